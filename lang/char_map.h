@@ -1,0 +1,29 @@
+#pragma once
+
+// The character map read from char.txt: pairs of a display character (Windows-1252) and
+// the file byte that stands for it in a language file.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace lexivane {
+
+inline constexpr std::uint8_t MapToFile = 0;     // compare column 0 (display), yield column 1
+inline constexpr std::uint8_t MapToDisplay = 1;  // compare column 1 (file), yield column 0
+inline constexpr int CharMapPairs = 127;
+
+// Pair k: [0] the display character, [1] the file byte. All zero until loaded.
+extern std::array<std::array<std::uint8_t, 2>, CharMapPairs> CharMap;
+
+// Reads `path` (char.txt in the working directory by default) into CharMap.
+// Throws InOutError when the file cannot be read and ConvertError for a line whose field
+// does not convert; the pairs of the lines before stay loaded.
+void LoadCharMap(const std::filesystem::path& path = "char.txt");
+
+// Converts every byte through the map; the result has the length of `text`.
+std::string MapChars(std::string_view text, std::uint8_t direction);
+
+} // namespace lexivane

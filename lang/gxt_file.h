@@ -1,0 +1,49 @@
+#pragma once
+
+// Reading and writing GTA III language files (.gxt) into and out of the entry table.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexivane {
+
+struct ParsedEntry {
+    std::string ID;
+    std::string Text;        // low bytes of the text's units, without the ending unit
+    std::int32_t wideUnits;  // units of this text whose high byte was not 0 (dropped)
+};
+
+// A language file parsed from its bytes. `refusal` is empty when the file was read;
+// otherwise it holds the message for the plain message box (UTF-8) and `entries` is empty.
+struct ParsedGxt {
+    std::vector<ParsedEntry> entries;
+    std::string refusal;
+};
+
+// Parses a whole file image. Reads past the end, and positions before the start,
+// throw InOutError with the run time's message.
+ParsedGxt ParseGxt(std::string_view bytes);
+
+struct GxtLoadResult {
+    bool loaded = false;          // false: refused, `refusal` says why
+    std::string refusal;          // UTF-8 message for the plain message box
+    std::int64_t wideUnits = 0;   // units of the file whose high byte was not 0
+};
+
+// Reads the file at `path` into Entries/EntryCount and appends each identifier to `idList`.
+// A refused file or an I/O error leaves EntryCount 0 and `idList` as it was handed over.
+GxtLoadResult LoadGxtFile(const std::filesystem::path& path, std::vector<std::string>& idList);
+
+// The bytes SaveGxtFile would write for slots 0..EntryCount.
+std::string SerializeGxt();
+// The size of that file, without building it.
+std::uint64_t SerializedGxtSize();
+
+// Writes slots 1..EntryCount to `path` through a temporary file beside it, renamed over
+// the target only when complete. Throws InOutError; an existing target is then untouched.
+void SaveGxtFile(const std::filesystem::path& path);
+
+} // namespace lexivane

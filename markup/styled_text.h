@@ -1,0 +1,35 @@
+#pragma once
+
+// Styled text: what the editor shows for an entry's markup, one display character at a time.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace lexivane {
+
+// 0x00BBGGRR: 0x0000FF is red, 0xFF0000 blue.
+using Color = std::uint32_t;
+
+// Text before any colour tag. Shown grey, but distinct from the grey that "~w~" sets,
+// so that a capture writes no tag for it and "~w~" where grey is chosen.
+inline constexpr Color DefaultColor = 0xFF000000;
+inline constexpr Color Grey = 0xC0C0C0;
+
+// The colour a character is painted with.
+constexpr Color ShownColor(Color c) { return c == DefaultColor ? Grey : c; }
+
+// The colour of each of the 256 character codes; seven letters have one, all else black (0).
+extern const std::array<Color, 256> TagColors;
+
+struct StyledChar {
+    char ch;             // a display character (Windows-1252); line breaks are kept as '\n'
+    Color color;
+    bool underline;      // part of a key name
+    bool italic;         // part of a placeholder
+    friend bool operator==(const StyledChar&, const StyledChar&) = default;
+};
+
+using StyledText = std::vector<StyledChar>;
+
+} // namespace lexivane

@@ -1,0 +1,268 @@
+#include "tools/text_form.h"
+
+#include "tools/windows1252.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace lexivane {
+
+namespace {
+
+constexpr char HexDigits[] = "0123456789abcdef";
+
+// What export writes for one byte: at most four bytes of UTF-8 or an escape.
+struct Spelling {
+    std::uint8_t length;
+    std::array<char, 4> chars;
+};
+
+void AppendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+Spelling SpellingOf(std::uint8_t byte)
+{
+    std::string s;
+    switch (byte) {
+    case '\\': s = "\\\\"; break;
+    case '\t': s = "\\t"; break;
+    case '\n': s = "\\n"; break;
+    case '\r': s = "\\r"; break;
+    default: {
+        const char32_t cp = Windows1252ToCodePoint(byte);
+        if (byte < 32 || byte == 127 || cp == NoCodePoint)
+            s = {'\\', 'x', HexDigits[byte >> 4], HexDigits[byte & 15]};
+        else
+            AppendUtf8(s, cp);
+    }
+    }
+    Spelling sp{static_cast<std::uint8_t>(s.size()), {}};
+    for (std::size_t i = 0; i < s.size(); ++i)
+        sp.chars[i] = s[i];
+    return sp;
+}
+
+const std::array<Spelling, 256>& Spellings()
+{
+    static const std::array<Spelling, 256> table = [] {
+        std::array<Spelling, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[b] = SpellingOf(static_cast<std::uint8_t>(b));
+        return t;
+    }();
+    return table;
+}
+
+bool IsPlain(unsigned char c) { return c >= 32 && c < 127 && c != '\\'; }
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Length of the UTF-8 sequence that `lead` starts, for quoting it in a message.
+std::size_t SequenceLength(unsigned char lead)
+{
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+// Decodes one strict UTF-8 sequence at `pos`; returns NoCodePoint when it is malformed.
+char32_t DecodeUtf8(std::string_view s, std::size_t& pos)
+{
+    const auto lead = static_cast<unsigned char>(s[pos]);
+    std::size_t n;
+    char32_t cp;
+    char32_t min;
+    if (lead >= 0xC2 && lead <= 0xDF) { n = 1; cp = lead & 0x1F; min = 0x80; }
+    else if (lead >= 0xE0 && lead <= 0xEF) { n = 2; cp = lead & 0x0F; min = 0x800; }
+    else if (lead >= 0xF0 && lead <= 0xF4) { n = 3; cp = lead & 0x07; min = 0x10000; }
+    else return NoCodePoint;
+    if (s.size() - pos - 1 < n)
+        return NoCodePoint;
+    for (std::size_t i = 1; i <= n; ++i) {
+        const auto c = static_cast<unsigned char>(s[pos + i]);
+        if ((c & 0xC0) != 0x80)
+            return NoCodePoint;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return NoCodePoint;
+    pos += n + 1;
+    return cp;
+}
+
+std::string CodePointName(char32_t cp)
+{
+    std::string hex;
+    for (char32_t v = cp; v != 0 || hex.size() < 4; v >>= 4)
+        hex.insert(hex.begin(), HexDigits[v & 15]);
+    for (char& c : hex)
+        if (c >= 'a') c = static_cast<char>(c - 'a' + 'A');
+    return "U+" + hex;
+}
+
+std::string ByteZeroReason() { return "byte 0 (\\x00) is not allowed"; }
+
+} // namespace
+
+void AppendTextFormField(std::string& out, std::string_view bytes)
+{
+    const auto& spellings = Spellings();
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        std::size_t run = i;
+        while (run < bytes.size() && IsPlain(static_cast<unsigned char>(bytes[run])))
+            ++run;
+        out.append(bytes.data() + i, run - i);
+        if (run == bytes.size())
+            break;
+        const Spelling& sp = spellings[static_cast<unsigned char>(bytes[run])];
+        out.append(sp.chars.data(), sp.length);
+        i = run + 1;
+    }
+}
+
+void AppendTextFormIdentifier(std::string& out, std::string_view id)
+{
+    if (!id.empty() && id.front() == '#') {
+        out += "\\x23";
+        id.remove_prefix(1);
+    }
+    AppendTextFormField(out, id);
+}
+
+void AppendTextFormLine(std::string& out, std::string_view id, std::string_view text)
+{
+    AppendTextFormIdentifier(out, id);
+    out.push_back('\t');
+    AppendTextFormField(out, text);
+    out.push_back('\n');
+}
+
+std::optional<std::string> DecodeTextFormField(std::string_view field, std::string& bytes)
+{
+    bytes.clear();
+    bytes.reserve(field.size());
+    std::size_t i = 0;
+    while (i < field.size()) {
+        std::size_t run = i;
+        while (run < field.size()) {
+            const auto c = static_cast<unsigned char>(field[run]);
+            if (c == 0 || c == '\\' || c >= 0x80)
+                break;
+            ++run;
+        }
+        bytes.append(field.data() + i, run - i);
+        i = run;
+        if (i == field.size())
+            break;
+        const auto c = static_cast<unsigned char>(field[i]);
+        if (c == 0)
+            return ByteZeroReason();
+        if (c >= 0x80) {
+            const char32_t cp = DecodeUtf8(field, i);
+            if (cp == NoCodePoint)
+                return std::string("invalid UTF-8");
+            const int byte = Windows1252FromCodePoint(cp);
+            if (byte < 0)
+                return "character " + CodePointName(cp) + " is not in Windows-1252";
+            bytes.push_back(static_cast<char>(byte));
+            continue;
+        }
+        // A backslash.
+        const char next = i + 1 < field.size() ? field[i + 1] : '\0';
+        switch (next) {
+        case '\\': bytes.push_back('\\'); i += 2; continue;
+        case 't': bytes.push_back('\t'); i += 2; continue;
+        case 'n': bytes.push_back('\n'); i += 2; continue;
+        case 'r': bytes.push_back('\r'); i += 2; continue;
+        case 'x':
+            if (i + 3 < field.size()) {
+                const int hi = HexValue(field[i + 2]);
+                const int lo = HexValue(field[i + 3]);
+                if (hi >= 0 && lo >= 0) {
+                    if (hi == 0 && lo == 0)
+                        return ByteZeroReason();
+                    bytes.push_back(static_cast<char>(hi * 16 + lo));
+                    i += 4;
+                    continue;
+                }
+            }
+            break;
+        default:
+            break;
+        }
+        std::size_t quoted = 1;
+        if (i + 1 < field.size()) {
+            quoted += next == 'x' ? std::min<std::size_t>(3, field.size() - i - 1)
+                                  : SequenceLength(static_cast<unsigned char>(next));
+        }
+        return "unknown escape \"" + std::string(field.substr(i, quoted)) + "\"";
+    }
+    return std::nullopt;
+}
+
+TextFormParse ParseTextForm(std::string_view input, std::size_t maxEntries)
+{
+    TextFormParse result;
+    auto refuse = [&result](std::size_t line, std::string reason) {
+        result.entries.clear();
+        result.refusal = TextFormRefusal{line, std::move(reason)};
+        return result;
+    };
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (input.substr(0, bom.size()) == bom)
+        input.remove_prefix(bom.size());
+
+    std::size_t pos = 0;
+    std::size_t lineNumber = 0;
+    while (pos < input.size()) {
+        std::size_t end = input.find('\n', pos);
+        const bool hasLineFeed = end != std::string_view::npos;
+        if (!hasLineFeed)
+            end = input.size();
+        std::string_view line = input.substr(pos, end - pos);
+        pos = hasLineFeed ? end + 1 : end;
+        ++lineNumber;
+        if (hasLineFeed && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty() || line.front() == '#')
+            continue;
+
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos)
+            return refuse(lineNumber, "no TAB between identifier and text");
+        if (result.entries.size() == maxEntries)
+            return refuse(lineNumber, "more than " + std::to_string(maxEntries) + " entries");
+        TextFormEntry entry;
+        if (auto reason = DecodeTextFormField(line.substr(0, tab), entry.id))
+            return refuse(lineNumber, "identifier: " + *reason);
+        if (entry.id.size() > TextFormMaxIdentifier)
+            return refuse(lineNumber, "identifier longer than 8 bytes ("
+                                          + std::to_string(entry.id.size()) + ")");
+        if (auto reason = DecodeTextFormField(line.substr(tab + 1), entry.text))
+            return refuse(lineNumber, "text: " + *reason);
+        result.entries.push_back(std::move(entry));
+    }
+    return result;
+}
+
+} // namespace lexivane

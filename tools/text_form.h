@@ -1,0 +1,51 @@
+#pragma once
+
+// The text form of a language file: UTF-8 lines "identifier<TAB>text" with backslash
+// escapes, for version control, scripts and review. Pure functions on strings.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexivane {
+
+inline constexpr std::string_view TextFormHeader = "# lexivane-gxt text 1\n";
+inline constexpr std::size_t TextFormMaxIdentifier = 8;
+
+struct TextFormEntry {
+    std::string id;    // bytes, never mapped
+    std::string text;  // display characters (or file characters without a map)
+    friend bool operator==(const TextFormEntry&, const TextFormEntry&) = default;
+};
+
+// Appends `bytes` escaped: \\ \t \n \r, \xhh for the other bytes below 32, 127 and the five
+// codes Windows-1252 leaves undefined; every other byte as its character in UTF-8.
+void AppendTextFormField(std::string& out, std::string_view bytes);
+
+// As a field, and a leading '#' as \x23 so that the line cannot read as a comment.
+void AppendTextFormIdentifier(std::string& out, std::string_view id);
+
+// One entry's line, ending in LF.
+void AppendTextFormLine(std::string& out, std::string_view id, std::string_view text);
+
+// Decodes one field (UTF-8 with escapes; \xHH in either case stands for any byte 01-FF).
+// Returns the reason when it does not decode; `bytes` then holds no meaningful value.
+std::optional<std::string> DecodeTextFormField(std::string_view field, std::string& bytes);
+
+struct TextFormRefusal {
+    std::size_t line;     // 1-based
+    std::string reason;   // English, UTF-8
+};
+
+struct TextFormParse {
+    std::vector<TextFormEntry> entries;      // empty when refused
+    std::optional<TextFormRefusal> refusal;
+};
+
+// Parses a whole text form. Lines end in LF or CR LF; empty lines and lines starting with '#'
+// are skipped; a UTF-8 byte order mark at the very start is skipped too.
+TextFormParse ParseTextForm(std::string_view input, std::size_t maxEntries);
+
+} // namespace lexivane

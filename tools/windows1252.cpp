@@ -1,0 +1,38 @@
+#include "tools/windows1252.h"
+
+#include <array>
+
+namespace lexivane {
+
+namespace {
+
+// 0x80..0x9F; the rest of the code page is Latin-1.
+constexpr std::array<char32_t, 32> HighControlRange = {
+    0x20AC, NoCodePoint, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, NoCodePoint, 0x017D, NoCodePoint,
+    NoCodePoint, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, NoCodePoint, 0x017E, 0x0178,
+};
+
+} // namespace
+
+char32_t Windows1252ToCodePoint(std::uint8_t byte)
+{
+    if (byte >= 0x80 && byte < 0xA0)
+        return HighControlRange[byte - 0x80];
+    return byte;
+}
+
+int Windows1252FromCodePoint(char32_t codePoint)
+{
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
+        return static_cast<int>(codePoint);
+    if (codePoint == NoCodePoint)
+        return -1;
+    for (std::size_t i = 0; i < HighControlRange.size(); ++i)
+        if (HighControlRange[i] == codePoint)
+            return static_cast<int>(0x80 + i);
+    return -1;
+}
+
+} // namespace lexivane

@@ -1,0 +1,18 @@
+#pragma once
+
+// Windows-1252, the code page of the editor's display characters, against Unicode.
+
+#include <cstdint>
+
+namespace lexivane {
+
+// Marks the five codes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D).
+inline constexpr char32_t NoCodePoint = 0xFFFFFFFF;
+
+// The Unicode code point of a Windows-1252 byte, or NoCodePoint.
+char32_t Windows1252ToCodePoint(std::uint8_t byte);
+
+// The Windows-1252 byte of a code point, or -1 when the code page has none.
+int Windows1252FromCodePoint(char32_t codePoint);
+
+} // namespace lexivane

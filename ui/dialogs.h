@@ -1,0 +1,50 @@
+#pragma once
+
+// The seam through which the windows open every dialog and hand links to the desktop.
+// The program uses QtDialogs; tests install an answerer that records and never blocks.
+
+#include <QString>
+
+class QDialog;
+class QUrl;
+class QWidget;
+
+namespace lexivane {
+
+enum class MessageIcon { None, Information, Warning, Error };
+
+// One message box: the caption, the icon and the text as shown, with a single "OK" button.
+struct Message {
+    MessageIcon icon = MessageIcon::None;
+    QString caption;
+    QString text;
+};
+
+enum class FileDialogMode { Open, Save };
+
+// A file dialog's settings, kept between showings like a designed dialog component.
+// `filter` is "description|pattern" pairs joined by '|'.
+struct FileDialog {
+    FileDialogMode mode = FileDialogMode::Open;
+    QString title;
+    QString filter;
+    QString defaultExtension;
+    QString initialFolder;
+    QString fileName;  // proposed before, chosen after a showing
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Modal; returns when the user has pressed OK.
+    virtual void showMessage(QWidget* parent, const Message& box) = 0;
+    // Modal; true and `dialog.fileName` set when the user chose a file, false when cancelled.
+    virtual bool runFileDialog(QWidget* parent, FileDialog& dialog) = 0;
+    // Shows a window of the program modally, e.g. the About dialog; returns its result.
+    virtual int runModal(QDialog& dialog) = 0;
+    // Hands a web or mail link to the user's browser or mail program; the answer is not used.
+    virtual void openLink(const QUrl& link) = 0;
+};
+
+} // namespace lexivane

@@ -1,0 +1,69 @@
+#include "ui/interface_texts.h"
+
+#include <array>
+
+namespace lexivane {
+
+bool English = false;
+
+namespace {
+
+struct TextPair {
+    const char* german;
+    const char* english;
+};
+
+// Index id-1. "\r" is the line break of message texts.
+constexpr std::array<TextPair, 15> InterfaceTexts = {{
+    {"Übernehmen", "Apply"},
+    {"Zurücksetzen", "Revert"},
+    {"Öffnen", "Open"},
+    {"Speichern", "Save"},
+    {" Suche in Texten ", " Text search "},
+    {"Suche starten", "Go search"},
+    {"Klick mich!", "Click me!"},
+    {"Fragen, Verbesserungen, Kritik etc. an", "Questions, suggestions, critics etc. to"},
+    {"Schließen", "Close"},
+    // The hint offers the other language, worded in that language.
+    {"Switch to english", "Sprache auf deutsch umstellen"},
+    {"GTA3 Sprachdatei (*.gxt)|*.gxt", "GTA3 text file (*.gxt)|*.gxt"},
+    {"Der Suchbegriff konnte nicht gefunden werden.\r\rHinweis: Die Suche startet immer von der "
+     "Cursorposition abwärts",
+     "Could not find the specified text.\r\rRemember: Search starts downwards from the current "
+     "cursor position."},
+    {"%d Texteinträge gefunden.", "Found %d entries."},
+    {"Die unterstrichenen Zeichenketten dürfen AUSSCHLIESSLICH GÜLTIGE KEYS enthalten. Wenn dies "
+     "nicht der Fall ist, wird gta III hängen, sobald der Text angezeigt wird.\r\rGültige Keys "
+     "sind z.B. Vehicle-Enter-Exit oder Vehicle-Accelerate. Andere Keys musst du selbst "
+     "herausfinden!",
+     "The underlined strings MUST CONTAIN A CORRECT KEY. Otherwise, gta III will lock when the "
+     "text is displayed!\r\rAccepted keys are i.e. Vehicle-Enter-Exit or Vehicle-Accelerate. "
+     "It's your job to find out other keys!"},
+    {"Dieser Text enthält Platzhalter (kursiv dargestellt). Anzahl und Typ der Platzhalter dürfen "
+     "nicht verändert werden, da gta III sonst hängt, wenn der Text angezeigt wird!",
+     "This text contains variables (italic). Count and type of these must not be changed, "
+     "otherwise gta III will lock when the text is displayed!"},
+}};
+
+QString inCurrentLanguage(const TextPair& pair)
+{
+    return QString::fromUtf8(English ? pair.english : pair.german);
+}
+
+} // namespace
+
+QString LangText(int id)
+{
+    if (id < 1 || id > static_cast<int>(InterfaceTexts.size()))
+        return {};
+    return inCurrentLanguage(InterfaceTexts[static_cast<std::size_t>(id - 1)]);
+}
+
+QString WideCharsWarningFormat()
+{
+    return inCurrentLanguage(
+        {"%d Zeichen dieser Datei passen nicht in 8 Bit und gehen beim Speichern verloren.",
+         "%d characters of this file do not fit in 8 bits and will be lost when saving."});
+}
+
+} // namespace lexivane

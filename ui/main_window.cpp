@@ -1,0 +1,65 @@
+#include "ui/main_window.h"
+
+#include "lang/char_map.h"
+#include "lang/entry_table.h"
+#include "ui/interface_font.h"
+#include "ui/interface_texts.h"
+#include "ui/messages.h"
+#include "ui/upper_case_validator.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+namespace lexivane {
+
+TfrmMain::TfrmMain(Dialogs& dialogs, std::filesystem::path charMapPath, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      charMapPath_(std::move(charMapPath)),
+      lstIDItems_(new IdListModel(this))
+{
+    setupUi(this);
+    setFont(interfaceFont());
+    setFixedSize(472, 328);
+    lstID->setModel(lstIDItems_);
+    txtQuick->setValidator(new UpperCaseValidator(txtQuick));
+    designDialogs();
+    wireHandlers();
+    // A failing step is shown at once, before the window is; the window then works on.
+    runHandler(this, &TfrmMain::FormCreate);
+}
+
+void TfrmMain::FormCreate(QObject*)
+{
+    // The colour tag table is a constant of the markup layer: nothing to fill here.
+    LoadCharMap(charMapPath_);
+    Entries[0].Text.clear();
+    Entries[0].ID.clear();
+    cmdLang->setToolTip(LangText(10));
+}
+
+void TfrmMain::wireHandlers()
+{
+    auto* actOpen = new QAction(this);
+    actOpen->setShortcut(QKeySequence::Open);
+    addAction(actOpen);
+    auto* actSave = new QAction(this);
+    actSave->setShortcut(QKeySequence::Save);
+    addAction(actSave);
+
+    bind(cmdOpen, &QPushButton::clicked, &TfrmMain::cmdOpenClick);
+    bind(actOpen, &QAction::triggered, &TfrmMain::cmdOpenClick);
+    bind(cmdSave, &QPushButton::clicked, &TfrmMain::cmdSaveClick);
+    bind(actSave, &QAction::triggered, &TfrmMain::cmdSaveClick);
+    bind(cmdLang, &QToolButton::clicked, &TfrmMain::cmdLangClick);
+    bind(lstID, &IdListView::userPicked, &TfrmMain::lstIDClick);
+}
+
+void TfrmMain::runHandler(QObject* sender, Handler handler)
+{
+    runGuarded(dialogs_, this, [&] { (this->*handler)(sender); });
+}
+
+} // namespace lexivane

@@ -1,0 +1,61 @@
+#pragma once
+
+// TfrmMain, the main window: the controls of its form, its event handlers and the two
+// file dialogs. Handlers are spread over one file per concern (main_window_*.cpp).
+
+#include "ui/dialogs.h"
+#include "ui/id_list_model.h"
+#include "ui_main_window.h"
+
+#include <QWidget>
+
+#include <filesystem>
+
+namespace lexivane {
+
+class TfrmMain final : public QWidget, public Ui::TfrmMain {
+    Q_OBJECT
+
+public:
+    // Every dialog goes through `dialogs`. `charMapPath` is the character map read at
+    // creation: char.txt in the working directory for the program.
+    explicit TfrmMain(Dialogs& dialogs, std::filesystem::path charMapPath = "char.txt",
+                      QWidget* parent = nullptr);
+
+    // Event handlers; Sender is the object that raised the event.
+    void FormCreate(QObject* Sender);
+    void cmdOpenClick(QObject* Sender);
+    void cmdSaveClick(QObject* Sender);
+    void cmdLangClick(QObject* Sender);
+    void lstIDClick(QObject* Sender);
+
+    // Renders memRAW into rtfMain.
+    void UpdateRTF();
+
+    // The identifiers of lstID, one for each entry of the table.
+    IdListModel& lstIDItems() { return *lstIDItems_; }
+
+    FileDialog dlgOpen;
+    FileDialog dlgSave;
+
+private:
+    using Handler = void (TfrmMain::*)(QObject*);
+
+    void designDialogs();
+    void wireHandlers();
+    void runHandler(QObject* sender, Handler handler);
+
+    // Connects `signal` to `handler`, called with `control` as Sender and guarded by the
+    // exception box. The signal's arguments are not passed on.
+    template <class Control, class Signal>
+    void bind(Control* control, Signal signal, Handler handler)
+    {
+        connect(control, signal, this, [this, control, handler] { runHandler(control, handler); });
+    }
+
+    Dialogs& dialogs_;
+    std::filesystem::path charMapPath_;
+    IdListModel* lstIDItems_;
+};
+
+} // namespace lexivane

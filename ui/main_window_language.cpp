@@ -1,0 +1,28 @@
+// The language switch.
+
+#include "ui/main_window.h"
+
+#include "ui/interface_texts.h"
+
+namespace lexivane {
+
+void TfrmMain::cmdLangClick(QObject*)
+{
+    English = !English;
+    cmdOpen->setText(LangText(3));
+    cmdSave->setText(LangText(4));
+    grpSearch->setTitle(LangText(5));
+    cmdGoSearch->setText(LangText(6));
+    cmdApply->setText(LangText(1));
+    cmdRevert->setText(LangText(2));
+    cmdLang->setToolTip(LangText(10));
+    dlgSave.title = LangText(4);
+    dlgOpen.title = LangText(3);
+    dlgSave.filter = LangText(11);
+    dlgOpen.filter = LangText(11);
+    // The label only ever shows the control-key warning.
+    if (!lblWarning->text().isEmpty())
+        lblWarning->setText(LangText(14));
+}
+
+} // namespace lexivane

@@ -1,0 +1,43 @@
+#include "ui/messages.h"
+
+namespace lexivane {
+namespace {
+
+// The platform's German captions, the same in both interface languages.
+QString captionFor(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QStringLiteral("Information");
+    case MessageIcon::Warning: return QStringLiteral("Warnung");
+    case MessageIcon::Error: return QStringLiteral("Fehler");
+    case MessageIcon::None: break;
+    }
+    return QString::fromUtf8(ApplicationTitle);
+}
+
+} // namespace
+
+void showPlainMessage(Dialogs& dialogs, QWidget* parent, const QString& text)
+{
+    dialogs.showMessage(parent, {MessageIcon::None, captionFor(MessageIcon::None), text});
+}
+
+void showMessageDialog(Dialogs& dialogs, QWidget* parent, MessageIcon icon, const QString& text)
+{
+    dialogs.showMessage(parent, {icon, captionFor(icon), text});
+}
+
+QString exceptionBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void showExceptionBox(Dialogs& dialogs, QWidget* parent, const QString& message)
+{
+    dialogs.showMessage(parent, {MessageIcon::Error, QString::fromUtf8(ApplicationTitle),
+                                 exceptionBoxText(message)});
+}
+
+} // namespace lexivane

@@ -1,0 +1,43 @@
+#pragma once
+
+// Message boxes as the program shows them, and the standard exception box that ends a
+// command on a run-time error. All of them go through the dialog seam.
+
+#include "ui/dialogs.h"
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+namespace lexivane {
+
+// The application's title: caption of plain message boxes and of the exception box.
+inline constexpr char ApplicationTitle[] = "Lexivane v0.6";
+
+// No icon, the application's title as caption.
+void showPlainMessage(Dialogs& dialogs, QWidget* parent, const QString& text);
+
+// With an icon and its caption ("Information", "Warnung", "Fehler") in either language.
+void showMessageDialog(Dialogs& dialogs, QWidget* parent, MessageIcon icon, const QString& text);
+
+// The message with a full stop added when its last character sorts after one.
+QString exceptionBoxText(const QString& message);
+
+void showExceptionBox(Dialogs& dialogs, QWidget* parent, const QString& message);
+
+// Runs an event handler and shows any error that ends it in the exception box, so that no
+// exception reaches Qt's event loop and the program carries on.
+template <class Handler>
+void runGuarded(Dialogs& dialogs, QWidget* parent, Handler&& handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& error) {
+        showExceptionBox(dialogs, parent, QString::fromUtf8(error.what()));
+    } catch (...) {
+        showExceptionBox(dialogs, parent, QStringLiteral("Unbekannter Fehler"));
+    }
+}
+
+} // namespace lexivane

@@ -1,0 +1,27 @@
+#include "ui/program_start.h"
+
+#include "ui/interface_font.h"
+#include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace lexivane {
+
+int runLexivane(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    // The title of message boxes is ApplicationTitle; Qt's display name is left unset, since
+    // Qt would append it to every window caption.
+    QApplication::setApplicationName(QStringLiteral("Lexivane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lexivane.svg")));
+    QApplication::setFont(interfaceFont());
+
+    QtDialogs dialogs;
+    TfrmMain frmMain(dialogs);
+    frmMain.show();
+    return QApplication::exec();
+}
+
+} // namespace lexivane

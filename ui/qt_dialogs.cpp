@@ -1,0 +1,88 @@
+#include "ui/qt_dialogs.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace lexivane {
+namespace {
+
+QMessageBox::Icon qtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+// Message texts break lines with a carriage return, which a QLabel does not show.
+QString shownText(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QStringList qtNameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        const QString& pattern = parts[i + 1];
+        const QString shown = QLatin1Char('(') + pattern + QLatin1Char(')');
+        filters << (description.contains(shown) ? description
+                                                : description + QLatin1Char(' ') + shown);
+    }
+    return filters;
+}
+
+void QtDialogs::showMessage(QWidget* parent, const Message& box)
+{
+    QMessageBox dialog(qtIcon(box.icon), box.caption, shownText(box.text), QMessageBox::NoButton,
+                       parent);
+    dialog.setTextFormat(Qt::PlainText);
+    dialog.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    dialog.exec();
+}
+
+bool QtDialogs::runFileDialog(QWidget* parent, FileDialog& dialog)
+{
+    QFileDialog qtDialog(parent, dialog.title, dialog.initialFolder);
+    qtDialog.setNameFilters(qtNameFilters(dialog.filter));
+    qtDialog.setDefaultSuffix(dialog.defaultExtension);
+    if (dialog.mode == FileDialogMode::Open) {
+        qtDialog.setAcceptMode(QFileDialog::AcceptOpen);
+        qtDialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        // Asks before replacing an existing file (Qt's default for saving).
+        qtDialog.setAcceptMode(QFileDialog::AcceptSave);
+        qtDialog.setFileMode(QFileDialog::AnyFile);
+    }
+    if (!dialog.fileName.isEmpty())
+        qtDialog.selectFile(dialog.fileName);
+    if (qtDialog.exec() != QDialog::Accepted || qtDialog.selectedFiles().isEmpty())
+        return false;
+    dialog.fileName = qtDialog.selectedFiles().constFirst();
+    return true;
+}
+
+int QtDialogs::runModal(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+void QtDialogs::openLink(const QUrl& link)
+{
+    QDesktopServices::openUrl(link);
+}
+
+} // namespace lexivane

@@ -1,0 +1,44 @@
+#include "ui/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+
+namespace lexivane {
+
+void ScriptedDialogs::answerFileDialog(std::optional<QString> fileName)
+{
+    fileAnswers_.push_back(std::move(fileName));
+}
+
+void ScriptedDialogs::showMessage(QWidget*, const Message& box)
+{
+    messages.push_back({box, QApplication::overrideCursor() != nullptr});
+}
+
+bool ScriptedDialogs::runFileDialog(QWidget*, FileDialog& dialog)
+{
+    fileDialogs.push_back(dialog);
+    if (fileAnswers_.empty())
+        return false;
+    const std::optional<QString> answer = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    if (!answer)
+        return false;
+    dialog.fileName = *answer;
+    return true;
+}
+
+int ScriptedDialogs::runModal(QDialog& dialog)
+{
+    ++modalDialogs;
+    dialog.show();
+    dialog.hide();
+    return QDialog::Accepted;
+}
+
+void ScriptedDialogs::openLink(const QUrl& link)
+{
+    links.push_back(link);
+}
+
+} // namespace lexivane

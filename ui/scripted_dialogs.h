@@ -1,0 +1,41 @@
+#pragma once
+
+// A dialog answerer for tests: records every dialog the window opens and answers at once.
+
+#include "ui/dialogs.h"
+
+#include <QStringList>
+#include <QUrl>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace lexivane {
+
+class ScriptedDialogs final : public Dialogs {
+public:
+    struct ShownMessage {
+        Message message;
+        bool busyCursor;  // whether the busy cursor was on while it showed
+    };
+
+    // The answer to the next file dialog: a file name, or std::nullopt for Cancel.
+    // A file dialog with no answer left is cancelled.
+    void answerFileDialog(std::optional<QString> fileName);
+
+    void showMessage(QWidget* parent, const Message& box) override;
+    bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
+    int runModal(QDialog& dialog) override;
+    void openLink(const QUrl& link) override;
+
+    std::vector<ShownMessage> messages;
+    std::vector<FileDialog> fileDialogs;  // as each was shown, before its answer
+    int modalDialogs = 0;
+    std::vector<QUrl> links;
+
+private:
+    std::deque<std::optional<QString>> fileAnswers_;
+};
+
+} // namespace lexivane

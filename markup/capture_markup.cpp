@@ -1,0 +1,115 @@
+#include "markup/markup.h"
+
+#include <optional>
+
+namespace lexivane {
+
+const char* const InvalidPlaceholderMessage =
+    "Ungültiger Platzhalter! Muss [Zahl] oder [Text] sein.";
+
+namespace {
+
+constexpr std::size_t PlaceholderLength = 6;
+
+char UpperAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Only the seven letters with a colour of their own are written: the letters without one would
+// all match black, and among them are "a" (a placeholder) and "k" (a key tag).
+std::optional<char> TagLetterOf(Color color)
+{
+    for (char x = 'a'; x <= 'z'; ++x) {
+        const Color tagColor = TagColors[static_cast<unsigned char>(x)];
+        if (tagColor != 0 && tagColor == color)
+            return x;
+    }
+    return std::nullopt;
+}
+
+// '1' for "[Zahl]", 'a' for "[Text]", in any case; nothing for any other word.
+std::optional<char> PlaceholderTagOf(const std::string& word)
+{
+    std::string upper;
+    for (char c : word)
+        upper += UpperAsciiLetter(c);
+    if (upper == "[ZAHL]")
+        return '1';
+    if (upper == "[TEXT]")
+        return 'a';
+    return std::nullopt;
+}
+
+} // namespace
+
+// One pass per character and an end pass behind the last one, which sees the last character's
+// colour and no style: it closes a key name that ends the text and writes nothing else new.
+CaptureResult CaptureMarkup(const StyledText& styled)
+{
+    CaptureResult result;
+    std::string& markup = result.markup;
+    markup.reserve(styled.size() + styled.size() / 4);
+    Color prevColor = DefaultColor;
+    bool inKey = false;
+
+    const std::size_t n = styled.size();
+    std::size_t i = 0;
+    while (true) {
+        const bool endPass = i == n;
+        const Color color = endPass ? (n == 0 ? DefaultColor : styled[n - 1].color)
+                                    : styled[i].color;
+        const bool underlined = !endPass && styled[i].underline && !styled[i].italic;
+        const bool italic = !endPass && styled[i].italic && !styled[i].underline;
+
+        // Closing first keeps the colour of the character behind a key name.
+        if (inKey && !underlined) {
+            markup += '~';
+            inKey = false;
+        }
+        if (!inKey && color != prevColor) {
+            // The default colour has no tag; text in it stays untagged.
+            if (const auto letter = TagLetterOf(color)) {
+                markup += '~';
+                markup += *letter;
+                markup += '~';
+            }
+            prevColor = color;
+        }
+        if (endPass)
+            break;
+
+        char c = styled[i].ch;
+        if (italic && static_cast<unsigned char>(c) > 32) {
+            std::string word;
+            for (std::size_t j = i; j < n && j < i + PlaceholderLength; ++j)
+                word += styled[j].ch;
+            const auto tag = PlaceholderTagOf(word);
+            if (!tag) {
+                result.markup.clear();
+                result.invalid = InvalidPlaceholder{word, i};
+                return result;
+            }
+            markup += '~';
+            markup += *tag;
+            markup += '~';
+            i += PlaceholderLength;
+            continue;
+        }
+        if (underlined) {
+            if (!inKey) {
+                markup += "~k~~";
+                inKey = true;
+            }
+            c = UpperAsciiLetter(c);
+            if (c == '-')
+                c = '_';
+        }
+        // Everything else, a typed "~" and line breaks included, is copied as it stands.
+        markup += c;
+        ++i;
+    }
+    return result;
+}
+
+} // namespace lexivane

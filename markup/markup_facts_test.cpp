@@ -1,0 +1,72 @@
+#include "markup/markup_facts.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace lexivane {
+namespace {
+
+struct FactsCase {
+    const char* name;
+    std::string markup;
+    std::vector<std::string> keyNames;
+    std::string placeholders;
+    bool openTilde;
+    bool keyTagWithoutName;
+};
+
+class AnalyseMarkupCase : public testing::TestWithParam<FactsCase> {};
+
+TEST_P(AnalyseMarkupCase, FindsTheFacts)
+{
+    const FactsCase& c = GetParam();
+    const MarkupFacts facts = AnalyseMarkup(c.markup);
+    EXPECT_EQ(facts.keyNames, c.keyNames);
+    EXPECT_EQ(facts.placeholders, c.placeholders);
+    EXPECT_EQ(facts.openTilde, c.openTilde);
+    EXPECT_EQ(facts.keyTagWithoutName, c.keyTagWithoutName);
+}
+
+const FactsCase FactsCases[] = {
+    {"Plain", "Hello", {}, "", false, false},
+    {"KeysAndPlaceholdersInOrder", "~r~Press ~k~~PED_SPRINT~ for ~a~, ~1~ ~k~~GO_LEFT~",
+     {"PED_SPRINT", "GO_LEFT"}, "a1", false, false},
+    {"PlaceholdersInsideOneTag", "~r1a1~", {}, "1a1", false, false},
+    {"UnknownTagHoldsNoPlaceholder", "~n1~ ~A~", {}, "", false, false},
+    {"KeyNameAsWritten", "~k~~ped_Sprint~", {"ped_Sprint"}, "", false, false},
+    {"PlainTextBeforeTheKeyName", "~k~ then ~GO_BACK~", {"GO_BACK"}, "", false, false},
+    {"TagLeftOpen", "abc ~r", {}, "", true, false},
+    {"PlaceholderInOpenTagDoesNotCount", "abc ~1", {}, "", true, false},
+    {"KeyNameLeftOpen", "~k~~PED_FIRE", {"PED_FIRE"}, "", true, false},
+    {"EmptyKeyName", "~k~~~ x", {}, "", false, true},
+    {"KeyTagAtTheEnd", "Press ~k~", {}, "", false, true},
+    {"KeyTagThenTextToTheEnd", "Press ~k~ now", {}, "", false, true},
+    {"EmptyKeyNameLeftOpen", "~k~~", {}, "", true, true},
+    {"CapitalKIsNoKeyTag", "~K~~X~", {}, "", false, false},
+    {"EmptyTag", "a~~b", {}, "", false, false},
+    {"LineBreaksAreText", "a\r\n~1~\n", {}, "1", false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnalyseMarkupCase, testing::ValuesIn(FactsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IsKnownKeyName, KnowsEachControllerActionExactly)
+{
+    const std::set<std::string_view> distinct(KnownKeyNames.begin(), KnownKeyNames.end());
+    EXPECT_EQ(distinct.size(), KnownKeyNames.size());
+    for (std::string_view name : KnownKeyNames)
+        EXPECT_TRUE(IsKnownKeyName(name)) << name;
+    EXPECT_TRUE(IsKnownKeyName("PED_1RST_PERSON_LOOK_DOWN"));
+    EXPECT_TRUE(IsKnownKeyName("TAKE_SCREEN_SHOT"));
+}
+
+TEST(IsKnownKeyName, RefusesNearMisses)
+{
+    for (std::string_view name : {"", "ped_sprint", "PED_SPRINT ", "PED_SPRIN", "PED-SPRINT",
+                                  "PED_FIRSTPERSON_LOOK_LEFT", "Vehicle-Enter-Exit"})
+        EXPECT_FALSE(IsKnownKeyName(name)) << name;
+}
+
+} // namespace
+} // namespace lexivane

@@ -18,7 +18,8 @@ inline constexpr int CharMapPairs = 127;
 // Pair k: [0] the display character, [1] the file byte. All zero until loaded.
 extern std::array<std::array<std::uint8_t, 2>, CharMapPairs> CharMap;
 
-// Reads `path` (char.txt in the working directory by default) into CharMap.
+// Reads `path` (char.txt in the working directory by default) into CharMap, which it
+// empties first; lines after the 127th are ignored.
 // Throws InOutError when the file cannot be read and ConvertError for a line whose field
 // does not convert; the pairs of the lines before stay loaded.
 void LoadCharMap(const std::filesystem::path& path = "char.txt");

@@ -13,7 +13,7 @@ namespace lexivane {
 struct ParsedEntry {
     std::string ID;
     std::string Text;        // low bytes of the text's units, without the ending unit
-    std::int32_t wideUnits;  // units of this text whose high byte was not 0 (dropped)
+    std::int32_t wideUnits = 0;  // units of this text whose high byte was not 0 (dropped)
 };
 
 // A language file parsed from its bytes. `refusal` is empty when the file was read;

@@ -1,0 +1,102 @@
+#include "lang/char_map.h"
+
+#include "lang/str_to_int.h"
+#include "lang/whole_file.h"
+
+#include <algorithm>
+
+namespace lexivane {
+
+std::array<std::array<std::uint8_t, 2>, CharMapPairs> CharMap{};
+
+namespace {
+
+using ByteTable = std::array<std::uint8_t, 256>;
+
+// One result table per direction, built from the pairs in order so that the later pair
+// wins; `builtFrom` is the map they were built from, so a map set directly is noticed.
+struct DirectionTables {
+    ByteTable toFile;
+    ByteTable toDisplay;
+    std::array<std::array<std::uint8_t, 2>, CharMapPairs> builtFrom;
+    bool built = false;
+};
+
+DirectionTables& Tables()
+{
+    static DirectionTables tables;
+    if (!tables.built || tables.builtFrom != CharMap) {
+        for (int c = 0; c < 256; ++c) {
+            tables.toFile[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c);
+            tables.toDisplay[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c);
+        }
+        for (const auto& pair : CharMap) {
+            tables.toFile[pair[0]] = pair[1];
+            tables.toDisplay[pair[1]] = pair[0];
+        }
+        tables.builtFrom = CharMap;
+        tables.built = true;
+    }
+    return tables;
+}
+
+// Lines end at CR, which may be followed by one LF; a lone LF belongs to the line.
+// Ctrl-Z ends the file.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes) : rest_(bytes.substr(0, bytes.find('\x1a'))) {}
+
+    bool atEnd() const { return rest_.empty(); }
+
+    std::string_view next()
+    {
+        const std::size_t cr = rest_.find('\r');
+        const std::string_view line = rest_.substr(0, cr);
+        if (cr == std::string_view::npos) {
+            rest_ = {};
+        } else {
+            rest_.remove_prefix(cr + 1);
+            if (rest_.starts_with('\n')) {
+                rest_.remove_prefix(1);
+            }
+        }
+        return line;
+    }
+
+private:
+    std::string_view rest_;
+};
+
+std::string_view Field(std::string_view line, std::size_t start)
+{
+    return start < line.size() ? line.substr(start, 3) : std::string_view{};
+}
+
+} // namespace
+
+void LoadCharMap(const std::filesystem::path& path)
+{
+    // The result depends on the file alone, also when a map was loaded before.
+    CharMap = {};
+    const std::string bytes = ReadWholeFile(path);
+    LineReader lines(bytes);
+    // Lines after the 127th have no pair to go to and are ignored.
+    for (std::size_t k = 0; k < CharMap.size() && !lines.atEnd(); ++k) {
+        const std::string_view line = lines.next();
+        const std::int32_t display = StrToInt(Field(line, 0));
+        const std::int32_t file = StrToInt(Field(line, 4));
+        CharMap[k] = {static_cast<std::uint8_t>(display & 0xFF), static_cast<std::uint8_t>(file & 0xFF)};
+    }
+}
+
+std::string MapChars(std::string_view text, std::uint8_t direction)
+{
+    const DirectionTables& tables = Tables();
+    const ByteTable& table = direction == MapToDisplay ? tables.toDisplay : tables.toFile;
+    std::string result(text.size(), '\0');
+    std::transform(text.begin(), text.end(), result.begin(),
+                   [&table](char c) { return static_cast<char>(table[static_cast<std::uint8_t>(c)]); });
+    return result;
+}
+
+} // namespace lexivane

@@ -1,0 +1,217 @@
+#include "lang/char_map.h"
+#include "lang/runtime_error.h"
+#include "lang/test_temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace lexivane {
+namespace {
+
+using Pair = std::array<std::uint8_t, 2>;
+using PairList = std::vector<Pair>;
+
+class CharMapFile : public ::testing::Test {
+protected:
+    void TearDown() override { CharMap = {}; }
+
+    // Loads `bytes` as char.txt; returns the conversion error's message, if any.
+    std::optional<std::string> load(const std::string& bytes)
+    {
+        const auto path = dir / "char.txt";
+        testing::WriteBytes(path, bytes);
+        try {
+            LoadCharMap(path);
+        } catch (const ConvertError& e) {
+            return std::string(e.what());
+        }
+        return std::nullopt;
+    }
+
+    static void expectPairs(const PairList& expected)
+    {
+        for (std::size_t k = 0; k < CharMap.size(); ++k) {
+            const Pair want = k < expected.size() ? expected[k] : Pair{0, 0};
+            EXPECT_EQ(CharMap[k], want) << "pair " << k;
+        }
+    }
+
+    testing::TempDir dir;
+};
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+    PairList pairs;
+    std::string error;  // empty: loads without error
+};
+
+class CharMapLines : public CharMapFile, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(CharMapLines, LoadTheRightPairs)
+{
+    const auto error = load(GetParam().bytes);
+    EXPECT_EQ(error.value_or(""), GetParam().error);
+    expectPairs(GetParam().pairs);
+}
+
+std::string Invalid(const std::string& field)
+{
+    return "'" + field + "' ist kein gültiger Integerwert";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CharMapLines,
+    ::testing::Values(
+        LineCase{"EmptyFile", "", {}, ""},
+        LineCase{"Example", "252 172 u umlaut\r\n 39 096\r\n220 173\r\n", {{252, 172}, {39, 96}, {220, 173}}, ""},
+        LineCase{"LastLineWithoutBreak", "065 066\r\n067 068", {{65, 66}, {67, 68}}, ""},
+        LineCase{"LoneCarriageReturns", "065 066\r067 068\r", {{65, 66}, {67, 68}}, ""},
+        LineCase{"LineFeedsAloneMakeOneLine", "065 066\n067 068\n069 070\n", {{65, 66}}, ""},
+        LineCase{"LineFeedAfterCrLfStartsTheNextLine", "065 066\r\n\n67 068", {{65, 66}}, Invalid("\n67")},
+        LineCase{"EmptyLineAtTheEnd", "065 066\r\n067 068\r\n\r\n", {{65, 66}, {67, 68}}, Invalid("")},
+        LineCase{"BlankLine", "065 066\r\n       \r\n", {{65, 66}}, Invalid("   ")},
+        LineCase{"OnlyALineBreak", "\r\n", {}, Invalid("")},
+        LineCase{"ShortSecondField", "252 17", {{252, 17}}, ""},
+        LineCase{"OneDigitSecondField", "065 0", {{65, 0}}, ""},
+        LineCase{"LineOfFourCharacters", "065 ", {}, Invalid("")},
+        LineCase{"LineOfThreeCharacters", "065", {}, Invalid("")},
+        LineCase{"TrailingBlankInFirstField", "65  066", {}, Invalid("65 ")},
+        LineCase{"TrailingBlankInSecondField", "065 66 ", {}, Invalid("66 ")},
+        LineCase{"SeparatorIsNeverRead", "065x066", {{65, 66}}, ""},
+        LineCase{"LowEightBits", "300 -12", {{44, 244}}, ""},
+        LineCase{"Hexadecimal", "$41 x42\r\n0x4 X1F", {{0x41, 0x42}, {4, 0x1F}}, ""},
+        LineCase{"Signs", "+65 -01", {{65, 255}}, ""},
+        LineCase{"LetterInField", "065 066\r\nabc 067\r\n068 069", {{65, 66}}, Invalid("abc")},
+        LineCase{"SecondFieldFailsFirstIsNotStored", "065 066\r\n067 6x8\r\n", {{65, 66}}, Invalid("6x8")},
+        LineCase{"CtrlZEndsTheFile", "065 066\r\n067 068\x1a" "bad line\r\nxyz", {{65, 66}, {67, 68}}, ""},
+        LineCase{"CtrlZAtLineStart", "065 066\r\n\x1a", {{65, 66}}, ""},
+        LineCase{"CtrlZInsideAField", "065 06\x1a" "7", {{65, 6}}, ""},
+        LineCase{"LaterLinesWinInTheirSlot", "065 066\r\n065 067", {{65, 66}, {65, 67}}, ""},
+        LineCase{"FieldOfEightBitBytes", "\xe4\xf6\xfc 066", {}, Invalid("äöü")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CharMapFile, LinesAfterThe127thAreIgnored)
+{
+    std::string bytes;
+    PairList expected;
+    for (int k = 0; k < 127; ++k) {
+        char line[16];
+        std::snprintf(line, sizeof line, "%03d %03d\r\n", k + 1, 255 - k);
+        bytes += line;
+        expected.push_back({static_cast<std::uint8_t>(k + 1), static_cast<std::uint8_t>(255 - k)});
+    }
+    bytes += "999 999\r\nnot a number\r\n\r\n";
+    EXPECT_EQ(load(bytes), std::nullopt);
+    expectPairs(expected);
+}
+
+TEST_F(CharMapFile, LoadingAgainStartsFromAnEmptyMap)
+{
+    load("065 066\r\n067 068\r\n069 070");
+    load("071 072");
+    expectPairs({{71, 72}});
+}
+
+TEST_F(CharMapFile, MissingFileIsFileNotFoundAndLeavesNoPairs)
+{
+    load("065 066");
+    try {
+        LoadCharMap(dir / "absent.txt");
+        FAIL() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.code(), 2);
+        EXPECT_STREQ(e.what(), "Datei nicht gefunden");
+    }
+    expectPairs({});
+    EXPECT_EQ(MapChars("AB", MapToFile), "AB");
+}
+
+// The conversion as the pairs describe it: every pair scanned, the last match wins.
+std::string ScanPairs(std::string_view text, std::uint8_t direction)
+{
+    std::string result(text);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        for (const auto& pair : CharMap) {
+            if (pair[direction] == static_cast<std::uint8_t>(text[i])) {
+                result[i] = static_cast<char>(pair[1 - direction]);
+            }
+        }
+    }
+    return result;
+}
+
+std::string AllBytes()
+{
+    std::string all;
+    for (int c = 0; c < 256; ++c) {
+        all += static_cast<char>(c);
+    }
+    return all;
+}
+
+class MapCharsTest : public CharMapFile {};
+
+TEST_F(MapCharsTest, WithoutAMapLeavesEveryByte)
+{
+    CharMap = {};
+    EXPECT_EQ(MapChars(AllBytes(), MapToDisplay), AllBytes());
+    EXPECT_EQ(MapChars(AllBytes(), MapToFile), AllBytes());
+    EXPECT_EQ(MapChars("", MapToDisplay), "");
+}
+
+TEST_F(MapCharsTest, ConvertsBothWaysAndCopiesUnmappedBytes)
+{
+    ASSERT_EQ(load("252 172\r\n220 173"), std::nullopt);
+    EXPECT_EQ(MapChars("a\xac" "b\xad", MapToDisplay), "a\xfc" "b\xdc");
+    EXPECT_EQ(MapChars("a\xfc" "b\xdc", MapToFile), "a\xac" "b\xad");
+    EXPECT_EQ(MapChars("", MapToFile), "");
+}
+
+TEST_F(MapCharsTest, LaterLineDecidesAndConversionsDoNotChain)
+{
+    // Two display characters for file byte 150; then A->B and B->C towards the file.
+    ASSERT_EQ(load("100 150\r\n101 150\r\n065 066\r\n066 067"), std::nullopt);
+    EXPECT_EQ(MapChars("\x96", MapToDisplay), "e");
+    EXPECT_EQ(MapChars("de", MapToFile), "\x96\x96");
+    EXPECT_EQ(MapChars("AB", MapToFile), "BC");
+}
+
+TEST_F(MapCharsTest, UnloadedPairsKeepByteZeroWhenTheFileIsShort)
+{
+    ASSERT_EQ(load("000 065\r\n066 000"), std::nullopt);
+    EXPECT_EQ(MapChars(std::string("\0", 1), MapToFile), std::string("\0", 1));
+    EXPECT_EQ(MapChars(std::string("\0", 1), MapToDisplay), std::string("\0", 1));
+    EXPECT_EQ(MapChars("AB", MapToDisplay), std::string("\0B", 2));
+}
+
+TEST_F(MapCharsTest, FullFileCanMapByteZero)
+{
+    std::string bytes = "000 065\r\n";
+    for (int k = 1; k < 127; ++k) {
+        bytes += "200 201\r\n";
+    }
+    ASSERT_EQ(load(bytes), std::nullopt);
+    EXPECT_EQ(MapChars(std::string("\0", 1), MapToFile), "A");
+}
+
+TEST_F(MapCharsTest, MatchesThePairScanForEveryByte)
+{
+    ASSERT_EQ(load("065 066\r\n066 067\r\n200 065\r\n000 010\r\n255 128\r\n128 255\r\n066 128\r\n 10  10"), std::nullopt);
+    for (const std::uint8_t direction : {MapToDisplay, MapToFile}) {
+        EXPECT_EQ(MapChars(AllBytes(), direction), ScanPairs(AllBytes(), direction)) << int(direction);
+    }
+}
+
+TEST_F(MapCharsTest, NoticesAMapSetDirectly)
+{
+    EXPECT_EQ(MapChars("A", MapToFile), "A");
+    CharMap[0] = {65, 90};
+    EXPECT_EQ(MapChars("A", MapToFile), "Z");
+    EXPECT_EQ(MapChars("Z", MapToDisplay), "A");
+}
+
+} // namespace
+} // namespace lexivane

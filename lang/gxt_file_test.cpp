@@ -1,0 +1,352 @@
+#include "lang/entry_table.h"
+#include "lang/gxt_file.h"
+#include "lang/runtime_error.h"
+#include "lang/test_entry_table.h"
+#include "lang/test_gxt_bytes.h"
+#include "lang/test_temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lexivane {
+namespace {
+
+using testing::GxtBytes;
+using testing::Le32;
+using testing::ReadBytes;
+using testing::WriteBytes;
+namespace fs = std::filesystem;
+
+class GxtFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { testing::ClearEntryTable(); }
+    void TearDown() override { testing::ClearEntryTable(); }
+
+    std::vector<std::string> folderContents() const
+    {
+        std::vector<std::string> names;
+        for (const auto& item : fs::directory_iterator(dir.path())) {
+            names.push_back(item.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    testing::TempDir dir;
+};
+
+TEST_F(GxtFileTest, LoadFillsSlotsInFileOrderAndListsTheIdentifiers)
+{
+    const auto path = dir / "german.gxt";
+    WriteBytes(path, GxtBytes({{"FIRST", "eins"}, {"SECOND", "zwei"}, {"THIRD", ""}}));
+    std::vector<std::string> ids;
+    const GxtLoadResult result = LoadGxtFile(path, ids);
+    EXPECT_TRUE(result.loaded);
+    EXPECT_EQ(result.refusal, "");
+    EXPECT_EQ(result.wideUnits, 0);
+    EXPECT_EQ(ids, (std::vector<std::string>{"FIRST", "SECOND", "THIRD"}));
+    ASSERT_EQ(EntryCount, 3);
+    EXPECT_EQ(Entries[1].ID, "FIRST");
+    EXPECT_EQ(Entries[1].Text, "eins");
+    EXPECT_EQ(Entries[3].ID, "THIRD");
+    EXPECT_EQ(Entries[0].ID, "");
+    EXPECT_EQ(Entries[0].Text, "");
+}
+
+TEST_F(GxtFileTest, LoadCountsWideUnitsOfTheWholeFile)
+{
+    const std::string data = std::string("a\x01" "b\0\0\0" "c\x30\0\0", 10);
+    const std::string records = Le32(0) + testing::IdField("X") + Le32(6) + testing::IdField("Y");
+    const auto path = dir / "wide.gxt";
+    WriteBytes(path, "TKEY" + Le32(24) + records + "TDAT" + Le32(0) + data);
+    std::vector<std::string> ids;
+    EXPECT_EQ(LoadGxtFile(path, ids).wideUnits, 2);
+    EXPECT_EQ(Entries[2].Text, "c");
+}
+
+TEST_F(GxtFileTest, SmallerFileLeavesOlderSlotsAboveTheCount)
+{
+    const auto big = dir / "big.gxt";
+    const auto small = dir / "small.gxt";
+    WriteBytes(big, GxtBytes({{"A", "1"}, {"B", "2"}, {"C", "3"}}));
+    WriteBytes(small, GxtBytes({{"N", "new"}}));
+    std::vector<std::string> ids;
+    LoadGxtFile(big, ids);
+    ids.clear();
+    LoadGxtFile(small, ids);
+    EXPECT_EQ(EntryCount, 1);
+    EXPECT_EQ(ids, std::vector<std::string>{"N"});
+    EXPECT_EQ(Entries[1].Text, "new");
+    EXPECT_EQ(Entries[3].Text, "3");
+}
+
+TEST_F(GxtFileTest, LoadOfAReadOnlyFileWorks)
+{
+    const auto path = dir / "locked.gxt";
+    WriteBytes(path, GxtBytes({{"RO", "fine"}}));
+    fs::permissions(path, fs::perms::owner_read);
+    std::vector<std::string> ids;
+    EXPECT_TRUE(LoadGxtFile(path, ids).loaded);
+    EXPECT_EQ(Entries[1].Text, "fine");
+}
+
+struct FailedLoadCase {
+    const char* name;
+    std::string bytes;
+    bool writeFile;       // false: the file does not exist
+    std::string refusal;  // empty: an InOutError with `code`
+    int code;
+};
+
+class FailedLoad : public ::testing::TestWithParam<FailedLoadCase> {
+protected:
+    void SetUp() override { testing::ClearEntryTable(); }
+    void TearDown() override { testing::ClearEntryTable(); }
+    testing::TempDir dir;
+};
+
+TEST_P(FailedLoad, LeavesNoEntriesAndTheListAsHandedOver)
+{
+    const auto before = dir / "before.gxt";
+    WriteBytes(before, GxtBytes({{"OLD1", "a"}, {"OLD2", "b"}}));
+    std::vector<std::string> ids;
+    LoadGxtFile(before, ids);
+    ASSERT_EQ(EntryCount, 2);
+
+    const auto path = dir / "broken.gxt";
+    if (GetParam().writeFile) {
+        WriteBytes(path, GetParam().bytes);
+    }
+    std::vector<std::string> handedOver = {"kept"};
+    if (GetParam().refusal.empty()) {
+        try {
+            LoadGxtFile(path, handedOver);
+            FAIL() << "no error";
+        } catch (const InOutError& e) {
+            EXPECT_EQ(e.code(), GetParam().code);
+        }
+    } else {
+        const GxtLoadResult result = LoadGxtFile(path, handedOver);
+        EXPECT_FALSE(result.loaded);
+        EXPECT_EQ(result.refusal, GetParam().refusal);
+    }
+    EXPECT_EQ(EntryCount, 0);
+    EXPECT_EQ(handedOver, std::vector<std::string>{"kept"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedLoad,
+    ::testing::Values(
+        FailedLoadCase{"WrongTkey", "XKEY" + Le32(0) + "TDAT" + Le32(0), true,
+                       "Ungültige Sprachdatei!\r\rTKEY nicht gefunden!", 0},
+        FailedLoadCase{"WrongTdat", "TKEY" + Le32(0) + "XDAT" + Le32(0), true,
+                       "Ungültige Sprachdatei!\r\rTDAT nicht gefunden!", 0},
+        FailedLoadCase{"TooMany", "TKEY" + Le32(12 * 20000), true,
+                       "Ungültige Sprachdatei!\r\rZu viele Einträge: 20000 (höchstens 16384)!", 0},
+        // The second record's text lies past the end: the first was read already.
+        FailedLoadCase{"ReadErrorMidway",
+                       "TKEY" + Le32(24) + Le32(0) + testing::IdField("OK") + Le32(999) + testing::IdField("NO") +
+                           "TDAT" + Le32(0) + testing::Units("x"),
+                       true, "", 100},
+        FailedLoadCase{"NegativeSeek", "TKEY" + Le32(-100) + "TDAT" + Le32(0), true, "", 131},
+        FailedLoadCase{"Truncated", "TK", true, "", 100},
+        FailedLoadCase{"MissingFile", "", false, "", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GxtFileTest, MissingFileGivesTheRunTimesMessage)
+{
+    std::vector<std::string> ids;
+    try {
+        LoadGxtFile(dir / "nothing.gxt", ids);
+        FAIL() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.code(), 2);
+        EXPECT_STREQ(e.what(), "Datei nicht gefunden");
+    }
+}
+
+TEST_F(GxtFileTest, FolderAsFileIsAccessDenied)
+{
+    std::vector<std::string> ids;
+    try {
+        LoadGxtFile(dir.path(), ids);
+        FAIL() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.code(), 5);
+        EXPECT_STREQ(e.what(), "Dateizugriff verweigert");
+    }
+}
+
+TEST_F(GxtFileTest, LoadSaveLoadGivesTheSameTable)
+{
+    std::string allBytes;
+    for (int c = 1; c < 256; ++c) {
+        allBytes += static_cast<char>(c);
+    }
+    const testing::GxtEntryList list = {{"ALL", allBytes}, {"E", ""}, {"LONGEST8", "~k~~PED_SPRINT~"}, {"R", "r"}};
+    const auto source = dir / "source.gxt";
+    const auto copy = dir / "copy.gxt";
+    WriteBytes(source, GxtBytes(list));
+
+    std::vector<std::string> ids;
+    ASSERT_TRUE(LoadGxtFile(source, ids).loaded);
+    SaveGxtFile(copy);
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(source));
+
+    testing::ClearEntryTable();
+    std::vector<std::string> again;
+    ASSERT_TRUE(LoadGxtFile(copy, again).loaded);
+    EXPECT_EQ(again, ids);
+    ASSERT_EQ(EntryCount, static_cast<std::int32_t>(list.size()));
+    for (std::size_t k = 1; k <= list.size(); ++k) {
+        EXPECT_EQ(Entries[k].ID, list[k - 1].first);
+        EXPECT_EQ(Entries[k].Text, list[k - 1].second);
+    }
+}
+
+TEST_F(GxtFileTest, SaveReplacesAnExistingFileAndKeepsItsPermissions)
+{
+    const auto path = dir / "keep.gxt";
+    WriteBytes(path, std::string(1000, 'o'));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    testing::FillEntryTable({{"NEW", "text"}});
+    SaveGxtFile(path);
+    EXPECT_EQ(ReadBytes(path), GxtBytes({{"NEW", "text"}}));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(folderContents(), std::vector<std::string>{"keep.gxt"});
+}
+
+TEST_F(GxtFileTest, NewFileGetsTheUsualPermissions)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const auto path = dir / "fresh.gxt";
+    SaveGxtFile(path);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+    EXPECT_EQ(ReadBytes(path).size(), 16u);
+}
+
+TEST_F(GxtFileTest, SaveThroughASymbolicLinkReplacesTheFileItPointsTo)
+{
+    const auto real = dir / "real.gxt";
+    const auto link = dir / "link.gxt";
+    WriteBytes(real, "old");
+    fs::create_symlink(real, link);
+    testing::FillEntryTable({{"L", "linked"}});
+    SaveGxtFile(link);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), GxtBytes({{"L", "linked"}}));
+}
+
+TEST_F(GxtFileTest, SaveOntoAFolderFailsAndLeavesNoTemporary)
+{
+    const auto target = dir / "folder.gxt";
+    fs::create_directory(target);
+    WriteBytes(target / "inside", "x");
+    testing::FillEntryTable({{"A", "a"}});
+    try {
+        SaveGxtFile(target);
+        FAIL() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.code(), 5);
+    }
+    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_EQ(ReadBytes(target / "inside"), "x");
+    EXPECT_EQ(folderContents(), std::vector<std::string>{"folder.gxt"});
+}
+
+TEST_F(GxtFileTest, SaveIntoAMissingFolderFails)
+{
+    try {
+        SaveGxtFile(dir / "no" / "such.gxt");
+        FAIL() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.code(), 2);
+    }
+    EXPECT_TRUE(folderContents().empty());
+}
+
+// Limits the size of files this process writes, as a full disk would, for one scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(GxtFileTest, SaveThatFailsWhileWritingLeavesTheTargetExactlyAsItWas)
+{
+    const auto path = dir / "only-copy.gxt";
+    const std::string original = GxtBytes({{"PRECIOUS", "do not lose me"}});
+    WriteBytes(path, original);
+    testing::FillEntryTable({{"BIG", std::string(100000, 'b')}});
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_THROW(SaveGxtFile(path), InOutError);
+    }
+    EXPECT_EQ(ReadBytes(path), original);
+    EXPECT_EQ(folderContents(), std::vector<std::string>{"only-copy.gxt"});
+}
+
+TEST_F(GxtFileTest, ReadOnlyTargetIsNotReplaced)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permission bits do not stop root";
+    }
+    const auto path = dir / "readonly.gxt";
+    WriteBytes(path, "original");
+    fs::permissions(path, fs::perms::owner_read);
+    try {
+        SaveGxtFile(path);
+        FAIL() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.code(), 5);
+        EXPECT_STREQ(e.what(), "Dateizugriff verweigert");
+    }
+    EXPECT_EQ(ReadBytes(path), "original");
+    EXPECT_EQ(folderContents(), std::vector<std::string>{"readonly.gxt"});
+}
+
+TEST_F(GxtFileTest, SaveInAReadOnlyFolderIsAccessDenied)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permission bits do not stop root";
+    }
+    const auto path = dir / "target.gxt";
+    WriteBytes(path, "original");
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    try {
+        SaveGxtFile(path);
+        FAIL() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.code(), 5);
+    }
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_EQ(ReadBytes(path), "original");
+    EXPECT_EQ(folderContents(), std::vector<std::string>{"target.gxt"});
+}
+
+} // namespace
+} // namespace lexivane

@@ -1,0 +1,240 @@
+#include "lang/gxt_file.h"
+#include "lang/runtime_error.h"
+#include "lang/test_gxt_bytes.h"
+
+#include <gtest/gtest.h>
+
+namespace lexivane {
+namespace {
+
+using testing::GxtBytes;
+using testing::IdField;
+using testing::Le32;
+using testing::Units;
+
+const std::string kTkeyMissing = "Ungültige Sprachdatei!\r\rTKEY nicht gefunden!";
+const std::string kTdatMissing = "Ungültige Sprachdatei!\r\rTDAT nicht gefunden!";
+
+// A file with hand-made key records: (offset, identifier field) each, and raw text data.
+std::string KeyedFile(std::int64_t keySize, const std::string& records, const std::string& data)
+{
+    return "TKEY" + Le32(keySize) + records + "TDAT" + Le32(0) + data;
+}
+
+TEST(ParseGxt, ReadsTheTwoEntryExample)
+{
+    const std::string bytes = std::string("TKEY") + Le32(24) + Le32(0) + IdField("A") + Le32(6) + IdField("B") +
+                              "TDAT" + Le32(6) + std::string("a\0b\0\0\0\0\0", 8);
+    ASSERT_EQ(bytes.size(), 48u);
+    const ParsedGxt parsed = ParseGxt(bytes);
+    EXPECT_EQ(parsed.refusal, "");
+    ASSERT_EQ(parsed.entries.size(), 2u);
+    EXPECT_EQ(parsed.entries[0].ID, "A");
+    EXPECT_EQ(parsed.entries[0].Text, "ab");
+    EXPECT_EQ(parsed.entries[1].ID, "B");
+    EXPECT_EQ(parsed.entries[1].Text, "");
+}
+
+TEST(ParseGxt, EmptyTableHasNoEntries)
+{
+    const ParsedGxt parsed = ParseGxt(std::string("TKEY") + Le32(0) + "TDAT" + Le32(0));
+    EXPECT_EQ(parsed.refusal, "");
+    EXPECT_TRUE(parsed.entries.empty());
+}
+
+TEST(ParseGxt, KeySizeBelowOneRecordGivesNoEntries)
+{
+    for (int size = 0; size < 12; ++size) {
+        const std::string bytes = KeyedFile(size, std::string(static_cast<std::size_t>(size), 'x'), "");
+        const ParsedGxt parsed = ParseGxt(bytes);
+        EXPECT_EQ(parsed.refusal, "") << size;
+        EXPECT_TRUE(parsed.entries.empty()) << size;
+    }
+}
+
+TEST(ParseGxt, KeySizeThirtyGivesTwoEntriesAndTdatAt38)
+{
+    const std::string records = Le32(0) + IdField("ONE") + Le32(4) + IdField("TWO") + "junk!!";
+    const std::string bytes = KeyedFile(30, records, Units("x") + Units("yz"));
+    ASSERT_EQ(bytes.substr(38, 4), "TDAT");
+    const ParsedGxt parsed = ParseGxt(bytes);
+    ASSERT_EQ(parsed.entries.size(), 2u);
+    EXPECT_EQ(parsed.entries[0].ID, "ONE");
+    EXPECT_EQ(parsed.entries[0].Text, "x");
+    EXPECT_EQ(parsed.entries[1].ID, "TWO");
+    EXPECT_EQ(parsed.entries[1].Text, "yz");
+}
+
+TEST(ParseGxt, ZeroBytesAnywhereInTheIdentifierAreSkipped)
+{
+    const std::string records = Le32(0) + std::string("AB\0C\0\0\0\0", 8) + Le32(0) + std::string("\0\0\0\0\0\0\0Z", 8) +
+                                Le32(0) + std::string("12345678", 8);
+    const ParsedGxt parsed = ParseGxt(KeyedFile(36, records, Units("")));
+    ASSERT_EQ(parsed.entries.size(), 3u);
+    EXPECT_EQ(parsed.entries[0].ID, "ABC");
+    EXPECT_EQ(parsed.entries[1].ID, "Z");
+    EXPECT_EQ(parsed.entries[2].ID, "12345678");
+}
+
+TEST(ParseGxt, TextEndsAtFirstUnitWithLowByteZeroAndKeepsLowBytesOnly)
+{
+    // "a", then a unit of high byte 0x04 and low byte 'b', then low 0 with high 0x01, then "c".
+    const std::string data = std::string("a\0b\x04\0\x01" "c\0\0\0", 10);
+    const ParsedGxt parsed = ParseGxt(KeyedFile(12, Le32(0) + IdField("T"), data));
+    ASSERT_EQ(parsed.entries.size(), 1u);
+    EXPECT_EQ(parsed.entries[0].Text, "ab");
+    EXPECT_EQ(parsed.entries[0].wideUnits, 1);
+}
+
+TEST(ParseGxt, CountsWideUnitsPerEntry)
+{
+    const std::string data = std::string("a\x01" "b\x02" "c\0\0\0" "d\0\0\0", 12);
+    const std::string records = Le32(0) + IdField("W") + Le32(8) + IdField("N");
+    const ParsedGxt parsed = ParseGxt(KeyedFile(24, records, data));
+    ASSERT_EQ(parsed.entries.size(), 2u);
+    EXPECT_EQ(parsed.entries[0].Text, "abc");
+    EXPECT_EQ(parsed.entries[0].wideUnits, 2);
+    EXPECT_EQ(parsed.entries[1].Text, "d");
+    EXPECT_EQ(parsed.entries[1].wideUnits, 0);
+}
+
+TEST(ParseGxt, AcceptsSharedOverlappingAndUnorderedOffsets)
+{
+    const std::string data = Units("hello");  // h e l l o at offsets 0, 2, 4, 6, 8
+    const std::string records = Le32(4) + IdField("LATE") + Le32(0) + IdField("ALL") + Le32(0) + IdField("SAME");
+    const ParsedGxt parsed = ParseGxt(KeyedFile(36, records, data));
+    ASSERT_EQ(parsed.entries.size(), 3u);
+    EXPECT_EQ(parsed.entries[0].Text, "llo");
+    EXPECT_EQ(parsed.entries[1].Text, "hello");
+    EXPECT_EQ(parsed.entries[2].Text, "hello");
+}
+
+TEST(ParseGxt, TextOffsetMayPointBackIntoTheHeader)
+{
+    // 16 + S + O = 0: the text starts at "TKEY" itself and runs to the key size's zero byte.
+    const std::string bytes = KeyedFile(12, Le32(-28) + IdField("BACK"), Units(""));
+    const ParsedGxt parsed = ParseGxt(bytes);
+    ASSERT_EQ(parsed.entries.size(), 1u);
+    EXPECT_EQ(parsed.entries[0].Text, "TE\x0c");
+}
+
+TEST(ParseGxt, RoundTripsWhatTheWriterLaysOut)
+{
+    const testing::GxtEntryList list = {{"GREET", "Hallo ~r~Welt"}, {"EMPTY", ""}, {"LONGNAME", "x"}};
+    const ParsedGxt parsed = ParseGxt(GxtBytes(list));
+    ASSERT_EQ(parsed.entries.size(), list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(parsed.entries[i].ID, list[i].first);
+        EXPECT_EQ(parsed.entries[i].Text, list[i].second);
+    }
+}
+
+struct RefusalCase {
+    const char* name;
+    std::string bytes;
+    std::string refusal;
+};
+
+class ParseGxtRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(ParseGxtRefusal, IsReportedWithItsMessage)
+{
+    const ParsedGxt parsed = ParseGxt(GetParam().bytes);
+    EXPECT_EQ(parsed.refusal, GetParam().refusal);
+    EXPECT_TRUE(parsed.entries.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadMagic, ParseGxtRefusal,
+    ::testing::Values(
+        RefusalCase{"LowerCaseTkey", "tkey" + Le32(0) + "TDAT" + Le32(0), kTkeyMissing},
+        RefusalCase{"OtherFile", std::string("PK\x03\x04") + Le32(0) + "TDAT" + Le32(0), kTkeyMissing},
+        RefusalCase{"TdatMisplaced", "TKEY" + Le32(12) + "TDAT" + Le32(0) + std::string(12, '\0'), kTdatMissing},
+        RefusalCase{"TdatWrong", "TKEY" + Le32(0) + "TDAX" + Le32(0), kTdatMissing},
+        RefusalCase{"KeySizeMinusOne", "TKEY" + Le32(-1) + "TDAT" + Le32(0), kTdatMissing},
+        RefusalCase{"KeySizeMinusEight", "TKEY" + Le32(-8) + "TDAT" + Le32(0), kTdatMissing},
+        // Refused as soon as the size is read: nothing after it needs to be there.
+        RefusalCase{"TooManyRecords", "TKEY" + Le32(12 * 16385),
+                    "Ungültige Sprachdatei!\r\rZu viele Einträge: 16385 (höchstens 16384)!"},
+        RefusalCase{"FarTooManyRecords", "TKEY" + Le32(0x7FFFFFFF),
+                    "Ungültige Sprachdatei!\r\rZu viele Einträge: 178956970 (höchstens 16384)!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseGxt, TakesExactlyTheMaximumNumberOfRecords)
+{
+    testing::GxtEntryList list(16384, {"ID", "t"});
+    list.back() = {"LAST", "end"};
+    const ParsedGxt parsed = ParseGxt(GxtBytes(list));
+    EXPECT_EQ(parsed.refusal, "");
+    ASSERT_EQ(parsed.entries.size(), 16384u);
+    EXPECT_EQ(parsed.entries.back().ID, "LAST");
+    EXPECT_EQ(parsed.entries.back().Text, "end");
+}
+
+TEST(ParseGxt, KeySizeWithRemainderJustBelowTheLimitIsNotRefused)
+{
+    // 16384 records and 11 bytes more: within the limit, so the short file fails only on reading.
+    try {
+        ParseGxt("TKEY" + Le32(12 * 16384 + 11));
+        FAIL() << "expected a read past the end";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.code(), 100);
+    }
+}
+
+struct ReadErrorCase {
+    const char* name;
+    std::string bytes;
+    int code;
+    std::string message;
+};
+
+const std::string kPastEnd = "Versuch hinter dem Dateiende zu lesen";
+
+class ParseGxtReadError : public ::testing::TestWithParam<ReadErrorCase> {};
+
+TEST_P(ParseGxtReadError, ThrowsTheRunTimesError)
+{
+    try {
+        ParseGxt(GetParam().bytes);
+        FAIL() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.code(), GetParam().code);
+        EXPECT_EQ(std::string(e.what()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Truncated, ParseGxtReadError,
+    ::testing::Values(
+        ReadErrorCase{"EmptyFile", "", 100, kPastEnd},
+        ReadErrorCase{"ThreeBytes", "TKE", 100, kPastEnd},
+        ReadErrorCase{"NoKeySize", std::string("TKEY\0\0", 6), 100, kPastEnd},
+        ReadErrorCase{"KeyBlockCut", "TKEY" + Le32(24) + std::string(20, '\0'), 100, kPastEnd},
+        ReadErrorCase{"TdatCut", "TKEY" + Le32(0) + "TDA", 100, kPastEnd},
+        ReadErrorCase{"TextWithoutEnd", KeyedFile(12, Le32(0) + IdField("A"), std::string("a\0b\0", 4)), 100, kPastEnd},
+        ReadErrorCase{"EndingUnitCut", KeyedFile(12, Le32(0) + IdField("A"), std::string("a\0\0", 3)), 100, kPastEnd},
+        ReadErrorCase{"OddByteAtEnd", KeyedFile(12, Le32(0) + IdField("A"), std::string("a\0b", 3)), 100, kPastEnd},
+        ReadErrorCase{"OffsetPastEnd", KeyedFile(12, Le32(100) + IdField("A"), Units("a")), 100, kPastEnd},
+        ReadErrorCase{"OffsetAtEnd", KeyedFile(12, Le32(4) + IdField("A"), Units("a")), 100, kPastEnd},
+        ReadErrorCase{"LargestOffset", KeyedFile(12, Le32(0x7FFFFFFF) + IdField("A"), Units("")), 100, kPastEnd}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    NegativePosition, ParseGxtReadError,
+    ::testing::Values(
+        ReadErrorCase{"KeySizeMinusNine", "TKEY" + Le32(-9) + "TDAT" + Le32(0), 131, "E/A-Fehler 131"},
+        ReadErrorCase{"SmallestKeySize", "TKEY" + Le32(INT32_MIN) + "TDAT" + Le32(0), 131, "E/A-Fehler 131"},
+        ReadErrorCase{"OffsetBeforeStart", KeyedFile(12, Le32(-29) + IdField("A"), Units("")), 131, "E/A-Fehler 131"},
+        ReadErrorCase{"SmallestOffset", KeyedFile(12, Le32(INT32_MIN) + IdField("A"), Units("")), 131,
+                      "E/A-Fehler 131"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseGxt, ErrorInALaterRecordStopsTheWholeParse)
+{
+    const std::string records = Le32(0) + IdField("GOOD") + Le32(1000) + IdField("BAD");
+    EXPECT_THROW(ParseGxt(KeyedFile(24, records, Units("fine"))), InOutError);
+}
+
+} // namespace
+} // namespace lexivane

@@ -1,0 +1,114 @@
+#include "lang/entry_table.h"
+#include "lang/gxt_file.h"
+#include "lang/test_entry_table.h"
+#include "lang/test_gxt_bytes.h"
+
+#include <gtest/gtest.h>
+
+namespace lexivane {
+namespace {
+
+using testing::FillEntryTable;
+using testing::Le32;
+
+class SerializeGxtTest : public ::testing::Test {
+protected:
+    void TearDown() override { testing::ClearEntryTable(); }
+};
+
+TEST_F(SerializeGxtTest, TwoEntryTableIsTheFortyEightByteFile)
+{
+    FillEntryTable({{"A", "ab"}, {"B", ""}});
+    const std::string expected = std::string("TKEY") + Le32(24) +
+                                 Le32(0) + std::string("A\0\0\0\0\0\0\0", 8) +
+                                 Le32(6) + std::string("B\0\0\0\0\0\0\0", 8) +
+                                 "TDAT" + Le32(6) + std::string("\x61\0\x62\0\0\0\0\0", 8);
+    ASSERT_EQ(expected.size(), 48u);
+    EXPECT_EQ(SerializeGxt(), expected);
+    EXPECT_EQ(SerializedGxtSize(), 48u);
+}
+
+TEST_F(SerializeGxtTest, EmptyTableIsSixteenBytes)
+{
+    testing::ClearEntryTable();
+    const std::string expected = std::string("TKEY") + Le32(0) + "TDAT" + Le32(0);
+    EXPECT_EQ(SerializeGxt(), expected);
+    EXPECT_EQ(SerializedGxtSize(), 16u);
+}
+
+TEST_F(SerializeGxtTest, LoadedKeySizeThirtyIsSavedAsTwentyFour)
+{
+    const std::string records = Le32(0) + testing::IdField("P") + Le32(0) + testing::IdField("Q") + "xxxxxx";
+    const ParsedGxt parsed = ParseGxt("TKEY" + Le32(30) + records + "TDAT" + Le32(0) + testing::Units("s"));
+    ASSERT_EQ(parsed.entries.size(), 2u);
+    FillEntryTable({{parsed.entries[0].ID, parsed.entries[0].Text}, {parsed.entries[1].ID, parsed.entries[1].Text}});
+    const std::string saved = SerializeGxt();
+    EXPECT_EQ(saved.substr(4, 4), Le32(24));
+    EXPECT_EQ(saved.substr(32, 4), "TDAT");
+}
+
+TEST_F(SerializeGxtTest, IdentifierWithInnerZeroIsSavedCompacted)
+{
+    const ParsedGxt parsed =
+        ParseGxt("TKEY" + Le32(12) + Le32(0) + std::string("AB\0C\0\0\0\0", 8) + "TDAT" + Le32(0) + testing::Units(""));
+    ASSERT_EQ(parsed.entries.size(), 1u);
+    FillEntryTable({{parsed.entries[0].ID, ""}});
+    EXPECT_EQ(SerializeGxt().substr(12, 8), std::string("ABC\0\0\0\0\0", 8));
+}
+
+TEST_F(SerializeGxtTest, WideUnitIsSavedWithHighByteZero)
+{
+    const ParsedGxt parsed =
+        ParseGxt("TKEY" + Le32(12) + Le32(0) + testing::IdField("W") + "TDAT" + Le32(0) + std::string("a\x04\0\0", 4));
+    ASSERT_EQ(parsed.entries.size(), 1u);
+    FillEntryTable({{parsed.entries[0].ID, parsed.entries[0].Text}});
+    EXPECT_EQ(SerializeGxt().substr(28), std::string("a\0\0\0", 4));
+}
+
+TEST_F(SerializeGxtTest, SharedTextsAreEachWrittenInFull)
+{
+    FillEntryTable({{"ONE", "same"}, {"TWO", "same"}});
+    const std::string saved = SerializeGxt();
+    EXPECT_EQ(saved.substr(8, 4), Le32(0));
+    EXPECT_EQ(saved.substr(20, 4), Le32(10));
+    EXPECT_EQ(saved.substr(32, 4), "TDAT");
+    EXPECT_EQ(saved.substr(36, 4), Le32(18));
+    EXPECT_EQ(saved.substr(40), testing::Units("same") + testing::Units("same"));
+}
+
+TEST_F(SerializeGxtTest, MatchesTheWriterLayoutAndReadsBack)
+{
+    const testing::GxtEntryList list = {{"T1", "first"}, {"EIGHTCHR", ""}, {"X", "~r~red \xe4"}, {"Z", "zz"}};
+    FillEntryTable(list);
+    const std::string saved = SerializeGxt();
+    EXPECT_EQ(saved, testing::GxtBytes(list));
+    EXPECT_EQ(SerializedGxtSize(), saved.size());
+    const ParsedGxt parsed = ParseGxt(saved);
+    ASSERT_EQ(parsed.entries.size(), list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(parsed.entries[i].ID, list[i].first);
+        EXPECT_EQ(parsed.entries[i].Text, list[i].second);
+    }
+}
+
+TEST_F(SerializeGxtTest, OnlySlotsUpToEntryCountAreWritten)
+{
+    FillEntryTable({{"KEEP", "k"}, {"STALE", "old"}});
+    EntryCount = 1;
+    EXPECT_EQ(SerializeGxt(), testing::GxtBytes({{"KEEP", "k"}}));
+    EXPECT_EQ(Entries[2].ID, "STALE");
+}
+
+TEST_F(SerializeGxtTest, LeavesTheTableUnchanged)
+{
+    FillEntryTable({{"A", "x"}, {"B", "y"}});
+    SerializeGxt();
+    EXPECT_EQ(EntryCount, 2);
+    EXPECT_EQ(Entries[0].ID, "");
+    EXPECT_EQ(Entries[0].Text, "");
+    EXPECT_EQ(Entries[1].Text, "x");
+    EXPECT_EQ(Entries[2].Text, "y");
+}
+
+} // namespace
+} // namespace lexivane

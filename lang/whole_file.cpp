@@ -1,0 +1,171 @@
+#include "lang/whole_file.h"
+
+#include "lang/runtime_error.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lexivane {
+
+namespace {
+
+// Closes the descriptor on every path out of the scope that opened it.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() { closeQuietly(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+    // Closes and reports the result, for writes whose errors only show at close.
+    int close()
+    {
+        if (fd_ < 0) {
+            return 0;
+        }
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    void closeQuietly()
+    {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int fd_;
+};
+
+void WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw InOutErrorFromErrno(errno);
+        }
+        if (written == 0) {
+            throw MakeInOutError(DiskFullCode);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writing through a symbolic link replaces the file it points to, not the link.
+std::filesystem::path ResolvedTarget(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (std::filesystem::is_symlink(path, ec)) {
+        auto resolved = std::filesystem::canonical(path, ec);
+        if (!ec) {
+            return resolved;
+        }
+    }
+    return path;
+}
+
+} // namespace
+
+std::string ReadWholeFile(const std::filesystem::path& path)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        throw InOutErrorFromErrno(errno);
+    }
+    FileDescriptor file(fd);
+
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        throw InOutErrorFromErrno(errno);
+    }
+    std::string bytes;
+    if (S_ISREG(info.st_mode) && info.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    char chunk[65536];
+    for (;;) {
+        // Read straight into the reserved string when there is room, else through the chunk.
+        const std::size_t room = bytes.capacity() - bytes.size();
+        const std::size_t offset = bytes.size();
+        ssize_t got;
+        if (room > 0) {
+            bytes.resize(bytes.capacity());
+            got = ::read(fd, bytes.data() + offset, room);
+            bytes.resize(offset + static_cast<std::size_t>(got > 0 ? got : 0));
+        } else {
+            got = ::read(fd, chunk, sizeof chunk);
+            if (got > 0) {
+                bytes.append(chunk, static_cast<std::size_t>(got));
+            }
+        }
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw InOutErrorFromErrno(errno);
+        }
+        if (got == 0) {
+            return bytes;
+        }
+    }
+}
+
+void ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes)
+{
+    const std::filesystem::path target = ResolvedTarget(path);
+
+    mode_t mode = NewFileMode();
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) {
+        if (S_ISDIR(existing.st_mode)) {
+            throw MakeInOutError(AccessDeniedCode);
+        }
+        if (::access(target.c_str(), W_OK) != 0) {
+            throw InOutErrorFromErrno(errno);
+        }
+        mode = existing.st_mode & 07777;
+    }
+
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        throw InOutErrorFromErrno(errno);
+    }
+    FileDescriptor file(fd);
+    try {
+        if (::fchmod(fd, mode) != 0) {
+            throw InOutErrorFromErrno(errno);
+        }
+        WriteAll(fd, bytes);
+        if (file.close() != 0) {
+            throw InOutErrorFromErrno(errno);
+        }
+        if (::rename(temporary.c_str(), target.c_str()) != 0) {
+            throw InOutErrorFromErrno(errno);
+        }
+    } catch (...) {
+        file.close();
+        ::unlink(temporary.c_str());
+        throw;
+    }
+}
+
+} // namespace lexivane

@@ -1,0 +1,58 @@
+// The language-file load on arbitrary bytes: a result or the run time's error, and a file
+// that loads saves to bytes that load again into the same table.
+
+#include "fuzz/fuzz_check.h"
+#include "lang/entry_table.h"
+#include "lang/gxt_file.h"
+#include "lang/runtime_error.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+using namespace lexivane;
+
+namespace {
+
+void FillTable(const ParsedGxt& parsed)
+{
+    Entries[0] = {};
+    EntryCount = static_cast<std::int32_t>(parsed.entries.size());
+    for (std::int32_t k = 1; k <= EntryCount; ++k) {
+        const ParsedEntry& e = parsed.entries[static_cast<std::size_t>(k - 1)];
+        Entries[static_cast<std::size_t>(k)] = {e.ID, e.Text};
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    ParsedGxt parsed;
+    try {
+        parsed = ParseGxt(bytes);
+    } catch (const InOutError& e) {
+        FUZZ_CHECK(*e.what() != '\0');
+        return 0;
+    }
+    if (!parsed.refusal.empty()) {
+        FUZZ_CHECK(parsed.entries.empty());
+        return 0;
+    }
+    FUZZ_CHECK(parsed.entries.size() <= static_cast<std::size_t>(MaxEntries));
+
+    FillTable(parsed);
+    const std::string saved = SerializeGxt();
+    FUZZ_CHECK(saved.size() == SerializedGxtSize());
+
+    const ParsedGxt again = ParseGxt(saved);  // a saved file must never throw
+    FUZZ_CHECK(again.refusal.empty());
+    FUZZ_CHECK(again.entries.size() == parsed.entries.size());
+    for (std::size_t i = 0; i < parsed.entries.size(); ++i) {
+        FUZZ_CHECK(again.entries[i].ID == parsed.entries[i].ID);
+        FUZZ_CHECK(again.entries[i].Text == parsed.entries[i].Text);
+        FUZZ_CHECK(again.entries[i].wideUnits == 0);
+    }
+    return 0;
+}

@@ -14,6 +14,8 @@ struct CaptureCase {
     std::string expected;
 };
 
+void PrintTo(const CaptureCase& c, std::ostream* out) { *out << c.name; }
+
 class CaptureMarkupCase : public testing::TestWithParam<CaptureCase> {};
 
 TEST_P(CaptureMarkupCase, WritesTheMarkup)
@@ -63,6 +65,8 @@ struct InvalidCase {
     std::string found;
     std::size_t position;
 };
+
+void PrintTo(const InvalidCase& c, std::ostream* out) { *out << c.name; }
 
 class InvalidPlaceholderCase : public testing::TestWithParam<InvalidCase> {};
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Markup (an entry's text with the game's "~" tags, in display characters) to styled text
-// and back.
+// and back. Both keep line breaks as the bytes they are (see StyledText); neither has a
+// length limit.
 
 #include "markup/styled_text.h"
 
@@ -12,6 +13,8 @@
 
 namespace lexivane {
 
+// Accepts every markup. Tags the editor cannot show as style ("~n~", "~W~", a tag left open)
+// are shown as their own characters, so that a capture gives them back.
 StyledText RenderMarkup(std::string_view markup);
 
 // An italic word that is neither "[Zahl]" nor "[Text]".
@@ -25,7 +28,7 @@ struct InvalidPlaceholder {
 extern const char* const InvalidPlaceholderMessage;
 
 struct CaptureResult {
-    std::string markup;                       // valid when `invalid` is empty
+    std::string markup;                       // valid when `invalid` is empty; empty otherwise
     std::optional<InvalidPlaceholder> invalid;
 };
 

@@ -16,6 +16,8 @@ struct FactsCase {
     bool keyTagWithoutName;
 };
 
+void PrintTo(const FactsCase& c, std::ostream* out) { *out << c.name; }
+
 class AnalyseMarkupCase : public testing::TestWithParam<FactsCase> {};
 
 TEST_P(AnalyseMarkupCase, FindsTheFacts)

@@ -12,6 +12,8 @@ struct RenderCase {
     std::vector<StyledRun> expected;
 };
 
+void PrintTo(const RenderCase& c, std::ostream* out) { *out << c.name; }
+
 class RenderMarkupCase : public testing::TestWithParam<RenderCase> {};
 
 TEST_P(RenderMarkupCase, ShowsTheStyledText)

@@ -23,13 +23,16 @@ constexpr Color ShownColor(Color c) { return c == DefaultColor ? Grey : c; }
 extern const std::array<Color, 256> TagColors;
 
 struct StyledChar {
-    char ch;             // a display character (Windows-1252); line breaks are kept as '\n'
+    char ch;             // a display character (Windows-1252), see the note on line breaks
     Color color;
     bool underline;      // part of a key name
     bool italic;         // part of a placeholder
     friend bool operator==(const StyledChar&, const StyledChar&) = default;
 };
 
+// Line breaks: markup and styled text keep every byte as it is, one character per byte. An LF
+// ('\n') is a line break; a CR is an ordinary character, so a stored CR LF stays two characters.
+// Positions in a StyledText count from 0.
 using StyledText = std::vector<StyledChar>;
 
 } // namespace lexivane

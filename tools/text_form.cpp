@@ -18,20 +18,6 @@ struct Spelling {
     std::array<char, 4> chars;
 };
 
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 Spelling SpellingOf(std::uint8_t byte)
 {
     std::string s;
@@ -43,7 +29,7 @@ Spelling SpellingOf(std::uint8_t byte)
     default: {
         const char32_t cp = Windows1252ToCodePoint(byte);
         if (byte < 32 || byte == 127 || cp == NoCodePoint)
-            s = {'\\', 'x', HexDigits[byte >> 4], HexDigits[byte & 15]};
+            AppendByteEscape(s, byte);
         else
             AppendUtf8(s, cp);
     }
@@ -122,6 +108,13 @@ std::string CodePointName(char32_t cp)
 std::string ByteZeroReason() { return "byte 0 (\\x00) is not allowed"; }
 
 } // namespace
+
+void AppendByteEscape(std::string& out, unsigned char byte)
+{
+    out += "\\x";
+    out.push_back(HexDigits[byte >> 4]);
+    out.push_back(HexDigits[byte & 15]);
+}
 
 void AppendTextFormField(std::string& out, std::string_view bytes)
 {

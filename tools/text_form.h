@@ -27,6 +27,9 @@ void AppendTextFormField(std::string& out, std::string_view bytes);
 // As a field, and a leading '#' as \x23 so that the line cannot read as a comment.
 void AppendTextFormIdentifier(std::string& out, std::string_view id);
 
+// Appends "\xhh" for the byte.
+void AppendByteEscape(std::string& out, unsigned char byte);
+
 // One entry's line, ending in LF.
 void AppendTextFormLine(std::string& out, std::string_view id, std::string_view text);
 

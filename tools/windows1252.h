@@ -3,6 +3,7 @@
 // Windows-1252, the code page of the editor's display characters, against Unicode.
 
 #include <cstdint>
+#include <string>
 
 namespace lexivane {
 
@@ -14,5 +15,8 @@ char32_t Windows1252ToCodePoint(std::uint8_t byte);
 
 // The Windows-1252 byte of a code point, or -1 when the code page has none.
 int Windows1252FromCodePoint(char32_t codePoint);
+
+// Appends the code point's UTF-8 encoding (code points up to U+FFFF, all this page needs).
+void AppendUtf8(std::string& out, char32_t codePoint);
 
 } // namespace lexivane

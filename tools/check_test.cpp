@@ -1,0 +1,110 @@
+// The built tool's check: each finding, and the exit codes.
+
+#include "tools/tool_test_fixture.h"
+
+namespace lexivane::testing {
+namespace {
+
+using CheckTest = ToolTest;
+
+// Units given one by one, so that a high byte can be set.
+std::string GxtWithUnits(const std::string& id, const std::vector<std::uint16_t>& units)
+{
+    std::string text;
+    for (std::uint16_t u : units) {
+        text += static_cast<char>(u & 0xFF);
+        text += static_cast<char>(u >> 8);
+    }
+    text += std::string(2, '\0');
+    return "TKEY" + Le32(12) + Le32(0) + IdField(id) + "TDAT" + Le32(0) + text;
+}
+
+TEST_F(CheckTest, CleanFileExitsZero)
+{
+    Write("a.gxt", GxtBytes({{"A", "~r~Press ~k~~PED_SPRINT~ for ~1~ ~a~"}, {"B", ""}, {"C7CHARS", "ok"}}));
+    const ToolRun run = Run({"check", "a.gxt"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CheckTest, EachFinding)
+{
+    struct Case { std::string name; std::string file; std::string findings; };
+    const Case cases[] = {
+        {"order", GxtBytes({{"B", ""}, {"A", ""}, {"C", ""}}),
+         "A: key not in ascending order, after \"B\"\n"},
+        {"byte order", GxtBytes({{"\xe4", ""}, {"Z", ""}}),
+         "Z: key not in ascending order, after \"\u00E4\"\n"},
+        {"duplicate", GxtBytes({{"A", ""}, {"B", ""}, {"B", ""}, {"C", ""}, {"A", ""}}),
+         "B: duplicate key, also entry 2\nA: duplicate key, also entry 1\n"},
+        {"eight characters", GxtBytes({{"ABCDEFGH", ""}}),
+         "ABCDEFGH: key of 8 characters; the game needs a zero byte within the 8\n"},
+        {"wide units", GxtWithUnits("W", {'a', 0x0162, 0xFF63, 'd'}),
+         "W: 2 text unit(s) whose high byte is not 0; lost on save\n"},
+        {"long text", GxtBytes({{"L", std::string(256, 'x')}, {"M", std::string(255, 'x')}}),
+         "L: text of 256 characters; the game's buffer holds 255\n"},
+        {"font", GxtBytes({{"F", "ab\x1f" "c\xe0\xff"}, {"G", " \xdf"}}),
+         "F: 3 byte(s) without a glyph in the game's font (32-223), first \\x1f at character 3\n"},
+        {"open tilde", GxtBytes({{"T", "~r~text ~g"}}), "T: tilde left unclosed\n"},
+        {"key without name", GxtBytes({{"K", "press ~k~~~ now"}}), "K: key tag without a name\n"},
+        {"unknown key", GxtBytes({{"U", "~k~~PED_JUMP~ ~k~~GO_LEFT~ ~k~~ped_sprint~"}}),
+         "U: unknown key name \"PED_JUMP\"\nU: unknown key name \"ped_sprint\"\n"},
+    };
+    for (const Case& c : cases) {
+        Write("a.gxt", c.file);
+        const ToolRun run = Run({"check", "a.gxt"});
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_EQ(run.out, c.findings) << c.name;
+        EXPECT_EQ(run.err, "") << c.name;
+    }
+}
+
+TEST_F(CheckTest, FileLargerThanTheGameReads)
+{
+    GxtEntryList entries;
+    for (int i = 0; i < 600; ++i)
+        entries.emplace_back("K" + std::to_string(1000 + i), std::string(220, 'x'));
+    const std::string bytes = GxtBytes(entries);
+    ASSERT_GT(bytes.size(), 262144u);
+    Write("big.gxt", bytes);
+    const ToolRun run = Run({"check", "big.gxt"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "big.gxt: file of " + std::to_string(bytes.size())
+                           + " bytes; the game reads at most 262144\n");
+
+    entries.resize(500);
+    ASSERT_LE(GxtBytes(entries).size(), 262144u);
+    Write("fits.gxt", GxtBytes(entries));
+    EXPECT_EQ(Run({"check", "fits.gxt"}).exitCode, 0);
+}
+
+TEST_F(CheckTest, MarkupIsReadInDisplayCharactersFileBytesAsStored)
+{
+    // File byte 0x7C stands for the tilde.
+    Write("char.txt", CharMapLine(126, 124));
+    Write("a.gxt", GxtBytes({{"A", "|r"}}));
+    EXPECT_EQ(Run({"check", "a.gxt"}).out, "A: tilde left unclosed\n");
+    EXPECT_EQ(Run({"check", "--raw", "a.gxt"}).exitCode, 0);
+}
+
+TEST_F(CheckTest, SeveralFindingsOfOneEntry)
+{
+    Write("a.gxt", GxtBytes({{"ZZZZZZZZ", ""}, {"ABCDEFGH", "~k~~NOPE~\x01"}}));
+    EXPECT_EQ(Run({"check", "a.gxt"}).out,
+              "ZZZZZZZZ: key of 8 characters; the game needs a zero byte within the 8\n"
+              "ABCDEFGH: key not in ascending order, after \"ZZZZZZZZ\"\n"
+              "ABCDEFGH: key of 8 characters; the game needs a zero byte within the 8\n"
+              "ABCDEFGH: 1 byte(s) without a glyph in the game's font (32-223), first \\x01 at character 10\n"
+              "ABCDEFGH: unknown key name \"NOPE\"\n");
+}
+
+TEST_F(CheckTest, UnreadableFileExitsTwo)
+{
+    const ToolRun run = Run({"check", "missing.gxt"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "lexivane-gxt: missing.gxt: Datei nicht gefunden\n");
+}
+
+} // namespace
+} // namespace lexivane::testing

@@ -1,0 +1,33 @@
+#pragma once
+
+// What lexivane-gxt knows about each command: its operands, options and help.
+
+#include "tools/invocation.h"
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace lexivane {
+
+struct CommandSpec {
+    std::string_view name;
+    std::string_view operands;   // as the usage line names them
+    std::size_t minOperands;
+    std::size_t maxOperands;
+    bool takesCharMap;           // --charmap FILE, --raw
+    bool takesStyled;
+    bool takesSort;
+    std::string_view summary;    // one line for the tool's help
+    std::string_view details;    // the command's help after its usage line
+    std::string_view options;    // lines for its own options
+    int (*run)(const Invocation&);
+};
+
+std::span<const CommandSpec> Commands();
+
+// The tool's help, and one command's.
+std::string ToolHelp();
+std::string CommandHelp(const CommandSpec& command);
+
+} // namespace lexivane

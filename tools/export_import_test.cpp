@@ -1,0 +1,160 @@
+// The built tool's export and import, and the round trip between them.
+
+#include "tools/tool_test_fixture.h"
+
+#include <random>
+
+namespace lexivane::testing {
+namespace {
+
+using ExportImportTest = ToolTest;
+
+TEST_F(ExportImportTest, ExportsTheTextFormInTableOrder)
+{
+    Write("char.txt", CharMapLine(228, 154));
+    Write("a.gxt", GxtBytes({{"ZED", "K\x9ase"}, {"#ID", "a\tb\\c\r\n\x01\x7f\x90\xe4"}, {"", ""}}));
+    const std::string mapped = "# lexivane-gxt text 1\n"
+                               "ZED\tK\u00E4se\n"
+                               "\\x23ID\ta\\tb\\\\c\\r\\n\\x01\\x7f\\x90\u00E4\n"
+                               "\t\n";
+    const ToolRun run = Run({"export", "a.gxt"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, mapped);
+    EXPECT_NE(Run({"export", "--raw", "a.gxt"}).out.find("\nZED\tK\u0161se\n"), std::string::npos);
+
+    const ToolRun toFile = Run({"export", "a.gxt", "out.txt"});
+    EXPECT_EQ(toFile.exitCode, 0);
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(Read("out.txt"), mapped);
+    EXPECT_EQ(FileCount(), 3u);  // a.gxt, char.txt, out.txt: no temporary left
+}
+
+TEST_F(ExportImportTest, ExportThatCannotWriteLeavesNoFile)
+{
+    Write("a.gxt", GxtBytes({{"A", "x"}}));
+    const ToolRun run = Run({"export", "a.gxt", "nodir/out.txt"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.rfind("lexivane-gxt: nodir/out.txt: ", 0), 0u) << run.err;
+    EXPECT_EQ(FileCount(), 1u);
+}
+
+TEST_F(ExportImportTest, ImportsAsTheEditorSaves)
+{
+    Write("char.txt", CharMapLine(228, 154));
+    Write("in.txt", "# lexivane-gxt text 1\r\n"
+                    "\r\n"
+                    "ZED\tK\u00E4se\r\n"
+                    "# a remark\n"
+                    "\\x23I\\xe4\t\\x41\\t\u00E4\n"
+                    "\t");
+    const ToolRun run = Run({"import", "in.txt", "out.gxt"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    // Texts are mapped to file characters, identifiers never.
+    EXPECT_EQ(Read("out.gxt"), GxtBytes({{"ZED", "K\x9ase"}, {"#I\xe4", "A\t\x9a"}, {"", ""}}));
+    ASSERT_EQ(Run({"import", "--raw", "in.txt", "raw.gxt"}).exitCode, 0);
+    EXPECT_EQ(Read("raw.gxt"), GxtBytes({{"ZED", "K\xe4se"}, {"#I\xe4", "A\t\xe4"}, {"", ""}}));
+}
+
+TEST_F(ExportImportTest, SortOrdersByIdentifierBytesStably)
+{
+    Write("in.txt", "b\t1\nB\t2\n\u00E4\t3\nA\t4\nB\t5\nZ\t6\n");
+    ASSERT_EQ(Run({"import", "--sort", "in.txt", "out.gxt"}).exitCode, 0);
+    EXPECT_EQ(Read("out.gxt"),
+              GxtBytes({{"A", "4"}, {"B", "2"}, {"B", "5"}, {"Z", "6"}, {"b", "1"}, {"\xe4", "3"}}));
+    ASSERT_EQ(Run({"import", "in.txt", "unsorted.gxt"}).exitCode, 0);
+    EXPECT_EQ(Read("unsorted.gxt"),
+              GxtBytes({{"b", "1"}, {"B", "2"}, {"\xe4", "3"}, {"A", "4"}, {"B", "5"}, {"Z", "6"}}));
+}
+
+TEST_F(ExportImportTest, EachRefusalNamesTheLineAndWritesNothing)
+{
+    std::string tooMany = "# many\n";
+    for (int i = 0; i < 16385; ++i)
+        tooMany += "K" + std::to_string(i) + "\tt\n";
+    struct Case { std::string input; std::string message; };
+    const Case cases[] = {
+        {"# c\nA\tx\nno tab\n", "line 3: no TAB between identifier and text"},
+        {"A\tbad \\q\n", "line 1: text: unknown escape \"\\q\""},
+        {"A\tx\n\nB\t\u20AD\n", "line 3: text: character U+20AD is not in Windows-1252"},
+        {"ABCDEFGHI\tx\n", "line 1: identifier longer than 8 bytes (9)"},
+        {"A\tx\\x00y\n", "line 1: text: byte 0 (\\x00) is not allowed"},
+        {tooMany, "line 16386: more than 16384 entries"},
+    };
+    for (const Case& c : cases) {
+        Write("in.txt", c.input);
+        const ToolRun run = Run({"import", "--raw", "in.txt", "out.gxt"});
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_EQ(run.err, "lexivane-gxt: in.txt: " + c.message + "\n");
+        EXPECT_FALSE(Exists("out.gxt")) << c.message;
+    }
+    Write("out.gxt", "old");
+    EXPECT_EQ(Run({"import", "in.txt", "out.gxt"}).exitCode, 2);
+    EXPECT_EQ(Read("out.gxt"), "old");
+    EXPECT_EQ(FileCount(), 2u);
+}
+
+TEST_F(ExportImportTest, ExactlyMaxEntriesImport)
+{
+    std::string input;
+    for (int i = 0; i < 16384; ++i)
+        input += std::to_string(i) + "\t\n";
+    Write("in.txt", input);
+    ASSERT_EQ(Run({"import", "in.txt", "out.gxt"}).exitCode, 0);
+    EXPECT_EQ(Read("out.gxt").substr(4, 4), Le32(16384 * 12));
+}
+
+TEST_F(ExportImportTest, UnreadableTextFileExitsTwo)
+{
+    const ToolRun run = Run({"import", "missing.txt", "out.gxt"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "lexivane-gxt: missing.txt: Datei nicht gefunden\n");
+    EXPECT_FALSE(Exists("out.gxt"));
+}
+
+std::string RandomBytes(std::mt19937& rng, std::size_t minLength, std::size_t maxLength)
+{
+    std::uniform_int_distribution<std::size_t> length(minLength, maxLength);
+    std::uniform_int_distribution<int> byte(1, 255);
+    std::string s(length(rng), '\0');
+    for (char& c : s)
+        c = static_cast<char>(byte(rng));
+    return s;
+}
+
+GxtEntryList RandomEntries(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    GxtEntryList entries;
+    for (int i = 0; i < 300; ++i)
+        entries.emplace_back(RandomBytes(rng, 0, 8), RandomBytes(rng, 0, 200));
+    return entries;
+}
+
+TEST_F(ExportImportTest, RawRoundTripGivesTheSameFileBack)
+{
+    for (unsigned seed : {3u, 99u, 4711u}) {
+        const std::string original = GxtBytes(RandomEntries(seed));
+        Write("a.gxt", original);
+        ASSERT_EQ(Run({"export", "--raw", "a.gxt", "a.txt"}).exitCode, 0);
+        const ToolRun back = Run({"import", "--raw", "a.txt", "b.gxt"});
+        ASSERT_EQ(back.exitCode, 0) << back.err;
+        EXPECT_EQ(Read("b.gxt"), original) << seed;
+    }
+}
+
+TEST_F(ExportImportTest, MappedRoundTripWhereTheMapPairsCodesOneToOne)
+{
+    // Two codes trade places, one is an undefined Windows-1252 code.
+    Write("char.txt", CharMapLine(228, 129) + CharMapLine(129, 228) + CharMapLine(65, 66)
+                          + CharMapLine(66, 65));
+    const std::string original = GxtBytes(RandomEntries(12));
+    Write("a.gxt", original);
+    ASSERT_EQ(Run({"export", "a.gxt", "a.txt"}).exitCode, 0);
+    ASSERT_EQ(Run({"import", "a.txt", "b.gxt"}).exitCode, 0);
+    EXPECT_EQ(Read("b.gxt"), original);
+    EXPECT_NE(Read("a.txt"), Run({"export", "--raw", "a.gxt"}).out);
+}
+
+} // namespace
+} // namespace lexivane::testing

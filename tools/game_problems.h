@@ -1,0 +1,22 @@
+#pragma once
+
+// What in a language file could make the game misbehave, apart from the markup.
+
+#include "lang/gxt_file.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lexivane {
+
+// The game reads language files into a buffer of this size.
+inline constexpr std::uint64_t GameFileBuffer = 262144;
+
+std::optional<std::string> FindFileSizeProblem(std::uint64_t fileSize);
+
+// For each entry, in file order, the messages about its key and its file bytes.
+std::vector<std::vector<std::string>> FindEntryProblems(const std::vector<ParsedEntry>& entries);
+
+} // namespace lexivane

@@ -1,0 +1,24 @@
+#pragma once
+
+// A command's operands and options as given on the command line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lexivane {
+
+struct Invocation {
+    std::vector<std::string> operands;
+    bool raw = false;                    // no character map
+    std::optional<std::string> charMap;  // --charmap FILE
+    bool styled = false;                 // show --styled
+    bool sort = false;                   // import --sort
+};
+
+// Exit codes of every command.
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitNothing = 1;   // not found, or findings
+inline constexpr int ExitFailure = 2;   // usage error, unreadable or invalid input, failed output
+
+} // namespace lexivane

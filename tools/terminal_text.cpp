@@ -1,0 +1,66 @@
+#include "tools/terminal_text.h"
+
+#include "tools/text_form.h"
+#include "tools/windows1252.h"
+
+namespace lexivane {
+
+namespace {
+
+void AppendShown(std::string& out, unsigned char c, bool escapeControls)
+{
+    const char32_t cp = Windows1252ToCodePoint(c);
+    if (cp == NoCodePoint || (escapeControls && (c < 32 || c == 127)))
+        AppendByteEscape(out, c);
+    else
+        AppendUtf8(out, cp);
+}
+
+void AppendStyle(std::string& out, const StyledChar& c)
+{
+    const Color shown = ShownColor(c.color);
+    out += "\x1b[0;38;2;";
+    out += std::to_string(shown & 0xFF);
+    out += ';';
+    out += std::to_string((shown >> 8) & 0xFF);
+    out += ';';
+    out += std::to_string((shown >> 16) & 0xFF);
+    out += ";48;2;0;0;0";
+    if (c.underline)
+        out += ";4";
+    if (c.italic)
+        out += ";3";
+    out += 'm';
+}
+
+bool SameStyle(const StyledChar& a, const StyledChar& b)
+{
+    return ShownColor(a.color) == ShownColor(b.color) && a.underline == b.underline
+        && a.italic == b.italic;
+}
+
+} // namespace
+
+std::string PlainTerminalText(std::string_view display, bool escapeControls)
+{
+    std::string out;
+    out.reserve(display.size() + 1);
+    for (char c : display)
+        AppendShown(out, static_cast<unsigned char>(c), escapeControls);
+    out.push_back('\n');
+    return out;
+}
+
+std::string StyledTerminalText(const StyledText& styled)
+{
+    std::string out;
+    for (std::size_t i = 0; i < styled.size(); ++i) {
+        if (i == 0 || !SameStyle(styled[i - 1], styled[i]))
+            AppendStyle(out, styled[i]);
+        AppendShown(out, static_cast<unsigned char>(styled[i].ch), true);
+    }
+    out += "\x1b[0m\n";
+    return out;
+}
+
+} // namespace lexivane

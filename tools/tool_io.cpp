@@ -1,0 +1,48 @@
+#include "tools/tool_io.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace lexivane {
+
+void ReportError(std::string_view file, std::string_view message)
+{
+    std::string line(ToolName);
+    line += ": ";
+    line += file;
+    line += ": ";
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message[i] != '\r')
+            line.push_back(message[i]);
+        else if (i == 0 || message[i - 1] != '\r')
+            line.push_back(' ');
+    }
+    line.push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+void ReportUsage(std::string_view message, std::string_view command)
+{
+    std::string text(ToolName);
+    text += ": ";
+    text += message;
+    text += "\nTry '";
+    text += ToolName;
+    if (!command.empty()) {
+        text += ' ';
+        text += command;
+    }
+    text += " --help'.\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+bool WriteStdout(std::string_view bytes)
+{
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0)
+        return true;
+    ReportError("standard output", std::strerror(errno));
+    return false;
+}
+
+} // namespace lexivane

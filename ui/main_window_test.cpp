@@ -1,0 +1,588 @@
+#include "ui/main_window.h"
+
+#include "lang/entry_table.h"
+#include "lang/gxt_file.h"
+#include "lang/test_gxt_bytes.h"
+#include "ui/interface_texts.h"
+#include "ui/messages.h"
+#include "ui/scripted_dialogs.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace lexivane;
+using lexivane::testing::GxtBytes;
+using lexivane::testing::Le32;
+
+namespace {
+
+const QString DesignedFilter = QStringLiteral("GTA3 Sprachdateien (*.gxt)|*.gxt");
+
+// What the language switch sets on the window, in its order.
+QStringList languageTexts(const TfrmMain& w)
+{
+    return {w.cmdOpen->text(), w.cmdSave->text(), w.grpSearch->title(), w.cmdGoSearch->text(),
+            w.cmdApply->text(), w.cmdRevert->text(), w.cmdLang->toolTip()};
+}
+
+const QStringList GermanTexts = {"Öffnen", "Speichern", " Suche in Texten ", "Suche starten",
+                                 "Übernehmen", "Zurücksetzen", "Switch to english"};
+const QStringList EnglishTexts = {"Open", "Save", " Text search ", "Go search", "Apply", "Revert",
+                                  "Sprache auf deutsch umstellen"};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    ScriptedDialogs dialogs_;
+    std::unique_ptr<TfrmMain> window_;
+
+    QString path(const QString& name) const { return dir_->filePath(name); }
+
+    QString writeFile(const QString& name, const std::string& bytes) const
+    {
+        QFile file(path(name));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write the fixture %s", qPrintable(name));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return path(name);
+    }
+
+    QByteArray readFile(const QString& fileName) const
+    {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TfrmMain& createWindow(const QString& charMap)
+    {
+        window_ = std::make_unique<TfrmMain>(dialogs_, QFile::encodeName(charMap).toStdString());
+        return *window_;
+    }
+
+    // Opens `fileName` through the open dialog, as the user would.
+    void open(const QString& fileName)
+    {
+        dialogs_.answerFileDialog(fileName);
+        window_->cmdOpen->click();
+    }
+
+    QStringList listedIds() const
+    {
+        QStringList ids;
+        const QAbstractItemModel* model = window_->lstID->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            ids << model->index(row, 0).data().toString();
+        return ids;
+    }
+
+    const Message& lastMessage() const { return dialogs_.messages.back().message; }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        English = false;
+        EntryCount = 0;
+        dialogs_ = ScriptedDialogs();
+        writeFile(QStringLiteral("char.txt"), "252 172\r\n228 154\r\n");
+        createWindow(path(QStringLiteral("char.txt")));
+    }
+
+    void cleanup()
+    {
+        window_.reset();
+        dir_.reset();
+    }
+
+    void startState()
+    {
+        TfrmMain& w = *window_;
+        QVERIFY(dialogs_.messages.empty());
+        QCOMPARE(w.size(), QSize(472, 328));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(w.windowTitle().startsWith(QStringLiteral("Lexivane")));
+        QVERIFY(!English);
+
+        QCOMPARE(languageTexts(w), GermanTexts);
+        QCOMPARE(w.cmdUpdate->text(), QStringLiteral("Auto-Update"));
+        QCOMPARE(w.cmdAbout->text(), QStringLiteral("Info && Disclaimer"));
+        QCOMPARE(w.Label1->text(), QStringLiteral("Text:"));
+        QCOMPARE(w.Label2->text(), QStringLiteral("RAW Text:"));
+        QCOMPARE(w.Button1->text(), QStringLiteral("Button1"));
+        QVERIFY(w.cmdLang->text().isEmpty());
+        QCOMPARE(w.cmdLang->iconSize(), QSize(72, 24));
+        QCOMPARE(w.cmdLang->focusPolicy(), Qt::NoFocus);
+
+        QVERIFY(w.txtQuick->text().isEmpty());
+        QVERIFY(w.txtSearch->text().isEmpty());
+        QVERIFY(w.rtfMain->toPlainText().isEmpty());
+        QVERIFY(w.memRAW->toPlainText().isEmpty());
+        QVERIFY(w.lblWarning->text().isEmpty());
+        QCOMPARE(w.lstID->model()->rowCount(), 0);
+        QCOMPARE(w.lstID->selectedRow(), -1);
+        QVERIFY(w.cmdApply->isEnabled());
+        QVERIFY(!w.cmbColor->isEnabled());
+        QStringList colours;
+        for (int i = 0; i < w.cmbColor->count(); ++i)
+            colours << w.cmbColor->itemText(i);
+        QCOMPARE(colours, (QStringList{"wGrau", "rRot", "gGrün", "hWeiß", "yGelb", "bBlau", "pPink"}));
+        QCOMPARE(w.cmbColor->currentIndex(), -1);  // nothing picked yet: the box shows nothing
+
+        QVERIFY(w.Button1->isHidden());
+        QVERIFY(w.Label2->isHidden());
+        QVERIFY(w.memRAW->isHidden());
+        QVERIFY(!w.rtfMain->isHidden());
+        QCOMPARE(w.rtfMain->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(w.rtfMain->palette().color(QPalette::Base), QColor(Qt::black));
+        QCOMPARE(w.lblWarning->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QVERIFY(w.lblWarning->wordWrap());
+        QVERIFY(w.lblWarning->alignment() & Qt::AlignHCenter);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+        QCOMPARE(w.dlgOpen.title, QStringLiteral("GTA3-Sprachdatei öffnen"));
+        QCOMPARE(w.dlgSave.title, QStringLiteral("GTA3 Sprachdatei speichern"));
+        QCOMPARE(w.dlgOpen.filter, DesignedFilter);
+        QCOMPARE(w.dlgSave.filter, DesignedFilter);
+        QCOMPARE(w.dlgOpen.defaultExtension, QStringLiteral("gxt"));
+        QCOMPARE(w.dlgSave.defaultExtension, QStringLiteral("gxt"));
+        QCOMPARE(w.dlgOpen.mode, FileDialogMode::Open);
+        QCOMPARE(w.dlgSave.mode, FileDialogMode::Save);
+        QVERIFY(w.dlgOpen.fileName.isEmpty());
+    }
+
+    void controlsStandWhereDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("cmdOpen") << "cmdOpen" << QRect(8, 8, 113, 33);
+        QTest::newRow("cmdSave") << "cmdSave" << QRect(8, 48, 113, 33);
+        QTest::newRow("grpSearch") << "grpSearch" << QRect(8, 88, 113, 89);
+        QTest::newRow("txtSearch") << "txtSearch" << QRect(8, 24, 97, 21);
+        QTest::newRow("cmdGoSearch") << "cmdGoSearch" << QRect(8, 56, 97, 25);
+        QTest::newRow("Button1") << "Button1" << QRect(8, 184, 33, 33);
+        QTest::newRow("cmdLang") << "cmdLang" << QRect(8, 200, 113, 33);
+        QTest::newRow("cmdUpdate") << "cmdUpdate" << QRect(8, 248, 113, 33);
+        QTest::newRow("cmdAbout") << "cmdAbout" << QRect(8, 288, 113, 33);
+        QTest::newRow("txtQuick") << "txtQuick" << QRect(128, 8, 137, 21);
+        QTest::newRow("lstID") << "lstID" << QRect(128, 32, 137, 290);
+        QTest::newRow("Label1") << "Label1" << QRect(272, 8, 41, 17);
+        QTest::newRow("cmbColor") << "cmbColor" << QRect(384, 8, 81, 22);
+        QTest::newRow("rtfMain") << "rtfMain" << QRect(272, 32, 193, 129);
+        QTest::newRow("cmdApply") << "cmdApply" << QRect(272, 168, 93, 25);
+        QTest::newRow("cmdRevert") << "cmdRevert" << QRect(372, 168, 93, 25);
+        QTest::newRow("lblWarning") << "lblWarning" << QRect(272, 200, 193, 121);
+        QTest::newRow("Label2") << "Label2" << QRect(272, 240, 65, 17);
+        QTest::newRow("memRAW") << "memRAW" << QRect(272, 256, 193, 65);
+    }
+
+    void controlsStandWhereDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        const auto* control = window_->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), place);
+    }
+
+    void tabOrderSkipsHiddenControls()
+    {
+        TfrmMain& w = *window_;
+        w.show();
+        w.cmbColor->setEnabled(true);  // disabled at start, but its place in the order counts
+        const QList<QWidget*> expected = {w.lstID, w.txtQuick, w.txtSearch, w.cmdGoSearch,
+                                          w.cmdAbout, w.cmdOpen, w.cmdSave, w.cmdApply,
+                                          w.cmdRevert, w.cmdUpdate, w.rtfMain, w.cmbColor};
+        QList<QWidget*> order;
+        QWidget* next = w.lstID;
+        do {
+            if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)
+                && next->window() == &w && !next->focusProxy())
+                order << next;
+            next = next->nextInFocusChain();
+        } while (next != w.lstID);
+        QCOMPARE(order, expected);
+    }
+
+    void usesTahomaElevenPixels()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
+            QSKIP("Wine's Tahoma is not installed");
+        const QFontInfo info(window_->cmdOpen->font());
+        QCOMPARE(info.family(), QStringLiteral("Tahoma"));
+        QCOMPARE(info.pixelSize(), 11);
+        QCOMPARE(QFontInfo(window_->lblWarning->font()).pixelSize(), 11);
+    }
+
+    void noCaptionIsClipped()
+    {
+        TfrmMain& w = *window_;
+        for (int language = 0; language < 2; ++language) {
+            for (QPushButton* button : {w.cmdOpen, w.cmdSave, w.cmdGoSearch, w.cmdUpdate,
+                                        w.cmdAbout, w.cmdApply, w.cmdRevert}) {
+                QVERIFY2(button->sizeHint().width() <= button->width(),
+                         qPrintable(button->objectName() + QLatin1Char(' ') + button->text()));
+            }
+            const int titleWidth = w.grpSearch->fontMetrics().horizontalAdvance(w.grpSearch->title());
+            QVERIFY(titleWidth + 16 <= w.grpSearch->width());
+            w.cmdLang->click();
+        }
+    }
+
+    void listRowsAreThirteenPixels()
+    {
+        open(writeFile(QStringLiteral("rows.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}})));
+        QCOMPARE(window_->lstID->sizeHintForRow(0), 13);
+        QVERIFY(window_->lstID->uniformItemSizes());
+    }
+
+    void missingCharMapShowsErrorBeforeTheWindowWorksOn()
+    {
+        window_.reset();
+        dialogs_ = ScriptedDialogs();
+        Entries[0].ID = "stale";
+        TfrmMain& w = createWindow(path(QStringLiteral("absent/char.txt")));
+        QCOMPARE(dialogs_.messages.size(), 1u);
+        QCOMPARE(lastMessage().icon, MessageIcon::Error);
+        QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
+        QCOMPARE(lastMessage().text, QStringLiteral("Datei nicht gefunden."));
+        QVERIFY(!w.isVisible());
+        // The steps after the character map did not run.
+        QVERIFY(w.cmdLang->toolTip().isEmpty());
+        QCOMPARE(Entries[0].ID, std::string("stale"));
+        Entries[0].ID.clear();
+
+        open(writeFile(QStringLiteral("after.gxt"), GxtBytes({{"ID1", "a"}})));
+        QCOMPARE(listedIds(), QStringList{"ID1"});
+        w.cmdLang->click();
+        QCOMPARE(w.cmdLang->toolTip(), QStringLiteral("Sprache auf deutsch umstellen"));
+    }
+
+    void openGoodFile()
+    {
+        const QString file = writeFile(QStringLiteral("good.gxt"),
+                                       GxtBytes({{"ZULU", "z"}, {"ALPHA", "a"}, {"MIKE", ""}}));
+        window_->memRAW->setPlainText(QStringLiteral("old"));
+        window_->rtfMain->setPlainText(QStringLiteral("old"));
+        open(file);
+
+        QCOMPARE(dialogs_.fileDialogs.size(), 1u);
+        QCOMPARE(dialogs_.fileDialogs[0].title, QStringLiteral("GTA3-Sprachdatei öffnen"));
+        QCOMPARE(dialogs_.fileDialogs[0].filter, DesignedFilter);
+        QCOMPARE(listedIds(), (QStringList{"ZULU", "ALPHA", "MIKE"}));
+        QCOMPARE(EntryCount, 3);
+        QCOMPARE(window_->lstID->selectedRow(), -1);
+        QVERIFY(window_->memRAW->toPlainText().isEmpty());
+        QVERIFY(window_->rtfMain->toPlainText().isEmpty());
+        QCOMPARE(dialogs_.messages.size(), 1u);
+        QCOMPARE(lastMessage().icon, MessageIcon::Information);
+        QCOMPARE(lastMessage().caption, QStringLiteral("Information"));
+        QCOMPARE(lastMessage().text, QStringLiteral("3 Texteinträge gefunden."));
+        QVERIFY(!dialogs_.messages.back().busyCursor);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(window_->dlgOpen.fileName, file);
+    }
+
+    void countMessage_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German, none") << false << 0 << QStringLiteral("0 Texteinträge gefunden.");
+        QTest::newRow("English, two") << true << 2 << QStringLiteral("Found 2 entries.");
+    }
+
+    void countMessage()
+    {
+        QFETCH(bool, english);
+        QFETCH(int, entries);
+        QFETCH(QString, text);
+        lexivane::testing::GxtEntryList list;
+        for (int i = 0; i < entries; ++i)
+            list.push_back({"E" + std::to_string(i), "t"});
+        if (english)
+            window_->cmdLang->click();
+        open(writeFile(QStringLiteral("count.gxt"), GxtBytes(list)));
+        QCOMPARE(window_->lstID->model()->rowCount(), entries);
+        QCOMPARE(dialogs_.messages.size(), 1u);
+        QCOMPARE(lastMessage().text, text);
+    }
+
+    void highBytesAreWarnedAboutAfterTheCount_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("German") << false
+            << QStringLiteral("2 Zeichen dieser Datei passen nicht in 8 Bit und gehen beim Speichern verloren.");
+        QTest::newRow("English") << true
+            << QStringLiteral("2 characters of this file do not fit in 8 bits and will be lost when saving.");
+    }
+
+    void highBytesAreWarnedAboutAfterTheCount()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, warning);
+        if (english)
+            window_->cmdLang->click();
+        // One text of the units 0x0441 'a' 0x0442 and the ending unit.
+        const std::string units = std::string("\x41\x04", 2) + std::string("a\0", 2)
+                                  + std::string("\x42\x04", 2) + std::string(2, '\0');
+        const std::string bytes = "TKEY" + Le32(12) + Le32(0) + std::string("RU\0\0\0\0\0\0", 8)
+                                  + "TDAT" + Le32(6) + units;
+        open(writeFile(QStringLiteral("wide.gxt"), bytes));
+        QCOMPARE(dialogs_.messages.size(), 2u);
+        QCOMPARE(dialogs_.messages[0].message.icon, MessageIcon::Information);
+        QCOMPARE(dialogs_.messages[1].message.icon, MessageIcon::Warning);
+        QCOMPARE(dialogs_.messages[1].message.caption, QStringLiteral("Warnung"));
+        QCOMPARE(dialogs_.messages[1].message.text, warning);
+    }
+
+    void eightBitFileGivesNoWarning()
+    {
+        open(writeFile(QStringLiteral("plain.gxt"), GxtBytes({{"A", "\xFC\x80"}})));
+        QCOMPARE(dialogs_.messages.size(), 1u);
+    }
+
+    void openBadMagic_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("TKEY") << QByteArray("TKEX\0\0\0\0TDAT\0\0\0\0", 16)
+                              << QStringLiteral("Ungültige Sprachdatei!\r\rTKEY nicht gefunden!");
+        QTest::newRow("TDAT") << QByteArray("TKEY\0\0\0\0TDAX\0\0\0\0", 16)
+                              << QStringLiteral("Ungültige Sprachdatei!\r\rTDAT nicht gefunden!");
+    }
+
+    void openBadMagic()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, refusal);
+        open(writeFile(QStringLiteral("first.gxt"), GxtBytes({{"A", "x"}})));
+        window_->memRAW->setPlainText(QStringLiteral("~r~x"));
+        window_->rtfMain->setPlainText(QStringLiteral("x"));
+        dialogs_.messages.clear();
+
+        open(writeFile(QStringLiteral("bad.gxt"), bytes.toStdString()));
+        QVERIFY(listedIds().isEmpty());
+        QVERIFY(window_->memRAW->toPlainText().isEmpty());
+        QVERIFY(window_->rtfMain->toPlainText().isEmpty());
+        QCOMPARE(dialogs_.messages.size(), 1u);
+        QCOMPARE(lastMessage().icon, MessageIcon::None);
+        QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
+        QCOMPARE(lastMessage().text, refusal);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void openIoError_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("missing file") << QStringLiteral("missing.gxt") << QByteArray();
+        // A key record announced but not there: a read past the end.
+        QTest::newRow("truncated") << QStringLiteral("short.gxt") << QByteArray("TKEY\x0C\0\0\0TDAT\0\0\0\0", 16);
+    }
+
+    void openIoError()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const QString file = bytes.isEmpty() ? path(name) : writeFile(name, bytes.toStdString());
+        QString expected;
+        try {
+            std::vector<std::string> ids;
+            LoadGxtFile(QFile::encodeName(file).toStdString(), ids);
+        } catch (const std::exception& error) {
+            expected = exceptionBoxText(QString::fromUtf8(error.what()));
+        }
+        QVERIFY2(!expected.isEmpty(), "the fixture must make the load fail");
+
+        open(file);
+        QCOMPARE(dialogs_.messages.size(), 1u);
+        QCOMPARE(lastMessage().icon, MessageIcon::Error);
+        QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
+        QCOMPARE(lastMessage().text, expected);
+        QVERIFY(!dialogs_.messages.back().busyCursor);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(EntryCount, window_->lstID->model()->rowCount());
+    }
+
+    void cancelledOpenChangesNothing()
+    {
+        open(writeFile(QStringLiteral("kept.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}})));
+        window_->memRAW->setPlainText(QStringLiteral("x"));
+        dialogs_.messages.clear();
+        dialogs_.answerFileDialog(std::nullopt);
+        window_->cmdOpen->click();
+        QCOMPARE(dialogs_.fileDialogs.size(), 2u);
+        QVERIFY(dialogs_.messages.empty());
+        QCOMPARE(listedIds(), (QStringList{"A", "B"}));
+        QCOMPARE(EntryCount, 2);
+        QCOMPARE(window_->memRAW->toPlainText(), QStringLiteral("x"));
+        QCOMPARE(window_->dlgOpen.fileName, path(QStringLiteral("kept.gxt")));
+    }
+
+    void saveBeforeAnyOpen()
+    {
+        const QString target = path(QStringLiteral("empty.gxt"));
+        dialogs_.answerFileDialog(target);
+        window_->cmdSave->click();
+        QCOMPARE(dialogs_.fileDialogs.size(), 1u);
+        QCOMPARE(dialogs_.fileDialogs[0].mode, FileDialogMode::Save);
+        QCOMPARE(dialogs_.fileDialogs[0].title, QStringLiteral("GTA3 Sprachdatei speichern"));
+        QVERIFY(dialogs_.fileDialogs[0].fileName.isEmpty());
+        QCOMPARE(readFile(target), QByteArray("TKEY\0\0\0\0TDAT\0\0\0\0", 16));
+        QCOMPARE(dialogs_.messages.size(), 1u);
+        QCOMPARE(lastMessage().icon, MessageIcon::Information);
+        QCOMPARE(lastMessage().text, QStringLiteral("Speichern ok."));
+        QVERIFY(!dialogs_.messages.back().busyCursor);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void saveProposesTheOpenedFileAndWritesTheTable()
+    {
+        const std::string bytes = GxtBytes({{"A", "ab"}, {"LONGNAME", "~r~x"}, {"B", ""}});
+        const QString source = writeFile(QStringLiteral("source.gxt"), bytes);
+        open(source);
+        const QString target = path(QStringLiteral("copy.gxt"));
+        dialogs_.answerFileDialog(target);
+        window_->cmdSave->click();
+        QCOMPARE(dialogs_.fileDialogs.back().fileName, source);
+        QCOMPARE(readFile(target), QByteArray::fromStdString(bytes));
+        window_->cmdLang->click();
+        dialogs_.answerFileDialog(target);
+        window_->cmdSave->click();
+        QCOMPARE(lastMessage().text, QStringLiteral("Save ok."));
+    }
+
+    void cancelledSaveWritesNothing()
+    {
+        dialogs_.answerFileDialog(std::nullopt);
+        window_->cmdSave->click();
+        QCOMPARE(dialogs_.fileDialogs.size(), 1u);
+        QVERIFY(dialogs_.messages.empty());
+        QVERIFY(QDir(dir_->path()).entryList({QStringLiteral("*.gxt")}).isEmpty());
+    }
+
+    void saveIoErrorGoesToTheExceptionBox()
+    {
+        dialogs_.answerFileDialog(path(QStringLiteral("no/such/folder/out.gxt")));
+        window_->cmdSave->click();
+        QCOMPARE(dialogs_.messages.size(), 1u);
+        QCOMPARE(lastMessage().icon, MessageIcon::Error);
+        QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
+        QVERIFY(lastMessage().text.endsWith(QLatin1Char('.')));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void languageSwitchTwice()
+    {
+        TfrmMain& w = *window_;
+        const QString caption = w.windowTitle();
+        w.cmdLang->click();
+        QVERIFY(English);
+        QCOMPARE(languageTexts(w), EnglishTexts);
+        QCOMPARE(w.dlgOpen.title, QStringLiteral("Open"));
+        QCOMPARE(w.dlgSave.title, QStringLiteral("Save"));
+        QCOMPARE(w.dlgOpen.filter, QStringLiteral("GTA3 text file (*.gxt)|*.gxt"));
+        QCOMPARE(w.dlgSave.filter, QStringLiteral("GTA3 text file (*.gxt)|*.gxt"));
+
+        w.cmdLang->click();
+        QVERIFY(!English);
+        QCOMPARE(languageTexts(w), GermanTexts);
+        // The designed titles and filter do not come back.
+        QCOMPARE(w.dlgOpen.title, QStringLiteral("Öffnen"));
+        QCOMPARE(w.dlgSave.title, QStringLiteral("Speichern"));
+        QCOMPARE(w.dlgOpen.filter, LangText(11));
+        QCOMPARE(w.dlgSave.filter, LangText(11));
+
+        open(writeFile(QStringLiteral("after.gxt"), GxtBytes({})));
+        QCOMPARE(dialogs_.fileDialogs.back().title, QStringLiteral("Öffnen"));
+        QCOMPARE(dialogs_.fileDialogs.back().filter, QStringLiteral("GTA3 Sprachdatei (*.gxt)|*.gxt"));
+
+        // What the switch leaves alone.
+        QCOMPARE(w.windowTitle(), caption);
+        QCOMPARE(w.Label1->text(), QStringLiteral("Text:"));
+        QCOMPARE(w.cmdAbout->text(), QStringLiteral("Info && Disclaimer"));
+        QCOMPARE(w.cmdUpdate->text(), QStringLiteral("Auto-Update"));
+        QCOMPARE(w.cmbColor->itemText(3), QStringLiteral("hWeiß"));
+    }
+
+    void languageSwitchRetranslatesAShowingKeyWarning()
+    {
+        TfrmMain& w = *window_;
+        w.cmdLang->click();
+        QVERIFY(w.lblWarning->text().isEmpty());
+        w.lblWarning->setText(LangText(14));
+        w.cmdLang->click();
+        QVERIFY(w.lblWarning->text().startsWith(QStringLiteral("Die unterstrichenen Zeichenketten")));
+        w.cmdLang->click();
+        QVERIFY(w.lblWarning->text().startsWith(QStringLiteral("The underlined strings")));
+    }
+
+    void shortcutsOpenAndSave()
+    {
+        TfrmMain& w = *window_;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs_.fileDialogs.size(), 2u);
+        QCOMPARE(dialogs_.fileDialogs[0].mode, FileDialogMode::Open);
+        QCOMPARE(dialogs_.fileDialogs[1].mode, FileDialogMode::Save);
+    }
+
+    void onlyTheUsersPickRaisesTheList()
+    {
+        open(writeFile(QStringLiteral("pick.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}, {"C", "z"}})));
+        IdListView& list = *window_->lstID;
+        QSignalSpy picked(&list, &IdListView::userPicked);
+        list.selectRow(1);
+        QCOMPARE(list.selectedRow(), 1);
+        QCOMPARE(picked.count(), 0);
+
+        window_->show();
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(list.selectedRow(), 2);
+        QCOMPARE(picked.count(), 1);
+        QTest::keyClick(&list, Qt::Key_Down);  // at the end: no move, no pick
+        QCOMPARE(picked.count(), 1);
+
+        const QRect first = list.visualRect(list.model()->index(0, 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first.center());
+        QCOMPARE(list.selectedRow(), 0);
+        QCOMPARE(picked.count(), 2);
+
+        list.selectRow(-1);
+        QCOMPARE(list.selectedRow(), -1);
+        QCOMPARE(picked.count(), 2);
+    }
+
+    void lookUpBoxTakesCapitals()
+    {
+        QSignalSpy changed(window_->txtQuick, &QLineEdit::textChanged);
+        QTest::keyClicks(window_->txtQuick, QStringLiteral("ab1ß"));
+        QCOMPARE(window_->txtQuick->text(), QStringLiteral("AB1ß"));
+        changed.clear();
+        window_->txtQuick->setText(QStringLiteral("AB1ß"));
+        QCOMPARE(changed.count(), 0);
+        window_->txtQuick->setText(QStringLiteral("X"));
+        QCOMPARE(changed.count(), 1);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,132 @@
+#include "ui/busy_cursor.h"
+#include "ui/messages.h"
+#include "ui/qt_dialogs.h"
+#include "ui/scripted_dialogs.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace lexivane;
+
+class MessagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exceptionTextGetsFullStop_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << QStringLiteral("Datei nicht gefunden") << QStringLiteral("Datei nicht gefunden.");
+        QTest::newRow("digit") << QStringLiteral("E/A-Fehler 5") << QStringLiteral("E/A-Fehler 5.");
+        QTest::newRow("slash sorts after") << QStringLiteral("a/") << QStringLiteral("a/.");
+        QTest::newRow("umlaut") << QStringLiteral("Größe") << QStringLiteral("Größe.");
+        QTest::newRow("full stop") << QStringLiteral("Ende.") << QStringLiteral("Ende.");
+        QTest::newRow("exclamation sorts before") << QStringLiteral("Halt!") << QStringLiteral("Halt!");
+        QTest::newRow("hyphen sorts before") << QStringLiteral("a-") << QStringLiteral("a-");
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void exceptionTextGetsFullStop()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(exceptionBoxText(message), shown);
+    }
+
+    void captionsAreTheSameWordsInBothLanguages_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("information") << int(MessageIcon::Information) << QStringLiteral("Information");
+        QTest::newRow("warning") << int(MessageIcon::Warning) << QStringLiteral("Warnung");
+        QTest::newRow("error") << int(MessageIcon::Error) << QStringLiteral("Fehler");
+    }
+
+    void captionsAreTheSameWordsInBothLanguages()
+    {
+        QFETCH(int, icon);
+        QFETCH(QString, caption);
+        ScriptedDialogs dialogs;
+        showMessageDialog(dialogs, nullptr, MessageIcon(icon), QStringLiteral("x"));
+        QCOMPARE(dialogs.messages.size(), 1u);
+        QCOMPARE(int(dialogs.messages[0].message.icon), icon);
+        QCOMPARE(dialogs.messages[0].message.caption, caption);
+        QCOMPARE(dialogs.messages[0].message.text, QStringLiteral("x"));
+    }
+
+    void plainBoxHasNoIconAndTheApplicationTitle()
+    {
+        ScriptedDialogs dialogs;
+        showPlainMessage(dialogs, nullptr, QStringLiteral("Ungültige Sprachdatei!\r\rTKEY nicht gefunden!"));
+        QCOMPARE(dialogs.messages.size(), 1u);
+        const Message& shown = dialogs.messages[0].message;
+        QCOMPARE(shown.icon, MessageIcon::None);
+        QCOMPARE(shown.caption, QStringLiteral("Lexivane v0.6"));
+        QCOMPARE(shown.text, QStringLiteral("Ungültige Sprachdatei!\r\rTKEY nicht gefunden!"));
+    }
+
+    void carriageReturnShowsAsLineBreak()
+    {
+        QCOMPARE(shownText(QStringLiteral("a\r\rb\r\nc")), QStringLiteral("a\n\nb\nc"));
+    }
+
+    void guardShowsTheErrorAndCarriesOn()
+    {
+        ScriptedDialogs dialogs;
+        bool after = false;
+        runGuarded(dialogs, nullptr, [] { throw std::runtime_error("Datei nicht gefunden"); });
+        runGuarded(dialogs, nullptr, [] { throw 42; });
+        runGuarded(dialogs, nullptr, [&] { after = true; });
+        QVERIFY(after);
+        QCOMPARE(dialogs.messages.size(), 2u);
+        const Message& first = dialogs.messages[0].message;
+        QCOMPARE(first.icon, MessageIcon::Error);
+        QCOMPARE(first.caption, QStringLiteral("Lexivane v0.6"));
+        QCOMPARE(first.text, QStringLiteral("Datei nicht gefunden."));
+        QCOMPARE(dialogs.messages[1].message.icon, MessageIcon::Error);
+        QVERIFY(!dialogs.messages[1].message.text.isEmpty());
+    }
+
+    void guardReadsUtf8Messages()
+    {
+        ScriptedDialogs dialogs;
+        runGuarded(dialogs, nullptr, [] { throw std::runtime_error("'x' ist kein gültiger Integerwert"); });
+        QCOMPARE(dialogs.messages.at(0).message.text, QStringLiteral("'x' ist kein gültiger Integerwert."));
+    }
+
+    void busyCursorIsOffBeforeTheExceptionBox()
+    {
+        ScriptedDialogs dialogs;
+        runGuarded(dialogs, nullptr, [] {
+            BusyCursor busy;
+            QVERIFY(QApplication::overrideCursor() != nullptr);
+            throw std::runtime_error("Fehler");
+        });
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(dialogs.messages.size(), 1u);
+        QVERIFY(!dialogs.messages[0].busyCursor);
+    }
+
+    void filterBecomesQtNameFilters_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("nameFilters");
+        QTest::newRow("pattern in description")
+            << QStringLiteral("GTA3 Sprachdatei (*.gxt)|*.gxt")
+            << QStringList{QStringLiteral("GTA3 Sprachdatei (*.gxt)")};
+        QTest::newRow("pattern added")
+            << QStringLiteral("Language files|*.gxt|All|*")
+            << QStringList{QStringLiteral("Language files (*.gxt)"), QStringLiteral("All (*)")};
+    }
+
+    void filterBecomesQtNameFilters()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, nameFilters);
+        QCOMPARE(qtNameFilters(filter), nameFilters);
+    }
+};
+
+QTEST_MAIN(MessagesTest)
+#include "messages_test.moc"

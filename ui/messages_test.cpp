@@ -1,6 +1,5 @@
 #include "ui/busy_cursor.h"
 #include "ui/messages.h"
-#include "ui/qt_dialogs.h"
 #include "ui/scripted_dialogs.h"
 
 #include <QTest>
@@ -66,11 +65,6 @@ private slots:
         QCOMPARE(shown.text, QStringLiteral("Ungültige Sprachdatei!\r\rTKEY nicht gefunden!"));
     }
 
-    void carriageReturnShowsAsLineBreak()
-    {
-        QCOMPARE(shownText(QStringLiteral("a\r\rb\r\nc")), QStringLiteral("a\n\nb\nc"));
-    }
-
     void guardShowsTheErrorAndCarriesOn()
     {
         ScriptedDialogs dialogs;
@@ -108,24 +102,6 @@ private slots:
         QVERIFY(!dialogs.messages[0].busyCursor);
     }
 
-    void filterBecomesQtNameFilters_data()
-    {
-        QTest::addColumn<QString>("filter");
-        QTest::addColumn<QStringList>("nameFilters");
-        QTest::newRow("pattern in description")
-            << QStringLiteral("GTA3 Sprachdatei (*.gxt)|*.gxt")
-            << QStringList{QStringLiteral("GTA3 Sprachdatei (*.gxt)")};
-        QTest::newRow("pattern added")
-            << QStringLiteral("Language files|*.gxt|All|*")
-            << QStringList{QStringLiteral("Language files (*.gxt)"), QStringLiteral("All (*)")};
-    }
-
-    void filterBecomesQtNameFilters()
-    {
-        QFETCH(QString, filter);
-        QFETCH(QStringList, nameFilters);
-        QCOMPARE(qtNameFilters(filter), nameFilters);
-    }
 };
 
 QTEST_MAIN(MessagesTest)

@@ -54,21 +54,28 @@ void QtDialogs::showMessage(QWidget* parent, const Message& box)
     dialog.exec();
 }
 
-bool QtDialogs::runFileDialog(QWidget* parent, FileDialog& dialog)
+void configureFileDialog(QFileDialog& qtDialog, const FileDialog& dialog)
 {
-    QFileDialog qtDialog(parent, dialog.title, dialog.initialFolder);
+    qtDialog.setWindowTitle(dialog.title);
+    qtDialog.setDirectory(dialog.initialFolder);
     qtDialog.setNameFilters(qtNameFilters(dialog.filter));
     qtDialog.setDefaultSuffix(dialog.defaultExtension);
     if (dialog.mode == FileDialogMode::Open) {
         qtDialog.setAcceptMode(QFileDialog::AcceptOpen);
         qtDialog.setFileMode(QFileDialog::ExistingFile);
     } else {
-        // Asks before replacing an existing file (Qt's default for saving).
         qtDialog.setAcceptMode(QFileDialog::AcceptSave);
         qtDialog.setFileMode(QFileDialog::AnyFile);
+        qtDialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     }
     if (!dialog.fileName.isEmpty())
         qtDialog.selectFile(dialog.fileName);
+}
+
+bool QtDialogs::runFileDialog(QWidget* parent, FileDialog& dialog)
+{
+    QFileDialog qtDialog(parent);
+    configureFileDialog(qtDialog, dialog);
     if (qtDialog.exec() != QDialog::Accepted || qtDialog.selectedFiles().isEmpty())
         return false;
     dialog.fileName = qtDialog.selectedFiles().constFirst();

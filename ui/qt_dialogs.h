@@ -2,6 +2,8 @@
 
 #include "ui/dialogs.h"
 
+class QFileDialog;
+
 namespace lexivane {
 
 // The real dialogs of the desktop.
@@ -12,6 +14,10 @@ public:
     int runModal(QDialog& dialog) override;
     void openLink(const QUrl& link) override;
 };
+
+// Gives a Qt file dialog the settings of `dialog`: the open dialog takes existing files only,
+// the save dialog also a new name and asks before replacing a file.
+void configureFileDialog(QFileDialog& qtDialog, const FileDialog& dialog);
 
 // A message text as a label shows it: "\r" breaks the line.
 QString shownText(QString text);

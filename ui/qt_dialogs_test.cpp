@@ -1,0 +1,66 @@
+#include "ui/qt_dialogs.h"
+
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lexivane;
+
+class QtDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void carriageReturnShowsAsLineBreak()
+    {
+        QCOMPARE(shownText(QStringLiteral("a\r\rb\r\nc")), QStringLiteral("a\n\nb\nc"));
+    }
+
+    void filterBecomesQtNameFilters_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("nameFilters");
+        QTest::newRow("pattern in description")
+            << QStringLiteral("GTA3 Sprachdatei (*.gxt)|*.gxt")
+            << QStringList{QStringLiteral("GTA3 Sprachdatei (*.gxt)")};
+        QTest::newRow("pattern added")
+            << QStringLiteral("Language files|*.gxt|All|*")
+            << QStringList{QStringLiteral("Language files (*.gxt)"), QStringLiteral("All (*)")};
+    }
+
+    void filterBecomesQtNameFilters()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, nameFilters);
+        QCOMPARE(qtNameFilters(filter), nameFilters);
+    }
+
+    void fileDialogsTakeTheirSettings()
+    {
+        QTemporaryDir folder;
+        const QString filter = QStringLiteral("GTA3 Sprachdatei (*.gxt)|*.gxt");
+        FileDialog open{FileDialogMode::Open, QStringLiteral("Öffnen"), filter,
+                        QStringLiteral("gxt"), folder.path(), {}};
+        QFileDialog openDialog;
+        configureFileDialog(openDialog, open);
+        QCOMPARE(openDialog.windowTitle(), QStringLiteral("Öffnen"));
+        QCOMPARE(openDialog.acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(openDialog.fileMode(), QFileDialog::ExistingFile);
+        QCOMPARE(openDialog.nameFilters(), QStringList{QStringLiteral("GTA3 Sprachdatei (*.gxt)")});
+        QCOMPARE(openDialog.defaultSuffix(), QStringLiteral("gxt"));
+        QCOMPARE(openDialog.directory().absolutePath(), QDir(folder.path()).absolutePath());
+
+        // Saving takes a name that does not exist yet, and asks before replacing one that does.
+        FileDialog save = open;
+        save.mode = FileDialogMode::Save;
+        save.fileName = folder.filePath(QStringLiteral("edited.gxt"));
+        QFileDialog saveDialog;
+        configureFileDialog(saveDialog, save);
+        QCOMPARE(saveDialog.acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(saveDialog.fileMode(), QFileDialog::AnyFile);
+        QVERIFY(!saveDialog.testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(saveDialog.defaultSuffix(), QStringLiteral("gxt"));
+    }
+};
+
+QTEST_MAIN(QtDialogsTest)
+#include "qt_dialogs_test.moc"

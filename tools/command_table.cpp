@@ -19,8 +19,9 @@ constexpr std::string_view CharMapNote =
     "exists. Identifiers are never mapped.\n";
 
 constexpr std::string_view NotationHelp =
-    "Identifiers and texts on the command line and in the output are UTF-8 with the\n"
-    "escapes \\\\ \\t \\n \\r and \\xHH (any byte 01-FF; in mapped text a display character).\n";
+    "Arguments, and the identifiers and texts that list, find, export and check print,\n"
+    "are UTF-8 with the escapes \\\\ \\t \\n \\r and \\xHH (any byte 01-FF; in mapped\n"
+    "text a display character).\n";
 
 constexpr std::array<CommandSpec, 6> CommandList = {{
     {"list", "FILE", 1, 1, false, false, false,
@@ -31,7 +32,8 @@ constexpr std::array<CommandSpec, 6> CommandList = {{
     {"show", "FILE ID", 2, 2, true, true, false,
      "the text of the first entry whose identifier is ID",
      "Prints the text of the first entry whose identifier is exactly ID, in display\n"
-     "characters. Exit status 1 when there is none.\n",
+     "characters. Exit status 1 when there is none. On a terminal, bytes below 32\n"
+     "and 127 are always shown as \\xHH.\n",
      "  --styled        the markup rendered as the editor shows it, in 24-bit colour,\n"
      "                  underline and italic; control bytes shown as \\xHH. The default\n"
      "                  when standard output is a terminal and NO_COLOR is not set.\n",

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace lexivane::testing {
 
 class ToolTest : public ::testing::Test {

@@ -1,14 +1,19 @@
 # The commands the README gives: `make run` and `make test`.
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+# The std-only layers' tests under AddressSanitizer and UBSan, and the fuzz runs (clang).
+ASAN_DIR := $(BUILD_DIR)/asan
+FUZZ_DIR := $(BUILD_DIR)/fuzz
 
-.PHONY: run test deps configure compile
+.PHONY: run test deps configure compile sanitizer-test fuzz-test
 
 run: compile
 	cd data && ../$(BUILD_DIR)/lexivane
 
 test: compile
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory sanitizer-test
+	$(MAKE) --no-print-directory fuzz-test
 
 deps:
 	@scripts/install-deps
@@ -18,3 +23,15 @@ configure: deps
 
 compile: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+sanitizer-test: deps
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXIVANE_BUILD_UI=OFF \
+		-DLEXIVANE_SANITIZE=ON
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
+
+fuzz-test: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DLEXIVANE_BUILD_UI=OFF -DLEXIVANE_BUILD_TESTS=OFF -DLEXIVANE_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cd $(FUZZ_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -1,0 +1,103 @@
+// Damaged files and destinations that refuse a save: an error with the run time's message,
+// never a crash, and the user's existing file exactly as it was.
+
+#include "lang/entry_table.h"
+#include "lang/gxt_file.h"
+#include "lang/runtime_error.h"
+#include "lang/test_entry_table.h"
+#include "lang/test_gxt_bytes.h"
+#include "lang/test_temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lexivane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::IdField;
+using testing::Le32;
+using testing::ReadBytes;
+using testing::Units;
+using testing::WriteBytes;
+
+std::vector<std::string> FolderContents(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(folder))
+        names.push_back(item.path().filename().string());
+    return names;
+}
+
+TEST(CutFile, LoadsOnlyWhenEveryByteItReadsIsThereAndOtherwiseFailsWithTheRunTimesMessage)
+{
+    // Key size 30: two records and six ignored bytes. The texts lie in the other order, with
+    // a gap between them and four spare bytes behind the last: a cut into the spare bytes
+    // still loads.
+    const std::string records = Le32(8) + IdField("LAST") + Le32(0) + IdField("FIRST") + "ignore";
+    const std::string texts = Units("xy") + "\x07\x07" + Units("tail") + "rest";
+    const std::string file = "TKEY" + Le32(30) + records + "TDAT" + Le32(0) + texts;
+    const std::size_t lastByteRead = 8 + 30 + 8 + 18;
+    ASSERT_EQ(file.size(), lastByteRead + 4);
+
+    testing::TempDir dir;
+    const fs::path path = dir / "cut.gxt";
+    for (std::size_t length = 0; length <= file.size(); ++length) {
+        SCOPED_TRACE("cut after " + std::to_string(length) + " bytes");
+        testing::FillEntryTable({{"OLD", "previous file"}});
+        WriteBytes(path, file.substr(0, length));
+        std::vector<std::string> ids = {"handed over"};
+        if (length < lastByteRead) {
+            try {
+                LoadGxtFile(path, ids);
+                ADD_FAILURE() << "loaded";
+            } catch (const InOutError& e) {
+                EXPECT_EQ(e.code(), ReadPastEndCode);
+                EXPECT_STREQ(e.what(), "Versuch hinter dem Dateiende zu lesen");
+            }
+            EXPECT_EQ(EntryCount, 0);
+            EXPECT_EQ(ids, std::vector<std::string>{"handed over"});
+        } else {
+            EXPECT_TRUE(LoadGxtFile(path, ids).loaded);
+            EXPECT_EQ(ids, (std::vector<std::string>{"handed over", "LAST", "FIRST"}));
+            ASSERT_EQ(EntryCount, 2);
+            EXPECT_EQ(Entries[1].Text, "tail");
+            EXPECT_EQ(Entries[2].Text, "xy");
+        }
+    }
+    testing::ClearEntryTable();
+}
+
+class RefusedSave : public ::testing::Test {
+protected:
+    void SetUp() override { testing::FillEntryTable({{"NEW", "would replace the file"}}); }
+    void TearDown() override { testing::ClearEntryTable(); }
+    testing::TempDir dir;
+};
+
+// Permission bits do not stop root, a folder of the proc file system does: it takes no
+// new file, so the temporary cannot be made beside the target.
+TEST_F(RefusedSave, OntoAFileInAFolderThatTakesNoNewFilesLeavesItAsItWas)
+{
+    const fs::path target = "/proc/version";
+    if (!fs::exists(target))
+        GTEST_SKIP() << "no proc file system";
+    const std::string before = ReadBytes(target);
+    EXPECT_THROW(SaveGxtFile(target), InOutError);
+    EXPECT_EQ(ReadBytes(target), before);
+}
+
+TEST_F(RefusedSave, ThroughAFileUsedAsAFolderLeavesThatFileAsItWas)
+{
+    const fs::path file = dir / "plain.gxt";
+    WriteBytes(file, "the user's file");
+    EXPECT_THROW(SaveGxtFile(file / "inner.gxt"), InOutError);
+    EXPECT_EQ(ReadBytes(file), "the user's file");
+    EXPECT_EQ(FolderContents(dir.path()), std::vector<std::string>{"plain.gxt"});
+}
+
+} // namespace
+} // namespace lexivane

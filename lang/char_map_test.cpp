@@ -98,7 +98,7 @@ TEST_F(CharMapFile, LinesAfterThe127thAreIgnored)
     std::string bytes;
     PairList expected;
     for (int k = 0; k < 127; ++k) {
-        char line[16];
+        char line[32];
         std::snprintf(line, sizeof line, "%03d %03d\r\n", k + 1, 255 - k);
         bytes += line;
         expected.push_back({static_cast<std::uint8_t>(k + 1), static_cast<std::uint8_t>(255 - k)});

@@ -98,6 +98,29 @@ TEST(ParseGxt, CountsWideUnitsPerEntry)
     EXPECT_EQ(parsed.entries[1].wideUnits, 0);
 }
 
+TEST(ParseGxt, LongTextsKeepEveryLowByteAndCountEveryWideUnit)
+{
+    // Lengths around the multiples of four units, every byte value, high bytes here and there.
+    for (std::size_t length : {4u, 5u, 7u, 8u, 9u, 63u, 64u, 255u, 1000u}) {
+        std::string text;
+        std::string data;
+        std::int32_t wide = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            const char low = static_cast<char>(1 + (i * 37) % 255);
+            const char high = (i % 3 == 0) ? static_cast<char>(0x80 + i % 100) : '\0';
+            text += low;
+            data += low;
+            data += high;
+            wide += high != 0;
+        }
+        data += std::string("\0\x01" "zz\0\0", 6);  // ended by a unit of low byte 0
+        const ParsedGxt parsed = ParseGxt(KeyedFile(12, Le32(0) + IdField("L"), data));
+        ASSERT_EQ(parsed.entries.size(), 1u);
+        EXPECT_EQ(parsed.entries[0].Text, text) << length;
+        EXPECT_EQ(parsed.entries[0].wideUnits, wide) << length;
+    }
+}
+
 TEST(ParseGxt, AcceptsSharedOverlappingAndUnorderedOffsets)
 {
     const std::string data = Units("hello");  // h e l l o at offsets 0, 2, 4, 6, 8

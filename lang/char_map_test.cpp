@@ -48,6 +48,12 @@ struct LineCase {
     std::string error;  // empty: loads without error
 };
 
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+
 class CharMapLines : public CharMapFile, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(CharMapLines, LoadTheRightPairs)

@@ -102,6 +102,12 @@ struct FailedLoadCase {
     int code;
 };
 
+void PrintTo(const FailedLoadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+
 class FailedLoad : public ::testing::TestWithParam<FailedLoadCase> {
 protected:
     void SetUp() override { testing::ClearEntryTable(); }

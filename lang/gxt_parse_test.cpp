@@ -158,6 +158,12 @@ struct RefusalCase {
     std::string refusal;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+
 class ParseGxtRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(ParseGxtRefusal, IsReportedWithItsMessage)
@@ -211,6 +217,12 @@ struct ReadErrorCase {
     int code;
     std::string message;
 };
+
+void PrintTo(const ReadErrorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 
 const std::string kPastEnd = "Versuch hinter dem Dateiende zu lesen";
 

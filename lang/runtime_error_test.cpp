@@ -13,6 +13,12 @@ struct ErrnoCase {
     std::string message;
 };
 
+void PrintTo(const ErrnoCase& c, std::ostream* os)
+{
+    *os << "errno " << c.err;
+}
+
+
 class FromErrno : public ::testing::TestWithParam<ErrnoCase> {};
 
 TEST_P(FromErrno, MapsToTheRunTimesCodeAndText)

@@ -11,6 +11,12 @@ struct GoodField {
     std::int32_t value;
 };
 
+void PrintTo(const GoodField& c, std::ostream* os)
+{
+    *os << '\'' << c.field << '\'';
+}
+
+
 class StrToIntGood : public ::testing::TestWithParam<GoodField> {};
 
 TEST_P(StrToIntGood, Converts)

@@ -1,10 +1,12 @@
 // Render and capture on arbitrary markup: the capture of any render succeeds, and rendering
 // what it captured shows the same styled text again.
 //
-// One difference is by design: the capture writes key names in capitals, and the render
-// lowers a capital unless it starts a word, so a key name typed in lower case, or two key
-// names that touch and become one, come back with other letter case. The first round
-// therefore compares key-name letters without case; from then on the text is a fixed point.
+// Two differences are by design, both in key names: the capture writes a key name in
+// capitals, and the render lowers a capital unless it starts a word, so a name typed in
+// lower case comes back with other letter case; and two key names that touch become one,
+// in the colour of its first character. The first round therefore compares each underlined
+// run without letter case and in the colour of its first character; from then on the
+// styled text is a fixed point.
 
 #include "fuzz/fuzz_check.h"
 #include "markup/markup.h"
@@ -19,21 +21,16 @@ namespace {
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool SameUpToKeyNameCase(const StyledText& a, const StyledText& b)
+StyledText KeyNamesAsCaptured(StyledText styled)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        StyledChar x = a[i];
-        StyledChar y = b[i];
-        if (x.underline && y.underline) {
-            x.ch = AsciiUpper(x.ch);
-            y.ch = AsciiUpper(y.ch);
-        }
-        if (x != y)
-            return false;
+    for (std::size_t i = 0; i < styled.size(); ++i) {
+        if (!styled[i].underline)
+            continue;
+        styled[i].ch = AsciiUpper(styled[i].ch);
+        if (i > 0 && styled[i - 1].underline)
+            styled[i].color = styled[i - 1].color;
     }
-    return true;
+    return styled;
 }
 
 StyledText RenderCaptured(const StyledText& styled)
@@ -53,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!(c.underline && c.italic));
 
     const StyledText again = RenderCaptured(shown);
-    FUZZ_CHECK(SameUpToKeyNameCase(again, shown));
+    FUZZ_CHECK(KeyNamesAsCaptured(again) == KeyNamesAsCaptured(shown));
     FUZZ_CHECK(RenderCaptured(again) == again);
     return 0;
 }

@@ -55,6 +55,9 @@ void TfrmMain::wireHandlers()
     bind(actSave, &QAction::triggered, &TfrmMain::cmdSaveClick);
     bind(cmdLang, &QToolButton::clicked, &TfrmMain::cmdLangClick);
     bind(lstID, &IdListView::userPicked, &TfrmMain::lstIDClick);
+    bind(cmdAbout, &QPushButton::clicked, &TfrmMain::cmdAboutClick);
+    bind(cmdUpdate, &QPushButton::clicked, &TfrmMain::cmdUpdateClick);
+    bind(Button1, &QPushButton::clicked, &TfrmMain::Button1Click);
 }
 
 void TfrmMain::runHandler(QObject* sender, Handler handler)

@@ -13,6 +13,8 @@
 
 namespace lexivane {
 
+class TfrmAbout;
+
 class TfrmMain final : public QWidget, public Ui::TfrmMain {
     Q_OBJECT
 
@@ -28,6 +30,15 @@ public:
     void cmdSaveClick(QObject* Sender);
     void cmdLangClick(QObject* Sender);
     void lstIDClick(QObject* Sender);
+    void cmdAboutClick(QObject* Sender);
+    void cmdUpdateClick(QObject* Sender);
+    void Button1Click(QObject* Sender);
+
+    // The About dialog that cmdAbout shows; created after this window.
+    void setAboutDialog(TfrmAbout* frmAbout);
+
+    // True while the tag census walks the entries; Open and Apply do nothing meanwhile.
+    bool censusRunning() const { return censusRunning_; }
 
     // Renders memRAW into rtfMain.
     void UpdateRTF();
@@ -56,6 +67,8 @@ private:
     Dialogs& dialogs_;
     std::filesystem::path charMapPath_;
     IdListModel* lstIDItems_;
+    TfrmAbout* frmAbout_ = nullptr;
+    bool censusRunning_ = false;
 };
 
 } // namespace lexivane

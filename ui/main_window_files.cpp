@@ -45,6 +45,8 @@ void TfrmMain::designDialogs()
 
 void TfrmMain::cmdOpenClick(QObject*)
 {
+    if (censusRunning_)
+        return;
     if (!dialogs_.runFileDialog(this, dlgOpen))
         return;
     GxtLoadResult result;

@@ -1,5 +1,6 @@
 #include "ui/program_start.h"
 
+#include "ui/about_dialog.h"
 #include "ui/interface_font.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
@@ -20,6 +21,9 @@ int runLexivane(int argc, char** argv)
 
     QtDialogs dialogs;
     TfrmMain frmMain(dialogs);
+    // Second and last, hidden until cmdAbout shows it; destroyed before its owner.
+    TfrmAbout frmAbout(dialogs, &frmMain);
+    frmMain.setAboutDialog(&frmAbout);
     frmMain.show();
     return QApplication::exec();
 }

@@ -1,0 +1,303 @@
+#include "ui/about_dialog.h"
+
+#include "ui/interface_texts.h"
+#include "ui/main_window.h"
+#include "ui/scripted_dialogs.h"
+#include "ui/web_links.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace lexivane;
+
+namespace {
+
+const QStringList GermanDisclaimer = {
+    "Warnung!",
+    "",
+    "Die Benutzung dieses Programms erfolgt auf eigene ",
+    "Gefahr. Ich übernehme keinerlei Verantwortung für ",
+    "etwaige Schäden am Spiel oder des benutzten PCs.",
+    "",
+    "Des weiteren empfehle ich die Sicherung jeder Datei, bevor ",
+    "diese bearbeitet wird.",
+    "",
+    "Bitte beachtet auch die Hinweise der beiliegenden ",
+    "ReadMe-Datei. Vor allem, wenn Ihr wissen wollt, was die ",
+    "ganzen Befehle (z.B. ~h~) heißen.",
+};
+
+const QStringList EnglishDisclaimer = {
+    "Warning!",
+    "",
+    "You are using this program at you own risk! I am not",
+    "responsible for any damages to the game or the machine",
+    "you're using.",
+    "",
+    "Furthermore, I recommend to create a backup of each file",
+    "before editing it.",
+    "",
+    "Please take a look at the ReadMe-file attached to this",
+    "program. Especially if you want to know about",
+    "the commands (tags), i.e. ~h~",
+};
+
+QStringList lines(const QPlainTextEdit& memo)
+{
+    return memo.toPlainText().split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class AboutDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    ScriptedDialogs dialogs_;
+    std::unique_ptr<TfrmMain> frmMain_;
+    std::unique_ptr<TfrmAbout> frmAbout_;
+
+    // The language switch of the main window, as the user presses it.
+    void switchLanguage() { frmMain_->cmdLang->click(); }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        QFile charMap(dir_->filePath(QStringLiteral("char.txt")));
+        QVERIFY(charMap.open(QIODevice::WriteOnly));
+        charMap.close();
+        English = false;
+        dialogs_ = ScriptedDialogs();
+        frmMain_ = std::make_unique<TfrmMain>(
+            dialogs_, QFile::encodeName(charMap.fileName()).toStdString());
+        frmAbout_ = std::make_unique<TfrmAbout>(dialogs_, frmMain_.get(), QLocale::c());
+        frmMain_->setAboutDialog(frmAbout_.get());
+    }
+
+    void cleanup()
+    {
+        frmAbout_.reset();
+        frmMain_.reset();
+        dir_.reset();
+        English = false;
+    }
+
+    void versionLine_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << "Version 0.601 Multilanguage (2002/09/20)";
+        QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany)
+                               << "Version 0.601 Multilanguage (2002/09/20)";
+        // Persian writes its own digits and the momayyez, which is left as it is.
+        QTest::newRow("momayyez") << QLocale(QLocale::Persian, QLocale::Iran)
+                                  << "Version ۰٫۶۰۱ Multilanguage (2002/09/20)";
+    }
+
+    void versionLine()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, line);
+        const TfrmAbout frmAbout(dialogs_, frmMain_.get(), locale);
+        QCOMPARE(frmAbout.Label2->text(), line);
+    }
+
+    void createdHiddenAsDesigned()
+    {
+        const TfrmAbout& d = *frmAbout_;
+        QVERIFY(d.isHidden());
+        QCOMPARE(d.windowTitle(), QStringLiteral("Info & Disclaimer"));
+        QCOMPARE(d.size(), QSize(311, 360));
+        QCOMPARE(d.minimumSize(), d.maximumSize());
+        QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(d.windowFlags() & Qt::WindowSystemMenuHint));
+        QVERIFY(!(d.windowFlags() & Qt::WindowContextHelpButtonHint));
+        QCOMPARE(QFontInfo(d.font()).pixelSize(), 11);
+
+        QCOMPARE(d.Label1->text(), QStringLiteral("Lexivane"));
+        QCOMPARE(QFontInfo(d.Label1->font()).pixelSize(), 27);
+        QVERIFY(d.Label1->font().bold());
+        QCOMPARE(d.Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QVERIFY(d.Label2->font().bold());
+        QVERIFY(!d.Label3->text().isEmpty());
+
+        QCOMPARE(d.Label5->text(), QStringLiteral("lexivane@lexivane.org"));
+        QCOMPARE(d.Label5->toolTip(), QStringLiteral("mailto:lexivane@lexivane.org"));
+        QCOMPARE(d.Label6->text(), QStringLiteral("https://lexivane.org"));
+        for (const QLabel* link : {static_cast<const QLabel*>(d.Label5), static_cast<const QLabel*>(d.Label6)}) {
+            QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+            QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        }
+        for (const QLabel* label : d.findChildren<QLabel*>())
+            QVERIFY2(label->alignment() & Qt::AlignHCenter, qPrintable(label->objectName()));
+
+        QCOMPARE(lines(*d.memDE), GermanDisclaimer);
+        QCOMPARE(lines(*d.memEN), EnglishDisclaimer);
+        QVERIFY(d.memDE->isReadOnly());
+        QVERIFY(d.memEN->isReadOnly());
+
+        QList<const QWidget*> tabOrder;
+        const QWidget* next = d.memDE;
+        do {
+            if (next->parentWidget() == &d && (next->focusPolicy() & Qt::TabFocus))
+                tabOrder << next;
+            next = next->nextInFocusChain();
+        } while (next != d.memDE);
+        QCOMPARE(tabOrder, (QList<const QWidget*>{d.memDE, d.cmdClose, d.memEN}));
+    }
+
+    void controlsStandWhereDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("Label1") << "Label1" << QRect(8, 8, 297, 33);
+        QTest::newRow("Label2") << "Label2" << QRect(8, 48, 297, 17);
+        QTest::newRow("Label3") << "Label3" << QRect(8, 72, 297, 17);
+        QTest::newRow("memDE") << "memDE" << QRect(8, 96, 297, 169);
+        QTest::newRow("memEN") << "memEN" << QRect(8, 96, 297, 169);
+        QTest::newRow("Label4") << "Label4" << QRect(40, 272, 233, 17);
+        QTest::newRow("Label5") << "Label5" << QRect(103, 288, 105, 17);
+        QTest::newRow("cmdClose") << "cmdClose" << QRect(104, 328, 105, 25);
+    }
+
+    void controlsStandWhereDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        const auto* control = frmAbout_->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), place);
+    }
+
+    void webPageLabelFitsItsTextFromItsDesignedCorner()
+    {
+        const QLabel& label = *frmAbout_->Label6;
+        QCOMPARE(label.pos(), QPoint(99, 304));
+        QCOMPARE(label.size(), label.sizeHint());
+    }
+
+    void showingFollowsTheLanguage()
+    {
+        const TfrmAbout& d = *frmAbout_;
+        const QString versionLine = d.Label2->text();
+
+        frmMain_->cmdAbout->click();
+        QCOMPARE(dialogs_.modalDialogs, 1);
+        QVERIFY(!d.memDE->isHidden());
+        QVERIFY(d.memEN->isHidden());
+        QCOMPARE(d.Label4->text(), QStringLiteral("Fragen, Verbesserungen, Kritik etc. an"));
+        QCOMPARE(d.cmdClose->text(), QStringLiteral("Schließen"));
+        QCOMPARE(d.Label6->toolTip(), QStringLiteral("Klick mich!"));
+
+        switchLanguage();
+        frmMain_->cmdAbout->click();
+        QCOMPARE(dialogs_.modalDialogs, 2);
+        QVERIFY(d.memDE->isHidden());
+        QVERIFY(!d.memEN->isHidden());
+        QCOMPARE(d.Label4->text(), QStringLiteral("Questions, suggestions, critics etc. to"));
+        QCOMPARE(d.cmdClose->text(), QStringLiteral("Close"));
+        QCOMPARE(d.Label6->toolTip(), QStringLiteral("Click me!"));
+
+        switchLanguage();
+        frmMain_->cmdAbout->click();
+        QVERIFY(!d.memDE->isHidden());
+        QVERIFY(d.memEN->isHidden());
+        QCOMPARE(d.cmdClose->text(), QStringLiteral("Schließen"));
+
+        // The rest stays as created, in either language.
+        QCOMPARE(d.Label2->text(), versionLine);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Info & Disclaimer"));
+        QCOMPARE(d.Label5->toolTip(), QStringLiteral("mailto:lexivane@lexivane.org"));
+        QVERIFY(d.isHidden());
+    }
+
+    void mainWindowButtonsKeepTheirCaptions()
+    {
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(frmMain_->cmdAbout->text(), QStringLiteral("Info && Disclaimer"));
+            QCOMPARE(frmMain_->cmdUpdate->text(), QStringLiteral("Auto-Update"));
+            switchLanguage();
+        }
+    }
+
+    void closingHidesAndKeepsTheDialog()
+    {
+        QPointer<TfrmAbout> dialog(frmAbout_.get());
+        dialog->show();
+        QVERIFY(dialog->isVisible());
+        dialog->cmdClose->click();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+
+        dialog->show();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void centredOverTheMainWindowTheFirstTimeOnly()
+    {
+        frmMain_->move(200, 150);
+        frmMain_->cmdAbout->click();
+        const QRect owner = frmMain_->frameGeometry();
+        QCOMPARE(frmAbout_->pos(), QPoint(owner.x() + (owner.width() - 311) / 2,
+                                          owner.y() + (owner.height() - 360) / 2));
+
+        // Wherever it last stood, also after its owner moved.
+        frmAbout_->move(30, 40);
+        frmMain_->move(300, 300);
+        frmMain_->cmdAbout->click();
+        QCOMPARE(frmAbout_->pos(), QPoint(30, 40));
+    }
+
+    void centringKeepsTheDialogOnScreen()
+    {
+        // The dialog is taller than the window: centred, its top would stand above the screen.
+        frmMain_->move(0, 0);
+        frmMain_->cmdAbout->click();
+        QVERIFY(frmAbout_->x() >= 0);
+        QCOMPARE(frmAbout_->y(), 0);
+    }
+
+    void linksAreHandedOver()
+    {
+        frmAbout_->show();
+        QTest::mouseClick(frmAbout_->Label5, Qt::LeftButton);
+        QTest::mouseClick(frmAbout_->Label6, Qt::LeftButton);
+        frmAbout_->hide();
+        frmMain_->cmdUpdate->click();
+        QStringList links;
+        for (const QUrl& link : dialogs_.links)
+            links << QString::fromLatin1(link.toEncoded());
+        QCOMPARE(links, (QStringList{"mailto:lexivane@lexivane.org?subject=Lexivane",
+                                     "https://lexivane.org/", "https://lexivane.org/?v=601"}));
+    }
+
+    void releasingOffTheLinkIsNoClick()
+    {
+        frmAbout_->show();
+        QTest::mousePress(frmAbout_->Label5, Qt::LeftButton);
+        QTest::mouseRelease(frmAbout_->Label5, Qt::LeftButton, {}, QPoint(-5, -5));
+        frmAbout_->hide();
+        QVERIFY(dialogs_.links.empty());
+    }
+
+    void mailSubjectIsUrlEncoded()
+    {
+        QCOMPARE(mailLink(QStringLiteral("a@b.org"), QStringLiteral("Lexivane v0.6 & mehr")).toEncoded(),
+                 QByteArray("mailto:a@b.org?subject=Lexivane%20v0.6%20%26%20mehr"));
+    }
+};
+
+QTEST_MAIN(AboutDialogTest)
+#include "about_dialog_test.moc"

@@ -48,6 +48,12 @@ void TfrmMain::wireHandlers()
     auto* actSave = new QAction(this);
     actSave->setShortcut(QKeySequence::Save);
     addAction(actSave);
+    auto* actSearch = new QAction(this);
+    actSearch->setShortcut(Qt::Key_F3);
+    addAction(actSearch);
+    auto* actApply = new QAction(this);
+    actApply->setShortcuts({Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter});
+    addAction(actApply);
 
     bind(cmdOpen, &QPushButton::clicked, &TfrmMain::cmdOpenClick);
     bind(actOpen, &QAction::triggered, &TfrmMain::cmdOpenClick);
@@ -55,6 +61,16 @@ void TfrmMain::wireHandlers()
     bind(actSave, &QAction::triggered, &TfrmMain::cmdSaveClick);
     bind(cmdLang, &QToolButton::clicked, &TfrmMain::cmdLangClick);
     bind(lstID, &IdListView::userPicked, &TfrmMain::lstIDClick);
+    bind(cmdApply, &QPushButton::clicked, &TfrmMain::cmdApplyClick);
+    // A click does nothing while the button is disabled.
+    connect(actApply, &QAction::triggered, cmdApply, &QPushButton::click);
+    bind(cmdRevert, &QPushButton::clicked, &TfrmMain::cmdRevertClick);
+    bind(rtfMain, &QTextEdit::textChanged, &TfrmMain::rtfMainChange);
+    bind(rtfMain, &QTextEdit::selectionChanged, &TfrmMain::rtfMainSelectionChange);
+    bind(cmbColor, &QComboBox::activated, &TfrmMain::cmbColorChange);
+    bind(txtQuick, &QLineEdit::textChanged, &TfrmMain::txtQuickChange);
+    bind(cmdGoSearch, &QPushButton::clicked, &TfrmMain::cmdGoSearchClick);
+    connect(actSearch, &QAction::triggered, cmdGoSearch, &QPushButton::click);
     bind(cmdAbout, &QPushButton::clicked, &TfrmMain::cmdAboutClick);
     bind(cmdUpdate, &QPushButton::clicked, &TfrmMain::cmdUpdateClick);
     bind(Button1, &QPushButton::clicked, &TfrmMain::Button1Click);

@@ -30,6 +30,13 @@ public:
     void cmdSaveClick(QObject* Sender);
     void cmdLangClick(QObject* Sender);
     void lstIDClick(QObject* Sender);
+    void cmdApplyClick(QObject* Sender);
+    void cmdRevertClick(QObject* Sender);
+    void rtfMainChange(QObject* Sender);
+    void rtfMainSelectionChange(QObject* Sender);
+    void cmbColorChange(QObject* Sender);
+    void txtQuickChange(QObject* Sender);
+    void cmdGoSearchClick(QObject* Sender);
     void cmdAboutClick(QObject* Sender);
     void cmdUpdateClick(QObject* Sender);
     void Button1Click(QObject* Sender);
@@ -42,6 +49,10 @@ public:
 
     // Renders memRAW into rtfMain.
     void UpdateRTF();
+    // Captures rtfMain into memRAW and renders it again. False, after telling the user,
+    // when the editor holds an invalid placeholder or a character outside Windows-1252;
+    // memRAW and the editor's text then stay as they were.
+    bool UpdateRAW();
 
     // The identifiers of lstID, one for each entry of the table.
     IdListModel& lstIDItems() { return *lstIDItems_; }

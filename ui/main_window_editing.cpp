@@ -1,16 +1,138 @@
-// Showing an entry in the editor.
+// The editing cycle of one entry: show, edit, colour, apply and revert.
 
 #include "ui/main_window.h"
 
+#include "lang/char_map.h"
+#include "lang/entry_table.h"
+#include "markup/markup.h"
+#include "ui/colour_list.h"
+#include "ui/cp1252.h"
+#include "ui/display_text.h"
+#include "ui/interface_texts.h"
+#include "ui/messages.h"
+#include "ui/qcolor_conversion.h"
+#include "ui/rich_text_bridge.h"
+
+#include <QTextCursor>
+
+#include <string>
+
 namespace lexivane {
+namespace {
 
-// Raised by the user's pick in lstID; shows the selected entry once the editing cycle is built.
-void TfrmMain::lstIDClick(QObject*) {}
+constexpr char ForeignCharacterMessage[] =
+    "Ungültiges Zeichen! Nur Zeichen aus Windows-1252 sind erlaubt: ";
 
-// Until the markup renderer is wired in, the editor is only emptied.
+std::string memoChars(const QPlainTextEdit& memo)
+{
+    return fromDocumentText(memo.document()->toRawText());
+}
+
+void setMemoChars(QPlainTextEdit& memo, std::string_view chars)
+{
+    memo.setPlainText(toDocumentText(chars));
+}
+
+// The text of the entry that list index `row` stands for, in display characters;
+// -1 names the reserved, empty slot 0.
+std::string displayTextOfRow(int row)
+{
+    return MapChars(Entries[static_cast<std::size_t>(row + 1)].Text, MapToDisplay);
+}
+
+bool contains(const std::string& text, const char* piece)
+{
+    return text.find(piece) != std::string::npos;
+}
+
+} // namespace
+
+void TfrmMain::lstIDClick(QObject* Sender)
+{
+    if (Sender == lstID) {
+        const int picked = lstID->selectedRow();
+        // May select and show another entry at once, through txtQuickChange.
+        if (picked >= 0)
+            txtQuick->setText(fromCp1252(lstIDItems_->id(picked)));
+    }
+    const int row = lstID->selectedRow();
+    if (row < 0)
+        return;
+    const std::string text = displayTextOfRow(row);
+    setMemoChars(*memRAW, text);
+    UpdateRTF();
+    cmdApply->setEnabled(false);
+    if (Sender == lstID && (contains(text, "~1~") || contains(text, "~a~")))
+        showMessageDialog(dialogs_, this, MessageIcon::Warning, LangText(15));
+    lblWarning->setText(contains(text, "~k~") ? LangText(14) : QString());
+}
+
+void TfrmMain::cmdApplyClick(QObject*)
+{
+    // The census walks the table; it must not change under it.
+    if (censusRunning())
+        return;
+    if (!UpdateRAW())
+        return;
+    const int row = lstID->selectedRow();
+    if (row >= 0)
+        Entries[static_cast<std::size_t>(row + 1)].Text = MapChars(memoChars(*memRAW), MapToFile);
+    cmdApply->setEnabled(false);
+}
+
+void TfrmMain::cmdRevertClick(QObject*)
+{
+    setMemoChars(*memRAW, displayTextOfRow(lstID->selectedRow()));
+    UpdateRTF();
+}
+
+void TfrmMain::rtfMainChange(QObject*)
+{
+    cmdApply->setEnabled(true);
+}
+
+void TfrmMain::rtfMainSelectionChange(QObject*)
+{
+    cmbColor->setEnabled(rtfMain->textCursor().hasSelection());
+}
+
+void TfrmMain::cmbColorChange(QObject*)
+{
+    QTextCharFormat colour;
+    colour.setForeground(toQColor(colourOfItem(cmbColor->itemText(cmbColor->currentIndex()))));
+    // One edit block: the editor repaints once, and underline and italic stay.
+    QTextCursor selection = rtfMain->textCursor();
+    selection.beginEditBlock();
+    selection.mergeCharFormat(colour);
+    selection.endEditBlock();
+    cmdApply->setEnabled(true);
+}
+
 void TfrmMain::UpdateRTF()
 {
-    rtfMain->clear();
+    showStyledText(*rtfMain, RenderMarkup(memoChars(*memRAW)));
+}
+
+bool TfrmMain::UpdateRAW()
+{
+    const StyledReading reading = readStyledText(*rtfMain->document());
+    if (reading.foreign) {
+        selectCharacters(*rtfMain, reading.foreign->position, reading.foreign->length);
+        showMessageDialog(dialogs_, this, MessageIcon::Error,
+                          QString::fromUtf8(ForeignCharacterMessage) + reading.foreign->character);
+        return false;
+    }
+    const CaptureResult capture = CaptureMarkup(reading.styled);
+    if (capture.invalid) {
+        selectCharacters(*rtfMain, static_cast<int>(capture.invalid->position), 1);
+        showMessageDialog(dialogs_, this, MessageIcon::Error,
+                          QString::fromUtf8(InvalidPlaceholderMessage)
+                              + toDocumentText(capture.invalid->found));
+        return false;
+    }
+    setMemoChars(*memRAW, capture.markup);
+    UpdateRTF();
+    return true;
 }
 
 } // namespace lexivane

@@ -1,0 +1,48 @@
+// Reaching an entry by the start of its identifier or by a piece of its text.
+
+#include "ui/main_window.h"
+
+#include "lang/char_map.h"
+#include "lang/entry_table.h"
+#include "ui/display_text.h"
+#include "ui/interface_texts.h"
+#include "ui/messages.h"
+#include "ui/text_search.h"
+
+namespace lexivane {
+
+void TfrmMain::txtQuickChange(QObject*)
+{
+    // A character outside Windows-1252 begins no identifier.
+    const std::optional<std::string> start = toCp1252Exactly(txtQuick->text());
+    if (!start)
+        return;
+    for (std::int32_t slot = 1; slot <= EntryCount; ++slot) {
+        const std::string& id = Entries[static_cast<std::size_t>(slot)].ID;
+        if (std::string_view(id).substr(0, start->size()) == *start) {
+            lstID->selectRow(slot - 1);
+            lstIDClick(txtQuick);
+            return;
+        }
+    }
+}
+
+void TfrmMain::cmdGoSearchClick(QObject*)
+{
+    const std::optional<std::string> typed = toCp1252Exactly(txtSearch->text());
+    if (typed) {
+        const std::string pattern = CapitalsAToZ(*typed);
+        for (std::int32_t row = lstID->selectedRow() + 1; row < EntryCount; ++row) {
+            const std::string text = CapitalsAToZ(
+                MapChars(Entries[static_cast<std::size_t>(row + 1)].Text, MapToDisplay));
+            if (FindPos(pattern, text) > 0) {
+                lstID->selectRow(row);
+                lstIDClick(lstID);
+                return;
+            }
+        }
+    }
+    showMessageDialog(dialogs_, this, MessageIcon::Information, LangText(12));
+}
+
+} // namespace lexivane

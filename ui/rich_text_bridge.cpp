@@ -1,0 +1,127 @@
+#include "ui/rich_text_bridge.h"
+
+#include "ui/display_text.h"
+#include "ui/qcolor_conversion.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace lexivane {
+namespace {
+
+QTextCharFormat formatOf(const StyledChar& ch)
+{
+    QTextCharFormat format;
+    if (ch.color != DefaultColor)
+        format.setForeground(toQColor(ch.color));
+    if (ch.underline)
+        format.setFontUnderline(true);
+    if (ch.italic)
+        format.setFontItalic(true);
+    return format;
+}
+
+bool sameLook(const StyledChar& a, const StyledChar& b)
+{
+    return a.color == b.color && a.underline == b.underline && a.italic == b.italic;
+}
+
+StyledChar styledChar(char ch, const QTextCharFormat& format)
+{
+    const Color color = format.hasProperty(QTextFormat::ForegroundBrush)
+                            ? fromQColor(format.foreground().color())
+                            : DefaultColor;
+    return {ch, color, format.fontUnderline(), format.fontItalic()};
+}
+
+// The format of every position; a block's separator carries the format that the next
+// block reports as its own.
+std::vector<QTextCharFormat> formatsByPosition(const QTextDocument& document, qsizetype length)
+{
+    std::vector<QTextCharFormat> formats(static_cast<std::size_t>(length));
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            for (int p = fragment.position(); p < fragment.position() + fragment.length(); ++p)
+                formats[static_cast<std::size_t>(p)] = format;
+        }
+        const QTextBlock next = block.next();
+        if (next.isValid())
+            formats[static_cast<std::size_t>(next.position() - 1)] = next.charFormat();
+    }
+    return formats;
+}
+
+ForeignCharacter foreignAt(const QString& text, qsizetype position)
+{
+    const bool pair = text[position].isHighSurrogate() && position + 1 < text.size()
+                      && text[position + 1].isLowSurrogate();
+    const int length = pair ? 2 : 1;
+    return {static_cast<int>(position), length, text.mid(position, length)};
+}
+
+} // namespace
+
+void showStyledText(QTextEdit& editor, const StyledText& styled)
+{
+    QTextDocument& document = *editor.document();
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    // What is typed into an empty editor is in the default colour.
+    cursor.setBlockCharFormat(QTextCharFormat());
+    std::size_t runStart = 0;
+    while (runStart < styled.size()) {
+        std::size_t runEnd = runStart + 1;
+        while (runEnd < styled.size() && sameLook(styled[runStart], styled[runEnd]))
+            ++runEnd;
+        std::string chars;
+        for (std::size_t i = runStart; i < runEnd; ++i)
+            chars.push_back(styled[i].ch);
+        cursor.insertText(toDocumentText(chars), formatOf(styled[runStart]));
+        runStart = runEnd;
+    }
+    cursor.endEditBlock();
+    document.clearUndoRedoStacks();
+
+    const int length = static_cast<int>(styled.size());
+    if (length == 0)
+        selectCharacters(editor, 0, 0);
+    else
+        selectCharacters(editor, length - 1, 1);
+}
+
+StyledReading readStyledText(const QTextDocument& document)
+{
+    const QString text = document.toRawText();
+    StyledReading reading;
+    reading.styled.reserve(static_cast<std::size_t>(text.size()));
+    std::string chars;
+    chars.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        const std::optional<char> ch = fromDocumentChar(text[p]);
+        if (!ch) {
+            reading.foreign = foreignAt(text, p);
+            return reading;
+        }
+        chars.push_back(*ch);
+    }
+    const std::vector<QTextCharFormat> formats = formatsByPosition(document, text.size());
+    for (std::size_t p = 0; p < chars.size(); ++p)
+        reading.styled.push_back(styledChar(chars[p], formats[p]));
+    return reading;
+}
+
+void selectCharacters(QTextEdit& editor, int start, int length)
+{
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+}
+
+} // namespace lexivane

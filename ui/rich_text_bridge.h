@@ -1,0 +1,42 @@
+#pragma once
+
+// Styled text into and out of the rich-text editor. One document position per display
+// character (see display_text.h for line breaks and CR).
+
+#include "markup/styled_text.h"
+
+#include <QString>
+
+#include <optional>
+
+class QTextDocument;
+class QTextEdit;
+
+namespace lexivane {
+
+// Replaces the editor's whole content with `styled` in one edit block, which raises the
+// editor's change event once, and leaves an empty undo history. Then selects the last
+// character, or puts an empty selection at 0 for an empty text. A character in the default
+// colour gets no colour of its own: the editor's text colour shows it.
+void showStyledText(QTextEdit& editor, const StyledText& styled);
+
+// A character of the editor's text that no Windows-1252 code stands for.
+struct ForeignCharacter {
+    int position;       // in the document, from 0
+    int length;         // 2 for a character beyond the 16-bit range
+    QString character;
+};
+
+struct StyledReading {
+    StyledText styled;                       // complete only when `foreign` is empty
+    std::optional<ForeignCharacter> foreign; // the first such character
+};
+
+// Each character with its colour (DefaultColor where its format sets none), underline and
+// italic.
+StyledReading readStyledText(const QTextDocument& document);
+
+// Selects `length` characters from `start`, as the user would.
+void selectCharacters(QTextEdit& editor, int start, int length);
+
+} // namespace lexivane

@@ -4,8 +4,10 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 # The std-only layers' tests under AddressSanitizer and UBSan, and the fuzz runs (clang).
 ASAN_DIR := $(BUILD_DIR)/asan
 FUZZ_DIR := $(BUILD_DIR)/fuzz
+# The benchmarks, in Release; see bench/compare for the whole-process ratios.
+BENCH_DIR := $(BUILD_DIR)/bench
 
-.PHONY: run test deps configure compile sanitizer-test fuzz-test
+.PHONY: run test deps configure compile sanitizer-test fuzz-test bench
 
 run: compile
 	cd data && ../$(BUILD_DIR)/lexivane
@@ -35,3 +37,9 @@ fuzz-test: deps
 		-DLEXIVANE_BUILD_UI=OFF -DLEXIVANE_BUILD_TESTS=OFF -DLEXIVANE_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	cd $(FUZZ_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DLEXIVANE_BUILD_BENCH=ON
+	cmake --build $(BENCH_DIR) --target lexivane_benchmarks -j $(JOBS)
+	$(BENCH_DIR)/bench/lexivane_core_bench
+	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/lexivane_editor_bench

@@ -1,0 +1,115 @@
+// The editor, offscreen: Open of the large file until the list is filled, and showing one entry.
+
+#include "bench/bench_files.h"
+
+#include "lang/entry_table.h"
+#include "ui/main_window.h"
+#include "ui/scripted_dialogs.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace lexivane::bench {
+namespace {
+
+QString QtPath(const std::filesystem::path& path)
+{
+    return QString::fromLocal8Bit(path.c_str());
+}
+
+// A shown window with a scripted answerer, so that no dialog waits for a user.
+class BenchWindow {
+public:
+    BenchWindow() : window_(std::make_unique<TfrmMain>(dialogs_, LEXIVANE_SHIPPED_CHAR_TXT))
+    {
+        window_->show();
+        QCoreApplication::processEvents();
+    }
+
+    TfrmMain& window() { return *window_; }
+
+    void open(const std::filesystem::path& path)
+    {
+        dialogs_.answerFileDialog(QtPath(path));
+        window_->cmdOpenClick(window_->cmdOpen);
+        dialogs_.messages.clear();
+        dialogs_.fileDialogs.clear();
+        // The view lays out and paints the new rows.
+        QCoreApplication::processEvents();
+    }
+
+    void clearMessages() { dialogs_.messages.clear(); }
+
+private:
+    ScriptedDialogs dialogs_;
+    std::unique_ptr<TfrmMain> window_;
+};
+
+void BM_EditorOpen(benchmark::State& state)
+{
+    const std::filesystem::path& path = GeneratedFilePath(LargeFile);
+    BenchWindow bench;
+    for (auto _ : state) {
+        bench.open(path);
+    }
+    if (bench.window().lstIDItems().rowCount() != LargeFile.entries) {
+        state.SkipWithError("the list was not filled");
+    }
+}
+BENCHMARK(BM_EditorOpen)->Unit(benchmark::kMillisecond);
+
+// The first entry whose text is at least 250 characters long, as a list row.
+int RowOfLongText()
+{
+    for (std::int32_t k = 1; k <= EntryCount; ++k) {
+        if (Entries[static_cast<std::size_t>(k)].Text.size() >= 250) {
+            return k - 1;
+        }
+    }
+    return -1;
+}
+
+void BM_EditorShowEntry(benchmark::State& state)
+{
+    BenchWindow bench;
+    bench.open(GeneratedFilePath(LargeFile));
+    const int row = RowOfLongText();
+    TfrmMain& w = bench.window();
+    // Alternating with the row next to it, so that every click shows a different entry.
+    const QModelIndex shown = w.lstIDItems().index(row);
+    const QModelIndex other = w.lstIDItems().index(row + 1);
+    bool first = true;
+    for (auto _ : state) {
+        w.lstID->setCurrentIndex(first ? shown : other);
+        w.lstIDClick(w.lstID);
+        bench.clearMessages();
+        first = !first;
+    }
+    state.counters["characters"] = static_cast<double>(Entries[static_cast<std::size_t>(row + 1)].Text.size());
+    if (w.rtfMain->toPlainText().isEmpty()) {
+        state.SkipWithError("nothing was rendered into rtfMain");
+    }
+}
+BENCHMARK(BM_EditorShowEntry)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace lexivane::bench
+
+int main(int argc, char** argv)
+{
+    // Benchmarks of the editor always run offscreen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

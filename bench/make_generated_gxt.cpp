@@ -1,0 +1,26 @@
+// Writes a generated language file: `lexivane-bench-gxt large|game OUT`.
+
+#include "bench/generated_gxt.h"
+
+#include "lang/whole_file.h"
+
+#include <exception>
+#include <iostream>
+#include <string_view>
+
+int main(int argc, char** argv)
+{
+    using namespace lexivane::bench;
+    const std::string_view which = argc == 3 ? argv[1] : "";
+    if (which != "large" && which != "game") {
+        std::cerr << "usage: lexivane-bench-gxt large|game OUT\n";
+        return 2;
+    }
+    try {
+        lexivane::ReplaceFileSafely(argv[2], GenerateGxtBytes(which == "large" ? LargeFile : GameFile));
+    } catch (const std::exception& error) {
+        std::cerr << "lexivane-bench-gxt: " << argv[2] << ": " << error.what() << '\n';
+        return 2;
+    }
+    return 0;
+}

@@ -4,14 +4,18 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 # The std-only layers' tests under AddressSanitizer and UBSan, and the fuzz runs (clang).
 ASAN_DIR := $(BUILD_DIR)/asan
 FUZZ_DIR := $(BUILD_DIR)/fuzz
+# The Debian package, built in Release for the prefix /usr.
+PACKAGE_DIR := $(BUILD_DIR)/package
 # The benchmarks, in Release; see bench/compare for the whole-process ratios.
 BENCH_DIR := $(BUILD_DIR)/bench
 
-.PHONY: run test deps configure compile sanitizer-test fuzz-test bench
+.PHONY: run test deps configure compile sanitizer-test fuzz-test package bench
 
 run: compile
 	cd data && ../$(BUILD_DIR)/lexivane
 
+# ctest runs the UI tests twice, the second time on a virtual X server (label xcb), and the
+# end-to-end test of the editor under Xvfb.
 test: compile
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory sanitizer-test
@@ -31,6 +35,13 @@ sanitizer-test: deps
 		-DLEXIVANE_SANITIZE=ON
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
+
+package: deps
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+		-DLEXIVANE_BUILD_TESTS=OFF
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack -G DEB
+	@ls $(PACKAGE_DIR)/*.deb
 
 fuzz-test: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual X server of its own, on Qt's xcb platform: real windows, real
+# focus and real input events, and no window manager.
+# Usage: run_on_xvfb.sh COMMAND [ARGUMENT...]
+# Exit status: the command's, or 77 (skipped) when Xvfb is not installed.
+set -euo pipefail
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "skipped: Xvfb is not installed (Debian package xvfb)"
+  exit 77
+fi
+
+state="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$state"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number once it takes connections, so
+# several runs can start side by side.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$state/display" 2>"$state/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$state/display" ] && break
+  if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "error: Xvfb did not start:" >&2
+    cat "$state/xvfb.log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+[ -s "$state/display" ] || { echo "error: Xvfb gave no display within 10 s" >&2; exit 1; }
+
+export DISPLAY=":$(head -n 1 "$state/display")"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+status=0
+"$@" || status=$?
+exit "$status"

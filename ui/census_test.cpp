@@ -224,15 +224,17 @@ private slots:
         QCOMPARE(reportsSeen, std::size_t{1});
     }
 
-    void openIsHeldOffWhileTheCensusRuns()
+    void openAndApplyAreHeldOffWhileTheCensusRuns()
     {
         load({{"A", "~a~"}, {"B", "~b~"}});
+        QVERIFY(window_->cmdApply->isEnabled());
         bool runningSeen = false;
         QMetaObject::invokeMethod(
             window_.get(),
             [&] {
                 runningSeen = window_->censusRunning();
                 window_->cmdOpen->click();
+                window_->cmdApply->click();
             },
             Qt::QueuedConnection);
         census();
@@ -240,10 +242,13 @@ private slots:
         QVERIFY(dialogs_.fileDialogs.empty());
         QCOMPARE(dialogs_.messages.size(), std::size_t{2});
         QCOMPARE(EntryCount, 2);
+        QVERIFY(window_->cmdApply->isEnabled());  // an Apply that ran would have disabled it
 
         QVERIFY(!window_->censusRunning());
         window_->cmdOpen->click();
         QCOMPARE(dialogs_.fileDialogs.size(), std::size_t{1});
+        window_->cmdApply->click();
+        QVERIFY(!window_->cmdApply->isEnabled());
     }
 };
 

@@ -13,6 +13,8 @@ void ScriptedDialogs::answerFileDialog(std::optional<QString> fileName)
 void ScriptedDialogs::showMessage(QWidget*, const Message& box)
 {
     messages.push_back({box, QApplication::overrideCursor() != nullptr});
+    if (whileMessageShows)
+        whileMessageShows(box);
 }
 
 bool ScriptedDialogs::runFileDialog(QWidget*, FileDialog& dialog)

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     void openLink(const QUrl& link) override;
 
     std::vector<ShownMessage> messages;
+    // Runs while each message shows, after it is recorded: the state behind a modal box.
+    std::function<void(const Message&)> whileMessageShows;
     std::vector<FileDialog> fileDialogs;  // as each was shown, before its answer
     int modalDialogs = 0;
     std::vector<QUrl> links;

@@ -1,0 +1,121 @@
+#include "ui/colour_list.h"
+
+#include "ui/qcolor_conversion.h"
+
+#include <QAbstractItemView>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+using namespace lexivane;
+
+namespace {
+
+const QStringList Items = {"wGrau", "rRot", "gGrün", "hWeiß", "yGelb", "bBlau", "pPink"};
+
+QImage drawn(const QString& item, QSize size = {81, 16})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QPainter painter(&image);
+    cmbColorDrawItem(painter, item, QRect(QPoint(0, 0), size));
+    return image;
+}
+
+// The pixels that are not the background: the writing.
+QRect writing(const QImage& image, QRgb background)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+int pixelsOf(const QImage& image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    return count;
+}
+
+} // namespace
+
+class ColourListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void itemColourIsTheTagColourOfItsFirstCharacter()
+    {
+        for (const QString& item : Items)
+            QCOMPARE(colourOfItem(item), TagColors[static_cast<unsigned char>(item[0].toLatin1())]);
+        QCOMPARE(colourOfItem(QStringLiteral("hWeiß")), Color{0xFFFFFF});
+        QCOMPARE(colourOfItem(QStringLiteral("rRot")), Color{0x0000FF});
+    }
+
+    void itemIsItsColourWithItsNameInBlack_data()
+    {
+        QTest::addColumn<QString>("item");
+        for (const QString& item : Items)
+            QTest::newRow(qPrintable(item)) << item;
+    }
+
+    void itemIsItsColourWithItsNameInBlack()
+    {
+        QFETCH(QString, item);
+        const QImage image = drawn(item);
+        const QRgb background = toQColor(colourOfItem(item)).rgb();
+        QCOMPARE(image.pixel(0, 0), background);
+        QCOMPARE(image.pixel(80, 15), background);
+        const QRect text = writing(image, background);
+        QVERIFY(!text.isEmpty());
+        QVERIFY2(text.left() >= 4 && text.top() >= 1, qPrintable(QString::number(text.left())));
+        QVERIFY(pixelsOf(image, qRgb(0, 0, 0)) > 0);
+    }
+
+    void theNameStartsAtTheSecondCharacter()
+    {
+        // The tag letter is not drawn: "bRot" and "rRot" differ only in their background.
+        const QImage red = drawn(QStringLiteral("rRot"));
+        const QImage blue = drawn(QStringLiteral("bRot"));
+        QCOMPARE(writing(red, qRgb(255, 0, 0)), writing(blue, qRgb(0, 0, 255)));
+        QVERIFY(writing(drawn(QStringLiteral("rRotX")), qRgb(255, 0, 0)) != writing(red, qRgb(255, 0, 0)));
+    }
+
+    void atMostTenCharactersOfTheName()
+    {
+        const QSize wide(300, 16);
+        QCOMPARE(drawn(QStringLiteral("wABCDEFGHIJKLMN"), wide), drawn(QStringLiteral("wABCDEFGHIJ"), wide));
+        QVERIFY(drawn(QStringLiteral("wABCDEFGHI"), wide) != drawn(QStringLiteral("wABCDEFGHIJ"), wide));
+    }
+
+    void itemsAreSixteenPixelsHigh()
+    {
+        ColourListBox box;
+        box.addItems(Items);
+        QCOMPARE(box.view()->sizeHintForRow(0), ColourListBox::ItemHeight);
+        QCOMPARE(ColourListBox::ItemHeight, 16);
+    }
+
+    void closedBoxShowsTheLastPickedItemOnly()
+    {
+        ColourListBox box;
+        box.addItems(Items);
+        box.resize(81, 22);
+        box.setCurrentIndex(-1);
+        const QRgb pink = qRgb(255, 0, 255);
+        QCOMPARE(pixelsOf(box.grab().toImage(), pink), 0);
+        box.setCurrentIndex(6);
+        QVERIFY(pixelsOf(box.grab().toImage(), pink) > 100);
+        box.setCurrentIndex(1);
+        const QImage red = box.grab().toImage();
+        QCOMPARE(pixelsOf(red, pink), 0);
+        QVERIFY(pixelsOf(red, qRgb(255, 0, 0)) > 100);
+    }
+};
+
+QTEST_MAIN(ColourListTest)
+#include "colour_list_test.moc"

@@ -1,0 +1,110 @@
+#pragma once
+
+// Tests only: a main window on a temporary folder, a language file opened in it from
+// (identifier, text) pairs, and the user's gestures on the editing controls.
+
+#include "lang/entry_table.h"
+#include "lang/test_gxt_bytes.h"
+#include "ui/main_window.h"
+#include "ui/scripted_dialogs.h"
+
+#include <QAbstractItemView>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+
+#include <memory>
+
+namespace lexivane::testing {
+
+class EditorWindow {
+public:
+    // By default char.txt pairs display "ü" (252) with file byte 172 and "ä" (228) with 154.
+    explicit EditorWindow(const std::string& charMap = "252 172\r\n228 154\r\n")
+    {
+        if (!dir_.isValid())
+            qFatal("no temporary folder");
+        EntryCount = 0;
+        writeFile(QStringLiteral("char.txt"), charMap);
+        window = std::make_unique<TfrmMain>(
+            dialogs, QFile::encodeName(dir_.filePath(QStringLiteral("char.txt"))).toStdString());
+        window->show();
+    }
+
+    QString writeFile(const QString& name, const std::string& bytes) const
+    {
+        QFile file(dir_.filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write the fixture %s", qPrintable(name));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return dir_.filePath(name);
+    }
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    QByteArray readFile(const QString& name) const
+    {
+        QFile file(dir_.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Opens a file of these entries (texts in file bytes) and forgets the count message.
+    void open(const GxtEntryList& entries)
+    {
+        dialogs.answerFileDialog(writeFile(QStringLiteral("open.gxt"), GxtBytes(entries)));
+        window->cmdOpen->click();
+        dialogs.messages.clear();
+    }
+
+    // The user's click on item `row` of lstID.
+    void click(int row)
+    {
+        IdListView& list = *window->lstID;
+        const QModelIndex index = list.model()->index(row, 0);
+        list.scrollTo(index);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(index).center());
+    }
+
+    // The user's pick of item `index` in the open colour list.
+    void pickColour(int index)
+    {
+        QComboBox& box = *window->cmbColor;
+        box.showPopup();
+        QAbstractItemView& view = *box.view();
+        const QRect item = view.visualRect(view.model()->index(index, 0));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, item.center());
+    }
+
+    void select(int start, int length)
+    {
+        QTextCursor cursor(window->rtfMain->document());
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        window->rtfMain->setTextCursor(cursor);
+    }
+
+    // Types `text` at the end of the editor.
+    void typeAtEnd(const QString& text)
+    {
+        window->rtfMain->moveCursor(QTextCursor::End);
+        QTest::keyClicks(window->rtfMain, text);
+    }
+
+    QString memo() const { return window->memRAW->toPlainText(); }
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const auto& shown : dialogs.messages)
+            texts << shown.message.text;
+        return texts;
+    }
+
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TfrmMain> window;
+
+private:
+    QTemporaryDir dir_;
+};
+
+} // namespace lexivane::testing

@@ -84,11 +84,12 @@ public:
         window->rtfMain->setTextCursor(cursor);
     }
 
-    // Types `text` at the end of the editor.
+    // Types `text` at the end of the editor, any characters a keyboard gives.
     void typeAtEnd(const QString& text)
     {
         window->rtfMain->moveCursor(QTextCursor::End);
-        QTest::keyClicks(window->rtfMain, text);
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, window->rtfMain, Qt::Key_unknown, QString(ch), {});
     }
 
     QString memo() const { return window->memRAW->toPlainText(); }

@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# Drives the built editor as a person would, on an X server (run it through run_on_xvfb.sh):
+# opens a language file through the file dialog, picks an entry, types into the editor,
+# applies, saves under a new name through the save dialog, answers the messages and closes
+# the window; then compares the saved file's bytes with the file expected.
+# Usage: edit_and_save_test.sh --lexivane PROGRAM --gxt LEXIVANE-GXT --close-window HELPER
+#                              --charmap CHAR.TXT [--screenshot PNG]
+# Exit status: 0 passed, 1 failed, 77 skipped (no xdotool).
+set -euo pipefail
+
+screenshot=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --lexivane) lexivane="$2" ;;
+    --gxt) gxt="$2" ;;
+    --close-window) close_window="$2" ;;
+    --charmap) charmap="$2" ;;
+    --screenshot) screenshot="$(realpath -m "$2")" ;;
+    *) echo "usage: see the head of $0" >&2; exit 2 ;;
+  esac
+  shift 2
+done
+
+if ! command -v xdotool >/dev/null 2>&1; then
+  echo "skipped: xdotool is not installed (Debian package xdotool)"
+  exit 77
+fi
+[ -n "${DISPLAY:-}" ] || { echo "error: no DISPLAY; run through run_on_xvfb.sh" >&2; exit 2; }
+
+work="$(mktemp -d)"
+program_pid=""
+cleanup() {
+  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
+    kill "$program_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  [ -s "$work/program.log" ] && { echo "--- the editor's output:" >&2; cat "$work/program.log" >&2; }
+  exit 1
+}
+
+# The id of the visible window whose title matches the pattern, once it is there. A search
+# fails now and then while another window goes away, so it is asked again.
+await_window() {
+  local id
+  for _ in $(seq 150); do
+    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)" || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window titled like '$1' appeared"
+}
+
+await_window_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the window titled like '$1' did not close"
+}
+
+# Keys go to the window that has the input focus; without a window manager nobody moves it.
+type_into() {
+  xdotool windowfocus --sync "$1"
+  sleep 0.2
+  xdotool type --delay 30 "$2"
+}
+
+press() {
+  xdotool windowfocus --sync "$1"
+  sleep 0.2
+  xdotool key "$2"
+}
+
+# Clicks at a place in the window's client area, where the window's design puts a control.
+click_at() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.3
+}
+
+# The fixture: three entries, the second with colour tags; texts in display characters.
+cd "$work"
+cp "$charmap" char.txt
+printf '# lexivane-gxt text 1\nALPHA\tErster Text\nBETA\t~y~Willkommen in ~r~Liberty City~w~!\nGAMMA\tDritter\n' \
+  > in.txt
+"$gxt" import --charmap char.txt in.txt in.gxt
+cp in.gxt in-before.gxt
+# What the edit must give: the typed text appended to BETA, "ü" stored as its file code.
+printf '# lexivane-gxt text 1\nALPHA\tErster Text\nBETA\t~y~Willkommen in ~r~Liberty City~w~! Viel Glück\nGAMMA\tDritter\n' \
+  > expected.txt
+"$gxt" import --charmap char.txt expected.txt expected.gxt
+
+"$lexivane" >"$work/program.log" 2>&1 &
+program_pid=$!
+main="$(await_window '^Lexivane')"
+sleep 0.5
+
+# Open: cmdOpen, then the file name typed into the open dialog.
+click_at "$main" 60 24
+open_dialog="$(await_window '^GTA3-Sprachdatei')"
+type_into "$open_dialog" "$work/in.gxt"
+press "$open_dialog" Return
+count_message="$(await_window '^Information$')"
+press "$count_message" Return
+await_window_gone '^Information$'
+
+# Pick BETA, the second row of lstID (rows 13 pixels high from 128,32).
+click_at "$main" 160 51
+# Type at the end of the text in rtfMain; the picture for the README shows the edit.
+click_at "$main" 360 140
+press "$main" ctrl+End
+type_into "$main" " Viel Glück"
+sleep 0.3
+if [ -n "$screenshot" ]; then
+  if command -v import >/dev/null 2>&1; then
+    mkdir -p "$(dirname "$screenshot")"
+    import -window "$main" "$screenshot"
+  else
+    echo "note: no screenshot taken, ImageMagick's import is not installed"
+  fi
+fi
+# Apply.
+click_at "$main" 318 180
+
+# Save: cmdSave, the new name over the proposed one, then the confirmation.
+click_at "$main" 60 64
+save_dialog="$(await_window '^GTA3 Sprachdatei')"
+press "$save_dialog" ctrl+a
+type_into "$save_dialog" "$work/out.gxt"
+press "$save_dialog" Return
+saved_message="$(await_window '^Information$')"
+press "$saved_message" Return
+await_window_gone '^Information$'
+
+# Close the window as its title bar's close button would; the editor asks nothing.
+"$close_window" "$main"
+for _ in $(seq 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the editor did not end when its window was closed"
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || fail "the editor ended with status $status"
+
+[ -f out.gxt ] || fail "the save dialog did not save out.gxt"
+cmp -s in.gxt in-before.gxt || fail "the opened file was changed"
+if ! cmp -s out.gxt expected.gxt; then
+  echo "saved:" >&2; "$gxt" export --charmap char.txt out.gxt >&2 || true
+  echo "expected:" >&2; cat expected.txt >&2
+  fail "the saved file differs from the one expected"
+fi
+echo "passed: opened, edited, applied and saved through the real dialogs"

@@ -9,7 +9,7 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, std::vector<std::st
 {
     // A failed load must not leave the previous file's entries behind an emptied list.
     EntryCount = 0;
-    ParsedGxt parsed = ParseGxt(ReadWholeFile(path));
+    ParsedGxt parsed = ParseGxt(FileImage(path).bytes());
 
     GxtLoadResult result;
     if (!parsed.refusal.empty()) {
@@ -32,7 +32,7 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, std::vector<std::st
 
 void SaveGxtFile(const std::filesystem::path& path)
 {
-    ReplaceFileSafely(path, SerializeGxt());
+    ReplaceFileSafely(path, [](const ByteSink& sink) { SerializeGxtTo(sink); });
 }
 
 } // namespace lexivane

@@ -2,6 +2,8 @@
 
 // Reading and writing GTA III language files (.gxt) into and out of the entry table.
 
+#include "lang/byte_sink.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -41,6 +43,8 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, std::vector<std::st
 std::string SerializeGxt();
 // The size of that file, without building it.
 std::uint64_t SerializedGxtSize();
+// The same bytes handed to `sink` in pieces.
+void SerializeGxtTo(const ByteSink& sink);
 
 // Writes slots 1..EntryCount to `path` through a temporary file beside it, renamed over
 // the target only when complete. Throws InOutError; an existing target is then untouched.

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace lexivane {
 namespace {
 
@@ -26,6 +29,29 @@ TEST_F(SerializeGxtTest, TwoEntryTableIsTheFortyEightByteFile)
     ASSERT_EQ(expected.size(), 48u);
     EXPECT_EQ(SerializeGxt(), expected);
     EXPECT_EQ(SerializedGxtSize(), 48u);
+}
+
+TEST_F(SerializeGxtTest, EveryTextLengthWritesEachByteAsALowByte)
+{
+    // Lengths around the four characters written at a time, with high and zero-adjacent bytes.
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::string expectedData;
+    for (int length = 0; length <= 9; ++length) {
+        std::string text;
+        for (int i = 0; i < length; ++i) {
+            text += static_cast<char>(i % 2 == 0 ? 0xFF - i : 0x01 + i);
+        }
+        entries.push_back({"T" + std::to_string(length), text});
+        for (char c : text) {
+            expectedData += c;
+            expectedData += '\0';
+        }
+        expectedData += std::string(2, '\0');
+    }
+    FillEntryTable(entries);
+    const std::string bytes = SerializeGxt();
+    ASSERT_EQ(bytes.size(), 16 + 12 * entries.size() + expectedData.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - expectedData.size()), expectedData);
 }
 
 TEST_F(SerializeGxtTest, EmptyTableIsSixteenBytes)

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,9 +79,7 @@ std::filesystem::path ResolvedTarget(const std::filesystem::path& path)
     return path;
 }
 
-} // namespace
-
-std::string ReadWholeFile(const std::filesystem::path& path)
+int OpenForReading(const std::filesystem::path& path)
 {
     int fd;
     do {
@@ -89,37 +88,51 @@ std::string ReadWholeFile(const std::filesystem::path& path)
     if (fd < 0) {
         throw InOutErrorFromErrno(errno);
     }
-    FileDescriptor file(fd);
+    return fd;
+}
 
+// The size a regular file says it has; 0 for other files, which are read to their end.
+std::size_t RegularFileSize(int fd)
+{
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         throw InOutErrorFromErrno(errno);
     }
-    std::string bytes;
-    if (S_ISREG(info.st_mode) && info.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    return S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+}
+
+// Up to `room` bytes; 0 at the end of the file.
+std::size_t ReadSome(int fd, char* into, std::size_t room)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd, into, room);
+        if (got >= 0) {
+            return static_cast<std::size_t>(got);
+        }
+        if (errno != EINTR) {
+            throw InOutErrorFromErrno(errno);
+        }
     }
+}
+
+// The rest of the file; `size` is what it says it holds, the room reserved first.
+std::string ReadToEnd(int fd, std::size_t size)
+{
+    std::string bytes;
+    bytes.reserve(size);
     char chunk[65536];
     for (;;) {
         // Read straight into the reserved string when there is room, else through the chunk.
         const std::size_t room = bytes.capacity() - bytes.size();
-        const std::size_t offset = bytes.size();
-        ssize_t got;
+        std::size_t got;
         if (room > 0) {
+            const std::size_t offset = bytes.size();
             bytes.resize(bytes.capacity());
-            got = ::read(fd, bytes.data() + offset, room);
-            bytes.resize(offset + static_cast<std::size_t>(got > 0 ? got : 0));
+            got = ReadSome(fd, bytes.data() + offset, room);
+            bytes.resize(offset + got);
         } else {
-            got = ::read(fd, chunk, sizeof chunk);
-            if (got > 0) {
-                bytes.append(chunk, static_cast<std::size_t>(got));
-            }
-        }
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw InOutErrorFromErrno(errno);
+            got = ReadSome(fd, chunk, sizeof chunk);
+            bytes.append(chunk, got);
         }
         if (got == 0) {
             return bytes;
@@ -127,7 +140,43 @@ std::string ReadWholeFile(const std::filesystem::path& path)
     }
 }
 
+} // namespace
+
+std::string ReadWholeFile(const std::filesystem::path& path)
+{
+    FileDescriptor file(OpenForReading(path));
+    return ReadToEnd(file.get(), RegularFileSize(file.get()));
+}
+
+FileImage::FileImage(const std::filesystem::path& path)
+{
+    FileDescriptor file(OpenForReading(path));
+    const std::size_t size = RegularFileSize(file.get());
+    if (size > 0) {
+        void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.get(), 0);
+        if (mapped != MAP_FAILED) {
+            mapped_ = mapped;
+            bytes_ = {static_cast<const char*>(mapped), size};
+            return;
+        }
+    }
+    read_ = ReadToEnd(file.get(), size);
+    bytes_ = read_;
+}
+
+FileImage::~FileImage()
+{
+    if (mapped_ != nullptr) {
+        ::munmap(mapped_, bytes_.size());
+    }
+}
+
 void ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes)
+{
+    ReplaceFileSafely(path, [bytes](const ByteSink& sink) { sink(bytes); });
+}
+
+void ReplaceFileSafely(const std::filesystem::path& path, const std::function<void(const ByteSink&)>& produce)
 {
     const std::filesystem::path target = ResolvedTarget(path);
 
@@ -154,7 +203,7 @@ void ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes
         if (::fchmod(fd, mode) != 0) {
             throw InOutErrorFromErrno(errno);
         }
-        WriteAll(fd, bytes);
+        produce([fd](std::string_view piece) { WriteAll(fd, piece); });
         if (file.close() != 0) {
             throw InOutErrorFromErrno(errno);
         }

@@ -9,6 +9,7 @@
 #include "tools/tool_io.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace lexivane {
 
@@ -20,14 +21,14 @@ int RunImport(const Invocation& invocation)
     if (map == CharMapChoice::Failed)
         return ExitFailure;
 
-    std::string input;
+    std::optional<FileImage> input;
     try {
-        input = ReadWholeFile(source);
+        input.emplace(source);
     } catch (const std::exception& error) {
         ReportError(source, error.what());
         return ExitFailure;
     }
-    TextFormParse parsed = ParseTextForm(input, MaxEntries);
+    TextFormParse parsed = ParseTextForm(input->bytes(), MaxEntries);
     if (parsed.refusal) {
         ReportError(source, "line " + std::to_string(parsed.refusal->line) + ": "
                                 + parsed.refusal->reason);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace lexivane {
 
@@ -150,6 +151,22 @@ void AppendTextFormLine(std::string& out, std::string_view id, std::string_view 
     out.push_back('\n');
 }
 
+namespace {
+
+// Whether any of the eight bytes from `at` is 0, a backslash or 0x80 and above: most of a text
+// is none of these and is copied eight bytes at a time.
+bool WordNeedsDecoding(const char* at)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t tops = 0x8080808080808080ull;
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    const std::uint64_t backslashes = word ^ (ones * '\\');
+    return (((word - ones) & ~word) | ((backslashes - ones) & ~backslashes) | word) & tops;
+}
+
+} // namespace
+
 std::optional<std::string> DecodeTextFormField(std::string_view field, std::string& bytes)
 {
     bytes.clear();
@@ -157,6 +174,8 @@ std::optional<std::string> DecodeTextFormField(std::string_view field, std::stri
     std::size_t i = 0;
     while (i < field.size()) {
         std::size_t run = i;
+        while (run + 8 <= field.size() && !WordNeedsDecoding(field.data() + run))
+            run += 8;
         while (run < field.size()) {
             const auto c = static_cast<unsigned char>(field[run]);
             if (c == 0 || c == '\\' || c >= 0x80)
@@ -224,6 +243,10 @@ TextFormParse ParseTextForm(std::string_view input, std::size_t maxEntries)
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (input.substr(0, bom.size()) == bom)
         input.remove_prefix(bom.size());
+
+    // One entry a line at most; the vector is not moved while it fills.
+    const auto lines = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n')) + 1;
+    result.entries.reserve(std::min(lines, maxEntries));
 
     std::size_t pos = 0;
     std::size_t lineNumber = 0;

@@ -1,0 +1,34 @@
+#pragma once
+
+// Bytes handed on in pieces as they are produced, so that writing a large file needs no
+// copy of the whole file in memory.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace lexivane {
+
+// Takes the next piece of a file's bytes.
+using ByteSink = std::function<void(std::string_view)>;
+
+// Gathers small writes into pieces of about 64 KiB for a sink.
+class PieceBuffer {
+public:
+    explicit PieceBuffer(const ByteSink& sink);
+
+    // `count` bytes at the end for the caller to write, every one of them; when the piece is
+    // full, it is handed on first. Valid until the next call.
+    char* room(std::size_t count);
+    void append(std::string_view bytes);
+    // Hands on what is gathered; call it once the last bytes are in.
+    void flush();
+
+private:
+    const ByteSink& sink_;
+    std::string piece_;
+    std::size_t used_ = 0;
+};
+
+} // namespace lexivane

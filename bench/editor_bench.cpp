@@ -1,4 +1,5 @@
-// The editor, offscreen: Open of the large file until the list is filled, and showing one entry.
+// The editor, offscreen: Open of the large file until the list is filled, the text search that
+// finds nothing, and showing one entry.
 
 #include "bench/bench_files.h"
 
@@ -60,6 +61,25 @@ void BM_EditorOpen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EditorOpen)->Unit(benchmark::kMillisecond);
+
+// The window's text search for a text no entry holds, from the top: every text is mapped,
+// folded and searched, then the not-found message is shown.
+void BM_EditorTextSearchMissing(benchmark::State& state)
+{
+    BenchWindow bench;
+    bench.open(GeneratedFilePath(state.range(0) == LargeFile.entries ? LargeFile : GameFile));
+    TfrmMain& w = bench.window();
+    w.txtSearch->setText(QStringLiteral("Nirgendwo zu finden"));
+    for (auto _ : state) {
+        w.lstID->selectRow(-1);
+        w.cmdGoSearchClick(w.cmdGoSearch);
+        bench.clearMessages();
+    }
+    if (w.lstID->selectedRow() != -1) {
+        state.SkipWithError("the missing text was found");
+    }
+}
+BENCHMARK(BM_EditorTextSearchMissing)->Arg(LargeFile.entries)->Arg(GameFile.entries)->Unit(benchmark::kMillisecond);
 
 // The first entry whose text is at least 250 characters long, as a list row.
 int RowOfLongText()

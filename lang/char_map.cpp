@@ -4,6 +4,7 @@
 #include "lang/whole_file.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace lexivane {
 
@@ -25,7 +26,8 @@ struct DirectionTables {
 DirectionTables& Tables()
 {
     static DirectionTables tables;
-    if (!tables.built || tables.builtFrom != CharMap) {
+    // Compared as bytes: element by element, the check cost more than mapping a short text.
+    if (!tables.built || std::memcmp(tables.builtFrom.data(), CharMap.data(), sizeof CharMap) != 0) {
         for (int c = 0; c < 256; ++c) {
             tables.toFile[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c);
             tables.toDisplay[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c);

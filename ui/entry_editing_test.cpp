@@ -420,7 +420,7 @@ private slots:
     {
         e_->open({{"A", "ab"}});
         e_->click(0);
-        QApplication::setActiveWindow(&w());
+        w().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w()));
         w().rtfMain->setFocus();
         e_->typeAtEnd(QStringLiteral("c"));

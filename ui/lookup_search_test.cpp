@@ -197,7 +197,7 @@ private slots:
         e_->open({{"A", "foo"}, {"B", "bar"}, {"C", "foo"}});
         e_->click(0);
         w().txtSearch->setText(QStringLiteral("FOO"));
-        QApplication::setActiveWindow(&w());
+        w().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w()));
         w().rtfMain->setFocus();
         QTest::keyClick(w().rtfMain, Qt::Key_F3);

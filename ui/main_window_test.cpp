@@ -535,7 +535,7 @@ private slots:
     {
         TfrmMain& w = *window_;
         w.show();
-        QApplication::setActiveWindow(&w);
+        w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);

@@ -98,9 +98,9 @@ private slots:
                                << "Version 0.601 Multilanguage (2002/09/20)";
         QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany)
                                << "Version 0.601 Multilanguage (2002/09/20)";
-        // Persian writes its own digits and the momayyez, which is left as it is.
+        // Persian's decimal separator, the momayyez, is left as it is.
         QTest::newRow("momayyez") << QLocale(QLocale::Persian, QLocale::Iran)
-                                  << "Version ۰٫۶۰۱ Multilanguage (2002/09/20)";
+                                  << "Version 0٫601 Multilanguage (2002/09/20)";
     }
 
     void versionLine()
@@ -130,8 +130,9 @@ private slots:
         QVERIFY(d.Label2->font().bold());
         QVERIFY(!d.Label3->text().isEmpty());
 
-        QCOMPARE(d.Label5->text(), QStringLiteral("lexivane@lexivane.org"));
-        QCOMPARE(d.Label5->toolTip(), QStringLiteral("mailto:lexivane@lexivane.org"));
+        QCOMPARE(d.Label5->text(), QStringLiteral("mail@lexivane.org"));
+        QCOMPARE(d.Label5->toolTip(), QStringLiteral("mailto:mail@lexivane.org"));
+        QVERIFY(d.Label5->fontMetrics().horizontalAdvance(d.Label5->text()) <= d.Label5->width());
         QCOMPARE(d.Label6->text(), QStringLiteral("https://lexivane.org"));
         for (const QLabel* link : {static_cast<const QLabel*>(d.Label5), static_cast<const QLabel*>(d.Label6)}) {
             QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
@@ -216,7 +217,7 @@ private slots:
         // The rest stays as created, in either language.
         QCOMPARE(d.Label2->text(), versionLine);
         QCOMPARE(d.windowTitle(), QStringLiteral("Info & Disclaimer"));
-        QCOMPARE(d.Label5->toolTip(), QStringLiteral("mailto:lexivane@lexivane.org"));
+        QCOMPARE(d.Label5->toolTip(), QStringLiteral("mailto:mail@lexivane.org"));
         QVERIFY(d.isHidden());
     }
 
@@ -279,7 +280,7 @@ private slots:
         QStringList links;
         for (const QUrl& link : dialogs_.links)
             links << QString::fromLatin1(link.toEncoded());
-        QCOMPARE(links, (QStringList{"mailto:lexivane@lexivane.org?subject=Lexivane",
+        QCOMPARE(links, (QStringList{"mailto:mail@lexivane.org?subject=Lexivane",
                                      "https://lexivane.org/", "https://lexivane.org/?v=601"}));
     }
 

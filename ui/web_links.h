@@ -7,7 +7,7 @@
 
 namespace lexivane {
 
-inline constexpr char ContactAddress[] = "lexivane@lexivane.org";
+inline constexpr char ContactAddress[] = "mail@lexivane.org";
 // Written without a trailing slash; the links add their own.
 inline constexpr char WebPageAddress[] = "https://lexivane.org";
 // The version the update page is asked about.

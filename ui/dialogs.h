@@ -20,6 +20,15 @@ struct Message {
     QString text;
 };
 
+// A question with two buttons, `yes` and `no`, as shown.
+struct Question {
+    MessageIcon icon = MessageIcon::None;
+    QString caption;
+    QString text;
+    QString yes;
+    QString no;
+};
+
 enum class FileDialogMode { Open, Save };
 
 // A file dialog's settings, kept between showings like a designed dialog component.
@@ -39,6 +48,8 @@ public:
 
     // Modal; returns when the user has pressed OK.
     virtual void showMessage(QWidget* parent, const Message& box) = 0;
+    // Modal; true when the user pressed `question.yes`, false for `question.no` or closing it.
+    virtual bool askQuestion(QWidget* parent, const Question& question) = 0;
     // Modal; true and `dialog.fileName` set when the user chose a file, false when cancelled.
     virtual bool runFileDialog(QWidget* parent, FileDialog& dialog) = 0;
     // Shows a window of the program modally, e.g. the About dialog; returns its result.

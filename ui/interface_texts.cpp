@@ -45,25 +45,26 @@ constexpr std::array<TextPair, 15> InterfaceTexts = {{
      "otherwise gta III will lock when the text is displayed!"},
 }};
 
-QString inCurrentLanguage(const TextPair& pair)
-{
-    return QString::fromUtf8(English ? pair.english : pair.german);
-}
-
 } // namespace
+
+QString InInterfaceLanguage(const char* german, const char* english)
+{
+    return QString::fromUtf8(English ? english : german);
+}
 
 QString LangText(int id)
 {
     if (id < 1 || id > static_cast<int>(InterfaceTexts.size()))
         return {};
-    return inCurrentLanguage(InterfaceTexts[static_cast<std::size_t>(id - 1)]);
+    const TextPair& text = InterfaceTexts[static_cast<std::size_t>(id - 1)];
+    return InInterfaceLanguage(text.german, text.english);
 }
 
 QString WideCharsWarningFormat()
 {
-    return inCurrentLanguage(
-        {"%d Zeichen dieser Datei passen nicht in 8 Bit und gehen beim Speichern verloren.",
-         "%d characters of this file do not fit in 8 bits and will be lost when saving."});
+    return InInterfaceLanguage(
+        "%d Zeichen dieser Datei passen nicht in 8 Bit und gehen beim Speichern verloren.",
+        "%d characters of this file do not fit in 8 bits and will be lost when saving.");
 }
 
 } // namespace lexivane

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace lexivane {
 
@@ -50,9 +52,10 @@ public:
     // Renders memRAW into rtfMain.
     void UpdateRTF();
     // Captures rtfMain into memRAW and renders it again. False, after telling the user,
-    // when the editor holds an invalid placeholder or a character outside Windows-1252;
-    // memRAW and the editor's text then stay as they were.
-    bool UpdateRAW();
+    // when the editor holds an invalid placeholder or a character outside Windows-1252, or
+    // when `accept` turns the captured markup down; memRAW and the editor's text then stay
+    // as they were.
+    bool UpdateRAW(const std::function<bool(const std::string& markup)>& accept = {});
 
     // The identifiers of lstID, one for each entry of the table.
     IdListModel& lstIDItems() { return *lstIDItems_; }
@@ -66,6 +69,9 @@ private:
     void designDialogs();
     void wireHandlers();
     void runHandler(QObject* sender, Handler handler);
+    // Whether an edit of list item `row` may be stored: yes when it risks nothing the game
+    // chokes on, otherwise as the user answers the warning.
+    bool editAccepted(int row, const std::string& markup);
 
     // Connects `signal` to `handler`, called with `control` as Sender and guarded by the
     // exception box. The signal's arguments are not passed on.

@@ -8,6 +8,7 @@
 #include "ui/colour_list.h"
 #include "ui/cp1252.h"
 #include "ui/display_text.h"
+#include "ui/edit_safety.h"
 #include "ui/interface_texts.h"
 #include "ui/messages.h"
 #include "ui/qcolor_conversion.h"
@@ -72,12 +73,21 @@ void TfrmMain::cmdApplyClick(QObject*)
     // The census walks the table; it must not change under it.
     if (censusRunning())
         return;
-    if (!UpdateRAW())
-        return;
     const int row = lstID->selectedRow();
+    if (!UpdateRAW([this, row](const std::string& markup) { return editAccepted(row, markup); }))
+        return;
     if (row >= 0)
         Entries[static_cast<std::size_t>(row + 1)].Text = MapChars(memoChars(*memRAW), MapToFile);
     cmdApply->setEnabled(false);
+}
+
+// With nothing selected nothing is stored, so there is nothing to warn about.
+bool TfrmMain::editAccepted(int row, const std::string& markup)
+{
+    if (row < 0)
+        return true;
+    const QStringList risks = EditRisks(displayTextOfRow(row), markup);
+    return risks.isEmpty() || askWarningQuestion(dialogs_, this, ApplyAnywayQuestion(risks));
 }
 
 void TfrmMain::cmdRevertClick(QObject*)
@@ -113,7 +123,7 @@ void TfrmMain::UpdateRTF()
     showStyledText(*rtfMain, RenderMarkup(memoChars(*memRAW)));
 }
 
-bool TfrmMain::UpdateRAW()
+bool TfrmMain::UpdateRAW(const std::function<bool(const std::string& markup)>& accept)
 {
     const StyledReading reading = readStyledText(*rtfMain->document());
     if (reading.foreign) {
@@ -130,6 +140,8 @@ bool TfrmMain::UpdateRAW()
                               + toDocumentText(capture.invalid->found));
         return false;
     }
+    if (accept && !accept(capture.markup))
+        return false;
     setMemoChars(*memRAW, capture.markup);
     UpdateRTF();
     return true;

@@ -5,6 +5,7 @@
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
 #include "ui/busy_cursor.h"
+#include "ui/edit_safety.h"
 #include "ui/interface_texts.h"
 #include "ui/messages.h"
 
@@ -75,6 +76,10 @@ void TfrmMain::cmdSaveClick(QObject*)
 {
     dlgSave.fileName = dlgOpen.fileName;
     if (!dialogs_.runFileDialog(this, dlgSave))
+        return;
+    // Asked before the busy cursor goes on: the question waits for the user.
+    const std::uint64_t size = SerializedGxtSize();
+    if (size > GameFileLimit && !askWarningQuestion(dialogs_, this, SaveAnywayQuestion(size)))
         return;
     {
         BusyCursor busy;

@@ -486,6 +486,25 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
+    // The temporary file beside the target gets a longer name than the folder allows.
+    void failedSaveLeavesTheExistingFileUntouched()
+    {
+        const QString name = QString(249, QLatin1Char('n')) + QStringLiteral(".gxt");
+        const QByteArray existing = QByteArray::fromStdString(GxtBytes({{"OLD", "kept"}}));
+        const QString target = writeFile(name, existing.toStdString());
+        QCOMPARE(readFile(target), existing);
+        open(writeFile(QStringLiteral("new.gxt"), GxtBytes({{"NEW", "text"}})));
+        dialogs_.messages.clear();
+        dialogs_.answerFileDialog(target);
+        window_->cmdSave->click();
+        QCOMPARE(dialogs_.messages.size(), 1u);
+        QCOMPARE(lastMessage().icon, MessageIcon::Error);
+        QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
+        QCOMPARE(readFile(target), existing);
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
     void languageSwitchTwice()
     {
         TfrmMain& w = *window_;

@@ -1,5 +1,7 @@
 #include "ui/messages.h"
 
+#include "ui/interface_texts.h"
+
 namespace lexivane {
 namespace {
 
@@ -25,6 +27,13 @@ void showPlainMessage(Dialogs& dialogs, QWidget* parent, const QString& text)
 void showMessageDialog(Dialogs& dialogs, QWidget* parent, MessageIcon icon, const QString& text)
 {
     dialogs.showMessage(parent, {icon, captionFor(icon), text});
+}
+
+bool askWarningQuestion(Dialogs& dialogs, QWidget* parent, const QString& text)
+{
+    return dialogs.askQuestion(parent, {MessageIcon::Warning, captionFor(MessageIcon::Warning), text,
+                                        InInterfaceLanguage("Ja", "Yes"),
+                                        InInterfaceLanguage("Nein", "No")});
 }
 
 QString exceptionBoxText(const QString& message)

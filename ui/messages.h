@@ -21,6 +21,10 @@ void showPlainMessage(Dialogs& dialogs, QWidget* parent, const QString& text);
 // With an icon and its caption ("Information", "Warnung", "Fehler") in either language.
 void showMessageDialog(Dialogs& dialogs, QWidget* parent, MessageIcon icon, const QString& text);
 
+// A warning ("Warnung") that asks whether to go on: true for "Ja" ("Yes"), false for
+// "Nein" ("No"); the buttons follow the interface language.
+bool askWarningQuestion(Dialogs& dialogs, QWidget* parent, const QString& text);
+
 // The message with a full stop added when its last character sorts after one.
 QString exceptionBoxText(const QString& message);
 

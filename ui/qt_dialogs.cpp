@@ -54,6 +54,27 @@ void QtDialogs::showMessage(QWidget* parent, const Message& box)
     dialog.exec();
 }
 
+QPushButton* configureQuestionBox(QMessageBox& box, const Question& question)
+{
+    box.setIcon(qtIcon(question.icon));
+    box.setWindowTitle(question.caption);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shownText(question.text));
+    QPushButton* yes = box.addButton(question.yes, QMessageBox::YesRole);
+    QPushButton* no = box.addButton(question.no, QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    return yes;
+}
+
+bool QtDialogs::askQuestion(QWidget* parent, const Question& question)
+{
+    QMessageBox box(parent);
+    QPushButton* yes = configureQuestionBox(box, question);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 void configureFileDialog(QFileDialog& qtDialog, const FileDialog& dialog)
 {
     qtDialog.setWindowTitle(dialog.title);

@@ -3,6 +3,8 @@
 #include "ui/dialogs.h"
 
 class QFileDialog;
+class QMessageBox;
+class QPushButton;
 
 namespace lexivane {
 
@@ -10,6 +12,7 @@ namespace lexivane {
 class QtDialogs final : public Dialogs {
 public:
     void showMessage(QWidget* parent, const Message& box) override;
+    bool askQuestion(QWidget* parent, const Question& question) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     int runModal(QDialog& dialog) override;
     void openLink(const QUrl& link) override;
@@ -18,6 +21,10 @@ public:
 // Gives a Qt file dialog the settings of `dialog`: the open dialog takes existing files only,
 // the save dialog also a new name and asks before replacing a file.
 void configureFileDialog(QFileDialog& qtDialog, const FileDialog& dialog);
+
+// Gives a message box the question's caption, icon, text and two buttons, "no" being the
+// default and the escape: a stray Return does not take the risk. Returns the "yes" button.
+QPushButton* configureQuestionBox(QMessageBox& box, const Question& question);
 
 // A message text as a label shows it: "\r" breaks the line.
 QString shownText(QString text);

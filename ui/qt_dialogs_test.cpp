@@ -1,6 +1,8 @@
 #include "ui/qt_dialogs.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +15,24 @@ private slots:
     void carriageReturnShowsAsLineBreak()
     {
         QCOMPARE(shownText(QStringLiteral("a\r\rb\r\nc")), QStringLiteral("a\n\nb\nc"));
+    }
+
+    void questionBoxDefaultsToNo()
+    {
+        QMessageBox box;
+        const Question question{MessageIcon::Warning, QStringLiteral("Warnung"),
+                                QStringLiteral("a\rb"), QStringLiteral("Ja"), QStringLiteral("Nein")};
+        QPushButton* yes = configureQuestionBox(box, question);
+        QCOMPARE(box.windowTitle(), QStringLiteral("Warnung"));
+        QCOMPARE(box.icon(), QMessageBox::Warning);
+        QCOMPARE(box.text(), QStringLiteral("a\nb"));
+        QCOMPARE(box.buttons().size(), 2);
+        QCOMPARE(yes->text(), QStringLiteral("Ja"));
+        QCOMPARE(box.buttonRole(yes), QMessageBox::YesRole);
+        QAbstractButton* no = box.defaultButton();
+        QVERIFY(no != nullptr && no != yes);
+        QCOMPARE(no->text(), QStringLiteral("Nein"));
+        QCOMPARE(box.escapeButton(), no);
     }
 
     void filterBecomesQtNameFilters_data()

@@ -17,6 +17,23 @@ void ScriptedDialogs::showMessage(QWidget*, const Message& box)
         whileMessageShows(box);
 }
 
+void ScriptedDialogs::answerQuestion(bool yes)
+{
+    questionAnswers_.push_back(yes);
+}
+
+bool ScriptedDialogs::askQuestion(QWidget*, const Question& question)
+{
+    questions.push_back({question, QApplication::overrideCursor() != nullptr});
+    if (whileQuestionShows)
+        whileQuestionShows(question);
+    if (questionAnswers_.empty())
+        return false;
+    const bool yes = questionAnswers_.front();
+    questionAnswers_.pop_front();
+    return yes;
+}
+
 bool ScriptedDialogs::runFileDialog(QWidget*, FileDialog& dialog)
 {
     fileDialogs.push_back(dialog);

@@ -21,11 +21,21 @@ public:
         bool busyCursor;  // whether the busy cursor was on while it showed
     };
 
+    struct ShownQuestion {
+        Question question;
+        bool busyCursor;
+    };
+
+    // The answer to the next question: true for its "yes" button. A question with no answer
+    // left is answered "no".
+    void answerQuestion(bool yes);
+
     // The answer to the next file dialog: a file name, or std::nullopt for Cancel.
     // A file dialog with no answer left is cancelled.
     void answerFileDialog(std::optional<QString> fileName);
 
     void showMessage(QWidget* parent, const Message& box) override;
+    bool askQuestion(QWidget* parent, const Question& question) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     int runModal(QDialog& dialog) override;
     void openLink(const QUrl& link) override;
@@ -33,11 +43,15 @@ public:
     std::vector<ShownMessage> messages;
     // Runs while each message shows, after it is recorded: the state behind a modal box.
     std::function<void(const Message&)> whileMessageShows;
+    std::vector<ShownQuestion> questions;
+    // Runs while each question shows, after it is recorded.
+    std::function<void(const Question&)> whileQuestionShows;
     std::vector<FileDialog> fileDialogs;  // as each was shown, before its answer
     int modalDialogs = 0;
     std::vector<QUrl> links;
 
 private:
+    std::deque<bool> questionAnswers_;
     std::deque<std::optional<QString>> fileAnswers_;
 };
 

@@ -50,7 +50,7 @@ fuzz-test: deps
 	cd $(FUZZ_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DLEXIVANE_BUILD_BENCH=ON
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DLEXIVANE_BUILD_BENCH=ON -DLEXIVANE_WERROR=ON
 	cmake --build $(BENCH_DIR) --target lexivane_benchmarks -j $(JOBS)
 	$(BENCH_DIR)/bench/lexivane_core_bench
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/lexivane_editor_bench

@@ -98,7 +98,10 @@ InOutError InOutErrorFromErrno(int err)
 
 ConvertError MakeConvertError(std::string_view field)
 {
-    return ConvertError("'" + Windows1252ToUtf8(field) + "' ist kein gültiger Integerwert");
+    std::string message = "'";
+    message += Windows1252ToUtf8(field);
+    message += "' ist kein gültiger Integerwert";
+    return ConvertError(message);
 }
 
 } // namespace lexivane

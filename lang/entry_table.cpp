@@ -2,7 +2,12 @@
 
 namespace lexivane {
 
-std::array<TData, MaxEntries + 1> Entries;
+void EntryTable::make()
+{
+    slots_ = std::make_unique<TData[]>(Slots);
+}
+
+constinit EntryTable Entries;
 std::int32_t EntryCount = 0;
 
 } // namespace lexivane

@@ -1,6 +1,7 @@
 #include "lang/gxt_file.h"
 
 #include "lang/entry_table.h"
+#include "lang/gxt_view.h"
 #include "lang/whole_file.h"
 
 namespace lexivane {
@@ -9,23 +10,25 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, std::vector<std::st
 {
     // A failed load must not leave the previous file's entries behind an emptied list.
     EntryCount = 0;
-    ParsedGxt parsed = ParseGxt(FileImage(path).bytes());
+    const FileImage image(path);
+    // Every failure shows in the view, before the table is touched.
+    const GxtView view = ViewGxt(image.bytes());
 
     GxtLoadResult result;
-    if (!parsed.refusal.empty()) {
-        result.refusal = std::move(parsed.refusal);
+    if (!view.refusal.empty()) {
+        result.refusal = view.refusal;
         return result;
     }
-    idList.reserve(idList.size() + parsed.entries.size());
+    idList.reserve(idList.size() + view.entries.size());
     std::size_t slot = 1;
-    for (ParsedEntry& entry : parsed.entries) {
-        idList.push_back(entry.ID);
-        Entries[slot].ID = std::move(entry.ID);
-        Entries[slot].Text = std::move(entry.Text);
-        result.wideUnits += entry.wideUnits;
-        ++slot;
+    for (const GxtEntryView& entry : view.entries) {
+        TData& data = Entries[slot++];
+        data.ID = entry.id();
+        data.Text.resize(entry.unitCount);
+        result.wideUnits += DecodeText(entry, data.Text.data());
+        idList.push_back(data.ID);
     }
-    EntryCount = static_cast<std::int32_t>(parsed.entries.size());
+    EntryCount = static_cast<std::int32_t>(view.entries.size());
     result.loaded = true;
     return result;
 }

@@ -1,175 +1,20 @@
-#include "lang/entry_table.h"
 #include "lang/gxt_file.h"
-#include "lang/runtime_error.h"
-
-#include <bit>
-#include <cstring>
+#include "lang/gxt_view.h"
 
 namespace lexivane {
 
-namespace {
-
-// Each 16-bit unit's low byte, in a word of four units.
-constexpr std::uint64_t kLowBytes = 0x00FF00FF00FF00FFull;
-
-std::uint64_t LoadLittleEndian64(const char* at)
-{
-    std::uint64_t word;
-    std::memcpy(&word, at, 8);
-    if constexpr (std::endian::native == std::endian::big) {
-        word = __builtin_bswap64(word);
-    }
-    return word;
-}
-
-// Reads at explicit positions within a file image, failing as the run time's file reads do:
-// a position before the start cannot be moved to, a read past the end finds too few bytes.
-class ImageReader {
-public:
-    explicit ImageReader(std::string_view bytes) : bytes_(bytes) {}
-
-    void seek(std::int64_t position)
-    {
-        if (position < 0) {
-            throw MakeInOutError(NegativeSeekCode);
-        }
-        position_ = position;
-    }
-
-    std::string_view read(std::int64_t count)
-    {
-        if (remaining() < count) {
-            throw MakeInOutError(ReadPastEndCode);
-        }
-        const auto view = bytes_.substr(static_cast<std::size_t>(position_), static_cast<std::size_t>(count));
-        position_ += count;
-        return view;
-    }
-
-    std::int32_t readInt32()
-    {
-        const auto b = read(4);
-        std::uint32_t value = 0;
-        for (int i = 3; i >= 0; --i) {
-            value = (value << 8) | static_cast<std::uint8_t>(b[static_cast<std::size_t>(i)]);
-        }
-        return static_cast<std::int32_t>(value);
-    }
-
-    // A text: the low bytes of its units up to the first unit whose low byte is 0; both
-    // bytes of that ending unit must be there.
-    void readText(ParsedEntry& entry)
-    {
-        const std::int64_t size = static_cast<std::int64_t>(bytes_.size());
-        const std::int64_t end = findEndingUnit(position_);
-        if (end + 2 > size) {
-            // Runs off the end: the run time reads up to the end, then fails.
-            throw MakeInOutError(ReadPastEndCode);
-        }
-        const auto units = static_cast<std::size_t>((end - position_) / 2);
-        entry.Text.resize(units);
-        const char* unit = bytes_.data() + position_;
-        char* out = entry.Text.data();
-        std::int32_t wide = 0;
-        std::size_t i = 0;
-        // Four units at a time: pack their low bytes, count the non-zero high bytes.
-        for (; i + 4 <= units; i += 4) {
-            const std::uint64_t word = LoadLittleEndian64(unit + 2 * i);
-            std::uint64_t low = word & kLowBytes;
-            low = (low | (low >> 8)) & 0x0000FFFF0000FFFFull;
-            low = (low | (low >> 16)) & 0x00000000FFFFFFFFull;
-            auto packed = static_cast<std::uint32_t>(low);
-            if constexpr (std::endian::native == std::endian::big) {
-                packed = __builtin_bswap32(packed);
-            }
-            std::memcpy(out + i, &packed, 4);
-            const std::uint64_t high = (word >> 8) & kLowBytes;
-            // A lane's bit 8 is set when its high byte was not 0; the multiply adds the lanes.
-            const std::uint64_t flags = ((high + kLowBytes) >> 8) & 0x0001000100010001ull;
-            wide += static_cast<std::int32_t>((flags * 0x0001000100010001ull) >> 48);
-        }
-        for (; i < units; ++i) {
-            out[i] = unit[2 * i];
-            wide += unit[2 * i + 1] != 0;
-        }
-        entry.wideUnits = wide;
-        position_ = end + 2;
-    }
-
-private:
-    // The position of the first unit from `start` whose low byte is 0, or a position at or
-    // past the end. Looks at four units at a time: texts are most of a file.
-    std::int64_t findEndingUnit(std::int64_t start) const
-    {
-        const std::int64_t size = static_cast<std::int64_t>(bytes_.size());
-        std::int64_t at = start;
-        constexpr std::uint64_t ones = 0x0001000100010001ull;
-        constexpr std::uint64_t tops = 0x8000800080008000ull;
-        while (at + 8 <= size) {
-            const std::uint64_t low = LoadLittleEndian64(bytes_.data() + at) & kLowBytes;
-            if (((low - ones) & ~low & tops) != 0) {
-                break;
-            }
-            at += 8;
-        }
-        while (at < size && bytes_[static_cast<std::size_t>(at)] != 0) {
-            at += 2;
-        }
-        return at;
-    }
-
-    std::int64_t remaining() const
-    {
-        const std::int64_t size = static_cast<std::int64_t>(bytes_.size());
-        return position_ >= size ? 0 : size - position_;
-    }
-
-    std::string_view bytes_;
-    std::int64_t position_ = 0;
-};
-
-ParsedGxt Refused(std::string message)
-{
-    ParsedGxt result;
-    result.refusal = std::move(message);
-    return result;
-}
-
-} // namespace
-
 ParsedGxt ParseGxt(std::string_view bytes)
 {
-    ImageReader file(bytes);
-    if (file.read(4) != "TKEY") {
-        return Refused("Ungültige Sprachdatei!\r\rTKEY nicht gefunden!");
-    }
-    const std::int64_t keySize = file.readInt32();
-    const std::int64_t count = keySize / 12;
-    if (count > MaxEntries) {
-        // Reading only the first records and saving would drop the rest without a word.
-        return Refused("Ungültige Sprachdatei!\r\rZu viele Einträge: " + std::to_string(count) +
-                       " (höchstens " + std::to_string(MaxEntries) + ")!");
-    }
-    file.seek(8 + keySize);
-    if (file.read(4) != "TDAT") {
-        return Refused("Ungültige Sprachdatei!\r\rTDAT nicht gefunden!");
-    }
-
+    GxtView view = ViewGxt(bytes);
     ParsedGxt result;
-    if (count > 0) {
-        result.entries.resize(static_cast<std::size_t>(count));
-    }
-    for (std::int64_t k = 0; k < count; ++k) {
-        ParsedEntry& entry = result.entries[static_cast<std::size_t>(k)];
-        file.seek(8 + 12 * k);
-        const std::int64_t offset = file.readInt32();
-        for (char c : file.read(8)) {
-            if (c != 0) {
-                entry.ID += c;
-            }
-        }
-        file.seek(16 + keySize + offset);
-        file.readText(entry);
+    result.refusal = std::move(view.refusal);
+    result.entries.resize(view.entries.size());
+    for (std::size_t k = 0; k < view.entries.size(); ++k) {
+        const GxtEntryView& from = view.entries[k];
+        ParsedEntry& entry = result.entries[k];
+        entry.ID = from.id();
+        entry.Text.resize(from.unitCount);
+        entry.wideUnits = DecodeText(from, entry.Text.data());
     }
     return result;
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+// A language file's entries as they stand in its image: identifiers copied (8 bytes at most),
+// texts left in place as 16-bit units and decoded only when wanted. Read-only walks over a
+// large file need no copy of its texts.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexivane {
+
+struct GxtEntryView {
+    const char* units = nullptr;  // the text's 16-bit units, little-endian, without the ending unit
+    std::size_t unitCount = 0;
+    std::array<char, 8> idBytes{};  // the identifier's bytes, its 0 bytes dropped
+    std::uint8_t idLength = 0;
+
+    std::string_view id() const { return {idBytes.data(), idLength}; }
+};
+
+// `refusal` is empty when the file was read; otherwise it holds the message for the plain
+// message box (UTF-8) and `entries` is empty.
+struct GxtView {
+    std::vector<GxtEntryView> entries;
+    std::string refusal;
+};
+
+// Reads the key block and finds every text's end. Reads past the end, and positions before
+// the start, throw InOutError with the run time's message. The views point into `bytes`.
+GxtView ViewGxt(std::string_view bytes);
+
+// Writes the low byte of each of the text's units to `out` (room for unitCount bytes) and
+// returns how many units had a high byte other than 0 (those bytes are dropped).
+std::int32_t DecodeText(const GxtEntryView& entry, char* out);
+
+} // namespace lexivane

@@ -1,6 +1,6 @@
 #include "tools/commands.h"
 
-#include "lang/entry_table.h"
+#include "lang/byte_sink.h"
 #include "lang/whole_file.h"
 #include "tools/gxt_input.h"
 #include "tools/text_form.h"
@@ -8,29 +8,56 @@
 
 namespace lexivane {
 
+namespace {
+
+// About what one write should take; the text form is handed on in pieces of this size, so
+// that a large file's text never stands in memory as a whole.
+constexpr std::size_t PieceSize = 65536;
+
+void ProduceTextForm(const InputFile& input, bool mapped, const ByteSink& sink)
+{
+    std::string piece;
+    piece.reserve(PieceSize + PieceSize / 2);
+    piece += TextFormHeader;
+    std::string text;
+    std::string buffer;
+    for (const GxtEntryView& entry : input.view.entries) {
+        AppendTextFormLine(piece, entry.id(), ToDisplay(FileText(entry, text), mapped, buffer));
+        if (piece.size() >= PieceSize) {
+            sink(piece);
+            piece.clear();
+        }
+    }
+    sink(piece);
+}
+
+// Standard output stops taking pieces after its first failure, which it reports.
+bool WriteStdoutInPieces(const InputFile& input, bool mapped)
+{
+    bool written = true;
+    ProduceTextForm(input, mapped, [&written](std::string_view piece) {
+        written = written && WriteStdout(piece);
+    });
+    return written;
+}
+
+} // namespace
+
 int RunExport(const Invocation& invocation)
 {
     const CharMapChoice map = SelectCharMap(invocation);
-    if (map == CharMapChoice::Failed || !LoadInputFile(invocation.operands[0]))
+    InputFile input;
+    if (map == CharMapChoice::Failed || !ViewInputFile(invocation.operands[0], input))
         return ExitFailure;
-
-    std::size_t estimate = TextFormHeader.size();
-    for (std::int32_t k = 1; k <= EntryCount; ++k)
-        estimate += Entries[k].ID.size() + Entries[k].Text.size() + 2;
-    std::string out;
-    out.reserve(estimate + estimate / 8);
-    out += TextFormHeader;
-    std::string buffer;
-    for (std::int32_t k = 1; k <= EntryCount; ++k) {
-        AppendTextFormLine(out, Entries[k].ID,
-                           ToDisplay(Entries[k].Text, map == CharMapChoice::Mapped, buffer));
-    }
+    const bool mapped = map == CharMapChoice::Mapped;
 
     if (invocation.operands.size() < 2)
-        return WriteStdout(out) ? ExitSuccess : ExitFailure;
+        return WriteStdoutInPieces(input, mapped) ? ExitSuccess : ExitFailure;
     const std::string& target = invocation.operands[1];
     try {
-        ReplaceFileSafely(target, out);
+        ReplaceFileSafely(target, [&input, mapped](const ByteSink& sink) {
+            ProduceTextForm(input, mapped, sink);
+        });
     } catch (const std::exception& error) {
         ReportError(target, error.what());
         return ExitFailure;

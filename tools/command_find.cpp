@@ -1,7 +1,6 @@
 #include "tools/commands.h"
 
 #include "lang/char_map.h"
-#include "lang/entry_table.h"
 #include "tools/gxt_input.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
@@ -41,7 +40,8 @@ int RunFind(const Invocation& invocation)
         return ExitFailure;
     }
     const CharMapChoice map = SelectCharMap(invocation);
-    if (map == CharMapChoice::Failed || !LoadInputFile(file))
+    InputFile input;
+    if (map == CharMapChoice::Failed || !ViewInputFile(file, input))
         return ExitFailure;
     const bool mapped = map == CharMapChoice::Mapped;
 
@@ -52,18 +52,19 @@ int RunFind(const Invocation& invocation)
     const std::boyer_moore_horspool_searcher searcher(pattern.begin(), pattern.end());
 
     std::string out;
+    std::string text;
     std::string folded;
     std::string buffer;
     bool any = false;
-    for (std::int32_t k = 1; k <= EntryCount; ++k) {
-        const std::string& text = Entries[k].Text;
-        folded.resize(text.size());
-        for (std::size_t i = 0; i < text.size(); ++i)
-            folded[i] = fold[static_cast<unsigned char>(text[i])];
+    for (const GxtEntryView& entry : input.view.entries) {
+        const std::string_view fileText = FileText(entry, text);
+        folded.resize(fileText.size());
+        for (std::size_t i = 0; i < fileText.size(); ++i)
+            folded[i] = fold[static_cast<unsigned char>(fileText[i])];
         if (!pattern.empty() && std::search(folded.begin(), folded.end(), searcher) == folded.end())
             continue;
         any = true;
-        AppendTextFormLine(out, Entries[k].ID, ToDisplay(text, mapped, buffer));
+        AppendTextFormLine(out, entry.id(), ToDisplay(fileText, mapped, buffer));
     }
     if (!WriteStdout(out))
         return ExitFailure;

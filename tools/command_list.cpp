@@ -1,6 +1,5 @@
 #include "tools/commands.h"
 
-#include "lang/entry_table.h"
 #include "tools/gxt_input.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
@@ -9,12 +8,13 @@ namespace lexivane {
 
 int RunList(const Invocation& invocation)
 {
-    if (!LoadInputFile(invocation.operands[0]))
+    InputFile input;
+    if (!ViewInputFile(invocation.operands[0], input))
         return ExitFailure;
     std::string out;
-    for (std::int32_t k = 1; k <= EntryCount; ++k) {
+    for (const GxtEntryView& entry : input.view.entries) {
         // Escaped, so that an identifier with a line break still takes one line.
-        AppendTextFormField(out, Entries[k].ID);
+        AppendTextFormField(out, entry.id());
         out.push_back('\n');
     }
     return WriteStdout(out) ? ExitSuccess : ExitFailure;

@@ -1,12 +1,12 @@
 #include "tools/commands.h"
 
-#include "lang/entry_table.h"
 #include "markup/markup.h"
 #include "tools/gxt_input.h"
 #include "tools/terminal_text.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -31,22 +31,24 @@ int RunShow(const Invocation& invocation)
         return ExitFailure;
     }
     const CharMapChoice map = SelectCharMap(invocation);
-    if (map == CharMapChoice::Failed || !LoadInputFile(file))
+    InputFile input;
+    if (map == CharMapChoice::Failed || !ViewInputFile(file, input))
         return ExitFailure;
 
-    std::int32_t found = 1;
-    while (found <= EntryCount && Entries[found].ID != id)
-        ++found;
-    if (found > EntryCount) {
+    const auto& entries = input.view.entries;
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&id](const GxtEntryView& entry) { return entry.id() == id; });
+    if (found == entries.end()) {
         std::string message = "no entry ";
         AppendTextFormField(message, id);
         ReportError(file, message);
         return ExitNothing;
     }
 
+    std::string text;
     std::string buffer;
     const std::string_view display =
-        ToDisplay(Entries[found].Text, map == CharMapChoice::Mapped, buffer);
+        ToDisplay(FileText(*found, text), map == CharMapChoice::Mapped, buffer);
     const bool terminal = ::isatty(STDOUT_FILENO) == 1;
     const std::string out = invocation.styled || (terminal && ColourWanted())
                                 ? StyledTerminalText(RenderMarkup(display))

@@ -1,22 +1,20 @@
 #include "tools/gxt_input.h"
 
 #include "lang/char_map.h"
-#include "lang/gxt_file.h"
 #include "lang/runtime_error.h"
 #include "tools/tool_io.h"
 
 #include <filesystem>
-#include <vector>
 
 namespace lexivane {
 
-bool LoadInputFile(const std::string& path)
+bool ViewInputFile(const std::string& path, InputFile& input)
 {
     try {
-        std::vector<std::string> ids;
-        const GxtLoadResult result = LoadGxtFile(path, ids);
-        if (!result.loaded) {
-            ReportError(path, result.refusal);
+        input.image.emplace(path);
+        input.view = ViewGxt(input.image->bytes());
+        if (!input.view.refusal.empty()) {
+            ReportError(path, input.view.refusal);
             return false;
         }
         return true;
@@ -24,6 +22,13 @@ bool LoadInputFile(const std::string& path)
         ReportError(path, error.what());
         return false;
     }
+}
+
+std::string_view FileText(const GxtEntryView& entry, std::string& buffer)
+{
+    buffer.resize(entry.unitCount);
+    DecodeText(entry, buffer.data());
+    return buffer;
 }
 
 CharMapChoice SelectCharMap(const Invocation& invocation)

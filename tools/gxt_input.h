@@ -2,16 +2,29 @@
 
 // The inputs every command shares: the language file and the character map.
 
+#include "lang/gxt_view.h"
+#include "lang/whole_file.h"
 #include "tools/invocation.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace lexivane {
 
-// Reads the language file into the entry table. Reports why and returns false when it is
+// A language file's entries read in place: the commands only read them, so neither the entry
+// table nor a copy of the texts is made.
+struct InputFile {
+    std::optional<FileImage> image;
+    GxtView view;
+};
+
+// Maps the language file and views its entries. Reports why and returns false when it is
 // unreadable or refused.
-bool LoadInputFile(const std::string& path);
+bool ViewInputFile(const std::string& path, InputFile& input);
+
+// The entry's text in file characters, decoded into `buffer`.
+std::string_view FileText(const GxtEntryView& entry, std::string& buffer);
 
 enum class CharMapChoice { Unmapped, Mapped, Failed };
 

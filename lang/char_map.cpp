@@ -101,4 +101,15 @@ std::string MapChars(std::string_view text, std::uint8_t direction)
     return result;
 }
 
+std::array<char, 256> CapitalDisplayTable()
+{
+    const ByteTable& toDisplay = Tables().toDisplay;
+    std::array<char, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) {
+        const std::uint8_t c = toDisplay[b];
+        table[b] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    return table;
+}
+
 } // namespace lexivane

@@ -27,4 +27,8 @@ void LoadCharMap(const std::filesystem::path& path = "char.txt");
 // Converts every byte through the map; the result has the length of `text`.
 std::string MapChars(std::string_view text, std::uint8_t direction);
 
+// Each file byte's display character, the letters a to z then turned into A to Z: a text
+// search folds through it in one step, without a mapped copy of each text.
+std::array<char, 256> CapitalDisplayTable();
+
 } // namespace lexivane

@@ -219,5 +219,27 @@ TEST_F(MapCharsTest, NoticesAMapSetDirectly)
     EXPECT_EQ(MapChars("Z", MapToDisplay), "A");
 }
 
+TEST_F(MapCharsTest, CapitalDisplayTableMapsThenTurnsOnlyAToZIntoCapitals)
+{
+    // File byte 150 shows as 'e', 172 as a u-umlaut, 'q' as '{'; every other byte as itself.
+    ASSERT_EQ(load("101 150\r\n252 172\r\n123 113"), std::nullopt);
+    const std::array<char, 256> table = CapitalDisplayTable();
+    std::string folded;
+    for (const char c : AllBytes()) {
+        folded += table[static_cast<std::uint8_t>(c)];
+    }
+    std::string expected = MapChars(AllBytes(), MapToDisplay);
+    for (char& c : expected) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    EXPECT_EQ(folded, expected);
+    EXPECT_EQ(table[150], 'E');
+    EXPECT_EQ(table['q'], '{');
+    EXPECT_EQ(table[172], '\xfc');
+    EXPECT_EQ(table['Z'], 'Z');
+}
+
 } // namespace
 } // namespace lexivane

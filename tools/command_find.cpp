@@ -5,9 +5,7 @@
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
 
-#include <algorithm>
 #include <array>
-#include <functional>
 
 namespace lexivane {
 
@@ -15,19 +13,58 @@ namespace {
 
 char FoldAsciiLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// File character to folded display character in one step; MapChars maps each byte alone.
-std::array<char, 256> FoldedDisplayTable(bool mapped)
+// File character to folded display character in one step.
+std::array<char, 256> FoldTable(bool mapped)
 {
-    std::string codes(256, '\0');
-    for (int b = 0; b < 256; ++b)
-        codes[b] = static_cast<char>(b);
     if (mapped)
-        codes = MapChars(codes, MapToDisplay);
+        return CapitalDisplayTable();
     std::array<char, 256> table{};
-    for (int b = 0; b < 256; ++b)
-        table[b] = FoldAsciiLetter(codes[b]);
+    for (std::size_t b = 0; b < table.size(); ++b)
+        table[b] = FoldAsciiLetter(static_cast<char>(b));
     return table;
 }
+
+// Horspool's search for a folded pattern straight in a text's 16-bit units, whose low bytes
+// are the text: neither a decoded nor a folded copy is made.
+class UnitSearch {
+public:
+    UnitSearch(std::string_view pattern, const std::array<char, 256>& fold) : pattern_(pattern), fold_(fold)
+    {
+        shift_.fill(pattern.size());
+        for (std::size_t i = 0; i + 1 < pattern.size(); ++i)
+            shift_[static_cast<unsigned char>(pattern[i])] = pattern.size() - 1 - i;
+    }
+
+    bool foundIn(const GxtEntryView& entry) const
+    {
+        const std::size_t m = pattern_.size();
+        if (m == 0)
+            return true;
+        const std::size_t last = m - 1;
+        for (std::size_t at = 0; at + m <= entry.unitCount;) {
+            const char c = charAt(entry, at + last);
+            if (c == pattern_[last]) {
+                std::size_t i = 0;
+                while (i < last && charAt(entry, at + i) == pattern_[i])
+                    ++i;
+                if (i == last)
+                    return true;
+            }
+            at += shift_[static_cast<unsigned char>(c)];
+        }
+        return false;
+    }
+
+private:
+    char charAt(const GxtEntryView& entry, std::size_t i) const
+    {
+        return fold_[static_cast<unsigned char>(entry.units[2 * i])];
+    }
+
+    std::string_view pattern_;
+    const std::array<char, 256>& fold_;
+    std::array<std::size_t, 256> shift_{};
+};
 
 } // namespace
 
@@ -48,23 +85,18 @@ int RunFind(const Invocation& invocation)
     // The search text is taken as typed: folded, never mapped.
     for (char& c : pattern)
         c = FoldAsciiLetter(c);
-    const std::array<char, 256> fold = FoldedDisplayTable(mapped);
-    const std::boyer_moore_horspool_searcher searcher(pattern.begin(), pattern.end());
+    const std::array<char, 256> fold = FoldTable(mapped);
+    const UnitSearch search(pattern, fold);
 
     std::string out;
     std::string text;
-    std::string folded;
     std::string buffer;
     bool any = false;
     for (const GxtEntryView& entry : input.view.entries) {
-        const std::string_view fileText = FileText(entry, text);
-        folded.resize(fileText.size());
-        for (std::size_t i = 0; i < fileText.size(); ++i)
-            folded[i] = fold[static_cast<unsigned char>(fileText[i])];
-        if (!pattern.empty() && std::search(folded.begin(), folded.end(), searcher) == folded.end())
+        if (!search.foundIn(entry))
             continue;
         any = true;
-        AppendTextFormLine(out, entry.id(), ToDisplay(fileText, mapped, buffer));
+        AppendTextFormLine(out, entry.id(), ToDisplay(FileText(entry, text), mapped, buffer));
     }
     if (!WriteStdout(out))
         return ExitFailure;

@@ -154,5 +154,34 @@ TEST_F(GxtToolTest, FindWithoutHitExitsOneAndEmptyTextHitsAll)
     EXPECT_EQ(Run({"find", "a.gxt", "--", "-x"}).exitCode, 1);
 }
 
+TEST_F(GxtToolTest, FindLooksAtEveryPlaceInTheText)
+{
+    struct Case {
+        const char* text;
+        const char* pattern;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"abc", "abc", true},       {"abcd", "cd", true},      {"abcd", "ab", true},
+        {"abcabc", "abd", false},   {"abc", "abcd", false},    {"", "a", false},
+        {"aaab", "aab", true},      {"abababc", "ababc", true}, {"xyzzy", "zy", true},
+        {"x", "x", true},           {"zzzz", "zzzzz", false},  {"abcxbc", "xbc", true},
+    };
+    for (const Case& c : cases) {
+        Write("a.gxt", GxtBytes({{"E", c.text}}));
+        EXPECT_EQ(Run({"find", "--raw", "a.gxt", c.pattern}).exitCode, c.hit ? 0 : 1)
+            << c.pattern << " in " << c.text;
+    }
+}
+
+TEST_F(GxtToolTest, FindSeesOnlyTheLowByteOfEachUnit)
+{
+    // "ab" with a high byte under the b, then "c": the text is "abc".
+    Write("a.gxt", "TKEY" + Le32(12) + Le32(0) + IdField("W") + "TDAT" + Le32(8)
+                       + std::string("a\0b\x01" "c\0\0\0", 8));
+    EXPECT_EQ(Run({"find", "--raw", "a.gxt", "BC"}).out, "W\tabc\n");
+    EXPECT_EQ(Run({"find", "--raw", "a.gxt", "\\x01"}).exitCode, 1);
+}
+
 } // namespace
 } // namespace lexivane::testing

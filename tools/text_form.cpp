@@ -54,6 +54,22 @@ const std::array<Spelling, 256>& Spellings()
 
 bool IsPlain(unsigned char c) { return c >= 32 && c < 127 && c != '\\'; }
 
+// Whether any of the eight bytes from `at` is not plain: most of a text is plain and is copied
+// eight bytes at a time. (A byte after one that is not plain may be counted wrongly; the word
+// is then looked at byte by byte anyway.)
+bool WordNeedsSpelling(const char* at)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t tops = 0x8080808080808080ull;
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    const std::uint64_t backslashes = word ^ (ones * '\\');
+    const std::uint64_t controls = (word - ones * 32) & ~word;
+    // The top bit of a byte 127 and above, or of one whose low seven bits are all set (127).
+    const std::uint64_t high = word | ((word & ~tops) + ones);
+    return (((backslashes - ones) & ~backslashes) | controls | high) & tops;
+}
+
 int HexValue(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -123,6 +139,8 @@ void AppendTextFormField(std::string& out, std::string_view bytes)
     std::size_t i = 0;
     while (i < bytes.size()) {
         std::size_t run = i;
+        while (run + 8 <= bytes.size() && !WordNeedsSpelling(bytes.data() + run))
+            run += 8;
         while (run < bytes.size() && IsPlain(static_cast<unsigned char>(bytes[run])))
             ++run;
         out.append(bytes.data() + i, run - i);

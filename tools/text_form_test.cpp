@@ -42,6 +42,19 @@ TEST(TextFormExport, EscapeTable)
         EXPECT_EQ(Field(c.bytes), c.written) << c.written;
 }
 
+TEST(TextFormExport, EveryByteAnywhereInALongRunIsSpelledAsAlone)
+{
+    const std::string plain = "0123456789ABCDEFGHIJ";
+    for (int b = 0; b < 256; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        for (std::size_t at = 0; at <= plain.size(); ++at) {
+            std::string bytes = plain;
+            bytes.insert(at, one);
+            EXPECT_EQ(Field(bytes), plain.substr(0, at) + Field(one) + plain.substr(at)) << b << " at " << at;
+        }
+    }
+}
+
 TEST(TextFormExport, LeadingHashOfAnIdentifierOnly)
 {
     EXPECT_EQ(Identifier("#AB"), "\\x23AB");

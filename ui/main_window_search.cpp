@@ -9,6 +9,8 @@
 #include "ui/messages.h"
 #include "ui/text_search.h"
 
+#include <array>
+
 namespace lexivane {
 
 void TfrmMain::txtQuickChange(QObject*)
@@ -32,9 +34,14 @@ void TfrmMain::cmdGoSearchClick(QObject*)
     const std::optional<std::string> typed = toCp1252Exactly(txtSearch->text());
     if (typed) {
         const std::string pattern = CapitalsAToZ(*typed);
+        // Mapping and folding in one step, into one buffer for every text.
+        const std::array<char, 256> fold = CapitalDisplayTable();
+        std::string text;
         for (std::int32_t row = lstID->selectedRow() + 1; row < EntryCount; ++row) {
-            const std::string text = CapitalsAToZ(
-                MapChars(Entries[static_cast<std::size_t>(row + 1)].Text, MapToDisplay));
+            const std::string& fileText = Entries[static_cast<std::size_t>(row + 1)].Text;
+            text.resize(fileText.size());
+            for (std::size_t i = 0; i < fileText.size(); ++i)
+                text[i] = fold[static_cast<unsigned char>(fileText[i])];
             if (FindPos(pattern, text) > 0) {
                 lstID->selectRow(row);
                 lstIDClick(lstID);

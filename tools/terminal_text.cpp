@@ -1,7 +1,7 @@
 #include "tools/terminal_text.h"
 
 #include "tools/text_form.h"
-#include "tools/windows1252.h"
+#include "lang/windows1252.h"
 
 namespace lexivane {
 

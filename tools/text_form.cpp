@@ -1,6 +1,6 @@
 #include "tools/text_form.h"
 
-#include "tools/windows1252.h"
+#include "lang/windows1252.h"
 
 #include <algorithm>
 #include <array>

@@ -1,34 +1,24 @@
 #include "ui/cp1252.h"
 
-#include <array>
+#include "lang/windows1252.h"
 
 namespace lexivane {
 namespace {
 
-// Characters for the codes 0x80..0x9F; the rest of the code page equals Latin-1.
-constexpr std::array<char16_t, 32> HighControlRange = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char16_t toUnicode(unsigned char byte)
+// The five codes Windows-1252 leaves undefined stand for the control characters of the
+// same number, so that every byte comes back.
+QChar toUnicode(unsigned char byte)
 {
-    if (byte >= 0x80 && byte <= 0x9F)
-        return HighControlRange[byte - 0x80];
-    return byte;
+    const char32_t cp = Windows1252ToCodePoint(byte);
+    return QChar(static_cast<char16_t>(cp == NoCodePoint ? byte : cp));
 }
 
 char toByte(char16_t unit)
 {
-    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+    if (unit < 0x100 && Windows1252ToCodePoint(static_cast<unsigned char>(unit)) == NoCodePoint)
         return static_cast<char>(unit);
-    for (std::size_t i = 0; i < HighControlRange.size(); ++i) {
-        if (HighControlRange[i] == unit)
-            return static_cast<char>(0x80 + i);
-    }
-    return '?';
+    const int byte = Windows1252FromCodePoint(unit);
+    return byte < 0 ? '?' : static_cast<char>(byte);
 }
 
 } // namespace
@@ -37,7 +27,7 @@ QString fromCp1252(std::string_view bytes)
 {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     for (std::size_t i = 0; i < bytes.size(); ++i)
-        text[static_cast<qsizetype>(i)] = QChar(toUnicode(static_cast<unsigned char>(bytes[i])));
+        text[static_cast<qsizetype>(i)] = toUnicode(static_cast<unsigned char>(bytes[i]));
     return text;
 }
 

@@ -1,4 +1,4 @@
-#include "tools/windows1252.h"
+#include "lang/windows1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/windows1252.h"
+#include "lang/windows1252.h"
 
 #include <array>
 
@@ -47,6 +47,17 @@ void AppendUtf8(std::string& out, char32_t cp)
         out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() * 3);
+    for (const char c : bytes) {
+        const char32_t cp = Windows1252ToCodePoint(static_cast<std::uint8_t>(c));
+        AppendUtf8(out, cp == NoCodePoint ? U'\uFFFD' : cp);
+    }
+    return out;
 }
 
 } // namespace lexivane

@@ -2,6 +2,7 @@
 
 #include "ui/interface_font.h"
 #include "ui/interface_texts.h"
+#include "ui/messages.h"
 #include "ui/web_links.h"
 
 #include <QShowEvent>
@@ -37,8 +38,8 @@ TfrmAbout::TfrmAbout(Dialogs& dialogs, QWidget* owner, const QLocale& locale)
     Label6->adjustSize();
 
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Label5, &LinkLabel::clicked, this, [this] { Label5Click(Label5); });
-    connect(Label6, &LinkLabel::clicked, this, [this] { Label6Click(Label6); });
+    bindGuarded(dialogs_, this, Label5, &LinkLabel::clicked, &TfrmAbout::Label5Click);
+    bindGuarded(dialogs_, this, Label6, &LinkLabel::clicked, &TfrmAbout::Label6Click);
     FormCreate(this);
 }
 
@@ -95,7 +96,7 @@ void TfrmAbout::placeOverOwner()
 // Runs before the dialog appears on screen, at each showing.
 void TfrmAbout::showEvent(QShowEvent* event)
 {
-    FormShow(this);
+    runGuarded(dialogs_, this, [this] { FormShow(this); });
     QDialog::showEvent(event);
 }
 

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace lexivane;
 
@@ -291,6 +292,22 @@ private slots:
         QTest::mouseRelease(frmAbout_->Label5, Qt::LeftButton, {}, QPoint(-5, -5));
         frmAbout_->hide();
         QVERIFY(dialogs_.links.empty());
+    }
+
+    void aFailingLinkEndsInTheExceptionBox()
+    {
+        dialogs_.whileLinkOpens = [](const QUrl&) { throw std::runtime_error("Kein Programm für Links"); };
+        frmAbout_->show();
+        QTest::mouseClick(frmAbout_->Label5, Qt::LeftButton);
+        QTest::mouseClick(frmAbout_->Label6, Qt::LeftButton);
+        frmAbout_->hide();
+        QCOMPARE(dialogs_.links.size(), 2u);
+        QCOMPARE(dialogs_.messages.size(), 2u);
+        for (const auto& shown : dialogs_.messages) {
+            QCOMPARE(shown.message.icon, MessageIcon::Error);
+            QCOMPARE(shown.message.caption, QStringLiteral("Lexivane v0.6"));
+            QCOMPARE(shown.message.text, QStringLiteral("Kein Programm für Links."));
+        }
     }
 
     void mailSubjectIsUrlEncoded()

@@ -5,6 +5,7 @@
 
 #include "ui/dialogs.h"
 #include "ui/id_list_model.h"
+#include "ui/messages.h"
 #include "ui_main_window.h"
 
 #include <QWidget>
@@ -73,12 +74,10 @@ private:
     // chokes on, otherwise as the user answers the warning.
     bool editAccepted(int row, const std::string& markup);
 
-    // Connects `signal` to `handler`, called with `control` as Sender and guarded by the
-    // exception box. The signal's arguments are not passed on.
     template <class Control, class Signal>
     void bind(Control* control, Signal signal, Handler handler)
     {
-        connect(control, signal, this, [this, control, handler] { runHandler(control, handler); });
+        bindGuarded(dialogs_, this, control, signal, handler);
     }
 
     Dialogs& dialogs_;

@@ -5,6 +5,7 @@
 
 #include "ui/dialogs.h"
 
+#include <QObject>
 #include <QString>
 
 #include <exception>
@@ -42,6 +43,17 @@ void runGuarded(Dialogs& dialogs, QWidget* parent, Handler&& handler) noexcept
     } catch (...) {
         showExceptionBox(dialogs, parent, QStringLiteral("Unbekannter Fehler"));
     }
+}
+
+// Connects `signal` of `control` to a handler of `window`, called with `control` as Sender and
+// guarded by the exception box. The signal's arguments are not passed on.
+template <class Window, class Control, class Signal>
+void bindGuarded(Dialogs& dialogs, Window* window, Control* control, Signal signal,
+                 void (Window::*handler)(QObject*))
+{
+    QObject::connect(control, signal, window, [&dialogs, window, control, handler] {
+        runGuarded(dialogs, window, [&] { (window->*handler)(control); });
+    });
 }
 
 } // namespace lexivane

@@ -58,6 +58,8 @@ int ScriptedDialogs::runModal(QDialog& dialog)
 void ScriptedDialogs::openLink(const QUrl& link)
 {
     links.push_back(link);
+    if (whileLinkOpens)
+        whileLinkOpens(link);
 }
 
 } // namespace lexivane

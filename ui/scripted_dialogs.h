@@ -49,6 +49,8 @@ public:
     std::vector<FileDialog> fileDialogs;  // as each was shown, before its answer
     int modalDialogs = 0;
     std::vector<QUrl> links;
+    // Runs as each link is handed over, after it is recorded.
+    std::function<void(const QUrl&)> whileLinkOpens;
 
 private:
     std::deque<bool> questionAnswers_;

@@ -13,15 +13,18 @@ QChar toUnicode(unsigned char byte)
     return QChar(static_cast<char16_t>(cp == NoCodePoint ? byte : cp));
 }
 
-char toByte(char16_t unit)
+} // namespace
+
+std::optional<char> toCp1252Char(QChar ch)
 {
+    const char16_t unit = ch.unicode();
     if (unit < 0x100 && Windows1252ToCodePoint(static_cast<unsigned char>(unit)) == NoCodePoint)
         return static_cast<char>(unit);
     const int byte = Windows1252FromCodePoint(unit);
-    return byte < 0 ? '?' : static_cast<char>(byte);
+    if (byte < 0)
+        return std::nullopt;
+    return static_cast<char>(byte);
 }
-
-} // namespace
 
 QString fromCp1252(std::string_view bytes)
 {
@@ -36,7 +39,20 @@ std::string toCp1252(const QString& text)
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (const QChar ch : text)
-        bytes.push_back(toByte(ch.unicode()));
+        bytes.push_back(toCp1252Char(ch).value_or('?'));
+    return bytes;
+}
+
+std::optional<std::string> toCp1252Exactly(const QString& text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar ch : text) {
+        const std::optional<char> byte = toCp1252Char(ch);
+        if (!byte)
+            return std::nullopt;
+        bytes.push_back(*byte);
+    }
     return bytes;
 }
 

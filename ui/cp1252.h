@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,13 @@ namespace lexivane {
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of the same number.
 QString fromCp1252(std::string_view bytes);
 
-// The inverse: each character of `text` becomes one byte; a character outside
-// Windows-1252 becomes '?'.
+// The inverse for one character; nothing when Windows-1252 has no code for it.
+std::optional<char> toCp1252Char(QChar ch);
+
+// Each character of `text` becomes one byte; a character outside Windows-1252 becomes '?'.
 std::string toCp1252(const QString& text);
+
+// `text` as Windows-1252 bytes; nothing when any character has no code there.
+std::optional<std::string> toCp1252Exactly(const QString& text);
 
 } // namespace lexivane

@@ -60,6 +60,16 @@ private slots:
     {
         QCOMPARE(toCp1252(QStringLiteral("a\u0100b\u4E2D")), std::string("a?b?"));
     }
+
+    void exactConversionRefusesWhatHasNoCode()
+    {
+        QCOMPARE(toCp1252Exactly(QStringLiteral("?\u20AC\u0081")), std::optional<std::string>("?\x80\x81"));
+        // U+0080 is a control character, not the euro sign that byte 0x80 stands for.
+        QCOMPARE(toCp1252Exactly(QStringLiteral("a\u0080")), std::nullopt);
+        QCOMPARE(toCp1252Exactly(QStringLiteral("a\U0001F600")), std::nullopt);
+        QCOMPARE(toCp1252Char(QChar(u'?')), std::optional<char>('?'));
+        QCOMPARE(toCp1252Char(QChar(0x4E2D)), std::nullopt);
+    }
 };
 
 QTEST_GUILESS_MAIN(Cp1252Test)

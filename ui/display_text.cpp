@@ -17,11 +17,7 @@ std::optional<char> fromDocumentChar(QChar ch)
         return '\n';
     if (ch == QChar(CarriageReturnStandIn))
         return '\r';
-    const std::string byte = toCp1252(QString(ch));
-    // toCp1252 writes '?' for a character it cannot map: a real '?' maps back to itself.
-    if (fromCp1252(byte) != QString(ch))
-        return std::nullopt;
-    return byte.front();
+    return toCp1252Char(ch);
 }
 
 std::string fromDocumentText(const QString& rawText)
@@ -31,14 +27,6 @@ std::string fromDocumentText(const QString& rawText)
     for (const QChar ch : rawText)
         chars.push_back(fromDocumentChar(ch).value_or('?'));
     return chars;
-}
-
-std::optional<std::string> toCp1252Exactly(const QString& text)
-{
-    std::string bytes = toCp1252(text);
-    if (fromCp1252(bytes) != text)
-        return std::nullopt;
-    return bytes;
 }
 
 } // namespace lexivane

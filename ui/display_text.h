@@ -27,7 +27,4 @@ std::optional<char> fromDocumentChar(QChar ch);
 // A document's raw text, of characters the program put there, back into display characters.
 std::string fromDocumentText(const QString& rawText);
 
-// `text` as Windows-1252 bytes; nothing when any character has no code there.
-std::optional<std::string> toCp1252Exactly(const QString& text);
-
 } // namespace lexivane

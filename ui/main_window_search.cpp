@@ -4,7 +4,7 @@
 
 #include "lang/char_map.h"
 #include "lang/entry_table.h"
-#include "ui/display_text.h"
+#include "ui/cp1252.h"
 #include "ui/interface_texts.h"
 #include "ui/messages.h"
 #include "ui/text_search.h"

@@ -2,19 +2,18 @@
 
 #include "ui/interface_texts.h"
 #include "ui/main_window.h"
-#include "ui/scripted_dialogs.h"
+#include "ui/test_editor_window.h"
 #include "ui/web_links.h"
 
-#include <QFile>
 #include <QFontInfo>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <stdexcept>
 
 using namespace lexivane;
+using lexivane::testing::EditorWindow;
 
 namespace {
 
@@ -59,35 +58,28 @@ class AboutDialogTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    ScriptedDialogs dialogs_;
-    std::unique_ptr<TfrmMain> frmMain_;
+    std::unique_ptr<EditorWindow> e_;
     std::unique_ptr<TfrmAbout> frmAbout_;
 
+    TfrmMain& frmMain() { return *e_->window; }
+    ScriptedDialogs& dialogs() { return e_->dialogs; }
+
     // The language switch of the main window, as the user presses it.
-    void switchLanguage() { frmMain_->cmdLang->click(); }
+    void switchLanguage() { frmMain().cmdLang->click(); }
 
 private slots:
     void init()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        QFile charMap(dir_->filePath(QStringLiteral("char.txt")));
-        QVERIFY(charMap.open(QIODevice::WriteOnly));
-        charMap.close();
         English = false;
-        dialogs_ = ScriptedDialogs();
-        frmMain_ = std::make_unique<TfrmMain>(
-            dialogs_, QFile::encodeName(charMap.fileName()).toStdString());
-        frmAbout_ = std::make_unique<TfrmAbout>(dialogs_, frmMain_.get(), QLocale::c());
-        frmMain_->setAboutDialog(frmAbout_.get());
+        e_ = std::make_unique<EditorWindow>("");
+        frmAbout_ = std::make_unique<TfrmAbout>(dialogs(), &frmMain(), QLocale::c());
+        frmMain().setAboutDialog(frmAbout_.get());
     }
 
     void cleanup()
     {
         frmAbout_.reset();
-        frmMain_.reset();
-        dir_.reset();
+        e_.reset();
         English = false;
     }
 
@@ -108,7 +100,7 @@ private slots:
     {
         QFETCH(QLocale, locale);
         QFETCH(QString, line);
-        const TfrmAbout frmAbout(dialogs_, frmMain_.get(), locale);
+        const TfrmAbout frmAbout(dialogs(), &frmMain(), locale);
         QCOMPARE(frmAbout.Label2->text(), line);
     }
 
@@ -192,8 +184,8 @@ private slots:
         const TfrmAbout& d = *frmAbout_;
         const QString versionLine = d.Label2->text();
 
-        frmMain_->cmdAbout->click();
-        QCOMPARE(dialogs_.modalDialogs, 1);
+        frmMain().cmdAbout->click();
+        QCOMPARE(dialogs().modalDialogs, 1);
         QVERIFY(!d.memDE->isHidden());
         QVERIFY(d.memEN->isHidden());
         QCOMPARE(d.Label4->text(), QStringLiteral("Fragen, Verbesserungen, Kritik etc. an"));
@@ -201,8 +193,8 @@ private slots:
         QCOMPARE(d.Label6->toolTip(), QStringLiteral("Klick mich!"));
 
         switchLanguage();
-        frmMain_->cmdAbout->click();
-        QCOMPARE(dialogs_.modalDialogs, 2);
+        frmMain().cmdAbout->click();
+        QCOMPARE(dialogs().modalDialogs, 2);
         QVERIFY(d.memDE->isHidden());
         QVERIFY(!d.memEN->isHidden());
         QCOMPARE(d.Label4->text(), QStringLiteral("Questions, suggestions, critics etc. to"));
@@ -210,7 +202,7 @@ private slots:
         QCOMPARE(d.Label6->toolTip(), QStringLiteral("Click me!"));
 
         switchLanguage();
-        frmMain_->cmdAbout->click();
+        frmMain().cmdAbout->click();
         QVERIFY(!d.memDE->isHidden());
         QVERIFY(d.memEN->isHidden());
         QCOMPARE(d.cmdClose->text(), QStringLiteral("Schließen"));
@@ -225,8 +217,8 @@ private slots:
     void mainWindowButtonsKeepTheirCaptions()
     {
         for (int i = 0; i < 2; ++i) {
-            QCOMPARE(frmMain_->cmdAbout->text(), QStringLiteral("Info && Disclaimer"));
-            QCOMPARE(frmMain_->cmdUpdate->text(), QStringLiteral("Auto-Update"));
+            QCOMPARE(frmMain().cmdAbout->text(), QStringLiteral("Info && Disclaimer"));
+            QCOMPARE(frmMain().cmdUpdate->text(), QStringLiteral("Auto-Update"));
             switchLanguage();
         }
     }
@@ -249,24 +241,24 @@ private slots:
 
     void centredOverTheMainWindowTheFirstTimeOnly()
     {
-        frmMain_->move(200, 150);
-        frmMain_->cmdAbout->click();
-        const QRect owner = frmMain_->frameGeometry();
+        frmMain().move(200, 150);
+        frmMain().cmdAbout->click();
+        const QRect owner = frmMain().frameGeometry();
         QCOMPARE(frmAbout_->pos(), QPoint(owner.x() + (owner.width() - 311) / 2,
                                           owner.y() + (owner.height() - 360) / 2));
 
         // Wherever it last stood, also after its owner moved.
         frmAbout_->move(30, 40);
-        frmMain_->move(300, 300);
-        frmMain_->cmdAbout->click();
+        frmMain().move(300, 300);
+        frmMain().cmdAbout->click();
         QCOMPARE(frmAbout_->pos(), QPoint(30, 40));
     }
 
     void centringKeepsTheDialogOnScreen()
     {
         // The dialog is taller than the window: centred, its top would stand above the screen.
-        frmMain_->move(0, 0);
-        frmMain_->cmdAbout->click();
+        frmMain().move(0, 0);
+        frmMain().cmdAbout->click();
         QVERIFY(frmAbout_->x() >= 0);
         QCOMPARE(frmAbout_->y(), 0);
     }
@@ -277,9 +269,9 @@ private slots:
         QTest::mouseClick(frmAbout_->Label5, Qt::LeftButton);
         QTest::mouseClick(frmAbout_->Label6, Qt::LeftButton);
         frmAbout_->hide();
-        frmMain_->cmdUpdate->click();
+        frmMain().cmdUpdate->click();
         QStringList links;
-        for (const QUrl& link : dialogs_.links)
+        for (const QUrl& link : dialogs().links)
             links << QString::fromLatin1(link.toEncoded());
         QCOMPARE(links, (QStringList{"mailto:mail@lexivane.org?subject=Lexivane",
                                      "https://lexivane.org/", "https://lexivane.org/?v=601"}));
@@ -291,19 +283,19 @@ private slots:
         QTest::mousePress(frmAbout_->Label5, Qt::LeftButton);
         QTest::mouseRelease(frmAbout_->Label5, Qt::LeftButton, {}, QPoint(-5, -5));
         frmAbout_->hide();
-        QVERIFY(dialogs_.links.empty());
+        QVERIFY(dialogs().links.empty());
     }
 
     void aFailingLinkEndsInTheExceptionBox()
     {
-        dialogs_.whileLinkOpens = [](const QUrl&) { throw std::runtime_error("Kein Programm für Links"); };
+        dialogs().whileLinkOpens = [](const QUrl&) { throw std::runtime_error("Kein Programm für Links"); };
         frmAbout_->show();
         QTest::mouseClick(frmAbout_->Label5, Qt::LeftButton);
         QTest::mouseClick(frmAbout_->Label6, Qt::LeftButton);
         frmAbout_->hide();
-        QCOMPARE(dialogs_.links.size(), 2u);
-        QCOMPARE(dialogs_.messages.size(), 2u);
-        for (const auto& shown : dialogs_.messages) {
+        QCOMPARE(dialogs().links.size(), 2u);
+        QCOMPARE(dialogs().messages.size(), 2u);
+        for (const auto& shown : dialogs().messages) {
             QCOMPARE(shown.message.icon, MessageIcon::Error);
             QCOMPARE(shown.message.caption, QStringLiteral("Lexivane v0.6"));
             QCOMPARE(shown.message.text, QStringLiteral("Kein Programm für Links."));

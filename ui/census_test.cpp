@@ -4,11 +4,9 @@
 #include "ui/cp1252.h"
 #include "ui/interface_texts.h"
 #include "ui/messages.h"
-#include "ui/scripted_dialogs.h"
+#include "ui/test_editor_window.h"
 
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -17,6 +15,7 @@
 #include <vector>
 
 using namespace lexivane;
+using lexivane::testing::EditorWindow;
 
 namespace {
 
@@ -48,91 +47,73 @@ class CensusTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    ScriptedDialogs dialogs_;
-    std::unique_ptr<TfrmMain> window_;
+    std::unique_ptr<EditorWindow> e_;
 
-    QStringList reports() const
-    {
-        QStringList texts;
-        for (const auto& shown : dialogs_.messages)
-            texts << shown.message.text;
-        return texts;
-    }
+    TfrmMain& w() { return *e_->window; }
+    QStringList reports() const { return e_->messageTexts(); }
+    QStringList memoLines() const { return e_->memo().split(QLatin1Char('\n')); }
 
-    QStringList memoLines() const { return window_->memRAW->toPlainText().split(QLatin1Char('\n')); }
-
-    void census() { window_->Button1Click(window_->Button1); }
+    void census() { w().Button1Click(w().Button1); }
 
 private slots:
     void init()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        // Display ü (252) is stored as byte 172 in the file.
-        QFile charMap(dir_->filePath(QStringLiteral("char.txt")));
-        QVERIFY(charMap.open(QIODevice::WriteOnly));
-        charMap.write("252 172\r\n");
-        charMap.close();
         English = false;
         unload();
-        dialogs_ = ScriptedDialogs();
-        window_ = std::make_unique<TfrmMain>(dialogs_,
-                                             QFile::encodeName(charMap.fileName()).toStdString());
-        QVERIFY(dialogs_.messages.empty());
+        e_ = std::make_unique<EditorWindow>();
+        QVERIFY(e_->dialogs.messages.empty());
     }
 
     void cleanup()
     {
-        window_.reset();
-        dir_.reset();
+        e_.reset();
         unload();
     }
 
     void noEntriesChangeNothing()
     {
-        window_->memRAW->setPlainText(QStringLiteral("~h~Hallo"));
-        const QString caption = window_->windowTitle();
-        QSignalSpy captions(window_.get(), &QWidget::windowTitleChanged);
-        window_->Button1->click();  // the hidden button, wired to the census
-        QVERIFY(dialogs_.messages.empty());
+        w().memRAW->setPlainText(QStringLiteral("~h~Hallo"));
+        const QString caption = w().windowTitle();
+        QSignalSpy captions(&w(), &QWidget::windowTitleChanged);
+        w().Button1->click();  // the hidden button, wired to the census
+        QVERIFY(e_->dialogs.messages.empty());
         QCOMPARE(captions.count(), 0);
-        QCOMPARE(window_->windowTitle(), caption);
-        QCOMPARE(window_->memRAW->toPlainText(), QStringLiteral("~h~Hallo"));
+        QCOMPARE(w().windowTitle(), caption);
+        QCOMPARE(w().memRAW->toPlainText(), QStringLiteral("~h~Hallo"));
     }
 
     void reportsEveryCharacterInsideTagsOnce()
     {
         load({{"INTRO", "~h~Hallo ~x~ ~h~nochmal"}, {"KEY1", "~k~~PED_FIRE~ ~1~ x"}});
-        window_->Button1->click();
+        w().Button1->click();
         QCOMPARE(reports(), (QStringList{report("h", "INTRO"), report("x", "INTRO"),
                                          report("k", "KEY1"), report("_", "KEY1"),
                                          report("1", "KEY1")}));
         QCOMPARE(memoLines(), (QStringList{"h", "x", "k", "_", "1"}));
-        const Message& box = dialogs_.messages.front().message;
+        const Message& box = e_->dialogs.messages.front().message;
         QCOMPARE(box.icon, MessageIcon::None);
         QCOMPARE(box.caption, QString::fromUtf8(ApplicationTitle));
-        QCOMPARE(window_->windowTitle(), QStringLiteral("100%"));
+        QCOMPARE(w().windowTitle(), QStringLiteral("100%"));
     }
 
     void aSecondCensusReportsNothing()
     {
         load({{"A1", "~h~x~1~"}, {"A2", "~y~~x~"}});
         census();
-        const std::size_t reported = dialogs_.messages.size();
+        const std::size_t reported = e_->dialogs.messages.size();
         QCOMPARE(reported, std::size_t{4});
         census();
-        QCOMPARE(dialogs_.messages.size(), reported);
-        QCOMPARE(window_->windowTitle(), QStringLiteral("100%"));
+        QCOMPARE(e_->dialogs.messages.size(), reported);
+        QCOMPARE(w().windowTitle(), QStringLiteral("100%"));
     }
 
     void aReplacedMemoEndsTheList()
     {
         load({{"A1", "~h~x~1~"}, {"A2", "~y~~x~"}});
         census();
-        dialogs_.messages.clear();
+        e_->dialogs.messages.clear();
         // As showing an entry does; its one-character line counts as reported.
-        window_->memRAW->setPlainText(QStringLiteral("~h~Hallo\ny"));
+        w().memRAW->setPlainText(QStringLiteral("~h~Hallo\ny"));
         census();
         QCOMPARE(reports(), (QStringList{report("h", "A1"), report("1", "A1"), report("x", "A2")}));
         QCOMPARE(memoLines(), (QStringList{"~h~Hallo", "y", "h", "1", "x"}));
@@ -186,7 +167,7 @@ private slots:
     void captionShowsThePercentageDone()
     {
         load({{"A", "a"}, {"B", "b"}, {"C", "c"}});
-        QSignalSpy captions(window_.get(), &QWidget::windowTitleChanged);
+        QSignalSpy captions(&w(), &QWidget::windowTitleChanged);
         census();
         QStringList shown;
         for (const QList<QVariant>& change : captions)
@@ -200,7 +181,7 @@ private slots:
         for (int k = 1; k <= 100; ++k)
             entries.push_back({"E" + std::to_string(k), "text"});
         load(entries);
-        QSignalSpy captions(window_.get(), &QWidget::windowTitleChanged);
+        QSignalSpy captions(&w(), &QWidget::windowTitleChanged);
         census();
         QCOMPARE(captions.count(), 100);
         for (int k = 1; k <= 100; ++k)
@@ -213,10 +194,10 @@ private slots:
         QString captionSeen;
         std::size_t reportsSeen = 0;
         QMetaObject::invokeMethod(
-            window_.get(),
+            &w(),
             [&] {
-                captionSeen = window_->windowTitle();
-                reportsSeen = dialogs_.messages.size();
+                captionSeen = w().windowTitle();
+                reportsSeen = e_->dialogs.messages.size();
             },
             Qt::QueuedConnection);
         census();
@@ -227,28 +208,28 @@ private slots:
     void openAndApplyAreHeldOffWhileTheCensusRuns()
     {
         load({{"A", "~a~"}, {"B", "~b~"}});
-        QVERIFY(window_->cmdApply->isEnabled());
+        QVERIFY(w().cmdApply->isEnabled());
         bool runningSeen = false;
         QMetaObject::invokeMethod(
-            window_.get(),
+            &w(),
             [&] {
-                runningSeen = window_->censusRunning();
-                window_->cmdOpen->click();
-                window_->cmdApply->click();
+                runningSeen = w().censusRunning();
+                w().cmdOpen->click();
+                w().cmdApply->click();
             },
             Qt::QueuedConnection);
         census();
         QVERIFY(runningSeen);
-        QVERIFY(dialogs_.fileDialogs.empty());
-        QCOMPARE(dialogs_.messages.size(), std::size_t{2});
+        QVERIFY(e_->dialogs.fileDialogs.empty());
+        QCOMPARE(e_->dialogs.messages.size(), std::size_t{2});
         QCOMPARE(EntryCount, 2);
-        QVERIFY(window_->cmdApply->isEnabled());  // an Apply that ran would have disabled it
+        QVERIFY(w().cmdApply->isEnabled());  // an Apply that ran would have disabled it
 
-        QVERIFY(!window_->censusRunning());
-        window_->cmdOpen->click();
-        QCOMPARE(dialogs_.fileDialogs.size(), std::size_t{1});
-        window_->cmdApply->click();
-        QVERIFY(!window_->cmdApply->isEnabled());
+        QVERIFY(!w().censusRunning());
+        w().cmdOpen->click();
+        QCOMPARE(e_->dialogs.fileDialogs.size(), std::size_t{1});
+        w().cmdApply->click();
+        QVERIFY(!w().cmdApply->isEnabled());
     }
 };
 

@@ -5,18 +5,18 @@
 #include "lang/test_gxt_bytes.h"
 #include "ui/interface_texts.h"
 #include "ui/messages.h"
-#include "ui/scripted_dialogs.h"
+#include "ui/test_editor_window.h"
 
 #include <QFile>
 #include <QFontInfo>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 using namespace lexivane;
+using lexivane::testing::EditorWindow;
 using lexivane::testing::GxtBytes;
 using lexivane::testing::Le32;
 
@@ -42,73 +42,41 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    ScriptedDialogs dialogs_;
-    std::unique_ptr<TfrmMain> window_;
+    std::unique_ptr<EditorWindow> e_;
 
-    QString path(const QString& name) const { return dir_->filePath(name); }
+    TfrmMain& w() const { return *e_->window; }
 
-    QString writeFile(const QString& name, const std::string& bytes) const
-    {
-        QFile file(path(name));
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write the fixture %s", qPrintable(name));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        return path(name);
-    }
-
-    QByteArray readFile(const QString& fileName) const
-    {
-        QFile file(fileName);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    TfrmMain& createWindow(const QString& charMap)
-    {
-        window_ = std::make_unique<TfrmMain>(dialogs_, QFile::encodeName(charMap).toStdString());
-        return *window_;
-    }
-
-    // Opens `fileName` through the open dialog, as the user would.
+    // Opens `fileName` through the open dialog, as the user would, keeping its messages.
     void open(const QString& fileName)
     {
-        dialogs_.answerFileDialog(fileName);
-        window_->cmdOpen->click();
+        e_->dialogs.answerFileDialog(fileName);
+        w().cmdOpen->click();
     }
 
     QStringList listedIds() const
     {
         QStringList ids;
-        const QAbstractItemModel* model = window_->lstID->model();
+        const QAbstractItemModel* model = w().lstID->model();
         for (int row = 0; row < model->rowCount(); ++row)
             ids << model->index(row, 0).data().toString();
         return ids;
     }
 
-    const Message& lastMessage() const { return dialogs_.messages.back().message; }
+    const Message& lastMessage() const { return e_->dialogs.messages.back().message; }
 
 private slots:
     void init()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
         English = false;
-        EntryCount = 0;
-        dialogs_ = ScriptedDialogs();
-        writeFile(QStringLiteral("char.txt"), "252 172\r\n228 154\r\n");
-        createWindow(path(QStringLiteral("char.txt")));
+        e_ = std::make_unique<EditorWindow>();
     }
 
-    void cleanup()
-    {
-        window_.reset();
-        dir_.reset();
-    }
+    void cleanup() { e_.reset(); }
 
     void startState()
     {
-        TfrmMain& w = *window_;
-        QVERIFY(dialogs_.messages.empty());
+        TfrmMain& w = *e_->window;
+        QVERIFY(e_->dialogs.messages.empty());
         QCOMPARE(w.size(), QSize(472, 328));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -192,14 +160,14 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, place);
-        const auto* control = window_->findChild<QWidget*>(name);
+        const auto* control = w().findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(), place);
     }
 
     void tabOrderSkipsHiddenControls()
     {
-        TfrmMain& w = *window_;
+        TfrmMain& w = *e_->window;
         w.show();
         w.cmbColor->setEnabled(true);  // disabled at start, but its place in the order counts
         const QList<QWidget*> expected = {w.lstID, w.txtQuick, w.txtSearch, w.cmdGoSearch,
@@ -220,15 +188,15 @@ private slots:
     {
         if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
             QSKIP("Wine's Tahoma is not installed");
-        const QFontInfo info(window_->cmdOpen->font());
+        const QFontInfo info(w().cmdOpen->font());
         QCOMPARE(info.family(), QStringLiteral("Tahoma"));
         QCOMPARE(info.pixelSize(), 11);
-        QCOMPARE(QFontInfo(window_->lblWarning->font()).pixelSize(), 11);
+        QCOMPARE(QFontInfo(w().lblWarning->font()).pixelSize(), 11);
     }
 
     void noCaptionIsClipped()
     {
-        TfrmMain& w = *window_;
+        TfrmMain& w = *e_->window;
         for (int language = 0; language < 2; ++language) {
             for (QPushButton* button : {w.cmdOpen, w.cmdSave, w.cmdGoSearch, w.cmdUpdate,
                                         w.cmdAbout, w.cmdApply, w.cmdRevert}) {
@@ -243,18 +211,20 @@ private slots:
 
     void listRowsAreThirteenPixels()
     {
-        open(writeFile(QStringLiteral("rows.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}})));
-        QCOMPARE(window_->lstID->sizeHintForRow(0), 13);
-        QVERIFY(window_->lstID->uniformItemSizes());
+        open(e_->writeFile(QStringLiteral("rows.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}})));
+        QCOMPARE(w().lstID->sizeHintForRow(0), 13);
+        QVERIFY(w().lstID->uniformItemSizes());
     }
 
     void missingCharMapShowsErrorBeforeTheWindowWorksOn()
     {
-        window_.reset();
-        dialogs_ = ScriptedDialogs();
+        e_->window.reset();
+        e_->dialogs = ScriptedDialogs();
         Entries[0].ID = "stale";
-        TfrmMain& w = createWindow(path(QStringLiteral("absent/char.txt")));
-        QCOMPARE(dialogs_.messages.size(), 1u);
+        e_->window = std::make_unique<TfrmMain>(
+            e_->dialogs, QFile::encodeName(e_->path(QStringLiteral("absent/char.txt"))).toStdString());
+        TfrmMain& w = *e_->window;
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(lastMessage().icon, MessageIcon::Error);
         QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
         QCOMPARE(lastMessage().text, QStringLiteral("Datei nicht gefunden."));
@@ -264,7 +234,7 @@ private slots:
         QCOMPARE(Entries[0].ID, std::string("stale"));
         Entries[0].ID.clear();
 
-        open(writeFile(QStringLiteral("after.gxt"), GxtBytes({{"ID1", "a"}})));
+        open(e_->writeFile(QStringLiteral("after.gxt"), GxtBytes({{"ID1", "a"}})));
         QCOMPARE(listedIds(), QStringList{"ID1"});
         w.cmdLang->click();
         QCOMPARE(w.cmdLang->toolTip(), QStringLiteral("Sprache auf deutsch umstellen"));
@@ -272,27 +242,27 @@ private slots:
 
     void openGoodFile()
     {
-        const QString file = writeFile(QStringLiteral("good.gxt"),
+        const QString file = e_->writeFile(QStringLiteral("good.gxt"),
                                        GxtBytes({{"ZULU", "z"}, {"ALPHA", "a"}, {"MIKE", ""}}));
-        window_->memRAW->setPlainText(QStringLiteral("old"));
-        window_->rtfMain->setPlainText(QStringLiteral("old"));
+        w().memRAW->setPlainText(QStringLiteral("old"));
+        w().rtfMain->setPlainText(QStringLiteral("old"));
         open(file);
 
-        QCOMPARE(dialogs_.fileDialogs.size(), 1u);
-        QCOMPARE(dialogs_.fileDialogs[0].title, QStringLiteral("GTA3-Sprachdatei öffnen"));
-        QCOMPARE(dialogs_.fileDialogs[0].filter, DesignedFilter);
+        QCOMPARE(e_->dialogs.fileDialogs.size(), 1u);
+        QCOMPARE(e_->dialogs.fileDialogs[0].title, QStringLiteral("GTA3-Sprachdatei öffnen"));
+        QCOMPARE(e_->dialogs.fileDialogs[0].filter, DesignedFilter);
         QCOMPARE(listedIds(), (QStringList{"ZULU", "ALPHA", "MIKE"}));
         QCOMPARE(EntryCount, 3);
-        QCOMPARE(window_->lstID->selectedRow(), -1);
-        QVERIFY(window_->memRAW->toPlainText().isEmpty());
-        QVERIFY(window_->rtfMain->toPlainText().isEmpty());
-        QCOMPARE(dialogs_.messages.size(), 1u);
+        QCOMPARE(w().lstID->selectedRow(), -1);
+        QVERIFY(w().memRAW->toPlainText().isEmpty());
+        QVERIFY(w().rtfMain->toPlainText().isEmpty());
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(lastMessage().icon, MessageIcon::Information);
         QCOMPARE(lastMessage().caption, QStringLiteral("Information"));
         QCOMPARE(lastMessage().text, QStringLiteral("3 Texteinträge gefunden."));
-        QVERIFY(!dialogs_.messages.back().busyCursor);
+        QVERIFY(!e_->dialogs.messages.back().busyCursor);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QCOMPARE(window_->dlgOpen.fileName, file);
+        QCOMPARE(w().dlgOpen.fileName, file);
     }
 
     void countMessage_data()
@@ -313,10 +283,10 @@ private slots:
         for (int i = 0; i < entries; ++i)
             list.push_back({"E" + std::to_string(i), "t"});
         if (english)
-            window_->cmdLang->click();
-        open(writeFile(QStringLiteral("count.gxt"), GxtBytes(list)));
-        QCOMPARE(window_->lstID->model()->rowCount(), entries);
-        QCOMPARE(dialogs_.messages.size(), 1u);
+            w().cmdLang->click();
+        open(e_->writeFile(QStringLiteral("count.gxt"), GxtBytes(list)));
+        QCOMPARE(w().lstID->model()->rowCount(), entries);
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(lastMessage().text, text);
     }
 
@@ -335,24 +305,24 @@ private slots:
         QFETCH(bool, english);
         QFETCH(QString, warning);
         if (english)
-            window_->cmdLang->click();
+            w().cmdLang->click();
         // One text of the units 0x0441 'a' 0x0442 and the ending unit.
         const std::string units = std::string("\x41\x04", 2) + std::string("a\0", 2)
                                   + std::string("\x42\x04", 2) + std::string(2, '\0');
         const std::string bytes = "TKEY" + Le32(12) + Le32(0) + std::string("RU\0\0\0\0\0\0", 8)
                                   + "TDAT" + Le32(6) + units;
-        open(writeFile(QStringLiteral("wide.gxt"), bytes));
-        QCOMPARE(dialogs_.messages.size(), 2u);
-        QCOMPARE(dialogs_.messages[0].message.icon, MessageIcon::Information);
-        QCOMPARE(dialogs_.messages[1].message.icon, MessageIcon::Warning);
-        QCOMPARE(dialogs_.messages[1].message.caption, QStringLiteral("Warnung"));
-        QCOMPARE(dialogs_.messages[1].message.text, warning);
+        open(e_->writeFile(QStringLiteral("wide.gxt"), bytes));
+        QCOMPARE(e_->dialogs.messages.size(), 2u);
+        QCOMPARE(e_->dialogs.messages[0].message.icon, MessageIcon::Information);
+        QCOMPARE(e_->dialogs.messages[1].message.icon, MessageIcon::Warning);
+        QCOMPARE(e_->dialogs.messages[1].message.caption, QStringLiteral("Warnung"));
+        QCOMPARE(e_->dialogs.messages[1].message.text, warning);
     }
 
     void eightBitFileGivesNoWarning()
     {
-        open(writeFile(QStringLiteral("plain.gxt"), GxtBytes({{"A", "\xFC\x80"}})));
-        QCOMPARE(dialogs_.messages.size(), 1u);
+        open(e_->writeFile(QStringLiteral("plain.gxt"), GxtBytes({{"A", "\xFC\x80"}})));
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
     }
 
     void openBadMagic_data()
@@ -369,16 +339,16 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, refusal);
-        open(writeFile(QStringLiteral("first.gxt"), GxtBytes({{"A", "x"}})));
-        window_->memRAW->setPlainText(QStringLiteral("~r~x"));
-        window_->rtfMain->setPlainText(QStringLiteral("x"));
-        dialogs_.messages.clear();
+        open(e_->writeFile(QStringLiteral("first.gxt"), GxtBytes({{"A", "x"}})));
+        w().memRAW->setPlainText(QStringLiteral("~r~x"));
+        w().rtfMain->setPlainText(QStringLiteral("x"));
+        e_->dialogs.messages.clear();
 
-        open(writeFile(QStringLiteral("bad.gxt"), bytes.toStdString()));
+        open(e_->writeFile(QStringLiteral("bad.gxt"), bytes.toStdString()));
         QVERIFY(listedIds().isEmpty());
-        QVERIFY(window_->memRAW->toPlainText().isEmpty());
-        QVERIFY(window_->rtfMain->toPlainText().isEmpty());
-        QCOMPARE(dialogs_.messages.size(), 1u);
+        QVERIFY(w().memRAW->toPlainText().isEmpty());
+        QVERIFY(w().rtfMain->toPlainText().isEmpty());
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(lastMessage().icon, MessageIcon::None);
         QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
         QCOMPARE(lastMessage().text, refusal);
@@ -398,7 +368,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        const QString file = bytes.isEmpty() ? path(name) : writeFile(name, bytes.toStdString());
+        const QString file = bytes.isEmpty() ? e_->path(name) : e_->writeFile(name, bytes.toStdString());
         QString expected;
         try {
             std::vector<std::string> ids;
@@ -409,77 +379,77 @@ private slots:
         QVERIFY2(!expected.isEmpty(), "the fixture must make the load fail");
 
         open(file);
-        QCOMPARE(dialogs_.messages.size(), 1u);
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(lastMessage().icon, MessageIcon::Error);
         QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
         QCOMPARE(lastMessage().text, expected);
-        QVERIFY(!dialogs_.messages.back().busyCursor);
+        QVERIFY(!e_->dialogs.messages.back().busyCursor);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QCOMPARE(EntryCount, window_->lstID->model()->rowCount());
+        QCOMPARE(EntryCount, w().lstID->model()->rowCount());
     }
 
     void cancelledOpenChangesNothing()
     {
-        open(writeFile(QStringLiteral("kept.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}})));
-        window_->memRAW->setPlainText(QStringLiteral("x"));
-        dialogs_.messages.clear();
-        dialogs_.answerFileDialog(std::nullopt);
-        window_->cmdOpen->click();
-        QCOMPARE(dialogs_.fileDialogs.size(), 2u);
-        QVERIFY(dialogs_.messages.empty());
+        open(e_->writeFile(QStringLiteral("kept.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}})));
+        w().memRAW->setPlainText(QStringLiteral("x"));
+        e_->dialogs.messages.clear();
+        e_->dialogs.answerFileDialog(std::nullopt);
+        w().cmdOpen->click();
+        QCOMPARE(e_->dialogs.fileDialogs.size(), 2u);
+        QVERIFY(e_->dialogs.messages.empty());
         QCOMPARE(listedIds(), (QStringList{"A", "B"}));
         QCOMPARE(EntryCount, 2);
-        QCOMPARE(window_->memRAW->toPlainText(), QStringLiteral("x"));
-        QCOMPARE(window_->dlgOpen.fileName, path(QStringLiteral("kept.gxt")));
+        QCOMPARE(w().memRAW->toPlainText(), QStringLiteral("x"));
+        QCOMPARE(w().dlgOpen.fileName, e_->path(QStringLiteral("kept.gxt")));
     }
 
     void saveBeforeAnyOpen()
     {
-        const QString target = path(QStringLiteral("empty.gxt"));
-        dialogs_.answerFileDialog(target);
-        window_->cmdSave->click();
-        QCOMPARE(dialogs_.fileDialogs.size(), 1u);
-        QCOMPARE(dialogs_.fileDialogs[0].mode, FileDialogMode::Save);
-        QCOMPARE(dialogs_.fileDialogs[0].title, QStringLiteral("GTA3 Sprachdatei speichern"));
-        QVERIFY(dialogs_.fileDialogs[0].fileName.isEmpty());
-        QCOMPARE(readFile(target), QByteArray("TKEY\0\0\0\0TDAT\0\0\0\0", 16));
-        QCOMPARE(dialogs_.messages.size(), 1u);
+        const QString target = e_->path(QStringLiteral("empty.gxt"));
+        e_->dialogs.answerFileDialog(target);
+        w().cmdSave->click();
+        QCOMPARE(e_->dialogs.fileDialogs.size(), 1u);
+        QCOMPARE(e_->dialogs.fileDialogs[0].mode, FileDialogMode::Save);
+        QCOMPARE(e_->dialogs.fileDialogs[0].title, QStringLiteral("GTA3 Sprachdatei speichern"));
+        QVERIFY(e_->dialogs.fileDialogs[0].fileName.isEmpty());
+        QCOMPARE(e_->readFile(QStringLiteral("empty.gxt")), QByteArray("TKEY\0\0\0\0TDAT\0\0\0\0", 16));
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(lastMessage().icon, MessageIcon::Information);
         QCOMPARE(lastMessage().text, QStringLiteral("Speichern ok."));
-        QVERIFY(!dialogs_.messages.back().busyCursor);
+        QVERIFY(!e_->dialogs.messages.back().busyCursor);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
     void saveProposesTheOpenedFileAndWritesTheTable()
     {
         const std::string bytes = GxtBytes({{"A", "ab"}, {"LONGNAME", "~r~x"}, {"B", ""}});
-        const QString source = writeFile(QStringLiteral("source.gxt"), bytes);
+        const QString source = e_->writeFile(QStringLiteral("source.gxt"), bytes);
         open(source);
-        const QString target = path(QStringLiteral("copy.gxt"));
-        dialogs_.answerFileDialog(target);
-        window_->cmdSave->click();
-        QCOMPARE(dialogs_.fileDialogs.back().fileName, source);
-        QCOMPARE(readFile(target), QByteArray::fromStdString(bytes));
-        window_->cmdLang->click();
-        dialogs_.answerFileDialog(target);
-        window_->cmdSave->click();
+        const QString target = e_->path(QStringLiteral("copy.gxt"));
+        e_->dialogs.answerFileDialog(target);
+        w().cmdSave->click();
+        QCOMPARE(e_->dialogs.fileDialogs.back().fileName, source);
+        QCOMPARE(e_->readFile(QStringLiteral("copy.gxt")), QByteArray::fromStdString(bytes));
+        w().cmdLang->click();
+        e_->dialogs.answerFileDialog(target);
+        w().cmdSave->click();
         QCOMPARE(lastMessage().text, QStringLiteral("Save ok."));
     }
 
     void cancelledSaveWritesNothing()
     {
-        dialogs_.answerFileDialog(std::nullopt);
-        window_->cmdSave->click();
-        QCOMPARE(dialogs_.fileDialogs.size(), 1u);
-        QVERIFY(dialogs_.messages.empty());
-        QVERIFY(QDir(dir_->path()).entryList({QStringLiteral("*.gxt")}).isEmpty());
+        e_->dialogs.answerFileDialog(std::nullopt);
+        w().cmdSave->click();
+        QCOMPARE(e_->dialogs.fileDialogs.size(), 1u);
+        QVERIFY(e_->dialogs.messages.empty());
+        QVERIFY(e_->folder().entryList({QStringLiteral("*.gxt")}).isEmpty());
     }
 
     void saveIoErrorGoesToTheExceptionBox()
     {
-        dialogs_.answerFileDialog(path(QStringLiteral("no/such/folder/out.gxt")));
-        window_->cmdSave->click();
-        QCOMPARE(dialogs_.messages.size(), 1u);
+        e_->dialogs.answerFileDialog(e_->path(QStringLiteral("no/such/folder/out.gxt")));
+        w().cmdSave->click();
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(lastMessage().icon, MessageIcon::Error);
         QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
         QVERIFY(lastMessage().text.endsWith(QLatin1Char('.')));
@@ -491,23 +461,23 @@ private slots:
     {
         const QString name = QString(249, QLatin1Char('n')) + QStringLiteral(".gxt");
         const QByteArray existing = QByteArray::fromStdString(GxtBytes({{"OLD", "kept"}}));
-        const QString target = writeFile(name, existing.toStdString());
-        QCOMPARE(readFile(target), existing);
-        open(writeFile(QStringLiteral("new.gxt"), GxtBytes({{"NEW", "text"}})));
-        dialogs_.messages.clear();
-        dialogs_.answerFileDialog(target);
-        window_->cmdSave->click();
-        QCOMPARE(dialogs_.messages.size(), 1u);
+        const QString target = e_->writeFile(name, existing.toStdString());
+        QCOMPARE(e_->readFile(name), existing);
+        open(e_->writeFile(QStringLiteral("new.gxt"), GxtBytes({{"NEW", "text"}})));
+        e_->dialogs.messages.clear();
+        e_->dialogs.answerFileDialog(target);
+        w().cmdSave->click();
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(lastMessage().icon, MessageIcon::Error);
         QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
-        QCOMPARE(readFile(target), existing);
-        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+        QCOMPARE(e_->readFile(name), existing);
+        QCOMPARE(e_->folder().entryList(QDir::Files | QDir::Hidden).size(), 3);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
     void languageSwitchTwice()
     {
-        TfrmMain& w = *window_;
+        TfrmMain& w = *e_->window;
         const QString caption = w.windowTitle();
         w.cmdLang->click();
         QVERIFY(English);
@@ -526,9 +496,9 @@ private slots:
         QCOMPARE(w.dlgOpen.filter, LangText(11));
         QCOMPARE(w.dlgSave.filter, LangText(11));
 
-        open(writeFile(QStringLiteral("after.gxt"), GxtBytes({})));
-        QCOMPARE(dialogs_.fileDialogs.back().title, QStringLiteral("Öffnen"));
-        QCOMPARE(dialogs_.fileDialogs.back().filter, QStringLiteral("GTA3 Sprachdatei (*.gxt)|*.gxt"));
+        open(e_->writeFile(QStringLiteral("after.gxt"), GxtBytes({})));
+        QCOMPARE(e_->dialogs.fileDialogs.back().title, QStringLiteral("Öffnen"));
+        QCOMPARE(e_->dialogs.fileDialogs.back().filter, QStringLiteral("GTA3 Sprachdatei (*.gxt)|*.gxt"));
 
         // What the switch leaves alone.
         QCOMPARE(w.windowTitle(), caption);
@@ -540,7 +510,7 @@ private slots:
 
     void languageSwitchRetranslatesAShowingKeyWarning()
     {
-        TfrmMain& w = *window_;
+        TfrmMain& w = *e_->window;
         w.cmdLang->click();
         QVERIFY(w.lblWarning->text().isEmpty());
         w.lblWarning->setText(LangText(14));
@@ -552,27 +522,27 @@ private slots:
 
     void shortcutsOpenAndSave()
     {
-        TfrmMain& w = *window_;
+        TfrmMain& w = *e_->window;
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(dialogs_.fileDialogs.size(), 2u);
-        QCOMPARE(dialogs_.fileDialogs[0].mode, FileDialogMode::Open);
-        QCOMPARE(dialogs_.fileDialogs[1].mode, FileDialogMode::Save);
+        QCOMPARE(e_->dialogs.fileDialogs.size(), 2u);
+        QCOMPARE(e_->dialogs.fileDialogs[0].mode, FileDialogMode::Open);
+        QCOMPARE(e_->dialogs.fileDialogs[1].mode, FileDialogMode::Save);
     }
 
     void onlyTheUsersPickRaisesTheList()
     {
-        open(writeFile(QStringLiteral("pick.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}, {"C", "z"}})));
-        IdListView& list = *window_->lstID;
+        open(e_->writeFile(QStringLiteral("pick.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}, {"C", "z"}})));
+        IdListView& list = *w().lstID;
         QSignalSpy picked(&list, &IdListView::userPicked);
         list.selectRow(1);
         QCOMPARE(list.selectedRow(), 1);
         QCOMPARE(picked.count(), 0);
 
-        window_->show();
+        w().show();
         list.setFocus();
         QTest::keyClick(&list, Qt::Key_Down);
         QCOMPARE(list.selectedRow(), 2);
@@ -592,13 +562,13 @@ private slots:
 
     void lookUpBoxTakesCapitals()
     {
-        QSignalSpy changed(window_->txtQuick, &QLineEdit::textChanged);
-        QTest::keyClicks(window_->txtQuick, QStringLiteral("ab1ß"));
-        QCOMPARE(window_->txtQuick->text(), QStringLiteral("AB1ß"));
+        QSignalSpy changed(w().txtQuick, &QLineEdit::textChanged);
+        QTest::keyClicks(w().txtQuick, QStringLiteral("ab1ß"));
+        QCOMPARE(w().txtQuick->text(), QStringLiteral("AB1ß"));
         changed.clear();
-        window_->txtQuick->setText(QStringLiteral("AB1ß"));
+        w().txtQuick->setText(QStringLiteral("AB1ß"));
         QCOMPARE(changed.count(), 0);
-        window_->txtQuick->setText(QStringLiteral("X"));
+        w().txtQuick->setText(QStringLiteral("X"));
         QCOMPARE(changed.count(), 1);
     }
 };

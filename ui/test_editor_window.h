@@ -9,6 +9,7 @@
 #include "ui/scripted_dialogs.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +43,7 @@ public:
     }
 
     QString path(const QString& name) const { return dir_.filePath(name); }
+    QDir folder() const { return QDir(dir_.path()); }
 
     QByteArray readFile(const QString& name) const
     {

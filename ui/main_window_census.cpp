@@ -34,13 +34,13 @@ void TfrmMain::Button1Click(QObject*)
 {
     if (EntryCount <= 0)
         return;
-    // Open and Apply would change the table under the walk; they wait until it ends.
+    // Open and Apply would change the table under the walk; until it ends they do nothing.
     const QScopedValueRollback<bool> running(censusRunning_, true);
     const std::int32_t count = EntryCount;
     for (std::int32_t k = 1; k <= count; ++k) {
         bool insideTag = false;
-        const std::string text = Entries[k].Text;
-        for (const char byte : text) {
+        // Held off, Open and Apply cannot change the text while a report is open.
+        for (const char byte : Entries[k].Text) {
             if (byte == '~') {
                 insideTag = !insideTag;
                 continue;

@@ -46,7 +46,8 @@ void TfrmMain::designDialogs()
 
 void TfrmMain::cmdOpenClick(QObject*)
 {
-    if (censusRunning_)
+    // The census walks the table; it must not change under it.
+    if (censusRunning())
         return;
     if (!dialogs_.runFileDialog(this, dlgOpen))
         return;

@@ -4,12 +4,6 @@
 
 namespace lexivane {
 
-namespace {
-
-constexpr std::size_t PieceSize = 65536;
-
-} // namespace
-
 PieceBuffer::PieceBuffer(const ByteSink& sink) : sink_(sink), piece_(PieceSize, '\0') {}
 
 char* PieceBuffer::room(std::size_t count)

@@ -13,7 +13,11 @@ namespace lexivane {
 // Takes the next piece of a file's bytes.
 using ByteSink = std::function<void(std::string_view)>;
 
-// Gathers small writes into pieces of about 64 KiB for a sink.
+// The size of the pieces a PieceBuffer hands on: larger pieces cost fewer system calls, and
+// ext4 replaces a file by renaming sooner when it was written in fewer, larger writes.
+inline constexpr std::size_t PieceSize = 256 * 1024;
+
+// Gathers small writes into pieces of PieceSize for a sink.
 class PieceBuffer {
 public:
     explicit PieceBuffer(const ByteSink& sink);

@@ -1,10 +1,15 @@
 #include "lang/byte_sink.h"
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
+#include "lang/gxt_write.h"
 
 #include <bit>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lexivane {
 
@@ -22,10 +27,38 @@ char* PutInt32(char* out, std::int64_t value)
     return out + 4;
 }
 
-// Each byte of `text` as a 16-bit unit with high byte 0, four at a time.
+std::int32_t SavedCount()
+{
+    return EntryCount < 0 ? 0 : (EntryCount > MaxEntries ? MaxEntries : EntryCount);
+}
+
+// The table's slots 0..EntryCount, as the editor holds them.
+class TableEntries final : public GxtEntrySource {
+public:
+    std::int32_t count() const override { return SavedCount(); }
+    std::string_view id(std::int32_t slot) const override { return at(slot).ID; }
+    std::size_t textSize(std::int32_t slot) const override { return at(slot).Text.size(); }
+    void writeText(std::int32_t slot, char* units) override { WriteUnits(at(slot).Text, units); }
+
+private:
+    static const TData& at(std::int32_t slot) { return Entries[static_cast<std::size_t>(slot)]; }
+};
+
+} // namespace
+
 void WriteUnits(std::string_view text, char* out)
 {
     std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, each interleaved with a zero byte.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 16), _mm_unpackhi_epi8(bytes, zero));
+    }
+#endif
+    // Four bytes at a time.
     for (; i + 4 <= text.size(); i += 4) {
         std::uint32_t four;
         std::memcpy(&four, text.data() + i, 4);
@@ -45,13 +78,6 @@ void WriteUnits(std::string_view text, char* out)
         out[2 * i + 1] = 0;
     }
 }
-
-std::int32_t SavedCount()
-{
-    return EntryCount < 0 ? 0 : (EntryCount > MaxEntries ? MaxEntries : EntryCount);
-}
-
-} // namespace
 
 std::uint64_t SerializedGxtSize()
 {
@@ -73,34 +99,40 @@ std::string SerializeGxt()
 
 void SerializeGxtTo(const ByteSink& sink)
 {
-    const std::int32_t count = SavedCount();
+    TableEntries entries;
+    WriteGxtTo(entries, sink);
+}
+
+void WriteGxtTo(GxtEntrySource& entries, const ByteSink& sink)
+{
+    const std::int32_t count = entries.count();
     PieceBuffer out(sink);
 
     char* header = out.room(8);
     std::memcpy(header, "TKEY", 4);
     PutInt32(header + 4, 12 * static_cast<std::int64_t>(count));
-    // The running offset starts from slot 0's text, which is always empty.
+    // The running offset starts from slot 0's text.
     std::int64_t offset = -2;
     for (std::int32_t k = 1; k <= count; ++k) {
-        offset += 2 * static_cast<std::int64_t>(Entries[static_cast<std::size_t>(k - 1)].Text.size()) + 2;
+        offset += 2 * static_cast<std::int64_t>(entries.textSize(k - 1)) + 2;
         char* key = PutInt32(out.room(12), offset);
-        const std::string& id = Entries[static_cast<std::size_t>(k)].ID;
+        const std::string_view id = entries.id(k);
         std::memset(key, 0, 8);
         std::memcpy(key, id.data(), id.size() < 8 ? id.size() : 8);
     }
     const std::int64_t dataSize =
-        count == 0 ? 0 : offset + 2 * static_cast<std::int64_t>(Entries[static_cast<std::size_t>(count)].Text.size());
+        count == 0 ? 0 : offset + 2 * static_cast<std::int64_t>(entries.textSize(count));
     header = out.room(8);
     std::memcpy(header, "TDAT", 4);
     PutInt32(header + 4, dataSize);
 
     for (std::int32_t k = 1; k <= count; ++k) {
-        const std::string& text = Entries[static_cast<std::size_t>(k)].Text;
+        const std::size_t size = entries.textSize(k);
         // Each character the low byte of a unit, then the ending unit.
-        char* unit = out.room(2 * text.size() + 2);
-        WriteUnits(text, unit);
-        unit[2 * text.size()] = 0;
-        unit[2 * text.size() + 1] = 0;
+        char* unit = out.room(2 * size + 2);
+        entries.writeText(k, unit);
+        unit[2 * size] = 0;
+        unit[2 * size + 1] = 0;
     }
     out.flush();
 }

@@ -59,6 +59,43 @@ void WriteAll(int fd, std::string_view bytes)
     }
 }
 
+// Bytes written to a new file that are then sent on their way to the disk. ext4 writes a
+// file's data before it renames it over another, all at once; starting each megabyte as it is
+// written lets the disk work while the rest is produced, and the rename finds little left.
+constexpr std::size_t WritebackStep = 1 << 20;
+
+// Writes the pieces in order and starts writing back what is complete.
+class PieceWriter {
+public:
+    explicit PieceWriter(int fd) : fd_(fd) {}
+
+    void write(std::string_view piece)
+    {
+        WriteAll(fd_, piece);
+        written_ += piece.size();
+        if (written_ - started_ >= WritebackStep) {
+            startWriteback(started_, written_ - started_);
+            started_ = written_;
+        }
+    }
+
+private:
+    void startWriteback(std::size_t offset, std::size_t count)
+    {
+#if defined(__linux__)
+        // Only a hint: the file is complete and renamed whether it is taken or not.
+        ::sync_file_range(fd_, static_cast<off_t>(offset), static_cast<off_t>(count), SYNC_FILE_RANGE_WRITE);
+#else
+        (void)offset;
+        (void)count;
+#endif
+    }
+
+    int fd_;
+    std::size_t written_ = 0;
+    std::size_t started_ = 0;
+};
+
 mode_t NewFileMode()
 {
     const mode_t mask = ::umask(0);
@@ -206,7 +243,8 @@ void ReplaceFileSafely(const std::filesystem::path& path, const std::function<vo
         if (::fchmod(fd, mode) != 0) {
             throw InOutErrorFromErrno(errno);
         }
-        produce([fd](std::string_view piece) { WriteAll(fd, piece); });
+        PieceWriter writer(fd);
+        produce([&writer](std::string_view piece) { writer.write(piece); });
         if (file.close() != 0) {
             throw InOutErrorFromErrno(errno);
         }

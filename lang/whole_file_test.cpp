@@ -90,8 +90,8 @@ TEST(PieceBufferTest, GathersWritesIntoPiecesAndHandsOnALargeRoomWhole)
     std::vector<std::string> pieces;
     const ByteSink sink = [&pieces](std::string_view piece) { pieces.emplace_back(piece); };
     PieceBuffer buffer(sink);
-    const std::string small = Pattern(40000);
-    const std::string large = Pattern(100000);
+    const std::string small = Pattern(PieceSize / 2 + PieceSize / 8);
+    const std::string large = Pattern(PieceSize + PieceSize / 2);
     buffer.append(small);
     buffer.append(small);  // does not fit beside the first: that one is handed on
     buffer.append(large);  // larger than a piece

@@ -10,10 +10,8 @@ namespace lexivane {
 
 namespace {
 
-// About what one write should take; the text form is handed on in pieces of this size, so
-// that a large file's text never stands in memory as a whole.
-constexpr std::size_t PieceSize = 65536;
-
+// The text form is handed on in pieces of about PieceSize, so that a large file's text never
+// stands in memory as a whole.
 void ProduceTextForm(const InputFile& input, bool mapped, const ByteSink& sink)
 {
     std::string piece;

@@ -2,7 +2,7 @@
 
 #include "lang/char_map.h"
 #include "lang/entry_table.h"
-#include "lang/gxt_file.h"
+#include "lang/gxt_write.h"
 #include "lang/whole_file.h"
 #include "tools/gxt_input.h"
 #include "tools/text_form.h"
@@ -10,8 +10,40 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace lexivane {
+
+namespace {
+
+// The text form's entries written straight from the lines they were read from: each text is
+// decoded (and mapped) only as it is written, and the entry table is not filled.
+class TextFormEntries final : public GxtEntrySource {
+public:
+    TextFormEntries(const std::vector<TextFormSpan>& spans, bool mapped) : spans_(spans), mapped_(mapped) {}
+
+    std::int32_t count() const override { return static_cast<std::int32_t>(spans_.size()); }
+    std::string_view id(std::int32_t slot) const override { return at(slot).id(); }
+    // Slot 0 is empty, as in the editor's table.
+    std::size_t textSize(std::int32_t slot) const override { return slot == 0 ? 0 : at(slot).textSize; }
+    void writeText(std::int32_t slot, char* units) override
+    {
+        if (!mapped_) {
+            WriteSpanUnits(at(slot), units);
+            return;
+        }
+        WriteUnits(MapChars(SpanText(at(slot), decoded_), MapToFile), units);
+    }
+
+private:
+    const TextFormSpan& at(std::int32_t slot) const { return spans_[static_cast<std::size_t>(slot - 1)]; }
+
+    const std::vector<TextFormSpan>& spans_;
+    bool mapped_;
+    std::string decoded_;
+};
+
+} // namespace
 
 int RunImport(const Invocation& invocation)
 {
@@ -28,30 +60,22 @@ int RunImport(const Invocation& invocation)
         ReportError(source, error.what());
         return ExitFailure;
     }
-    TextFormParse parsed = ParseTextForm(input->bytes(), MaxEntries);
-    if (parsed.refusal) {
-        ReportError(source, "line " + std::to_string(parsed.refusal->line) + ": "
-                                + parsed.refusal->reason);
+    // Every refusal is found here, before the target is touched.
+    TextFormScan scanned = ScanTextForm(input->bytes(), MaxEntries);
+    if (scanned.refusal) {
+        ReportError(source, "line " + std::to_string(scanned.refusal->line) + ": "
+                                + scanned.refusal->reason);
         return ExitFailure;
     }
     if (invocation.sort) {
         // The game looks keys up by binary search over their bytes.
-        std::stable_sort(parsed.entries.begin(), parsed.entries.end(),
-                         [](const TextFormEntry& a, const TextFormEntry& b) { return a.id < b.id; });
+        std::stable_sort(scanned.entries.begin(), scanned.entries.end(),
+                         [](const TextFormSpan& a, const TextFormSpan& b) { return a.id() < b.id(); });
     }
 
-    // Filled as the editor holds entries, so that the file is written exactly as it saves.
-    Entries[0] = TData{};
-    std::int32_t count = 0;
-    for (TextFormEntry& entry : parsed.entries) {
-        TData& slot = Entries[++count];
-        slot.ID = std::move(entry.id);
-        slot.Text = map == CharMapChoice::Mapped ? MapChars(entry.text, MapToFile)
-                                                 : std::move(entry.text);
-    }
-    EntryCount = count;
+    TextFormEntries entries(scanned.entries, map == CharMapChoice::Mapped);
     try {
-        SaveGxtFile(target);
+        ReplaceFileSafely(target, [&entries](const ByteSink& sink) { WriteGxtTo(entries, sink); });
     } catch (const std::exception& error) {
         ReportError(target, error.what());
         return ExitFailure;

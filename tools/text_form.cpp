@@ -1,9 +1,11 @@
 #include "tools/text_form.h"
 
+#include "lang/gxt_write.h"
 #include "lang/windows1252.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -171,35 +173,88 @@ void AppendTextFormLine(std::string& out, std::string_view id, std::string_view 
 
 namespace {
 
-// Whether any of the eight bytes from `at` is 0, a backslash or 0x80 and above: most of a text
-// is none of these and is copied eight bytes at a time.
-bool WordNeedsDecoding(const char* at)
+// Marks the top bit of each of the eight bytes from `at` that is 0, a backslash or 0x80 and
+// above, the first byte lowest: most of a text is none of these and is passed over eight bytes
+// at a time. (A byte after a marked one may be marked wrongly; only the first counts.)
+std::uint64_t DecodingMarks(const char* at)
 {
     constexpr std::uint64_t ones = 0x0101010101010101ull;
     constexpr std::uint64_t tops = 0x8080808080808080ull;
     std::uint64_t word;
     std::memcpy(&word, at, 8);
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
     const std::uint64_t backslashes = word ^ (ones * '\\');
     return (((word - ones) & ~word) | ((backslashes - ones) & ~backslashes) | word) & tops;
 }
 
-} // namespace
+bool NeedsDecoding(unsigned char c) { return c == 0 || c == '\\' || c >= 0x80; }
 
-std::optional<std::string> DecodeTextFormField(std::string_view field, std::string& bytes)
+// Where the next byte that needs decoding stands, from `from`; the field's size when none does.
+std::size_t NextToDecode(std::string_view field, std::size_t from)
 {
-    bytes.clear();
-    bytes.reserve(field.size());
+    std::size_t at = from;
+    for (; at + 8 <= field.size(); at += 8) {
+        if (const std::uint64_t marks = DecodingMarks(field.data() + at))
+            return at + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    }
+    while (at < field.size() && !NeedsDecoding(static_cast<unsigned char>(field[at])))
+        ++at;
+    return at;
+}
+
+// Where a decoded field goes: whole into a string, or only counted (and its first bytes kept)
+// when a line is checked before anything is written.
+struct StringOutput {
+    std::string& bytes;
+    void append(const char* at, std::size_t count) { bytes.append(at, count); }
+    void push_back(char c) { bytes.push_back(c); }
+};
+
+// Decoded bytes written as the units of a language file.
+struct UnitOutput {
+    char* units;
+    void append(const char* at, std::size_t count)
+    {
+        WriteUnits({at, count}, units);
+        units += 2 * count;
+    }
+    void push_back(char c)
+    {
+        units[0] = c;
+        units[1] = 0;
+        units += 2;
+    }
+};
+
+template <std::size_t Kept>
+struct CountingOutput {
+    std::array<char, Kept> kept{};
+    std::size_t size = 0;
+    void append(const char* at, std::size_t count)
+    {
+        if constexpr (Kept > 0) {
+            if (size < Kept)
+                std::memcpy(kept.data() + size, at, std::min(count, Kept - size));
+        }
+        size += count;
+    }
+    void push_back(char c)
+    {
+        if constexpr (Kept > 0) {
+            if (size < Kept)
+                kept[size] = c;
+        }
+        ++size;
+    }
+};
+
+template <typename Output>
+std::optional<std::string> DecodeField(std::string_view field, Output& bytes)
+{
     std::size_t i = 0;
     while (i < field.size()) {
-        std::size_t run = i;
-        while (run + 8 <= field.size() && !WordNeedsDecoding(field.data() + run))
-            run += 8;
-        while (run < field.size()) {
-            const auto c = static_cast<unsigned char>(field[run]);
-            if (c == 0 || c == '\\' || c >= 0x80)
-                break;
-            ++run;
-        }
+        const std::size_t run = NextToDecode(field, i);
         bytes.append(field.data() + i, run - i);
         i = run;
         if (i == field.size())
@@ -208,6 +263,16 @@ std::optional<std::string> DecodeTextFormField(std::string_view field, std::stri
         if (c == 0)
             return ByteZeroReason();
         if (c >= 0x80) {
+            // U+00A0 to U+00FF, the accented letters, are the code page's own bytes.
+            if ((c == 0xC2 || c == 0xC3) && i + 1 < field.size()) {
+                const auto low = static_cast<unsigned char>(field[i + 1]);
+                const unsigned cp = ((c & 0x1Fu) << 6) | (low & 0x3Fu);
+                if ((low & 0xC0) == 0x80 && cp >= 0xA0) {
+                    bytes.push_back(static_cast<char>(cp));
+                    i += 2;
+                    continue;
+                }
+            }
             const char32_t cp = DecodeUtf8(field, i);
             if (cp == NoCodePoint)
                 return std::string("invalid UTF-8");
@@ -250,9 +315,34 @@ std::optional<std::string> DecodeTextFormField(std::string_view field, std::stri
     return std::nullopt;
 }
 
-TextFormParse ParseTextForm(std::string_view input, std::size_t maxEntries)
+} // namespace
+
+std::optional<std::string> DecodeTextFormField(std::string_view field, std::string& bytes)
 {
-    TextFormParse result;
+    bytes.clear();
+    bytes.reserve(field.size());
+    StringOutput output{bytes};
+    return DecodeField(field, output);
+}
+
+std::string_view SpanText(const TextFormSpan& span, std::string& buffer)
+{
+    // Every escape and every character of two or more bytes decodes to fewer bytes.
+    if (span.textSize == span.spelled.size())
+        return span.spelled;
+    DecodeTextFormField(span.spelled, buffer);
+    return buffer;
+}
+
+void WriteSpanUnits(const TextFormSpan& span, char* units)
+{
+    UnitOutput output{units};
+    DecodeField(span.spelled, output);
+}
+
+TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries)
+{
+    TextFormScan result;
     auto refuse = [&result](std::size_t line, std::string reason) {
         result.entries.clear();
         result.refusal = TextFormRefusal{line, std::move(reason)};
@@ -262,9 +352,9 @@ TextFormParse ParseTextForm(std::string_view input, std::size_t maxEntries)
     if (input.substr(0, bom.size()) == bom)
         input.remove_prefix(bom.size());
 
-    // One entry a line at most; the vector is not moved while it fills.
-    const auto lines = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n')) + 1;
-    result.entries.reserve(std::min(lines, maxEntries));
+    // An entry takes a byte at least, so the vector is not moved while it fills; the room it
+    // does not fill is never touched.
+    result.entries.reserve(std::min(input.size(), maxEntries));
 
     std::size_t pos = 0;
     std::size_t lineNumber = 0;
@@ -286,16 +376,31 @@ TextFormParse ParseTextForm(std::string_view input, std::size_t maxEntries)
             return refuse(lineNumber, "no TAB between identifier and text");
         if (result.entries.size() == maxEntries)
             return refuse(lineNumber, "more than " + std::to_string(maxEntries) + " entries");
-        TextFormEntry entry;
-        if (auto reason = DecodeTextFormField(line.substr(0, tab), entry.id))
+        CountingOutput<TextFormMaxIdentifier> id;
+        if (auto reason = DecodeField(line.substr(0, tab), id))
             return refuse(lineNumber, "identifier: " + *reason);
-        if (entry.id.size() > TextFormMaxIdentifier)
+        if (id.size > TextFormMaxIdentifier)
             return refuse(lineNumber, "identifier longer than 8 bytes ("
-                                          + std::to_string(entry.id.size()) + ")");
-        if (auto reason = DecodeTextFormField(line.substr(tab + 1), entry.text))
+                                          + std::to_string(id.size) + ")");
+        CountingOutput<0> text;
+        const std::string_view spelled = line.substr(tab + 1);
+        if (auto reason = DecodeField(spelled, text))
             return refuse(lineNumber, "text: " + *reason);
-        result.entries.push_back(std::move(entry));
+        result.entries.push_back(
+            TextFormSpan{spelled, text.size, id.kept, static_cast<std::uint8_t>(id.size)});
     }
+    return result;
+}
+
+TextFormParse ParseTextForm(std::string_view input, std::size_t maxEntries)
+{
+    TextFormScan scan = ScanTextForm(input, maxEntries);
+    TextFormParse result;
+    result.refusal = std::move(scan.refusal);
+    result.entries.reserve(scan.entries.size());
+    std::string buffer;
+    for (const TextFormSpan& span : scan.entries)
+        result.entries.push_back({std::string(span.id()), std::string(SpanText(span, buffer))});
     return result;
 }
 

@@ -3,7 +3,9 @@
 // The text form of a language file: UTF-8 lines "identifier<TAB>text" with backslash
 // escapes, for version control, scripts and review. Pure functions on strings.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,8 +49,33 @@ struct TextFormParse {
     std::optional<TextFormRefusal> refusal;
 };
 
-// Parses a whole text form. Lines end in LF or CR LF; empty lines and lines starting with '#'
-// are skipped; a UTF-8 byte order mark at the very start is skipped too.
+// An entry's line as it stands in the input: the identifier decoded, the text checked and
+// measured but still spelled as in the line, so that reading a large file copies no text.
+struct TextFormSpan {
+    std::string_view spelled;  // the text field, pointing into the input
+    std::size_t textSize;      // bytes it decodes to
+    std::array<char, TextFormMaxIdentifier> idBytes;
+    std::uint8_t idSize;
+    std::string_view id() const { return {idBytes.data(), idSize}; }
+};
+
+struct TextFormScan {
+    std::vector<TextFormSpan> entries;       // empty when refused
+    std::optional<TextFormRefusal> refusal;
+};
+
+// Reads a whole text form and finds every refusal. Lines end in LF or CR LF; empty lines and
+// lines starting with '#' are skipped; a UTF-8 byte order mark at the very start is skipped too.
+TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries);
+
+// The span's text decoded: its spelling itself when that needs no decoding, else decoded into
+// `buffer`.
+std::string_view SpanText(const TextFormSpan& span, std::string& buffer);
+
+// The span's text decoded straight into a language file's units: 2 * textSize bytes at `units`.
+void WriteSpanUnits(const TextFormSpan& span, char* units);
+
+// As ScanTextForm, with each entry decoded.
 TextFormParse ParseTextForm(std::string_view input, std::size_t maxEntries);
 
 } // namespace lexivane

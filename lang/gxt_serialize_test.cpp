@@ -41,7 +41,7 @@ TEST_F(SerializeGxtTest, EveryTextLengthWritesEachByteAsALowByte)
         for (int i = 0; i < length; ++i) {
             text += static_cast<char>(i % 2 == 0 ? 0xFF - i : 0x01 + i);
         }
-        entries.push_back({"T" + std::to_string(length), text});
+        entries.push_back({std::string("T").append(std::to_string(length)), text});
         for (char c : text) {
             expectedData += c;
             expectedData += '\0';

@@ -64,7 +64,7 @@ TEST_F(CheckTest, FileLargerThanTheGameReads)
 {
     GxtEntryList entries;
     for (int i = 0; i < 600; ++i)
-        entries.emplace_back("K" + std::to_string(1000 + i), std::string(220, 'x'));
+        entries.emplace_back(std::string("K").append(std::to_string(1000 + i)), std::string(220, 'x'));
     const std::string bytes = GxtBytes(entries);
     ASSERT_GT(bytes.size(), 262144u);
     Write("big.gxt", bytes);

@@ -71,7 +71,7 @@ TEST_F(ExportImportTest, EachRefusalNamesTheLineAndWritesNothing)
 {
     std::string tooMany = "# many\n";
     for (int i = 0; i < 16385; ++i)
-        tooMany += "K" + std::to_string(i) + "\tt\n";
+        tooMany.append("K").append(std::to_string(i)).append("\tt\n");
     struct Case { std::string input; std::string message; };
     const Case cases[] = {
         {"# c\nA\tx\nno tab\n", "line 3: no TAB between identifier and text"},

@@ -151,7 +151,8 @@ private slots:
     {
         QFETCH(QByteArray, first);
         QFETCH(QByteArray, second);
-        load({{"ONE", "~" + first.toStdString() + "~"}, {"TWO", "~" + second.toStdString() + "~"}});
+        load({{"ONE", std::string("~").append(first.toStdString()).append("~")},
+              {"TWO", std::string("~").append(second.toStdString()).append("~")}});
         census();
         QCOMPARE(reports(), QStringList{report(first.toStdString(), "ONE")});
     }
@@ -179,7 +180,7 @@ private slots:
     {
         Loaded entries;
         for (int k = 1; k <= 100; ++k)
-            entries.push_back({"E" + std::to_string(k), "text"});
+            entries.push_back({std::string("E").append(std::to_string(k)), "text"});
         load(entries);
         QSignalSpy captions(&w(), &QWidget::windowTitleChanged);
         census();

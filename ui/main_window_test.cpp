@@ -281,7 +281,7 @@ private slots:
         QFETCH(QString, text);
         lexivane::testing::GxtEntryList list;
         for (int i = 0; i < entries; ++i)
-            list.push_back({"E" + std::to_string(i), "t"});
+            list.push_back({std::string("E").append(std::to_string(i)), "t"});
         if (english)
             w().cmdLang->click();
         open(e_->writeFile(QStringLiteral("count.gxt"), GxtBytes(list)));

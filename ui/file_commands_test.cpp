@@ -1,0 +1,302 @@
+#include "ui/main_window.h"
+
+#include "lang/entry_table.h"
+#include "lang/gxt_file.h"
+#include "lang/test_gxt_bytes.h"
+#include "ui/interface_texts.h"
+#include "ui/messages.h"
+#include "ui/test_editor_window.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+
+// Open and Save: the file dialogs, the busy cursor, the messages and what reaches the disk.
+
+using namespace lexivane;
+using lexivane::testing::EditorWindow;
+using lexivane::testing::GxtBytes;
+using lexivane::testing::Le32;
+
+namespace {
+
+const QString DesignedFilter = QStringLiteral("GTA3 Sprachdateien (*.gxt)|*.gxt");
+
+} // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<EditorWindow> e_;
+
+    TfrmMain& w() const { return *e_->window; }
+
+    // Opens `fileName` through the open dialog, as the user would, keeping its messages.
+    void open(const QString& fileName)
+    {
+        e_->dialogs.answerFileDialog(fileName);
+        w().cmdOpen->click();
+    }
+
+    QStringList listedIds() const
+    {
+        QStringList ids;
+        const QAbstractItemModel* model = w().lstID->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            ids << model->index(row, 0).data().toString();
+        return ids;
+    }
+
+    const Message& lastMessage() const { return e_->dialogs.messages.back().message; }
+
+private slots:
+    void init()
+    {
+        English = false;
+        e_ = std::make_unique<EditorWindow>();
+    }
+
+    void cleanup() { e_.reset(); }
+
+
+    void openGoodFile()
+    {
+        const QString file = e_->writeFile(QStringLiteral("good.gxt"),
+                                       GxtBytes({{"ZULU", "z"}, {"ALPHA", "a"}, {"MIKE", ""}}));
+        w().memRAW->setPlainText(QStringLiteral("old"));
+        w().rtfMain->setPlainText(QStringLiteral("old"));
+        open(file);
+
+        QCOMPARE(e_->dialogs.fileDialogs.size(), 1u);
+        QCOMPARE(e_->dialogs.fileDialogs[0].title, QStringLiteral("GTA3-Sprachdatei öffnen"));
+        QCOMPARE(e_->dialogs.fileDialogs[0].filter, DesignedFilter);
+        QCOMPARE(listedIds(), (QStringList{"ZULU", "ALPHA", "MIKE"}));
+        QCOMPARE(EntryCount, 3);
+        QCOMPARE(w().lstID->selectedRow(), -1);
+        QVERIFY(w().memRAW->toPlainText().isEmpty());
+        QVERIFY(w().rtfMain->toPlainText().isEmpty());
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
+        QCOMPARE(lastMessage().icon, MessageIcon::Information);
+        QCOMPARE(lastMessage().caption, QStringLiteral("Information"));
+        QCOMPARE(lastMessage().text, QStringLiteral("3 Texteinträge gefunden."));
+        QVERIFY(!e_->dialogs.messages.back().busyCursor);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(w().dlgOpen.fileName, file);
+    }
+
+    void countMessage_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German, none") << false << 0 << QStringLiteral("0 Texteinträge gefunden.");
+        QTest::newRow("English, two") << true << 2 << QStringLiteral("Found 2 entries.");
+    }
+
+    void countMessage()
+    {
+        QFETCH(bool, english);
+        QFETCH(int, entries);
+        QFETCH(QString, text);
+        lexivane::testing::GxtEntryList list;
+        for (int i = 0; i < entries; ++i)
+            list.push_back({std::string("E").append(std::to_string(i)), "t"});
+        if (english)
+            w().cmdLang->click();
+        open(e_->writeFile(QStringLiteral("count.gxt"), GxtBytes(list)));
+        QCOMPARE(w().lstID->model()->rowCount(), entries);
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
+        QCOMPARE(lastMessage().text, text);
+    }
+
+    void highBytesAreWarnedAboutAfterTheCount_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("German") << false
+            << QStringLiteral("2 Zeichen dieser Datei passen nicht in 8 Bit und gehen beim Speichern verloren.");
+        QTest::newRow("English") << true
+            << QStringLiteral("2 characters of this file do not fit in 8 bits and will be lost when saving.");
+    }
+
+    void highBytesAreWarnedAboutAfterTheCount()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, warning);
+        if (english)
+            w().cmdLang->click();
+        // One text of the units 0x0441 'a' 0x0442 and the ending unit.
+        const std::string units = std::string("\x41\x04", 2) + std::string("a\0", 2)
+                                  + std::string("\x42\x04", 2) + std::string(2, '\0');
+        const std::string bytes = "TKEY" + Le32(12) + Le32(0) + std::string("RU\0\0\0\0\0\0", 8)
+                                  + "TDAT" + Le32(6) + units;
+        open(e_->writeFile(QStringLiteral("wide.gxt"), bytes));
+        QCOMPARE(e_->dialogs.messages.size(), 2u);
+        QCOMPARE(e_->dialogs.messages[0].message.icon, MessageIcon::Information);
+        QCOMPARE(e_->dialogs.messages[1].message.icon, MessageIcon::Warning);
+        QCOMPARE(e_->dialogs.messages[1].message.caption, QStringLiteral("Warnung"));
+        QCOMPARE(e_->dialogs.messages[1].message.text, warning);
+    }
+
+    void eightBitFileGivesNoWarning()
+    {
+        open(e_->writeFile(QStringLiteral("plain.gxt"), GxtBytes({{"A", "\xFC\x80"}})));
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
+    }
+
+    void openBadMagic_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("TKEY") << QByteArray("TKEX\0\0\0\0TDAT\0\0\0\0", 16)
+                              << QStringLiteral("Ungültige Sprachdatei!\r\rTKEY nicht gefunden!");
+        QTest::newRow("TDAT") << QByteArray("TKEY\0\0\0\0TDAX\0\0\0\0", 16)
+                              << QStringLiteral("Ungültige Sprachdatei!\r\rTDAT nicht gefunden!");
+    }
+
+    void openBadMagic()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, refusal);
+        open(e_->writeFile(QStringLiteral("first.gxt"), GxtBytes({{"A", "x"}})));
+        w().memRAW->setPlainText(QStringLiteral("~r~x"));
+        w().rtfMain->setPlainText(QStringLiteral("x"));
+        e_->dialogs.messages.clear();
+
+        open(e_->writeFile(QStringLiteral("bad.gxt"), bytes.toStdString()));
+        QVERIFY(listedIds().isEmpty());
+        QVERIFY(w().memRAW->toPlainText().isEmpty());
+        QVERIFY(w().rtfMain->toPlainText().isEmpty());
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
+        QCOMPARE(lastMessage().icon, MessageIcon::None);
+        QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
+        QCOMPARE(lastMessage().text, refusal);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void openIoError_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("missing file") << QStringLiteral("missing.gxt") << QByteArray();
+        // A key record announced but not there: a read past the end.
+        QTest::newRow("truncated") << QStringLiteral("short.gxt") << QByteArray("TKEY\x0C\0\0\0TDAT\0\0\0\0", 16);
+    }
+
+    void openIoError()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const QString file = bytes.isEmpty() ? e_->path(name) : e_->writeFile(name, bytes.toStdString());
+        QString expected;
+        try {
+            std::vector<std::string> ids;
+            LoadGxtFile(QFile::encodeName(file).toStdString(), ids);
+        } catch (const std::exception& error) {
+            expected = exceptionBoxText(QString::fromUtf8(error.what()));
+        }
+        QVERIFY2(!expected.isEmpty(), "the fixture must make the load fail");
+
+        open(file);
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
+        QCOMPARE(lastMessage().icon, MessageIcon::Error);
+        QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
+        QCOMPARE(lastMessage().text, expected);
+        QVERIFY(!e_->dialogs.messages.back().busyCursor);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(EntryCount, w().lstID->model()->rowCount());
+    }
+
+    void cancelledOpenChangesNothing()
+    {
+        open(e_->writeFile(QStringLiteral("kept.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}})));
+        w().memRAW->setPlainText(QStringLiteral("x"));
+        e_->dialogs.messages.clear();
+        e_->dialogs.answerFileDialog(std::nullopt);
+        w().cmdOpen->click();
+        QCOMPARE(e_->dialogs.fileDialogs.size(), 2u);
+        QVERIFY(e_->dialogs.messages.empty());
+        QCOMPARE(listedIds(), (QStringList{"A", "B"}));
+        QCOMPARE(EntryCount, 2);
+        QCOMPARE(w().memRAW->toPlainText(), QStringLiteral("x"));
+        QCOMPARE(w().dlgOpen.fileName, e_->path(QStringLiteral("kept.gxt")));
+    }
+
+    void saveBeforeAnyOpen()
+    {
+        const QString target = e_->path(QStringLiteral("empty.gxt"));
+        e_->dialogs.answerFileDialog(target);
+        w().cmdSave->click();
+        QCOMPARE(e_->dialogs.fileDialogs.size(), 1u);
+        QCOMPARE(e_->dialogs.fileDialogs[0].mode, FileDialogMode::Save);
+        QCOMPARE(e_->dialogs.fileDialogs[0].title, QStringLiteral("GTA3 Sprachdatei speichern"));
+        QVERIFY(e_->dialogs.fileDialogs[0].fileName.isEmpty());
+        QCOMPARE(e_->readFile(QStringLiteral("empty.gxt")), QByteArray("TKEY\0\0\0\0TDAT\0\0\0\0", 16));
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
+        QCOMPARE(lastMessage().icon, MessageIcon::Information);
+        QCOMPARE(lastMessage().text, QStringLiteral("Speichern ok."));
+        QVERIFY(!e_->dialogs.messages.back().busyCursor);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void saveProposesTheOpenedFileAndWritesTheTable()
+    {
+        const std::string bytes = GxtBytes({{"A", "ab"}, {"LONGNAME", "~r~x"}, {"B", ""}});
+        const QString source = e_->writeFile(QStringLiteral("source.gxt"), bytes);
+        open(source);
+        const QString target = e_->path(QStringLiteral("copy.gxt"));
+        e_->dialogs.answerFileDialog(target);
+        w().cmdSave->click();
+        QCOMPARE(e_->dialogs.fileDialogs.back().fileName, source);
+        QCOMPARE(e_->readFile(QStringLiteral("copy.gxt")), QByteArray::fromStdString(bytes));
+        w().cmdLang->click();
+        e_->dialogs.answerFileDialog(target);
+        w().cmdSave->click();
+        QCOMPARE(lastMessage().text, QStringLiteral("Save ok."));
+    }
+
+    void cancelledSaveWritesNothing()
+    {
+        e_->dialogs.answerFileDialog(std::nullopt);
+        w().cmdSave->click();
+        QCOMPARE(e_->dialogs.fileDialogs.size(), 1u);
+        QVERIFY(e_->dialogs.messages.empty());
+        QVERIFY(e_->folder().entryList({QStringLiteral("*.gxt")}).isEmpty());
+    }
+
+    void saveIoErrorGoesToTheExceptionBox()
+    {
+        e_->dialogs.answerFileDialog(e_->path(QStringLiteral("no/such/folder/out.gxt")));
+        w().cmdSave->click();
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
+        QCOMPARE(lastMessage().icon, MessageIcon::Error);
+        QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
+        QVERIFY(lastMessage().text.endsWith(QLatin1Char('.')));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // The temporary file beside the target gets a longer name than the folder allows.
+    void failedSaveLeavesTheExistingFileUntouched()
+    {
+        const QString name = QString(249, QLatin1Char('n')) + QStringLiteral(".gxt");
+        const QByteArray existing = QByteArray::fromStdString(GxtBytes({{"OLD", "kept"}}));
+        const QString target = e_->writeFile(name, existing.toStdString());
+        QCOMPARE(e_->readFile(name), existing);
+        open(e_->writeFile(QStringLiteral("new.gxt"), GxtBytes({{"NEW", "text"}})));
+        e_->dialogs.messages.clear();
+        e_->dialogs.answerFileDialog(target);
+        w().cmdSave->click();
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
+        QCOMPARE(lastMessage().icon, MessageIcon::Error);
+        QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
+        QCOMPARE(e_->readFile(name), existing);
+        QCOMPARE(e_->folder().entryList(QDir::Files | QDir::Hidden).size(), 3);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "file_commands_test.moc"

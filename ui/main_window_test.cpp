@@ -18,7 +18,6 @@
 using namespace lexivane;
 using lexivane::testing::EditorWindow;
 using lexivane::testing::GxtBytes;
-using lexivane::testing::Le32;
 
 namespace {
 

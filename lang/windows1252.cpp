@@ -1,6 +1,7 @@
 #include "lang/windows1252.h"
 
 #include <array>
+#include <cstddef>
 
 namespace lexivane {
 
@@ -13,6 +14,30 @@ constexpr std::array<char32_t, 32> HighControlRange = {
     NoCodePoint, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, NoCodePoint, 0x017E, 0x0178,
 };
+
+// The code points of 0x80..0x9F all lie in U+0100..U+02FF and U+2000..U+21FF: their bytes by
+// code point, looked up directly (0 where the page has none).
+constexpr char32_t LowBlock = 0x0100;
+constexpr char32_t HighBlock = 0x2000;
+constexpr std::size_t BlockSize = 0x200;
+
+constexpr std::size_t BlockIndex(char32_t cp)
+{
+    if (cp >= LowBlock && cp < LowBlock + BlockSize)
+        return cp - LowBlock;
+    if (cp >= HighBlock && cp < HighBlock + BlockSize)
+        return BlockSize + (cp - HighBlock);
+    return 2 * BlockSize;
+}
+
+constexpr std::array<std::uint8_t, 2 * BlockSize + 1> HighControlBytes = [] {
+    std::array<std::uint8_t, 2 * BlockSize + 1> bytes{};
+    for (std::size_t i = 0; i < HighControlRange.size(); ++i)
+        if (HighControlRange[i] != NoCodePoint)
+            bytes[BlockIndex(HighControlRange[i])] = static_cast<std::uint8_t>(0x80 + i);
+    return bytes;
+}();
+static_assert(HighControlBytes.back() == 0, "a code point of 0x80..0x9F lies outside both blocks");
 
 } // namespace
 
@@ -27,12 +52,8 @@ int Windows1252FromCodePoint(char32_t codePoint)
 {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
         return static_cast<int>(codePoint);
-    if (codePoint == NoCodePoint)
-        return -1;
-    for (std::size_t i = 0; i < HighControlRange.size(); ++i)
-        if (HighControlRange[i] == codePoint)
-            return static_cast<int>(0x80 + i);
-    return -1;
+    const std::uint8_t byte = HighControlBytes[BlockIndex(codePoint)];
+    return byte == 0 ? -1 : byte;
 }
 
 void AppendUtf8(std::string& out, char32_t cp)

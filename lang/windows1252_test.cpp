@@ -39,7 +39,12 @@ TEST(Windows1252, EveryDefinedByteComesBack)
 
 TEST(Windows1252, CodePointsOutsideThePage)
 {
-    for (char32_t cp : {U'\u0080', U'\u0081', U'\u009F', U'\u0100', U'\u20AD', U'\U0001F600'})
+    // Neighbours of the page's own code points, the edges of the blocks they lie in, and code
+    // points whose low bits match one of them.
+    for (char32_t cp : {U'\u0080', U'\u0081', U'\u009F', U'\u0100', U'\u0151', U'\u0154', U'\u02C7',
+                        U'\u02FF', U'\u0300', U'\u0352', U'\u1FFF', U'\u2000', U'\u2012', U'\u2015',
+                        U'\u20AD', U'\u2123', U'\u21FF', U'\u2200', U'\u2252', U'\u3013', U'\U000120AC',
+                        U'\U0001F600'})
         EXPECT_EQ(Windows1252FromCodePoint(cp), -1) << static_cast<unsigned>(cp);
     EXPECT_EQ(Windows1252FromCodePoint(NoCodePoint), -1);
 }

@@ -7,10 +7,6 @@
 #include <cstring>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace lexivane {
 
 namespace {
@@ -50,13 +46,8 @@ void WriteUnits(std::string_view text, char* out)
 {
     std::size_t i = 0;
 #if defined(__SSE2__)
-    // Sixteen bytes at a time, each interleaved with a zero byte.
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= text.size(); i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi8(bytes, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 16), _mm_unpackhi_epi8(bytes, zero));
-    }
+    for (; i + 16 <= text.size(); i += 16)
+        WriteSixteenUnits(text.data() + i, out + 2 * i);
 #endif
     // Four bytes at a time.
     for (; i + 4 <= text.size(); i += 4) {

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lexivane {
 
 namespace {
@@ -203,20 +207,68 @@ std::size_t NextToDecode(std::string_view field, std::size_t from)
     return at;
 }
 
+#if defined(__SSE2__)
+// Bit i set when byte i of the sixteen from `at` needs decoding.
+unsigned DecodingMask(const char* at)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i zeros = _mm_cmpeq_epi8(bytes, _mm_setzero_si128());
+    const __m128i backslashes = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'));
+    // The top bit of a byte itself marks 0x80 and above.
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(zeros, backslashes), bytes)));
+}
+#endif
+
+// Hands the plain bytes from `from` to `bytes`; returns where the next byte that needs decoding
+// stands, or the field's size. Sixteen bytes at a time where the processor allows: the test
+// and the output's copy touch each byte once.
+template <typename Output>
+std::size_t PassPlain(std::string_view field, std::size_t from, Output& bytes)
+{
+    std::size_t at = from;
+#if defined(__SSE2__)
+    for (; at + 16 <= field.size(); at += 16) {
+        if (const unsigned mask = DecodingMask(field.data() + at)) {
+            const auto plain = static_cast<std::size_t>(std::countr_zero(mask));
+            bytes.plainOfSixteen(field.data() + at, plain);
+            return at + plain;
+        }
+        bytes.plainOfSixteen(field.data() + at, 16);
+    }
+    from = at;
+#endif
+    at = NextToDecode(field, at);
+    bytes.append(field.data() + from, at - from);
+    return at;
+}
+
 // Where a decoded field goes: whole into a string, or only counted (and its first bytes kept)
 // when a line is checked before anything is written.
 struct StringOutput {
     std::string& bytes;
     void append(const char* at, std::size_t count) { bytes.append(at, count); }
     void push_back(char c) { bytes.push_back(c); }
+    // The first `count` of the sixteen bytes at `at`, all of which may be read.
+    void plainOfSixteen(const char* at, std::size_t count) { append(at, count); }
 };
 
-// Decoded bytes written as the units of a language file.
+// Decoded bytes written as the units of a language file, up to `end`.
 struct UnitOutput {
     char* units;
+    char* end;
     void append(const char* at, std::size_t count)
     {
         WriteUnits({at, count}, units);
+        units += 2 * count;
+    }
+    // All sixteen are written where there is room: the units past `count` are written over by
+    // what follows.
+    void plainOfSixteen(const char* at, std::size_t count)
+    {
+        if (end - units >= 32)
+            WriteSixteenUnits(at, units);
+        else
+            WriteUnits({at, count}, units);
         units += 2 * count;
     }
     void push_back(char c)
@@ -247,6 +299,7 @@ struct CountingOutput {
         }
         ++size;
     }
+    void plainOfSixteen(const char* at, std::size_t count) { append(at, count); }
 };
 
 template <typename Output>
@@ -254,9 +307,7 @@ std::optional<std::string> DecodeField(std::string_view field, Output& bytes)
 {
     std::size_t i = 0;
     while (i < field.size()) {
-        const std::size_t run = NextToDecode(field, i);
-        bytes.append(field.data() + i, run - i);
-        i = run;
+        i = PassPlain(field, i, bytes);
         if (i == field.size())
             break;
         const auto c = static_cast<unsigned char>(field[i]);
@@ -336,7 +387,11 @@ std::string_view SpanText(const TextFormSpan& span, std::string& buffer)
 
 void WriteSpanUnits(const TextFormSpan& span, char* units)
 {
-    UnitOutput output{units};
+    if (span.textSize == span.spelled.size()) {
+        WriteUnits(span.spelled, units);
+        return;
+    }
+    UnitOutput output{units, units + 2 * span.textSize};
     DecodeField(span.spelled, output);
 }
 

@@ -235,6 +235,14 @@ std::size_t PassPlain(std::string_view field, std::size_t from, Output& bytes)
         }
         bytes.plainOfSixteen(field.data() + at, 16);
     }
+    if (at < field.size() && field.size() >= 16) {
+        // The last sixteen bytes of the field, of which those from `at` count.
+        const std::size_t rest = field.size() - at;
+        const unsigned mask = DecodingMask(field.data() + field.size() - 16) >> (16 - rest);
+        const std::size_t plain = mask ? static_cast<std::size_t>(std::countr_zero(mask)) : rest;
+        bytes.append(field.data() + at, plain);
+        return at + plain;
+    }
     from = at;
 #endif
     at = NextToDecode(field, at);

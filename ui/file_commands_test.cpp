@@ -33,24 +33,6 @@ private:
 
     TfrmMain& w() const { return *e_->window; }
 
-    // Opens `fileName` through the open dialog, as the user would, keeping its messages.
-    void open(const QString& fileName)
-    {
-        e_->dialogs.answerFileDialog(fileName);
-        w().cmdOpen->click();
-    }
-
-    QStringList listedIds() const
-    {
-        QStringList ids;
-        const QAbstractItemModel* model = w().lstID->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            ids << model->index(row, 0).data().toString();
-        return ids;
-    }
-
-    const Message& lastMessage() const { return e_->dialogs.messages.back().message; }
-
 private slots:
     void init()
     {
@@ -67,20 +49,20 @@ private slots:
                                        GxtBytes({{"ZULU", "z"}, {"ALPHA", "a"}, {"MIKE", ""}}));
         w().memRAW->setPlainText(QStringLiteral("old"));
         w().rtfMain->setPlainText(QStringLiteral("old"));
-        open(file);
+        e_->openPath(file);
 
         QCOMPARE(e_->dialogs.fileDialogs.size(), 1u);
         QCOMPARE(e_->dialogs.fileDialogs[0].title, QStringLiteral("GTA3-Sprachdatei öffnen"));
         QCOMPARE(e_->dialogs.fileDialogs[0].filter, DesignedFilter);
-        QCOMPARE(listedIds(), (QStringList{"ZULU", "ALPHA", "MIKE"}));
+        QCOMPARE(e_->listedIds(), (QStringList{"ZULU", "ALPHA", "MIKE"}));
         QCOMPARE(EntryCount, 3);
         QCOMPARE(w().lstID->selectedRow(), -1);
         QVERIFY(w().memRAW->toPlainText().isEmpty());
         QVERIFY(w().rtfMain->toPlainText().isEmpty());
         QCOMPARE(e_->dialogs.messages.size(), 1u);
-        QCOMPARE(lastMessage().icon, MessageIcon::Information);
-        QCOMPARE(lastMessage().caption, QStringLiteral("Information"));
-        QCOMPARE(lastMessage().text, QStringLiteral("3 Texteinträge gefunden."));
+        QCOMPARE(e_->lastMessage().icon, MessageIcon::Information);
+        QCOMPARE(e_->lastMessage().caption, QStringLiteral("Information"));
+        QCOMPARE(e_->lastMessage().text, QStringLiteral("3 Texteinträge gefunden."));
         QVERIFY(!e_->dialogs.messages.back().busyCursor);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(w().dlgOpen.fileName, file);
@@ -105,10 +87,10 @@ private slots:
             list.push_back({std::string("E").append(std::to_string(i)), "t"});
         if (english)
             w().cmdLang->click();
-        open(e_->writeFile(QStringLiteral("count.gxt"), GxtBytes(list)));
+        e_->openPath(e_->writeFile(QStringLiteral("count.gxt"), GxtBytes(list)));
         QCOMPARE(w().lstID->model()->rowCount(), entries);
         QCOMPARE(e_->dialogs.messages.size(), 1u);
-        QCOMPARE(lastMessage().text, text);
+        QCOMPARE(e_->lastMessage().text, text);
     }
 
     void highBytesAreWarnedAboutAfterTheCount_data()
@@ -132,7 +114,7 @@ private slots:
                                   + std::string("\x42\x04", 2) + std::string(2, '\0');
         const std::string bytes = "TKEY" + Le32(12) + Le32(0) + std::string("RU\0\0\0\0\0\0", 8)
                                   + "TDAT" + Le32(6) + units;
-        open(e_->writeFile(QStringLiteral("wide.gxt"), bytes));
+        e_->openPath(e_->writeFile(QStringLiteral("wide.gxt"), bytes));
         QCOMPARE(e_->dialogs.messages.size(), 2u);
         QCOMPARE(e_->dialogs.messages[0].message.icon, MessageIcon::Information);
         QCOMPARE(e_->dialogs.messages[1].message.icon, MessageIcon::Warning);
@@ -142,7 +124,7 @@ private slots:
 
     void eightBitFileGivesNoWarning()
     {
-        open(e_->writeFile(QStringLiteral("plain.gxt"), GxtBytes({{"A", "\xFC\x80"}})));
+        e_->openPath(e_->writeFile(QStringLiteral("plain.gxt"), GxtBytes({{"A", "\xFC\x80"}})));
         QCOMPARE(e_->dialogs.messages.size(), 1u);
     }
 
@@ -160,19 +142,19 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, refusal);
-        open(e_->writeFile(QStringLiteral("first.gxt"), GxtBytes({{"A", "x"}})));
+        e_->openPath(e_->writeFile(QStringLiteral("first.gxt"), GxtBytes({{"A", "x"}})));
         w().memRAW->setPlainText(QStringLiteral("~r~x"));
         w().rtfMain->setPlainText(QStringLiteral("x"));
         e_->dialogs.messages.clear();
 
-        open(e_->writeFile(QStringLiteral("bad.gxt"), bytes.toStdString()));
-        QVERIFY(listedIds().isEmpty());
+        e_->openPath(e_->writeFile(QStringLiteral("bad.gxt"), bytes.toStdString()));
+        QVERIFY(e_->listedIds().isEmpty());
         QVERIFY(w().memRAW->toPlainText().isEmpty());
         QVERIFY(w().rtfMain->toPlainText().isEmpty());
         QCOMPARE(e_->dialogs.messages.size(), 1u);
-        QCOMPARE(lastMessage().icon, MessageIcon::None);
-        QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
-        QCOMPARE(lastMessage().text, refusal);
+        QCOMPARE(e_->lastMessage().icon, MessageIcon::None);
+        QCOMPARE(e_->lastMessage().caption, QStringLiteral("Lexivane v0.6"));
+        QCOMPARE(e_->lastMessage().text, refusal);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
@@ -199,11 +181,11 @@ private slots:
         }
         QVERIFY2(!expected.isEmpty(), "the fixture must make the load fail");
 
-        open(file);
+        e_->openPath(file);
         QCOMPARE(e_->dialogs.messages.size(), 1u);
-        QCOMPARE(lastMessage().icon, MessageIcon::Error);
-        QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
-        QCOMPARE(lastMessage().text, expected);
+        QCOMPARE(e_->lastMessage().icon, MessageIcon::Error);
+        QCOMPARE(e_->lastMessage().caption, QStringLiteral("Lexivane v0.6"));
+        QCOMPARE(e_->lastMessage().text, expected);
         QVERIFY(!e_->dialogs.messages.back().busyCursor);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(EntryCount, w().lstID->model()->rowCount());
@@ -211,14 +193,14 @@ private slots:
 
     void cancelledOpenChangesNothing()
     {
-        open(e_->writeFile(QStringLiteral("kept.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}})));
+        e_->openPath(e_->writeFile(QStringLiteral("kept.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}})));
         w().memRAW->setPlainText(QStringLiteral("x"));
         e_->dialogs.messages.clear();
         e_->dialogs.answerFileDialog(std::nullopt);
         w().cmdOpen->click();
         QCOMPARE(e_->dialogs.fileDialogs.size(), 2u);
         QVERIFY(e_->dialogs.messages.empty());
-        QCOMPARE(listedIds(), (QStringList{"A", "B"}));
+        QCOMPARE(e_->listedIds(), (QStringList{"A", "B"}));
         QCOMPARE(EntryCount, 2);
         QCOMPARE(w().memRAW->toPlainText(), QStringLiteral("x"));
         QCOMPARE(w().dlgOpen.fileName, e_->path(QStringLiteral("kept.gxt")));
@@ -235,8 +217,8 @@ private slots:
         QVERIFY(e_->dialogs.fileDialogs[0].fileName.isEmpty());
         QCOMPARE(e_->readFile(QStringLiteral("empty.gxt")), QByteArray("TKEY\0\0\0\0TDAT\0\0\0\0", 16));
         QCOMPARE(e_->dialogs.messages.size(), 1u);
-        QCOMPARE(lastMessage().icon, MessageIcon::Information);
-        QCOMPARE(lastMessage().text, QStringLiteral("Speichern ok."));
+        QCOMPARE(e_->lastMessage().icon, MessageIcon::Information);
+        QCOMPARE(e_->lastMessage().text, QStringLiteral("Speichern ok."));
         QVERIFY(!e_->dialogs.messages.back().busyCursor);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
@@ -245,7 +227,7 @@ private slots:
     {
         const std::string bytes = GxtBytes({{"A", "ab"}, {"LONGNAME", "~r~x"}, {"B", ""}});
         const QString source = e_->writeFile(QStringLiteral("source.gxt"), bytes);
-        open(source);
+        e_->openPath(source);
         const QString target = e_->path(QStringLiteral("copy.gxt"));
         e_->dialogs.answerFileDialog(target);
         w().cmdSave->click();
@@ -254,7 +236,7 @@ private slots:
         w().cmdLang->click();
         e_->dialogs.answerFileDialog(target);
         w().cmdSave->click();
-        QCOMPARE(lastMessage().text, QStringLiteral("Save ok."));
+        QCOMPARE(e_->lastMessage().text, QStringLiteral("Save ok."));
     }
 
     void cancelledSaveWritesNothing()
@@ -271,9 +253,9 @@ private slots:
         e_->dialogs.answerFileDialog(e_->path(QStringLiteral("no/such/folder/out.gxt")));
         w().cmdSave->click();
         QCOMPARE(e_->dialogs.messages.size(), 1u);
-        QCOMPARE(lastMessage().icon, MessageIcon::Error);
-        QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
-        QVERIFY(lastMessage().text.endsWith(QLatin1Char('.')));
+        QCOMPARE(e_->lastMessage().icon, MessageIcon::Error);
+        QCOMPARE(e_->lastMessage().caption, QStringLiteral("Lexivane v0.6"));
+        QVERIFY(e_->lastMessage().text.endsWith(QLatin1Char('.')));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
@@ -284,13 +266,13 @@ private slots:
         const QByteArray existing = QByteArray::fromStdString(GxtBytes({{"OLD", "kept"}}));
         const QString target = e_->writeFile(name, existing.toStdString());
         QCOMPARE(e_->readFile(name), existing);
-        open(e_->writeFile(QStringLiteral("new.gxt"), GxtBytes({{"NEW", "text"}})));
+        e_->openPath(e_->writeFile(QStringLiteral("new.gxt"), GxtBytes({{"NEW", "text"}})));
         e_->dialogs.messages.clear();
         e_->dialogs.answerFileDialog(target);
         w().cmdSave->click();
         QCOMPARE(e_->dialogs.messages.size(), 1u);
-        QCOMPARE(lastMessage().icon, MessageIcon::Error);
-        QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
+        QCOMPARE(e_->lastMessage().icon, MessageIcon::Error);
+        QCOMPARE(e_->lastMessage().caption, QStringLiteral("Lexivane v0.6"));
         QCOMPARE(e_->readFile(name), existing);
         QCOMPARE(e_->folder().entryList(QDir::Files | QDir::Hidden).size(), 3);
         QCOMPARE(QApplication::overrideCursor(), nullptr);

@@ -45,24 +45,6 @@ private:
 
     TfrmMain& w() const { return *e_->window; }
 
-    // Opens `fileName` through the open dialog, as the user would, keeping its messages.
-    void open(const QString& fileName)
-    {
-        e_->dialogs.answerFileDialog(fileName);
-        w().cmdOpen->click();
-    }
-
-    QStringList listedIds() const
-    {
-        QStringList ids;
-        const QAbstractItemModel* model = w().lstID->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            ids << model->index(row, 0).data().toString();
-        return ids;
-    }
-
-    const Message& lastMessage() const { return e_->dialogs.messages.back().message; }
-
 private slots:
     void init()
     {
@@ -211,7 +193,7 @@ private slots:
 
     void listRowsAreThirteenPixels()
     {
-        open(e_->writeFile(QStringLiteral("rows.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}})));
+        e_->openPath(e_->writeFile(QStringLiteral("rows.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}})));
         QCOMPARE(w().lstID->sizeHintForRow(0), 13);
         QVERIFY(w().lstID->uniformItemSizes());
     }
@@ -225,17 +207,17 @@ private slots:
             e_->dialogs, QFile::encodeName(e_->path(QStringLiteral("absent/char.txt"))).toStdString());
         TfrmMain& w = *e_->window;
         QCOMPARE(e_->dialogs.messages.size(), 1u);
-        QCOMPARE(lastMessage().icon, MessageIcon::Error);
-        QCOMPARE(lastMessage().caption, QStringLiteral("Lexivane v0.6"));
-        QCOMPARE(lastMessage().text, QStringLiteral("Datei nicht gefunden."));
+        QCOMPARE(e_->lastMessage().icon, MessageIcon::Error);
+        QCOMPARE(e_->lastMessage().caption, QStringLiteral("Lexivane v0.6"));
+        QCOMPARE(e_->lastMessage().text, QStringLiteral("Datei nicht gefunden."));
         QVERIFY(!w.isVisible());
         // The steps after the character map did not run.
         QVERIFY(w.cmdLang->toolTip().isEmpty());
         QCOMPARE(Entries[0].ID, std::string("stale"));
         Entries[0].ID.clear();
 
-        open(e_->writeFile(QStringLiteral("after.gxt"), GxtBytes({{"ID1", "a"}})));
-        QCOMPARE(listedIds(), QStringList{"ID1"});
+        e_->openPath(e_->writeFile(QStringLiteral("after.gxt"), GxtBytes({{"ID1", "a"}})));
+        QCOMPARE(e_->listedIds(), QStringList{"ID1"});
         w.cmdLang->click();
         QCOMPARE(w.cmdLang->toolTip(), QStringLiteral("Sprache auf deutsch umstellen"));
     }
@@ -261,7 +243,7 @@ private slots:
         QCOMPARE(w.dlgOpen.filter, LangText(11));
         QCOMPARE(w.dlgSave.filter, LangText(11));
 
-        open(e_->writeFile(QStringLiteral("after.gxt"), GxtBytes({})));
+        e_->openPath(e_->writeFile(QStringLiteral("after.gxt"), GxtBytes({})));
         QCOMPARE(e_->dialogs.fileDialogs.back().title, QStringLiteral("Öffnen"));
         QCOMPARE(e_->dialogs.fileDialogs.back().filter, QStringLiteral("GTA3 Sprachdatei (*.gxt)|*.gxt"));
 
@@ -300,7 +282,7 @@ private slots:
 
     void onlyTheUsersPickRaisesTheList()
     {
-        open(e_->writeFile(QStringLiteral("pick.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}, {"C", "z"}})));
+        e_->openPath(e_->writeFile(QStringLiteral("pick.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}, {"C", "z"}})));
         IdListView& list = *w().lstID;
         QSignalSpy picked(&list, &IdListView::userPicked);
         list.selectRow(1);

@@ -59,6 +59,24 @@ public:
         dialogs.messages.clear();
     }
 
+    // Opens `fileName` through the open dialog, as the user would, keeping its messages.
+    void openPath(const QString& fileName)
+    {
+        dialogs.answerFileDialog(fileName);
+        window->cmdOpen->click();
+    }
+
+    QStringList listedIds() const
+    {
+        QStringList ids;
+        const QAbstractItemModel* model = window->lstID->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            ids << model->index(row, 0).data().toString();
+        return ids;
+    }
+
+    const Message& lastMessage() const { return dialogs.messages.back().message; }
+
     // The user's click on item `row` of lstID.
     void click(int row)
     {

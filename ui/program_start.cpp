@@ -16,6 +16,8 @@ int runLexivane(int argc, char** argv)
     // The title of message boxes is ApplicationTitle; Qt's display name is left unset, since
     // Qt would append it to every window caption.
     QApplication::setApplicationName(QStringLiteral("Lexivane"));
+    // Lets the desktop match the window to its desktop entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.lexivane.Lexivane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lexivane.svg")));
     QApplication::setFont(interfaceFont());
 

@@ -1,7 +1,5 @@
 #include "lang/byte_sink.h"
 
-#include <cstring>
-
 namespace lexivane {
 
 PieceBuffer::PieceBuffer(const ByteSink& sink) : sink_(sink), piece_(PieceSize, '\0') {}
@@ -17,11 +15,6 @@ char* PieceBuffer::room(std::size_t count)
     char* at = piece_.data() + used_;
     used_ += count;
     return at;
-}
-
-void PieceBuffer::append(std::string_view bytes)
-{
-    std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
 }
 
 void PieceBuffer::flush()

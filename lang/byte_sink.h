@@ -25,7 +25,6 @@ public:
     // `count` bytes at the end for the caller to write, every one of them; when the piece is
     // full, it is handed on first. Valid until the next call.
     char* room(std::size_t count);
-    void append(std::string_view bytes);
     // Hands on what is gathered; call it once the last bytes are in.
     void flush();
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace lexivane {
@@ -85,6 +86,12 @@ TEST(ReplaceFileSafelyTest, FailureWhileProducingKeepsTheTargetAndLeavesNoTempor
     EXPECT_EQ(left, std::vector<std::filesystem::path>{"out"});
 }
 
+// Writes through room(), as the language-file writer does.
+void Append(PieceBuffer& buffer, std::string_view bytes)
+{
+    std::memcpy(buffer.room(bytes.size()), bytes.data(), bytes.size());
+}
+
 TEST(PieceBufferTest, GathersWritesIntoPiecesAndHandsOnALargeRoomWhole)
 {
     std::vector<std::string> pieces;
@@ -92,10 +99,10 @@ TEST(PieceBufferTest, GathersWritesIntoPiecesAndHandsOnALargeRoomWhole)
     PieceBuffer buffer(sink);
     const std::string small = Pattern(PieceSize / 2 + PieceSize / 8);
     const std::string large = Pattern(PieceSize + PieceSize / 2);
-    buffer.append(small);
-    buffer.append(small);  // does not fit beside the first: that one is handed on
-    buffer.append(large);  // larger than a piece
-    buffer.append("end");
+    Append(buffer, small);
+    Append(buffer, small);  // does not fit beside the first: that one is handed on
+    Append(buffer, large);  // larger than a piece
+    Append(buffer, "end");
     buffer.flush();
     buffer.flush();  // nothing more to hand on
     ASSERT_EQ(pieces.size(), 4u);

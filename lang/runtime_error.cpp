@@ -3,7 +3,6 @@
 #include "lang/windows1252.h"
 
 #include <cerrno>
-#include <cstdint>
 
 namespace lexivane {
 
@@ -36,7 +35,6 @@ int WindowsCodeForErrno(int err)
     default: return -1;
     }
 }
-
 
 } // namespace
 

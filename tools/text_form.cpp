@@ -250,8 +250,8 @@ std::size_t PassPlain(std::string_view field, std::size_t from, Output& bytes)
     return at;
 }
 
-// Where a decoded field goes: whole into a string, or only counted (and its first bytes kept)
-// when a line is checked before anything is written.
+// Where a decoded field goes: whole into a string, straight into a language file's units, or
+// only counted (its first bytes kept) when a line is checked before anything is written.
 struct StringOutput {
     std::string& bytes;
     void append(const char* at, std::size_t count) { bytes.append(at, count); }

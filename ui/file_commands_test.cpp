@@ -42,7 +42,6 @@ private slots:
 
     void cleanup() { e_.reset(); }
 
-
     void openGoodFile()
     {
         const QString file = e_->writeFile(QStringLiteral("good.gxt"),

@@ -54,7 +54,6 @@ private slots:
 
     void cleanup() { e_.reset(); }
 
-
     void startState()
     {
         TfrmMain& w = *e_->window;

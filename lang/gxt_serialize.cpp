@@ -3,7 +3,6 @@
 #include "lang/gxt_file.h"
 #include "lang/gxt_write.h"
 
-#include <bit>
 #include <cstring>
 #include <string_view>
 
@@ -44,27 +43,7 @@ private:
 
 void WriteUnits(std::string_view text, char* out)
 {
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    for (; i + 16 <= text.size(); i += 16)
-        WriteSixteenUnits(text.data() + i, out + 2 * i);
-#endif
-    // Four bytes at a time.
-    for (; i + 4 <= text.size(); i += 4) {
-        std::uint32_t four;
-        std::memcpy(&four, text.data() + i, 4);
-        if constexpr (std::endian::native == std::endian::big) {
-            four = __builtin_bswap32(four);
-        }
-        std::uint64_t units = four;
-        units = (units | (units << 16)) & 0x0000FFFF0000FFFFull;
-        units = (units | (units << 8)) & 0x00FF00FF00FF00FFull;
-        if constexpr (std::endian::native == std::endian::big) {
-            units = __builtin_bswap64(units);
-        }
-        std::memcpy(out + 2 * i, &units, 8);
-    }
-    for (; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
         out[2 * i] = text[i];
         out[2 * i + 1] = 0;
     }

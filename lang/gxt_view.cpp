@@ -3,25 +3,9 @@
 #include "lang/entry_table.h"
 #include "lang/runtime_error.h"
 
-#include <bit>
-#include <cstring>
-
 namespace lexivane {
 
 namespace {
-
-// Each 16-bit unit's low byte, in a word of four units.
-constexpr std::uint64_t kLowBytes = 0x00FF00FF00FF00FFull;
-
-std::uint64_t LoadLittleEndian64(const char* at)
-{
-    std::uint64_t word;
-    std::memcpy(&word, at, 8);
-    if constexpr (std::endian::native == std::endian::big) {
-        word = __builtin_bswap64(word);
-    }
-    return word;
-}
 
 // Reads at explicit positions within a file image, failing as the run time's file reads do:
 // a position before the start cannot be moved to, a read past the end finds too few bytes.
@@ -74,20 +58,11 @@ public:
 
 private:
     // The position of the first unit from `start` whose low byte is 0, or a position at or
-    // past the end. Looks at four units at a time: texts are most of a file.
+    // past the end.
     std::int64_t findEndingUnit(std::int64_t start) const
     {
         const std::int64_t size = static_cast<std::int64_t>(bytes_.size());
         std::int64_t at = start;
-        constexpr std::uint64_t ones = 0x0001000100010001ull;
-        constexpr std::uint64_t tops = 0x8000800080008000ull;
-        while (at + 8 <= size) {
-            const std::uint64_t low = LoadLittleEndian64(bytes_.data() + at) & kLowBytes;
-            if (((low - ones) & ~low & tops) != 0) {
-                break;
-            }
-            at += 8;
-        }
         while (at < size && bytes_[static_cast<std::size_t>(at)] != 0) {
             at += 2;
         }
@@ -155,24 +130,7 @@ std::int32_t DecodeText(const GxtEntryView& entry, char* out)
     const char* unit = entry.units;
     const std::size_t units = entry.unitCount;
     std::int32_t wide = 0;
-    std::size_t i = 0;
-    // Four units at a time: pack their low bytes, count the non-zero high bytes.
-    for (; i + 4 <= units; i += 4) {
-        const std::uint64_t word = LoadLittleEndian64(unit + 2 * i);
-        std::uint64_t low = word & kLowBytes;
-        low = (low | (low >> 8)) & 0x0000FFFF0000FFFFull;
-        low = (low | (low >> 16)) & 0x00000000FFFFFFFFull;
-        auto packed = static_cast<std::uint32_t>(low);
-        if constexpr (std::endian::native == std::endian::big) {
-            packed = __builtin_bswap32(packed);
-        }
-        std::memcpy(out + i, &packed, 4);
-        const std::uint64_t high = (word >> 8) & kLowBytes;
-        // A lane's bit 8 is set when its high byte was not 0; the multiply adds the lanes.
-        const std::uint64_t flags = ((high + kLowBytes) >> 8) & 0x0001000100010001ull;
-        wide += static_cast<std::int32_t>((flags * 0x0001000100010001ull) >> 48);
-    }
-    for (; i < units; ++i) {
+    for (std::size_t i = 0; i < units; ++i) {
         out[i] = unit[2 * i];
         wide += unit[2 * i + 1] != 0;
     }

@@ -9,10 +9,6 @@
 #include <cstdint>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace lexivane {
 
 // What writing takes from each entry. Slot 0 counts in the first offset, as in the table, where
@@ -33,20 +29,6 @@ protected:
 
 // Each byte of `text` as a 16-bit little-endian unit with high byte 0: 2 * text.size() bytes.
 void WriteUnits(std::string_view text, char* units);
-
-// As WriteUnits for the sixteen bytes at `sixteen`: 32 bytes at `units`.
-inline void WriteSixteenUnits(const char* sixteen, char* units)
-{
-#if defined(__SSE2__)
-    // Each byte interleaved with a zero byte.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sixteen));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(units), _mm_unpacklo_epi8(bytes, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(units + 16), _mm_unpackhi_epi8(bytes, zero));
-#else
-    WriteUnits({sixteen, 16}, units);
-#endif
-}
 
 // Hands the file's bytes to `sink` in pieces: the key block first, then the texts.
 void WriteGxtTo(GxtEntrySource& entries, const ByteSink& sink);

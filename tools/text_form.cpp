@@ -260,25 +260,15 @@ struct StringOutput {
     void plainOfSixteen(const char* at, std::size_t count) { append(at, count); }
 };
 
-// Decoded bytes written as the units of a language file, up to `end`.
+// Decoded bytes written as the units of a language file.
 struct UnitOutput {
     char* units;
-    char* end;
     void append(const char* at, std::size_t count)
     {
         WriteUnits({at, count}, units);
         units += 2 * count;
     }
-    // All sixteen are written where there is room: the units past `count` are written over by
-    // what follows.
-    void plainOfSixteen(const char* at, std::size_t count)
-    {
-        if (end - units >= 32)
-            WriteSixteenUnits(at, units);
-        else
-            WriteUnits({at, count}, units);
-        units += 2 * count;
-    }
+    void plainOfSixteen(const char* at, std::size_t count) { append(at, count); }
     void push_back(char c)
     {
         units[0] = c;
@@ -399,7 +389,7 @@ void WriteSpanUnits(const TextFormSpan& span, char* units)
         WriteUnits(span.spelled, units);
         return;
     }
-    UnitOutput output{units, units + 2 * span.textSize};
+    UnitOutput output{units};
     DecodeField(span.spelled, output);
 }
 

@@ -9,10 +9,13 @@ PACKAGE_DIR := $(BUILD_DIR)/package
 # The benchmarks, in Release; see bench/compare for the whole-process ratios.
 BENCH_DIR := $(BUILD_DIR)/bench
 
-.PHONY: run test deps configure compile sanitizer-test fuzz-test package bench
+.PHONY: run test deps run-deps configure run-configure compile run-compile sanitizer-test \
+	fuzz-test package bench
 
-run: compile
-	cd data && ../$(BUILD_DIR)/lexivane
+# Only what running needs: the build and run-time packages, the two programs without the
+# tests. `make run FILE=american.gxt` opens that file.
+run: run-compile
+	$(BUILD_DIR)/lexivane $(FILE)
 
 # ctest runs the UI tests twice, the second time on a virtual X server (label xcb), and the
 # end-to-end test of the editor under Xvfb.
@@ -22,13 +25,24 @@ test: compile
 	$(MAKE) --no-print-directory fuzz-test
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
+
+run-deps:
+	@scripts/install-deps run
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXIVANE_WERROR=ON
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXIVANE_WERROR=ON \
+		-DLEXIVANE_BUILD_TESTS=ON
 
 compile: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run-configure: run-deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXIVANE_WERROR=ON \
+		-DLEXIVANE_BUILD_TESTS=OFF
+
+run-compile: run-configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target lexivane lexivane-gxt
 
 sanitizer-test: deps
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXIVANE_BUILD_UI=OFF \

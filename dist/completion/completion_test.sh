@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Asks the bash completion of lexivane-gxt for the words of a table of command lines, in a
+# folder of its own with a few files, and compares them with the words expected.
+# Usage: completion_test.sh COMPLETION-FILE
+# Exit status: 0 passed, 1 failed, 77 skipped (bash-completion is not installed).
+set -uo pipefail
+
+completion="$(realpath "$1")"
+framework=/usr/share/bash-completion/bash_completion
+if [ ! -r "$framework" ]; then
+  echo "skipped: $framework is missing (Debian package bash-completion)"
+  exit 77
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+touch american.gxt GERMAN.GXT notes.txt char.txt
+mkdir texts
+
+# shellcheck source=/dev/null
+source "$framework"
+# shellcheck source=/dev/null
+source "$completion"
+
+failures=0
+# The line typed so far (the last word is the one completed) | the words offered, sorted.
+while IFS='|' read -r line expected; do
+  read -r -a COMP_WORDS <<<"$line"
+  [[ $line == *" " ]] && COMP_WORDS+=("")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE="$line"
+  COMP_POINT=${#line}
+  COMPREPLY=()
+  _lexivane_gxt lexivane-gxt "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  got="$(printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort | tr '\n' ' ' | sed 's/ $//')"
+  if [ "$got" != "$expected" ]; then
+    echo "FAILED: '$line' offered '$got', expected '$expected'"
+    failures=$((failures + 1))
+  fi
+done <<'TABLE'
+lexivane-gxt |--help check export find help import list show
+lexivane-gxt ex|export
+lexivane-gxt help |check export find import list show
+lexivane-gxt list --|--help
+lexivane-gxt show --|--charmap --help --raw --styled
+lexivane-gxt import --s|--sort
+lexivane-gxt check --|--charmap --help --raw
+lexivane-gxt list |GERMAN.GXT american.gxt texts
+lexivane-gxt show a|american.gxt
+lexivane-gxt show american.gxt |
+lexivane-gxt find --raw american.gxt |
+lexivane-gxt export american.gxt |GERMAN.GXT american.gxt char.txt notes.txt texts
+lexivane-gxt import |GERMAN.GXT american.gxt char.txt notes.txt texts
+lexivane-gxt import notes.txt |GERMAN.GXT american.gxt char.txt notes.txt texts
+lexivane-gxt check --charmap c|char.txt
+lexivane-gxt check --charmap char.txt |GERMAN.GXT american.gxt texts
+lexivane-gxt frobnicate |
+TABLE
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures completion cases failed"
+  exit 1
+fi
+echo "passed: every completion case"

@@ -1,8 +1,8 @@
 #include "ui/about_dialog.h"
 
-#include "ui/interface_font.h"
 #include "ui/interface_texts.h"
-#include "ui/messages.h"
+#include "ui/platform/interface_font.h"
+#include "ui/platform/messages.h"
 #include "ui/web_links.h"
 
 #include <QShowEvent>

@@ -3,7 +3,7 @@
 // TfrmAbout, the About dialog: the program's name, its version line, the disclaimer in the
 // interface language and the two links. Created once at start and hidden between showings.
 
-#include "ui/dialogs.h"
+#include "ui/platform/dialogs.h"
 #include "ui_about_dialog.h"
 
 #include <QDialog>

@@ -1,9 +1,9 @@
 #include "ui/main_window.h"
 
 #include "lang/entry_table.h"
-#include "ui/cp1252.h"
 #include "ui/interface_texts.h"
-#include "ui/messages.h"
+#include "ui/platform/cp1252.h"
+#include "ui/platform/messages.h"
 #include "ui/test_editor_window.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "ui/colour_list.h"
 
-#include "ui/cp1252.h"
-#include "ui/qcolor_conversion.h"
+#include "ui/platform/cp1252.h"
+#include "ui/platform/qcolor_conversion.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>

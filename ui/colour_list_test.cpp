@@ -1,6 +1,6 @@
 #include "ui/colour_list.h"
 
-#include "ui/qcolor_conversion.h"
+#include "ui/platform/qcolor_conversion.h"
 
 #include <QAbstractItemView>
 #include <QImage>

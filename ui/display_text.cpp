@@ -1,6 +1,6 @@
 #include "ui/display_text.h"
 
-#include "ui/cp1252.h"
+#include "ui/platform/cp1252.h"
 
 namespace lexivane {
 

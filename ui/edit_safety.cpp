@@ -1,8 +1,8 @@
 #include "ui/edit_safety.h"
 
 #include "markup/markup_facts.h"
-#include "ui/cp1252.h"
 #include "ui/interface_texts.h"
+#include "ui/platform/cp1252.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 #include "lang/gxt_file.h"
 #include "lang/test_gxt_bytes.h"
 #include "ui/interface_texts.h"
-#include "ui/messages.h"
+#include "ui/platform/messages.h"
 #include "ui/test_editor_window.h"
 
 #include <QFile>

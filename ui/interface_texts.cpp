@@ -4,8 +4,6 @@
 
 namespace lexivane {
 
-bool English = false;
-
 namespace {
 
 struct TextPair {
@@ -46,11 +44,6 @@ constexpr std::array<TextPair, 15> InterfaceTexts = {{
 }};
 
 } // namespace
-
-QString InInterfaceLanguage(const char* german, const char* english)
-{
-    return QString::fromUtf8(English ? english : german);
-}
 
 QString LangText(int id)
 {

@@ -2,10 +2,10 @@
 
 #include "lang/char_map.h"
 #include "lang/entry_table.h"
-#include "ui/interface_font.h"
 #include "ui/interface_texts.h"
-#include "ui/messages.h"
-#include "ui/upper_case_validator.h"
+#include "ui/platform/interface_font.h"
+#include "ui/platform/messages.h"
+#include "ui/platform/upper_case_validator.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -3,9 +3,9 @@
 // TfrmMain, the main window: the controls of its form, its event handlers and the two
 // file dialogs. Handlers are spread over one file per concern (main_window_*.cpp).
 
-#include "ui/dialogs.h"
-#include "ui/id_list_model.h"
-#include "ui/messages.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/id_list_model.h"
+#include "ui/platform/messages.h"
 #include "ui_main_window.h"
 
 #include <QWidget>

@@ -4,9 +4,9 @@
 #include "ui/main_window.h"
 
 #include "lang/entry_table.h"
-#include "ui/busy_cursor.h"
-#include "ui/cp1252.h"
-#include "ui/messages.h"
+#include "ui/platform/busy_cursor.h"
+#include "ui/platform/cp1252.h"
+#include "ui/platform/messages.h"
 
 #include <QScopedValueRollback>
 #include <QTextBlock>

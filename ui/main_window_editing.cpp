@@ -6,12 +6,12 @@
 #include "lang/entry_table.h"
 #include "markup/markup.h"
 #include "ui/colour_list.h"
-#include "ui/cp1252.h"
 #include "ui/display_text.h"
 #include "ui/edit_safety.h"
 #include "ui/interface_texts.h"
-#include "ui/messages.h"
-#include "ui/qcolor_conversion.h"
+#include "ui/platform/cp1252.h"
+#include "ui/platform/messages.h"
+#include "ui/platform/qcolor_conversion.h"
 #include "ui/rich_text_bridge.h"
 
 #include <QTextCursor>

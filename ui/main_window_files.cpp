@@ -4,10 +4,10 @@
 
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
-#include "ui/busy_cursor.h"
 #include "ui/edit_safety.h"
 #include "ui/interface_texts.h"
-#include "ui/messages.h"
+#include "ui/platform/busy_cursor.h"
+#include "ui/platform/messages.h"
 
 #include <QDir>
 #include <QFile>

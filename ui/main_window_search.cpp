@@ -4,9 +4,9 @@
 
 #include "lang/char_map.h"
 #include "lang/entry_table.h"
-#include "ui/cp1252.h"
 #include "ui/interface_texts.h"
-#include "ui/messages.h"
+#include "ui/platform/cp1252.h"
+#include "ui/platform/messages.h"
 #include "ui/text_search.h"
 
 #include <array>

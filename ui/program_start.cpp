@@ -1,9 +1,9 @@
 #include "ui/program_start.h"
 
 #include "ui/about_dialog.h"
-#include "ui/interface_font.h"
 #include "ui/main_window.h"
-#include "ui/qt_dialogs.h"
+#include "ui/platform/interface_font.h"
+#include "ui/platform/qt_dialogs.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #include "ui/rich_text_bridge.h"
 
 #include "ui/display_text.h"
-#include "ui/qcolor_conversion.h"
+#include "ui/platform/qcolor_conversion.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -2,7 +2,7 @@
 
 #include "markup/test_styled_runs.h"
 #include "ui/display_text.h"
-#include "ui/entry_text_edit.h"
+#include "ui/platform/entry_text_edit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,7 +6,7 @@
 #include "lang/entry_table.h"
 #include "lang/test_gxt_bytes.h"
 #include "ui/main_window.h"
-#include "ui/scripted_dialogs.h"
+#include "ui/platform/scripted_dialogs.h"
 
 #include <QAbstractItemView>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 // A dialog answerer for tests: records every dialog the window opens and answers at once.
 
-#include "ui/dialogs.h"
+#include "ui/platform/dialogs.h"
 
 #include <QStringList>
 #include <QUrl>

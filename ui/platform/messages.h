@@ -3,7 +3,7 @@
 // Message boxes as the program shows them, and the standard exception box that ends a
 // command on a run-time error. All of them go through the dialog seam.
 
-#include "ui/dialogs.h"
+#include "ui/platform/dialogs.h"
 
 #include <QObject>
 #include <QString>

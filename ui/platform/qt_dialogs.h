@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogs.h"
+#include "ui/platform/dialogs.h"
 
 class QFileDialog;
 class QMessageBox;

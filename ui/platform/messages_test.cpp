@@ -1,6 +1,6 @@
-#include "ui/busy_cursor.h"
-#include "ui/messages.h"
-#include "ui/scripted_dialogs.h"
+#include "ui/platform/busy_cursor.h"
+#include "ui/platform/messages.h"
+#include "ui/platform/scripted_dialogs.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "ui/interface_font.h"
+#include "ui/platform/interface_font.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "ui/id_list_model.h"
+#include "ui/platform/id_list_model.h"
 
-#include "ui/cp1252.h"
+#include "ui/platform/cp1252.h"
 
 namespace lexivane {
 

@@ -1,4 +1,4 @@
-#include "ui/cp1252.h"
+#include "ui/platform/cp1252.h"
 
 #include "lang/windows1252.h"
 

@@ -1,4 +1,4 @@
-#include "ui/upper_case_validator.h"
+#include "ui/platform/upper_case_validator.h"
 
 namespace lexivane {
 

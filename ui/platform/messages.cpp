@@ -1,6 +1,6 @@
-#include "ui/messages.h"
+#include "ui/platform/messages.h"
 
-#include "ui/interface_texts.h"
+#include "ui/platform/interface_language.h"
 
 namespace lexivane {
 namespace {

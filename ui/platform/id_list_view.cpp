@@ -1,4 +1,4 @@
-#include "ui/id_list_view.h"
+#include "ui/platform/id_list_view.h"
 
 #include <QStyledItemDelegate>
 

@@ -1,4 +1,4 @@
-#include "ui/qt_dialogs.h"
+#include "ui/platform/qt_dialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "ui/entry_text_edit.h"
+#include "ui/platform/entry_text_edit.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -1,4 +1,4 @@
-// The text-form import on arbitrary bytes: entries or a refusal naming a line. Entries that
+// The text-form import on arbitrary bytes: entries or refusals naming their lines. Entries that
 // import export, as lexivane-gxt writes them, to a text that imports to the same bytes.
 
 #include "fuzz/fuzz_check.h"
@@ -30,12 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const TextFormParse parsed = ParseTextForm(input, MaxEntries);
-    if (parsed.refusal) {
+    if (!parsed.refusals.empty()) {
         FUZZ_CHECK(parsed.entries.empty());
-        FUZZ_CHECK(parsed.refusal->line >= 1);
-        FUZZ_CHECK(parsed.refusal->line <= 1 + static_cast<std::size_t>(
-                       std::count(input.begin(), input.end(), '\n')));
-        FUZZ_CHECK(!parsed.refusal->reason.empty());
+        const auto& kept = parsed.refusals.kept();
+        FUZZ_CHECK(!kept.empty() && kept.size() <= parsed.refusals.count());
+        const std::size_t lines = 1 + static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n'));
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            FUZZ_CHECK(kept[i].line >= 1 && kept[i].line <= lines);
+            FUZZ_CHECK(i == 0 || kept[i - 1].line < kept[i].line);  // one reason a line
+            FUZZ_CHECK(!kept[i].reason.empty());
+        }
         return 0;
     }
     FUZZ_CHECK(parsed.entries.size() <= static_cast<std::size_t>(MaxEntries));
@@ -47,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string exported = Export(parsed.entries);
     const TextFormParse again = ParseTextForm(exported, MaxEntries);
-    FUZZ_CHECK(!again.refusal);
+    FUZZ_CHECK(again.refusals.empty());
     FUZZ_CHECK(again.entries == parsed.entries);
     FUZZ_CHECK(Export(again.entries) == exported);
     return 0;

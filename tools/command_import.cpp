@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace lexivane {
@@ -43,6 +45,28 @@ private:
     std::string decoded_;
 };
 
+// The game finds only one entry of an identifier.
+void RefuseDuplicateIdentifiers(const std::vector<TextFormSpan>& entries, TextFormRefusals& refusals)
+{
+    std::unordered_map<std::string_view, std::size_t> firstLine;
+    for (const TextFormSpan& entry : entries) {
+        const auto [first, isNew] = firstLine.try_emplace(entry.id(), entry.line);
+        if (isNew)
+            continue;
+        std::string reason = "duplicate identifier \"";
+        AppendTextFormField(reason, entry.id());
+        refusals.add(entry.line, reason + "\", also line " + std::to_string(first->second));
+    }
+}
+
+void ReportRefusals(const std::string& source, const TextFormRefusals& refusals)
+{
+    for (const TextFormRefusal& refusal : refusals.kept())
+        ReportError(source, "line " + std::to_string(refusal.line) + ": " + refusal.reason);
+    if (refusals.count() > refusals.kept().size())
+        ReportError(source, "and " + std::to_string(refusals.count() - refusals.kept().size()) + " more");
+}
+
 } // namespace
 
 int RunImport(const Invocation& invocation)
@@ -62,9 +86,10 @@ int RunImport(const Invocation& invocation)
     }
     // Every refusal is found here, before the target is touched.
     TextFormScan scanned = ScanTextForm(input->bytes(), MaxEntries);
-    if (scanned.refusal) {
-        ReportError(source, "line " + std::to_string(scanned.refusal->line) + ": "
-                                + scanned.refusal->reason);
+    if (!invocation.allowDuplicates)
+        RefuseDuplicateIdentifiers(scanned.entries, scanned.refusals);
+    if (!scanned.refusals.empty()) {
+        ReportRefusals(source, scanned.refusals);
         return ExitFailure;
     }
     if (invocation.sort) {

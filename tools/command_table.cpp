@@ -24,57 +24,62 @@ constexpr std::string_view NotationHelp =
     "text a display character).\n";
 
 constexpr std::array<CommandSpec, 6> CommandList = {{
-    {"list", "FILE", 1, 1, false, false, false,
-     "the identifiers in file order, one a line",
-     "Prints the identifiers of the language file in file order, one a line.\n",
-     "",
-     RunList},
-    {"show", "FILE ID", 2, 2, true, true, false,
-     "the text of the first entry whose identifier is ID",
-     "Prints the text of the first entry whose identifier is exactly ID, in display\n"
-     "characters. Exit status 1 when there is none. On a terminal, bytes below 32\n"
-     "and 127 are always shown as \\xHH.\n",
-     "  --styled        the markup rendered as the editor shows it, in 24-bit colour,\n"
-     "                  underline and italic; control bytes shown as \\xHH. The default\n"
-     "                  when standard output is a terminal and NO_COLOR is not set.\n",
-     RunShow},
-    {"find", "FILE TEXT", 2, 2, true, false, false,
-     "the entries whose text contains TEXT",
-     "Prints every entry whose text, in display characters, contains TEXT, comparing\n"
-     "the letters a-z without regard to case; one ID<TAB>text line each, in file order.\n"
-     "Exit status 1 when there is none. Put -- before a TEXT that starts with '-'.\n",
-     "",
-     RunFind},
-    {"export", "FILE [OUT]", 1, 2, true, false, false,
-     "the whole file as text, to OUT or standard output",
-     "Writes the language file as text: UTF-8 lines, the comment line\n"
-     "'# lexivane-gxt text 1' first, then one line per entry in table order: the\n"
-     "identifier, a TAB and the text. Escapes: \\\\ \\t \\n \\r, and \\xhh for other bytes\n"
-     "below 32, 127 and 81 8D 8F 90 9D; an identifier starting with '#' as \\x23.\n"
-     "Every other byte is its Windows-1252 character.\n",
-     "",
-     RunExport},
-    {"import", "TEXTFILE OUT", 2, 2, true, false, true,
-     "a language file from that text",
-     "Writes the language file OUT from the text form (see 'export --help'), as the\n"
-     "editor saves. Lines may end in LF or CR LF; lines starting with '#' and empty\n"
-     "lines are skipped; \\xHH takes either case and stands for any byte 01-FF.\n"
-     "Refuses, naming the line, and writes nothing: a line without a TAB, an unknown\n"
-     "escape, a character outside Windows-1252, an identifier longer than 8 bytes,\n"
-     "a byte 0, more than 16384 entries.\n",
-     "  --sort          order the entries by the bytes of their identifiers (stable),\n"
-     "                  as the game's lookup needs\n",
-     RunImport},
-    {"check", "FILE", 1, 1, true, false, false,
-     "what could make the game misbehave",
-     "Lists, one a line with the entry's identifier, what could make the game\n"
-     "misbehave: keys out of ascending byte order, duplicate keys, keys of 8\n"
-     "characters, text units whose high byte is not 0, texts longer than 255\n"
-     "characters, bytes the game's font has no glyph for (below 32, above 223), an\n"
-     "unclosed tilde, a key tag without a name, an unknown key name, and a file larger\n"
-     "than 262144 bytes. Exit status 0 when nothing is found, 1 with findings.\n",
-     "",
-     RunCheck},
+    {.name = "list", .operands = "FILE", .minOperands = 1, .maxOperands = 1,
+     .summary = "the identifiers in file order, one a line",
+     .details = "Prints the identifiers of the language file in file order, one a line.\n",
+     .run = RunList},
+    {.name = "show", .operands = "FILE ID", .minOperands = 2, .maxOperands = 2,
+     .takesCharMap = true, .takesStyled = true,
+     .summary = "the text of the first entry whose identifier is ID",
+     .details = "Prints the text of the first entry whose identifier is exactly ID, in display\n"
+                "characters. Exit status 1 when there is none. On a terminal, bytes below 32\n"
+                "and 127 are always shown as \\xHH.\n",
+     .options = "  --styled        the markup rendered as the editor shows it, in 24-bit colour,\n"
+                "                  underline and italic; control bytes shown as \\xHH. The default\n"
+                "                  when standard output is a terminal and NO_COLOR is not set.\n",
+     .run = RunShow},
+    {.name = "find", .operands = "FILE TEXT", .minOperands = 2, .maxOperands = 2,
+     .takesCharMap = true,
+     .summary = "the entries whose text contains TEXT",
+     .details = "Prints every entry whose text, in display characters, contains TEXT, comparing\n"
+                "the letters a-z without regard to case; one ID<TAB>text line each, in file order.\n"
+                "Exit status 1 when there is none. Put -- before a TEXT that starts with '-'.\n",
+     .run = RunFind},
+    {.name = "export", .operands = "FILE [OUT]", .minOperands = 1, .maxOperands = 2,
+     .takesCharMap = true,
+     .summary = "the whole file as text, to OUT or standard output",
+     .details = "Writes the language file as text: UTF-8 lines, the comment line\n"
+                "'# lexivane-gxt text 1' first, then one line per entry in table order: the\n"
+                "identifier, a TAB and the text. Escapes: \\\\ \\t \\n \\r, and \\xhh for other bytes\n"
+                "below 32, 127 and 81 8D 8F 90 9D; an identifier starting with '#' as \\x23.\n"
+                "Every other byte is its Windows-1252 character.\n",
+     .run = RunExport},
+    {.name = "import", .operands = "TEXTFILE OUT", .minOperands = 2, .maxOperands = 2,
+     .takesCharMap = true, .takesSort = true, .takesAllowDuplicates = true,
+     .summary = "a language file from that text",
+     .details = "Writes the language file OUT from the text form (see 'export --help'), as the\n"
+                "editor saves. Lines may end in LF or CR LF; lines starting with '#' and empty\n"
+                "lines are skipped; \\xHH takes either case and stands for any byte 01-FF.\n"
+                "Refuses, and writes nothing: a line without a TAB, an unknown escape, a\n"
+                "character outside Windows-1252, an identifier longer than 8 bytes, a byte 0, a\n"
+                "carriage return that does not end a line, an identifier given twice, more than\n"
+                "16384 entries. Every bad line is named with its number (the first 20, then how\n"
+                "many more).\n",
+     .options = "  --sort          order the entries by the bytes of their identifiers (stable),\n"
+                "                  as the game's lookup needs\n"
+                "  --allow-duplicates\n"
+                "                  take an identifier given twice (the game finds only one)\n",
+     .run = RunImport},
+    {.name = "check", .operands = "FILE", .minOperands = 1, .maxOperands = 1,
+     .takesCharMap = true,
+     .summary = "what could make the game misbehave",
+     .details = "Lists, one a line with the entry's identifier, what could make the game\n"
+                "misbehave: keys out of ascending byte order, duplicate keys, keys of 8\n"
+                "characters, text units whose high byte is not 0, texts longer than 255\n"
+                "characters, bytes the game's font has no glyph for (below 32, above 223), an\n"
+                "unclosed tilde, a key tag without a name, an unknown key name, and a file larger\n"
+                "than 262144 bytes. Exit status 0 when nothing is found, 1 with findings.\n",
+     .run = RunCheck},
 }};
 
 } // namespace

@@ -15,13 +15,14 @@ struct CommandSpec {
     std::string_view operands;   // as the usage line names them
     std::size_t minOperands;
     std::size_t maxOperands;
-    bool takesCharMap;           // --charmap FILE, --raw
-    bool takesStyled;
-    bool takesSort;
+    bool takesCharMap = false;   // --charmap FILE, --raw
+    bool takesStyled = false;
+    bool takesSort = false;
+    bool takesAllowDuplicates = false;
     std::string_view summary;    // one line for the tool's help
     std::string_view details;    // the command's help after its usage line
-    std::string_view options;    // lines for its own options
-    int (*run)(const Invocation&);
+    std::string_view options{};  // lines for its own options
+    int (*run)(const Invocation&) = nullptr;
 };
 
 std::span<const CommandSpec> Commands();

@@ -2,6 +2,7 @@
 
 #include "tools/tool_test_fixture.h"
 
+#include <algorithm>
 #include <random>
 
 namespace lexivane::testing {
@@ -59,10 +60,10 @@ TEST_F(ExportImportTest, ImportsAsTheEditorSaves)
 TEST_F(ExportImportTest, SortOrdersByIdentifierBytesStably)
 {
     Write("in.txt", "b\t1\nB\t2\n\u00E4\t3\nA\t4\nB\t5\nZ\t6\n");
-    ASSERT_EQ(Run({"import", "--sort", "in.txt", "out.gxt"}).exitCode, 0);
+    ASSERT_EQ(Run({"import", "--sort", "--allow-duplicates", "in.txt", "out.gxt"}).exitCode, 0);
     EXPECT_EQ(Read("out.gxt"),
               GxtBytes({{"A", "4"}, {"B", "2"}, {"B", "5"}, {"Z", "6"}, {"b", "1"}, {"\xe4", "3"}}));
-    ASSERT_EQ(Run({"import", "in.txt", "unsorted.gxt"}).exitCode, 0);
+    ASSERT_EQ(Run({"import", "--allow-duplicates", "in.txt", "unsorted.gxt"}).exitCode, 0);
     EXPECT_EQ(Read("unsorted.gxt"),
               GxtBytes({{"b", "1"}, {"B", "2"}, {"\xe4", "3"}, {"A", "4"}, {"B", "5"}, {"Z", "6"}}));
 }
@@ -80,6 +81,8 @@ TEST_F(ExportImportTest, EachRefusalNamesTheLineAndWritesNothing)
         {"ABCDEFGHI\tx\n", "line 1: identifier longer than 8 bytes (9)"},
         {"A\tx\\x00y\n", "line 1: text: byte 0 (\\x00) is not allowed"},
         {tooMany, "line 16386: more than 16384 entries"},
+        {"A\tx\rB\ty\r", "line 1: raw carriage return; write \\r"},
+        {"A\tx\nB\ty\nA\tz\n", "line 3: duplicate identifier \"A\", also line 1"},
     };
     for (const Case& c : cases) {
         Write("in.txt", c.input);
@@ -92,6 +95,69 @@ TEST_F(ExportImportTest, EachRefusalNamesTheLineAndWritesNothing)
     EXPECT_EQ(Run({"import", "in.txt", "out.gxt"}).exitCode, 2);
     EXPECT_EQ(Read("out.gxt"), "old");
     EXPECT_EQ(FileCount(), 2u);
+}
+
+TEST_F(ExportImportTest, EveryBadLineIsReportedBeforeRefusing)
+{
+    Write("in.txt", "# lexivane-gxt text 1\n"
+                    "A\tfine\n"
+                    "no tab\n"
+                    "B\t\\q\n"
+                    "\\x23\tfine\n"
+                    "B\tagain\n"
+                    "C\tx\ry\n"
+                    "A\tthird\n"
+                    "#\tcomment, not an entry\n"
+                    "\\x23\ttwice\n");
+    Write("out.gxt", "old");
+    const ToolRun run = Run({"import", "--raw", "in.txt", "out.gxt"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    // B on line 4 is bad, so line 6 is the first good B and no duplicate.
+    EXPECT_EQ(run.err, "lexivane-gxt: in.txt: line 3: no TAB between identifier and text\n"
+                       "lexivane-gxt: in.txt: line 4: text: unknown escape \"\\q\"\n"
+                       "lexivane-gxt: in.txt: line 7: raw carriage return; write \\r\n"
+                       "lexivane-gxt: in.txt: line 8: duplicate identifier \"A\", also line 2\n"
+                       "lexivane-gxt: in.txt: line 10: duplicate identifier \"#\", also line 5\n");
+    EXPECT_EQ(Read("out.gxt"), "old");
+
+    // With duplicates allowed, only the other bad lines remain.
+    const ToolRun allowed = Run({"import", "--allow-duplicates", "--raw", "in.txt", "out.gxt"});
+    EXPECT_EQ(allowed.exitCode, 2);
+    EXPECT_EQ(allowed.err.find("duplicate"), std::string::npos) << allowed.err;
+    EXPECT_NE(allowed.err.find("line 7: "), std::string::npos) << allowed.err;
+    EXPECT_EQ(Read("out.gxt"), "old");
+}
+
+TEST_F(ExportImportTest, TwentyBadLinesAreNamedThenCounted)
+{
+    struct Case { int bad; std::string last; };
+    const Case cases[] = {
+        {20, "lexivane-gxt: in.txt: line 40: no TAB between identifier and text\n"},
+        {21, "lexivane-gxt: in.txt: and 1 more\n"},
+        {57, "lexivane-gxt: in.txt: and 37 more\n"},
+    };
+    for (const Case& c : cases) {
+        std::string input;
+        for (int i = 0; i < c.bad; ++i)
+            input += "K" + std::to_string(i) + "\tgood\nbad\n";
+        Write("in.txt", input);
+        const ToolRun run = Run({"import", "in.txt", "out.gxt"});
+        EXPECT_EQ(run.exitCode, 2) << c.bad;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), c.bad > 20 ? 21 : c.bad);
+        EXPECT_EQ(run.err.rfind("lexivane-gxt: in.txt: line 2: no TAB", 0), 0u) << run.err;
+        ASSERT_GE(run.err.size(), c.last.size());
+        EXPECT_EQ(run.err.substr(run.err.size() - c.last.size()), c.last) << c.bad;
+        EXPECT_FALSE(Exists("out.gxt"));
+    }
+}
+
+TEST_F(ExportImportTest, AllowedDuplicatesAreWrittenInOrder)
+{
+    Write("in.txt", "A\t1\nB\t2\nA\t3\n");
+    const ToolRun run = Run({"import", "--allow-duplicates", "in.txt", "out.gxt"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Read("out.gxt"), GxtBytes({{"A", "1"}, {"B", "2"}, {"A", "3"}}));
 }
 
 TEST_F(ExportImportTest, ExactlyMaxEntriesImport)
@@ -137,7 +203,8 @@ TEST_F(ExportImportTest, RawRoundTripGivesTheSameFileBack)
         const std::string original = GxtBytes(RandomEntries(seed));
         Write("a.gxt", original);
         ASSERT_EQ(Run({"export", "--raw", "a.gxt", "a.txt"}).exitCode, 0);
-        const ToolRun back = Run({"import", "--raw", "a.txt", "b.gxt"});
+        // Random identifiers repeat, the empty one surely.
+        const ToolRun back = Run({"import", "--raw", "--allow-duplicates", "a.txt", "b.gxt"});
         ASSERT_EQ(back.exitCode, 0) << back.err;
         EXPECT_EQ(Read("b.gxt"), original) << seed;
     }
@@ -151,7 +218,7 @@ TEST_F(ExportImportTest, MappedRoundTripWhereTheMapPairsCodesOneToOne)
     const std::string original = GxtBytes(RandomEntries(12));
     Write("a.gxt", original);
     ASSERT_EQ(Run({"export", "a.gxt", "a.txt"}).exitCode, 0);
-    ASSERT_EQ(Run({"import", "a.txt", "b.gxt"}).exitCode, 0);
+    ASSERT_EQ(Run({"import", "--allow-duplicates", "a.txt", "b.gxt"}).exitCode, 0);
     EXPECT_EQ(Read("b.gxt"), original);
     EXPECT_NE(Read("a.txt"), Run({"export", "--raw", "a.gxt"}).out);
 }

@@ -77,6 +77,8 @@ int RunGxtTool(std::span<const std::string_view> args)
             invocation.styled = true;
         } else if (command->takesSort && arg == "--sort") {
             invocation.sort = true;
+        } else if (command->takesAllowDuplicates && arg == "--allow-duplicates") {
+            invocation.allowDuplicates = true;
         } else {
             return usageError("unknown option '" + std::string(arg) + "'");
         }

@@ -14,6 +14,7 @@ struct Invocation {
     std::optional<std::string> charMap;  // --charmap FILE
     bool styled = false;                 // show --styled
     bool sort = false;                   // import --sort
+    bool allowDuplicates = false;        // import --allow-duplicates
 };
 
 // Exit codes of every command.

@@ -393,14 +393,21 @@ void WriteSpanUnits(const TextFormSpan& span, char* units)
     DecodeField(span.spelled, output);
 }
 
+void TextFormRefusals::add(std::size_t line, std::string reason)
+{
+    ++count_;
+    const auto at = std::upper_bound(kept_.begin(), kept_.end(), line,
+                                     [](std::size_t l, const TextFormRefusal& r) { return l < r.line; });
+    if (at - kept_.begin() >= static_cast<std::ptrdiff_t>(Kept))
+        return;
+    kept_.insert(at, TextFormRefusal{line, std::move(reason)});
+    if (kept_.size() > Kept)
+        kept_.pop_back();
+}
+
 TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries)
 {
     TextFormScan result;
-    auto refuse = [&result](std::size_t line, std::string reason) {
-        result.entries.clear();
-        result.refusal = TextFormRefusal{line, std::move(reason)};
-        return result;
-    };
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (input.substr(0, bom.size()) == bom)
         input.remove_prefix(bom.size());
@@ -411,6 +418,7 @@ TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries)
 
     std::size_t pos = 0;
     std::size_t lineNumber = 0;
+    std::size_t entryCount = 0;
     while (pos < input.size()) {
         std::size_t end = input.find('\n', pos);
         const bool hasLineFeed = end != std::string_view::npos;
@@ -421,26 +429,43 @@ TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries)
         ++lineNumber;
         if (hasLineFeed && !line.empty() && line.back() == '\r')
             line.remove_suffix(1);
+        // Checked before comments too: a file with CR-only line ends is one long line, which
+        // could start with '#'.
+        if (line.find('\r') != std::string_view::npos) {
+            result.refusals.add(lineNumber, "raw carriage return; write \\r");
+            continue;
+        }
         if (line.empty() || line.front() == '#')
             continue;
 
         const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos)
-            return refuse(lineNumber, "no TAB between identifier and text");
-        if (result.entries.size() == maxEntries)
-            return refuse(lineNumber, "more than " + std::to_string(maxEntries) + " entries");
+        if (tab == std::string_view::npos) {
+            result.refusals.add(lineNumber, "no TAB between identifier and text");
+            continue;
+        }
+        if (++entryCount == maxEntries + 1) {
+            result.refusals.add(lineNumber, "more than " + std::to_string(maxEntries) + " entries");
+            continue;
+        }
         CountingOutput<TextFormMaxIdentifier> id;
-        if (auto reason = DecodeField(line.substr(0, tab), id))
-            return refuse(lineNumber, "identifier: " + *reason);
-        if (id.size > TextFormMaxIdentifier)
-            return refuse(lineNumber, "identifier longer than 8 bytes ("
-                                          + std::to_string(id.size) + ")");
+        if (auto reason = DecodeField(line.substr(0, tab), id)) {
+            result.refusals.add(lineNumber, "identifier: " + *reason);
+            continue;
+        }
+        if (id.size > TextFormMaxIdentifier) {
+            result.refusals.add(lineNumber, "identifier longer than 8 bytes ("
+                                                + std::to_string(id.size) + ")");
+            continue;
+        }
         CountingOutput<0> text;
         const std::string_view spelled = line.substr(tab + 1);
-        if (auto reason = DecodeField(spelled, text))
-            return refuse(lineNumber, "text: " + *reason);
-        result.entries.push_back(
-            TextFormSpan{spelled, text.size, id.kept, static_cast<std::uint8_t>(id.size)});
+        if (auto reason = DecodeField(spelled, text)) {
+            result.refusals.add(lineNumber, "text: " + *reason);
+            continue;
+        }
+        if (entryCount <= maxEntries)
+            result.entries.push_back(TextFormSpan{spelled, text.size, lineNumber, id.kept,
+                                                  static_cast<std::uint8_t>(id.size)});
     }
     return result;
 }
@@ -449,7 +474,9 @@ TextFormParse ParseTextForm(std::string_view input, std::size_t maxEntries)
 {
     TextFormScan scan = ScanTextForm(input, maxEntries);
     TextFormParse result;
-    result.refusal = std::move(scan.refusal);
+    result.refusals = std::move(scan.refusals);
+    if (!result.refusals.empty())
+        return result;
     result.entries.reserve(scan.entries.size());
     std::string buffer;
     for (const TextFormSpan& span : scan.entries)

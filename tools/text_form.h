@@ -42,11 +42,31 @@ std::optional<std::string> DecodeTextFormField(std::string_view field, std::stri
 struct TextFormRefusal {
     std::size_t line;     // 1-based
     std::string reason;   // English, UTF-8
+    friend bool operator==(const TextFormRefusal&, const TextFormRefusal&) = default;
+};
+
+// The bad lines of a text form, every one counted. Only those with the lowest line numbers
+// are kept, so that a long file of bad lines takes no more memory than a short one.
+class TextFormRefusals {
+public:
+    static constexpr std::size_t Kept = 20;
+
+    // In any order: a refusal for an earlier line pushes out a kept later one.
+    void add(std::size_t line, std::string reason);
+
+    bool empty() const { return count_ == 0; }
+    std::size_t count() const { return count_; }
+    // In line order (and in the order added, for one line).
+    const std::vector<TextFormRefusal>& kept() const { return kept_; }
+
+private:
+    std::vector<TextFormRefusal> kept_;
+    std::size_t count_ = 0;
 };
 
 struct TextFormParse {
     std::vector<TextFormEntry> entries;      // empty when refused
-    std::optional<TextFormRefusal> refusal;
+    TextFormRefusals refusals;
 };
 
 // An entry's line as it stands in the input: the identifier decoded, the text checked and
@@ -54,18 +74,20 @@ struct TextFormParse {
 struct TextFormSpan {
     std::string_view spelled;  // the text field, pointing into the input
     std::size_t textSize;      // bytes it decodes to
+    std::size_t line;          // 1-based
     std::array<char, TextFormMaxIdentifier> idBytes;
     std::uint8_t idSize;
     std::string_view id() const { return {idBytes.data(), idSize}; }
 };
 
 struct TextFormScan {
-    std::vector<TextFormSpan> entries;       // empty when refused
-    std::optional<TextFormRefusal> refusal;
+    std::vector<TextFormSpan> entries;       // of the good lines, up to the most allowed
+    TextFormRefusals refusals;
 };
 
-// Reads a whole text form and finds every refusal. Lines end in LF or CR LF; empty lines and
-// lines starting with '#' are skipped; a UTF-8 byte order mark at the very start is skipped too.
+// Reads a whole text form and finds every bad line, one reason a line. Lines end in LF or
+// CR LF, and a carriage return anywhere else is refused; empty lines and lines starting with
+// '#' are skipped; a UTF-8 byte order mark at the very start is skipped too.
 TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries);
 
 // The span's text decoded: its spelling itself when that needs no decoding, else decoded into

@@ -118,11 +118,11 @@ TEST(TextFormParse, LinesCommentsAndLineEnds)
                               "# a comment\n"
                               "\t\n"
                               "B\ttwo\tthree \r\n"
-                              "C\tlast\r";
+                              "C\tlast";
     const TextFormParse parsed = ParseTextForm(input, 10);
-    ASSERT_FALSE(parsed.refusal) << parsed.refusal->reason;
+    ASSERT_TRUE(parsed.refusals.empty()) << parsed.refusals.kept()[0].reason;
     const std::vector<TextFormEntry> expected = {
-        {"A", "one"}, {"", ""}, {"B", "two\tthree "}, {"C", "last\r"}};
+        {"A", "one"}, {"", ""}, {"B", "two\tthree "}, {"C", "last"}};
     EXPECT_EQ(parsed.entries, expected);
 }
 
@@ -139,20 +139,90 @@ TEST(TextFormParse, RefusalsNameTheLine)
         {"A\t\\x00\n", 1, "text: byte 0 (\\x00) is not allowed"},
         {"\\x00\tx\n", 1, "identifier: byte 0 (\\x00) is not allowed"},
         {"A\ta\nB\tb\n# c\nC\tc\nD\td\n", 5, "more than 3 entries"},
+        // Only a CR before LF ends a line: CR-only line ends, a CR at the very end, a CR in a
+        // comment or an empty line.
+        {"A\tx\rB\ty\r", 1, "raw carriage return; write \\r"},
+        {"A\tx\nC\tlast\r", 2, "raw carriage return; write \\r"},
+        {"# lexivane-gxt text 1\rA\tx\r", 1, "raw carriage return; write \\r"},
+        {"A\tx\n\r\r\n", 2, "raw carriage return; write \\r"},
+        {"A\ta\rb\r\n", 1, "raw carriage return; write \\r"},
     };
     for (const Case& c : cases) {
         const TextFormParse parsed = ParseTextForm(c.input, 3);
-        ASSERT_TRUE(parsed.refusal) << c.input;
-        EXPECT_EQ(parsed.refusal->line, c.line) << c.input;
-        EXPECT_EQ(parsed.refusal->reason, c.reason);
+        const std::vector<TextFormRefusal> expected = {{c.line, c.reason}};
+        EXPECT_EQ(parsed.refusals.kept(), expected) << c.input;
+        EXPECT_EQ(parsed.refusals.count(), 1u) << c.input;
         EXPECT_TRUE(parsed.entries.empty());
     }
+}
+
+TEST(TextFormParse, EveryBadLineIsFoundInLineOrder)
+{
+    const std::string input = "A\tgood\n"
+                              "no tab\n"
+                              "B\t\\q\n"
+                              "C\tgood\n"
+                              "D\tx\ry\n"
+                              "ABCDEFGHI\tx\n"
+                              "E\te\n"
+                              "F\tf\n"
+                              "\\x00\tx\n";
+    const TextFormScan scan = ScanTextForm(input, 4);
+    const std::vector<TextFormRefusal> expected = {
+        {2, "no TAB between identifier and text"},
+        {3, "text: unknown escape \"\\q\""},
+        {5, "raw carriage return; write \\r"},
+        {6, "identifier longer than 8 bytes (9)"},
+        {7, "more than 4 entries"},  // bad entry lines count too, and it is said once
+        {9, "identifier: byte 0 (\\x00) is not allowed"},
+    };
+    EXPECT_EQ(scan.refusals.kept(), expected);
+    EXPECT_EQ(scan.refusals.count(), expected.size());
+    // The good lines' entries stay, with their line numbers, up to the most allowed.
+    std::vector<std::size_t> lines;
+    for (const TextFormSpan& span : scan.entries)
+        lines.push_back(span.line);
+    EXPECT_EQ(lines, (std::vector<std::size_t>{1, 4}));
+    EXPECT_TRUE(ParseTextForm(input, 4).entries.empty());
+}
+
+TEST(TextFormRefusals, KeepsTheEarliestLinesAndCountsAll)
+{
+    struct Case { std::vector<std::size_t> added; std::vector<std::size_t> kept; };
+    std::vector<std::size_t> many;
+    for (std::size_t line = 100; line > 0; --line)
+        many.push_back(line);
+    std::vector<std::size_t> first20;
+    for (std::size_t line = 1; line <= TextFormRefusals::Kept; ++line)
+        first20.push_back(line);
+    const Case cases[] = {
+        {{}, {}},
+        {{5, 3, 9, 3}, {3, 3, 5, 9}},
+        {many, first20},
+        {first20, first20},
+    };
+    for (const Case& c : cases) {
+        TextFormRefusals refusals;
+        for (std::size_t i = 0; i < c.added.size(); ++i)
+            refusals.add(c.added[i], "r" + std::to_string(i));
+        std::vector<std::size_t> kept;
+        for (const TextFormRefusal& r : refusals.kept())
+            kept.push_back(r.line);
+        EXPECT_EQ(kept, c.kept) << ::testing::PrintToString(c.added);
+        EXPECT_EQ(refusals.count(), c.added.size());
+        EXPECT_EQ(refusals.empty(), c.added.empty());
+    }
+    // Two reasons for one line stay in the order they came.
+    TextFormRefusals twice;
+    twice.add(4, "first");
+    twice.add(4, "second");
+    EXPECT_EQ(twice.kept(), (std::vector<TextFormRefusal>{{4, "first"}, {4, "second"}}));
 }
 
 TEST(TextFormParse, EightByteIdentifierAndExactlyMaxEntries)
 {
     const TextFormParse parsed = ParseTextForm("ABCDEFGH\tx\nB\t\nC\t\n", 3);
-    ASSERT_FALSE(parsed.refusal);
+    ASSERT_TRUE(parsed.refusals.empty());
     EXPECT_EQ(parsed.entries.size(), 3u);
     EXPECT_EQ(parsed.entries[0].id, "ABCDEFGH");
 }
@@ -180,8 +250,8 @@ TEST(TextFormRoundTrip, RandomBytesComeBackUnchanged)
         for (const TextFormEntry& e : entries)
             AppendTextFormLine(form, e.id, e.text);
         const TextFormParse parsed = ParseTextForm(form, entries.size());
-        ASSERT_FALSE(parsed.refusal) << seed << ": line " << parsed.refusal->line << ": "
-                                     << parsed.refusal->reason;
+        ASSERT_TRUE(parsed.refusals.empty()) << seed << ": line " << parsed.refusals.kept()[0].line
+                                             << ": " << parsed.refusals.kept()[0].reason;
         EXPECT_EQ(parsed.entries, entries) << seed;
     }
 }
@@ -196,7 +266,7 @@ TEST(TextFormRoundTrip, EveryByteAloneComesBack)
         AppendTextFormLine(form, one, one);
     }
     const TextFormParse parsed = ParseTextForm(form, 255);
-    ASSERT_FALSE(parsed.refusal) << parsed.refusal->reason;
+    ASSERT_TRUE(parsed.refusals.empty()) << parsed.refusals.kept()[0].reason;
     EXPECT_EQ(parsed.entries, entries);
 }
 

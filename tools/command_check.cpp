@@ -2,6 +2,7 @@
 
 #include "lang/gxt_file.h"
 #include "lang/whole_file.h"
+#include "tools/each_file.h"
 #include "tools/game_problems.h"
 #include "tools/gxt_input.h"
 #include "tools/markup_problems.h"
@@ -10,13 +11,10 @@
 
 namespace lexivane {
 
-int RunCheck(const Invocation& invocation)
-{
-    const std::string& file = invocation.operands[0];
-    const CharMapChoice map = SelectCharMap(invocation);
-    if (map == CharMapChoice::Failed)
-        return ExitFailure;
+namespace {
 
+int CheckFile(const std::string& file, bool mapped, std::string& out)
+{
     // Parsed here, not loaded into the entry table, which keeps no high bytes.
     std::string bytes;
     ParsedGxt parsed;
@@ -32,22 +30,32 @@ int RunCheck(const Invocation& invocation)
         return ExitFailure;
     }
 
-    std::string out;
     if (const auto tooLarge = FindFileSizeProblem(bytes.size()))
         out += file + ": " + *tooLarge + "\n";
     std::vector<std::vector<std::string>> problems = FindEntryProblems(parsed.entries);
     std::string buffer;
     for (std::size_t k = 0; k < parsed.entries.size(); ++k) {
         const ParsedEntry& entry = parsed.entries[k];
-        FindMarkupProblems(ToDisplay(entry.Text, map == CharMapChoice::Mapped, buffer), problems[k]);
+        FindMarkupProblems(ToDisplay(entry.Text, mapped, buffer), problems[k]);
         for (const std::string& message : problems[k]) {
             AppendTextFormField(out, entry.ID);
             out += ": " + message + "\n";
         }
     }
-    if (!WriteStdout(out))
-        return ExitFailure;
     return out.empty() ? ExitSuccess : ExitNothing;
+}
+
+} // namespace
+
+int RunCheck(const Invocation& invocation)
+{
+    const CharMapChoice map = SelectCharMap(invocation);
+    if (map == CharMapChoice::Failed)
+        return ExitFailure;
+    const bool mapped = map == CharMapChoice::Mapped;
+    return RunForEachFile(invocation.operands, true, [mapped](const std::string& file, std::string& out) {
+        return CheckFile(file, mapped, out);
+    });
 }
 
 } // namespace lexivane

@@ -1,11 +1,13 @@
 #include "tools/commands.h"
 
 #include "lang/char_map.h"
+#include "tools/each_file.h"
 #include "tools/gxt_input.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
 
 #include <array>
+#include <span>
 
 namespace lexivane {
 
@@ -70,15 +72,15 @@ private:
 
 int RunFind(const Invocation& invocation)
 {
-    const std::string& file = invocation.operands[0];
+    // The search text comes last, after the files.
+    const std::span<const std::string> files(invocation.operands.data(), invocation.operands.size() - 1);
     std::string pattern;
-    if (const auto reason = DecodeTextFormField(invocation.operands[1], pattern)) {
+    if (const auto reason = DecodeTextFormField(invocation.operands.back(), pattern)) {
         ReportUsage("search text: " + *reason, "find");
         return ExitFailure;
     }
     const CharMapChoice map = SelectCharMap(invocation);
-    InputFile input;
-    if (map == CharMapChoice::Failed || !ViewInputFile(file, input))
+    if (map == CharMapChoice::Failed)
         return ExitFailure;
     const bool mapped = map == CharMapChoice::Mapped;
 
@@ -88,19 +90,21 @@ int RunFind(const Invocation& invocation)
     const std::array<char, 256> fold = FoldTable(mapped);
     const UnitSearch search(pattern, fold);
 
-    std::string out;
-    std::string text;
-    std::string buffer;
-    bool any = false;
-    for (const GxtEntryView& entry : input.view.entries) {
-        if (!search.foundIn(entry))
-            continue;
-        any = true;
-        AppendTextFormLine(out, entry.id(), ToDisplay(FileText(entry, text), mapped, buffer));
-    }
-    if (!WriteStdout(out))
-        return ExitFailure;
-    return any ? ExitSuccess : ExitNothing;
+    return RunForEachFile(files, true, [&search, mapped](const std::string& file, std::string& out) {
+        InputFile input;
+        if (!ViewInputFile(file, input))
+            return ExitFailure;
+        std::string text;
+        std::string buffer;
+        bool any = false;
+        for (const GxtEntryView& entry : input.view.entries) {
+            if (!search.foundIn(entry))
+                continue;
+            any = true;
+            AppendTextFormLine(out, entry.id(), ToDisplay(FileText(entry, text), mapped, buffer));
+        }
+        return any ? ExitSuccess : ExitNothing;
+    });
 }
 
 } // namespace lexivane

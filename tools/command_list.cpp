@@ -1,23 +1,24 @@
 #include "tools/commands.h"
 
+#include "tools/each_file.h"
 #include "tools/gxt_input.h"
 #include "tools/text_form.h"
-#include "tools/tool_io.h"
 
 namespace lexivane {
 
 int RunList(const Invocation& invocation)
 {
-    InputFile input;
-    if (!ViewInputFile(invocation.operands[0], input))
-        return ExitFailure;
-    std::string out;
-    for (const GxtEntryView& entry : input.view.entries) {
-        // Escaped, so that an identifier with a line break still takes one line.
-        AppendTextFormField(out, entry.id());
-        out.push_back('\n');
-    }
-    return WriteStdout(out) ? ExitSuccess : ExitFailure;
+    return RunForEachFile(invocation.operands, true, [](const std::string& file, std::string& out) {
+        InputFile input;
+        if (!ViewInputFile(file, input))
+            return ExitFailure;
+        for (const GxtEntryView& entry : input.view.entries) {
+            // Escaped, so that an identifier with a line break still takes one line.
+            AppendTextFormField(out, entry.id());
+            out.push_back('\n');
+        }
+        return ExitSuccess;
+    });
 }
 
 } // namespace lexivane

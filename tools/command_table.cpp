@@ -4,6 +4,7 @@
 #include "tools/tool_io.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 namespace lexivane {
@@ -23,10 +24,13 @@ constexpr std::string_view NotationHelp =
     "are UTF-8 with the escapes \\\\ \\t \\n \\r and \\xHH (any byte 01-FF; in mapped\n"
     "text a display character).\n";
 
+constexpr std::size_t AnyNumber = std::numeric_limits<std::size_t>::max();
+
 constexpr std::array<CommandSpec, 6> CommandList = {{
-    {.name = "list", .operands = "FILE", .minOperands = 1, .maxOperands = 1,
+    {.name = "list", .operands = "FILE...", .minOperands = 1, .maxOperands = AnyNumber,
      .summary = "the identifiers in file order, one a line",
-     .details = "Prints the identifiers of the language file in file order, one a line.\n",
+     .details = "Prints the identifiers of the language file in file order, one a line.\n"
+                "With several files, each line starts with the file's name and a colon.\n",
      .run = RunList},
     {.name = "show", .operands = "FILE ID", .minOperands = 2, .maxOperands = 2,
      .takesCharMap = true, .takesStyled = true,
@@ -38,12 +42,14 @@ constexpr std::array<CommandSpec, 6> CommandList = {{
                 "                  underline and italic; control bytes shown as \\xHH. The default\n"
                 "                  when standard output is a terminal and NO_COLOR is not set.\n",
      .run = RunShow},
-    {.name = "find", .operands = "FILE TEXT", .minOperands = 2, .maxOperands = 2,
+    {.name = "find", .operands = "FILE... TEXT", .minOperands = 2, .maxOperands = AnyNumber,
      .takesCharMap = true,
      .summary = "the entries whose text contains TEXT",
      .details = "Prints every entry whose text, in display characters, contains TEXT, comparing\n"
                 "the letters a-z without regard to case; one ID<TAB>text line each, in file order.\n"
-                "Exit status 1 when there is none. Put -- before a TEXT that starts with '-'.\n",
+                "Exit status 1 when there is none. Put -- before a TEXT that starts with '-'.\n"
+                "With several files, each line starts with the file's name and a colon, and\n"
+                "the exit status is the worst of them.\n",
      .run = RunFind},
     {.name = "export", .operands = "FILE [OUT]", .minOperands = 1, .maxOperands = 2,
      .takesCharMap = true,
@@ -70,7 +76,7 @@ constexpr std::array<CommandSpec, 6> CommandList = {{
                 "  --allow-duplicates\n"
                 "                  take an identifier given twice (the game finds only one)\n",
      .run = RunImport},
-    {.name = "check", .operands = "FILE", .minOperands = 1, .maxOperands = 1,
+    {.name = "check", .operands = "FILE...", .minOperands = 1, .maxOperands = AnyNumber,
      .takesCharMap = true,
      .summary = "what could make the game misbehave",
      .details = "Lists, one a line with the entry's identifier, what could make the game\n"
@@ -78,7 +84,9 @@ constexpr std::array<CommandSpec, 6> CommandList = {{
                 "characters, text units whose high byte is not 0, texts longer than 255\n"
                 "characters, bytes the game's font has no glyph for (below 32, above 223), an\n"
                 "unclosed tilde, a key tag without a name, an unknown key name, and a file larger\n"
-                "than 262144 bytes. Exit status 0 when nothing is found, 1 with findings.\n",
+                "than 262144 bytes. Exit status 0 when nothing is found, 1 with findings.\n"
+                "With several files, each line starts with the file's name and a colon, and\n"
+                "the exit status is the worst of them.\n",
      .run = RunCheck},
 }};
 
@@ -95,7 +103,8 @@ std::string ToolHelp()
         usage.resize(24, ' ');
         help += usage + std::string(command.summary) + "\n";
     }
-    help += "\nRun '" + std::string(ToolName) + " COMMAND --help' for a command's options.\n"
+    help += "\nRun '" + std::string(ToolName) + " COMMAND --help' for a command's options,\n'"
+            + std::string(ToolName) + " --version' for the version.\n"
             "Exit status: 0 success; 1 not found (show, find) or findings (check);\n"
             "2 usage error, unreadable or invalid input, or failed output.\n";
     return help;
@@ -109,7 +118,8 @@ std::string CommandHelp(const CommandSpec& command)
     help += "\nOptions:\n" + std::string(command.options);
     if (command.takesCharMap)
         help += CharMapOptions;
-    help += "  --help          this help\n\n";
+    help += "  --help          this help\n"
+            "  --version       the version of " + std::string(ToolName) + "\n\n";
     if (command.takesCharMap)
         help += CharMapNote;
     help += NotationHelp;

@@ -12,6 +12,11 @@ namespace {
 
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
+int PrintVersion()
+{
+    return WriteStdout(std::string(ToolName) + " " + LEXIVANE_VERSION + "\n") ? ExitSuccess : ExitFailure;
+}
+
 const CommandSpec* FindCommand(std::string_view name)
 {
     const auto commands = Commands();
@@ -38,6 +43,8 @@ int RunGxtTool(std::span<const std::string_view> args)
     }
     if (IsHelp(args[0]))
         return PrintHelp(ToolHelp());
+    if (args[0] == "--version")
+        return PrintVersion();
     if (args[0] == "help") {
         if (args.size() == 1)
             return PrintHelp(ToolHelp());
@@ -55,6 +62,7 @@ int RunGxtTool(std::span<const std::string_view> args)
     };
     Invocation invocation;
     bool help = false;
+    bool version = false;
     bool optionsEnded = false;
     constexpr std::string_view charMapPrefix = "--charmap=";
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -65,6 +73,8 @@ int RunGxtTool(std::span<const std::string_view> args)
             optionsEnded = true;
         } else if (IsHelp(arg)) {
             help = true;
+        } else if (arg == "--version") {
+            version = true;
         } else if (command->takesCharMap && arg == "--raw") {
             invocation.raw = true;
         } else if (command->takesCharMap && arg == "--charmap") {
@@ -85,6 +95,8 @@ int RunGxtTool(std::span<const std::string_view> args)
     }
     if (help)
         return PrintHelp(CommandHelp(*command));
+    if (version)
+        return PrintVersion();
     if (invocation.raw && invocation.charMap)
         return usageError("--raw and --charmap exclude each other");
     const std::size_t count = invocation.operands.size();

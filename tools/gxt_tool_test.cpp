@@ -25,6 +25,19 @@ TEST_F(GxtToolTest, HelpForTheToolAndEachCommand)
     EXPECT_NE(Run({"import", "--help"}).out.find("--sort"), std::string::npos);
 }
 
+TEST_F(GxtToolTest, VersionOfTheToolAndEachCommand)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--version"}, {"list", "--version"}, {"show", "--version"}, {"find", "--version"},
+             {"export", "--version"}, {"import", "--version"}, {"check", "--version"},
+             {"check", "missing.gxt", "--version"}}) {
+        const ToolRun run = Run(args);
+        EXPECT_EQ(run.exitCode, 0) << ::testing::PrintToString(args);
+        EXPECT_EQ(run.out, "lexivane-gxt " LEXIVANE_VERSION "\n");
+        EXPECT_EQ(run.err, "");
+    }
+}
+
 TEST_F(GxtToolTest, UsageErrorsExitTwo)
 {
     Write("a.gxt", GxtBytes({{"A", "x"}}));
@@ -33,7 +46,8 @@ TEST_F(GxtToolTest, UsageErrorsExitTwo)
         {"frobnicate", "a.gxt"},
         {"help", "frobnicate"},
         {"list"},
-        {"list", "a.gxt", "extra"},
+        {"find", "a.gxt"},
+        {"check", "--version", "--bogus", "a.gxt"},
         {"list", "--raw", "a.gxt"},
         {"show", "a.gxt"},
         {"show", "a.gxt", "A", "--bogus"},

@@ -24,7 +24,8 @@ QString QtPath(const std::filesystem::path& path)
 // A shown window with a scripted answerer, so that no dialog waits for a user.
 class BenchWindow {
 public:
-    BenchWindow() : window_(std::make_unique<TfrmMain>(dialogs_, LEXIVANE_SHIPPED_CHAR_TXT))
+    BenchWindow() : window_(std::make_unique<TfrmMain>(
+                                 dialogs_, std::vector<std::filesystem::path>{LEXIVANE_SHIPPED_CHAR_TXT}))
     {
         window_->show();
         QCoreApplication::processEvents();

@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         return 2;
     }
     lexivane::ScriptedDialogs dialogs;
-    lexivane::TfrmMain frmMain(dialogs, QFile::encodeName(arguments[1]).toStdString());
+    lexivane::TfrmMain frmMain(dialogs, {QFile::encodeName(arguments[1]).toStdString()});
     frmMain.show();
     QCoreApplication::processEvents();
     if (arguments.size() == 3) {

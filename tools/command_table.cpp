@@ -16,8 +16,9 @@ constexpr std::string_view CharMapOptions =
     "  --raw           use no character map: texts as file characters\n";
 
 constexpr std::string_view CharMapNote =
-    "Without --charmap or --raw, char.txt in the working directory is read when it\n"
-    "exists. Identifiers are never mapped.\n";
+    "Without --charmap or --raw, the first char.txt found is read: the working\n"
+    "directory's, else the one installed with the program (share/lexivane/). Without\n"
+    "one, texts are file characters. Identifiers are never mapped.\n";
 
 constexpr std::string_view NotationHelp =
     "Arguments, and the identifiers and texts that list, find, export and check print,\n"

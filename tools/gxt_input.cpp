@@ -1,6 +1,7 @@
 #include "tools/gxt_input.h"
 
 #include "lang/char_map.h"
+#include "lang/char_map_places.h"
 #include "lang/runtime_error.h"
 #include "tools/tool_io.h"
 
@@ -35,13 +36,13 @@ CharMapChoice SelectCharMap(const Invocation& invocation)
 {
     if (invocation.raw)
         return CharMapChoice::Unmapped;
-    std::filesystem::path path = "char.txt";
+    std::filesystem::path path;
     if (invocation.charMap) {
         path = *invocation.charMap;
+    } else if (const auto found = FirstExisting(CharMapPlaces())) {
+        path = *found;
     } else {
-        std::error_code ignored;
-        if (!std::filesystem::exists(path, ignored))
-            return CharMapChoice::Unmapped;
+        return CharMapChoice::Unmapped;
     }
     try {
         LoadCharMap(path);

@@ -28,8 +28,9 @@ std::string_view FileText(const GxtEntryView& entry, std::string& buffer);
 
 enum class CharMapChoice { Unmapped, Mapped, Failed };
 
-// Loads the map the options ask for: --charmap FILE, else char.txt in the working directory
-// when it exists, nothing with --raw. Reports why when the map cannot be read.
+// Loads the map the options ask for: --charmap FILE, else the first char.txt found (the
+// working directory's, then the one installed with the program), nothing with --raw or when
+// there is none. Reports why when the map cannot be read.
 CharMapChoice SelectCharMap(const Invocation& invocation);
 
 // The text in display characters when `mapped`, else the text itself.

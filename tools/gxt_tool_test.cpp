@@ -135,7 +135,7 @@ TEST_F(GxtToolTest, ShowTakesEscapesInTheIdentifier)
 TEST_F(GxtToolTest, PlainShowIntoAPipeKeepsControlBytes)
 {
     Write("a.gxt", GxtBytes({{"A", "a\x1b[1mb\x81"}}));
-    EXPECT_EQ(Run({"show", "a.gxt", "A"}).out, "a\x1b[1mb\\x81\n");
+    EXPECT_EQ(Run({"show", "--raw", "a.gxt", "A"}).out, "a\x1b[1mb\\x81\n");
 }
 
 TEST_F(GxtToolTest, FindFoldsOnlyAsciiLettersInDisplayCharacters)

@@ -8,16 +8,35 @@
 #include "ui/platform/upper_case_validator.h"
 
 #include <QAction>
+#include <QFile>
 #include <QKeySequence>
 
-namespace lexivane {
+#include <optional>
 
-TfrmMain::TfrmMain(Dialogs& dialogs, std::filesystem::path charMapPath, QWidget* parent)
+namespace lexivane {
+namespace {
+
+// The folders of `places`, absolute, as the user can look them up.
+QStringList placeNames(const std::vector<std::filesystem::path>& places)
+{
+    QStringList folders;
+    for (const std::filesystem::path& place : places) {
+        std::error_code ignored;
+        folders << QFile::decodeName(
+            std::filesystem::absolute(place, ignored).parent_path().string().c_str());
+    }
+    return folders;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapPlaces,
+                   QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
-      charMapPath_(std::move(charMapPath)),
+      charMapPlaces_(std::move(charMapPlaces)),
       lstIDItems_(new IdListModel(this))
 {
     setupUi(this);
@@ -34,7 +53,12 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::filesystem::path charMapPath, QWidget*
 void TfrmMain::FormCreate(QObject*)
 {
     // The colour tag table is a constant of the markup layer: nothing to fill here.
-    LoadCharMap(charMapPath_);
+    const std::optional<std::filesystem::path> charMap = FirstExisting(charMapPlaces_);
+    if (!charMap) {
+        showMissingFileBox(dialogs_, this, QStringLiteral("char.txt"), placeNames(charMapPlaces_));
+        return;
+    }
+    LoadCharMap(*charMap);
     Entries[0].Text.clear();
     Entries[0].ID.clear();
     cmdLang->setToolTip(LangText(10));

@@ -3,6 +3,7 @@
 // TfrmMain, the main window: the controls of its form, its event handlers and the two
 // file dialogs. Handlers are spread over one file per concern (main_window_*.cpp).
 
+#include "lang/char_map_places.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/id_list_model.h"
 #include "ui/platform/messages.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace lexivane {
 
@@ -22,9 +24,11 @@ class TfrmMain final : public QWidget, public Ui::TfrmMain {
     Q_OBJECT
 
 public:
-    // Every dialog goes through `dialogs`. `charMapPath` is the character map read at
-    // creation: char.txt in the working directory for the program.
-    explicit TfrmMain(Dialogs& dialogs, std::filesystem::path charMapPath = "char.txt",
+    // Every dialog goes through `dialogs`. The first of `charMapPlaces` that exists is the
+    // character map read at creation; for the program, the working directory's char.txt,
+    // then the one that came with it.
+    explicit TfrmMain(Dialogs& dialogs,
+                      std::vector<std::filesystem::path> charMapPlaces = CharMapPlaces(),
                       QWidget* parent = nullptr);
 
     // Event handlers; Sender is the object that raised the event.
@@ -81,7 +85,7 @@ private:
     }
 
     Dialogs& dialogs_;
-    std::filesystem::path charMapPath_;
+    std::vector<std::filesystem::path> charMapPlaces_;
     IdListModel* lstIDItems_;
     TfrmAbout* frmAbout_ = nullptr;
     bool censusRunning_ = false;

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "lang/char_map.h"
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
 #include "lang/test_gxt_bytes.h"
@@ -202,13 +203,21 @@ private slots:
         e_->window.reset();
         e_->dialogs = ScriptedDialogs();
         Entries[0].ID = "stale";
+        // A folder of that name is no map.
+        QVERIFY(e_->folder().mkpath(QStringLiteral("other/char.txt")));
         e_->window = std::make_unique<TfrmMain>(
-            e_->dialogs, QFile::encodeName(e_->path(QStringLiteral("absent/char.txt"))).toStdString());
+            e_->dialogs,
+            std::vector<std::filesystem::path>{
+                QFile::encodeName(e_->path(QStringLiteral("absent/char.txt"))).toStdString(),
+                QFile::encodeName(e_->path(QStringLiteral("other/char.txt"))).toStdString()});
         TfrmMain& w = *e_->window;
         QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(e_->lastMessage().icon, MessageIcon::Error);
         QCOMPARE(e_->lastMessage().caption, QStringLiteral("Lexivane v0.6"));
-        QCOMPARE(e_->lastMessage().text, QStringLiteral("Datei nicht gefunden."));
+        // The file is named after the message, with every folder looked in.
+        QCOMPARE(e_->lastMessage().text,
+                 QStringLiteral("Datei nicht gefunden.\r\rchar.txt, gesucht in:\r%1\r%2")
+                     .arg(e_->path(QStringLiteral("absent")), e_->path(QStringLiteral("other"))));
         QVERIFY(!w.isVisible());
         // The steps after the character map did not run.
         QVERIFY(w.cmdLang->toolTip().isEmpty());
@@ -219,6 +228,27 @@ private slots:
         QCOMPARE(e_->listedIds(), QStringList{"ID1"});
         w.cmdLang->click();
         QCOMPARE(w.cmdLang->toolTip(), QStringLiteral("Sprache auf deutsch umstellen"));
+    }
+
+    void charMapIsTheFirstOfItsPlacesThatExists()
+    {
+        e_->window.reset();
+        e_->dialogs = ScriptedDialogs();
+        QVERIFY(e_->folder().mkpath(QStringLiteral("first")));
+        QVERIFY(e_->folder().mkpath(QStringLiteral("second")));
+        // Display "ö" (246) for file byte 172 in the second place, "ü" (252) in the third.
+        e_->writeFile(QStringLiteral("second/char.txt"), "246 172\r\n");
+        e_->writeFile(QStringLiteral("third.txt"), "252 172\r\n");
+        auto place = [this](const char* name) {
+            return std::filesystem::path(QFile::encodeName(e_->path(QLatin1String(name))).toStdString());
+        };
+        e_->window = std::make_unique<TfrmMain>(
+            e_->dialogs, std::vector<std::filesystem::path>{place("first/char.txt"),
+                                                            place("second/char.txt"),
+                                                            place("third.txt")});
+        QVERIFY(e_->dialogs.messages.empty());
+        QCOMPARE(MapChars("\xac", MapToDisplay), std::string("\xf6"));
+        QCOMPARE(e_->window->cmdLang->toolTip(), QStringLiteral("Switch to english"));
     }
 
     void languageSwitchTwice()

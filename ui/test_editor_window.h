@@ -29,7 +29,8 @@ public:
         EntryCount = 0;
         writeFile(QStringLiteral("char.txt"), charMap);
         window = std::make_unique<TfrmMain>(
-            dialogs, QFile::encodeName(dir_.filePath(QStringLiteral("char.txt"))).toStdString());
+            dialogs, std::vector<std::filesystem::path>{
+                         QFile::encodeName(dir_.filePath(QStringLiteral("char.txt"))).toStdString()});
         window->show();
     }
 

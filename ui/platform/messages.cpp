@@ -1,5 +1,6 @@
 #include "ui/platform/messages.h"
 
+#include "lang/runtime_error.h"
 #include "ui/platform/interface_language.h"
 
 namespace lexivane {
@@ -47,6 +48,18 @@ void showExceptionBox(Dialogs& dialogs, QWidget* parent, const QString& message)
 {
     dialogs.showMessage(parent, {MessageIcon::Error, QString::fromUtf8(ApplicationTitle),
                                  exceptionBoxText(message)});
+}
+
+void showMissingFileBox(Dialogs& dialogs, QWidget* parent, const QString& fileName,
+                        const QStringList& folders)
+{
+    const QString message = QString::fromUtf8(InOutMessage(FileNotFoundCode));
+    const QString lookedIn = InInterfaceLanguage("%s, gesucht in:", "%s, looked for in:")
+                                 .replace(QLatin1String("%s"), fileName);
+    QStringList lines{exceptionBoxText(message), QString(), lookedIn};
+    lines << folders;
+    dialogs.showMessage(parent, {MessageIcon::Error, QString::fromUtf8(ApplicationTitle),
+                                 lines.join(QLatin1Char('\r'))});
 }
 
 } // namespace lexivane

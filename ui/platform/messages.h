@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <utility>
@@ -30,6 +31,12 @@ bool askWarningQuestion(Dialogs& dialogs, QWidget* parent, const QString& text);
 QString exceptionBoxText(const QString& message);
 
 void showExceptionBox(Dialogs& dialogs, QWidget* parent, const QString& message);
+
+// The exception box for a side file that none of `folders` holds: the run time's message,
+// then the file's name and the folders looked in, so that it does not read as if the file
+// the user works on were missing.
+void showMissingFileBox(Dialogs& dialogs, QWidget* parent, const QString& fileName,
+                        const QStringList& folders);
 
 // Runs an event handler and shows any error that ends it in the exception box, so that no
 // exception reaches Qt's event loop and the program carries on.

@@ -24,6 +24,15 @@ void FillTable(const ParsedGxt& parsed)
     }
 }
 
+// The little-endian 32-bit field at `at`.
+std::uint32_t FieldAt(std::string_view bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 4; i-- > 0;)
+        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -45,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FillTable(parsed);
     const std::string saved = SerializeGxt();
     FUZZ_CHECK(saved.size() == SerializedGxtSize());
+    // The game copies exactly the TDAT size's bytes: every text byte after the field counts.
+    const std::size_t dataAt = 16 + 12 * parsed.entries.size();
+    FUZZ_CHECK(FieldAt(saved, dataAt - 4) == saved.size() - dataAt);
 
     const ParsedGxt again = ParseGxt(saved);  // a saved file must never throw
     FUZZ_CHECK(again.refusal.empty());
@@ -53,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(again.entries[i].ID == parsed.entries[i].ID);
         FUZZ_CHECK(again.entries[i].Text == parsed.entries[i].Text);
         FUZZ_CHECK(again.entries[i].wideUnits == 0);
+        FUZZ_CHECK(!again.entries[i].idHasHiddenBytes);
     }
     return 0;
 }

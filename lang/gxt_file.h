@@ -16,6 +16,7 @@ struct ParsedEntry {
     std::string ID;
     std::string Text;        // low bytes of the text's units, without the ending unit
     std::int32_t wideUnits = 0;  // units of this text whose high byte was not 0 (dropped)
+    bool idHasHiddenBytes = false;  // the identifier field held bytes after its first 0 byte
 };
 
 // A language file parsed from its bytes. `refusal` is empty when the file was read;
@@ -34,6 +35,10 @@ struct GxtLoadResult {
     std::string refusal;          // UTF-8 message for the plain message box
     std::int64_t wideUnits = 0;   // units of the file whose high byte was not 0
 };
+
+// The largest file the game loads: it reads into a buffer of 262,144 bytes and writes a 0 byte
+// after the last byte read.
+inline constexpr std::uint64_t GameFileLimit = 262143;
 
 // Reads the file at `path` into Entries/EntryCount and appends each identifier to `idList`.
 // A refused file or an I/O error leaves EntryCount 0 and `idList` as it was handed over.

@@ -13,6 +13,7 @@ ParsedGxt ParseGxt(std::string_view bytes)
         const GxtEntryView& from = view.entries[k];
         ParsedEntry& entry = result.entries[k];
         entry.ID = from.id();
+        entry.idHasHiddenBytes = from.idHasHiddenBytes;
         entry.Text.resize(from.unitCount);
         entry.wideUnits = DecodeText(from, entry.Text.data());
     }

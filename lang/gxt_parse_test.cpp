@@ -65,15 +65,24 @@ TEST(ParseGxt, KeySizeThirtyGivesTwoEntriesAndTdatAt38)
     EXPECT_EQ(parsed.entries[1].Text, "yz");
 }
 
-TEST(ParseGxt, ZeroBytesAnywhereInTheIdentifierAreSkipped)
+TEST(ParseGxt, IdentifierEndsAtTheFirstZeroByteOfItsField)
 {
-    const std::string records = Le32(0) + std::string("AB\0C\0\0\0\0", 8) + Le32(0) + std::string("\0\0\0\0\0\0\0Z", 8) +
-                                Le32(0) + std::string("12345678", 8);
-    const ParsedGxt parsed = ParseGxt(KeyedFile(36, records, Units("")));
-    ASSERT_EQ(parsed.entries.size(), 3u);
-    EXPECT_EQ(parsed.entries[0].ID, "ABC");
-    EXPECT_EQ(parsed.entries[1].ID, "Z");
-    EXPECT_EQ(parsed.entries[2].ID, "12345678");
+    // The game compares identifiers as C strings: what follows the first 0 byte is never seen.
+    struct Case { std::string field; std::string id; bool hidden; };
+    const Case cases[] = {
+        {std::string("AB\0C\0\0\0\0", 8), "AB", true},
+        {std::string("\0\0\0\0\0\0\0Z", 8), "", true},
+        {std::string("ABCDEFG\0", 8), "ABCDEFG", false},
+        {std::string("12345678", 8), "12345678", false},
+        {std::string("A\0\0\0\0\0\0\0", 8), "A", false},
+        {std::string(8, '\0'), "", false},
+    };
+    for (const Case& c : cases) {
+        const ParsedGxt parsed = ParseGxt(KeyedFile(12, Le32(0) + c.field, Units("")));
+        ASSERT_EQ(parsed.entries.size(), 1u) << c.id;
+        EXPECT_EQ(parsed.entries[0].ID, c.id);
+        EXPECT_EQ(parsed.entries[0].idHasHiddenBytes, c.hidden) << c.id;
+    }
 }
 
 TEST(ParseGxt, TextEndsAtFirstUnitWithLowByteZeroAndKeepsLowBytesOnly)

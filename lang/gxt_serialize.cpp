@@ -90,8 +90,9 @@ void WriteGxtTo(GxtEntrySource& entries, const ByteSink& sink)
         std::memset(key, 0, 8);
         std::memcpy(key, id.data(), id.size() < 8 ? id.size() : 8);
     }
+    // The game copies exactly this many bytes of text: the last text's ending unit counts.
     const std::int64_t dataSize =
-        count == 0 ? 0 : offset + 2 * static_cast<std::int64_t>(entries.textSize(count));
+        count == 0 ? 0 : offset + 2 * static_cast<std::int64_t>(entries.textSize(count)) + 2;
     header = out.room(8);
     std::memcpy(header, "TDAT", 4);
     PutInt32(header + 4, dataSize);

@@ -25,7 +25,7 @@ TEST_F(SerializeGxtTest, TwoEntryTableIsTheFortyEightByteFile)
     const std::string expected = std::string("TKEY") + Le32(24) +
                                  Le32(0) + std::string("A\0\0\0\0\0\0\0", 8) +
                                  Le32(6) + std::string("B\0\0\0\0\0\0\0", 8) +
-                                 "TDAT" + Le32(6) + std::string("\x61\0\x62\0\0\0\0\0", 8);
+                                 "TDAT" + Le32(8) + std::string("\x61\0\x62\0\0\0\0\0", 8);
     ASSERT_EQ(expected.size(), 48u);
     EXPECT_EQ(SerializeGxt(), expected);
     EXPECT_EQ(SerializedGxtSize(), 48u);
@@ -73,13 +73,13 @@ TEST_F(SerializeGxtTest, LoadedKeySizeThirtyIsSavedAsTwentyFour)
     EXPECT_EQ(saved.substr(32, 4), "TDAT");
 }
 
-TEST_F(SerializeGxtTest, IdentifierWithInnerZeroIsSavedCompacted)
+TEST_F(SerializeGxtTest, IdentifierFieldIsSavedWithoutTheBytesTheGameNeverSees)
 {
     const ParsedGxt parsed =
         ParseGxt("TKEY" + Le32(12) + Le32(0) + std::string("AB\0C\0\0\0\0", 8) + "TDAT" + Le32(0) + testing::Units(""));
     ASSERT_EQ(parsed.entries.size(), 1u);
     FillEntryTable({{parsed.entries[0].ID, ""}});
-    EXPECT_EQ(SerializeGxt().substr(12, 8), std::string("ABC\0\0\0\0\0", 8));
+    EXPECT_EQ(SerializeGxt().substr(12, 8), std::string("AB\0\0\0\0\0\0", 8));
 }
 
 TEST_F(SerializeGxtTest, WideUnitIsSavedWithHighByteZero)
@@ -98,8 +98,77 @@ TEST_F(SerializeGxtTest, SharedTextsAreEachWrittenInFull)
     EXPECT_EQ(saved.substr(8, 4), Le32(0));
     EXPECT_EQ(saved.substr(20, 4), Le32(10));
     EXPECT_EQ(saved.substr(32, 4), "TDAT");
-    EXPECT_EQ(saved.substr(36, 4), Le32(18));
+    EXPECT_EQ(saved.substr(36, 4), Le32(20));
     EXPECT_EQ(saved.substr(40), testing::Units("same") + testing::Units("same"));
+}
+
+// What the game takes from a file: it copies exactly the TDAT size's bytes after the field,
+// finds each text through its key's offset within them and ends it at the unit 0, and compares
+// identifiers as C strings. A text that runs past the copied bytes fails the test.
+testing::GxtEntryList ReadAsTheGameDoes(const std::string& file)
+{
+    const auto int32At = [&file](std::size_t at) {
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | static_cast<unsigned char>(file.at(at + static_cast<std::size_t>(i)));
+        return value;
+    };
+    const std::size_t keySize = int32At(4);
+    const std::size_t dataSize = int32At(12 + keySize);
+    const std::string data = file.substr(16 + keySize, dataSize);
+    EXPECT_EQ(data.size(), dataSize) << "TDAT size past the end of the file";
+    testing::GxtEntryList entries;
+    for (std::size_t key = 8; key < 8 + keySize; key += 12) {
+        const std::string field = file.substr(key + 4, 8);
+        std::string text;
+        for (std::size_t at = int32At(key);; at += 2) {
+            if (at + 1 >= data.size()) {
+                ADD_FAILURE() << "text of " << field.c_str() << " runs past the TDAT size";
+                break;
+            }
+            if (data[at] == 0 && data[at + 1] == 0)
+                break;
+            text += data[at];
+        }
+        entries.emplace_back(field.c_str(), text);
+    }
+    return entries;
+}
+
+TEST_F(SerializeGxtTest, TheGameReadsEveryIdentifierAndTextAsSaved)
+{
+    const testing::GxtEntryList tables[] = {
+        {{"A", "ab"}, {"B", ""}},
+        {{"ONLY", "x"}},
+        {{"EMPTY", ""}},
+        {{"T1", "first"}, {"EIGHTCHR", "8"}, {"LAST", std::string(255, '\xdf')}},
+        {{"A", ""}, {"B", ""}, {"C", ""}},
+    };
+    for (const testing::GxtEntryList& table : tables) {
+        FillEntryTable(table);
+        const std::string saved = SerializeGxt();
+        const std::size_t dataAt = 16 + 12 * table.size();
+        // The TDAT size counts every byte that follows it, the last ending unit included.
+        EXPECT_EQ(saved.substr(dataAt - 4, 4), Le32(static_cast<std::int64_t>(saved.size() - dataAt)))
+            << table.back().first;
+        EXPECT_EQ(ReadAsTheGameDoes(saved), table);
+    }
+}
+
+TEST_F(SerializeGxtTest, FileWithTheOlderTdatSizeLoadsAndIsWrittenBackCorrect)
+{
+    // Earlier versions stored the TDAT size 2 short, without the last ending unit.
+    const testing::GxtEntryList table = {{"A", "ab"}, {"B", "c"}};
+    std::string older = testing::GxtBytes(table);
+    older.replace(36, 4, Le32(8));
+    const ParsedGxt parsed = ParseGxt(older);
+    ASSERT_EQ(parsed.refusal, "");
+    ASSERT_EQ(parsed.entries.size(), 2u);
+    FillEntryTable({{parsed.entries[0].ID, parsed.entries[0].Text}, {parsed.entries[1].ID, parsed.entries[1].Text}});
+    const std::string saved = SerializeGxt();
+    EXPECT_EQ(saved.substr(36, 4), Le32(10));
+    EXPECT_EQ(saved, testing::GxtBytes(table));
+    EXPECT_EQ(ReadAsTheGameDoes(saved), table);
 }
 
 TEST_F(SerializeGxtTest, MatchesTheWriterLayoutAndReadsBack)

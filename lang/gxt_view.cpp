@@ -3,6 +3,8 @@
 #include "lang/entry_table.h"
 #include "lang/runtime_error.h"
 
+#include <algorithm>
+
 namespace lexivane {
 
 namespace {
@@ -114,11 +116,13 @@ GxtView ViewGxt(std::string_view bytes)
         GxtEntryView& entry = result.entries[static_cast<std::size_t>(k)];
         file.seek(8 + 12 * k);
         const std::int64_t offset = file.readInt32();
-        for (char c : file.read(8)) {
-            if (c != 0) {
-                entry.idBytes[entry.idLength++] = c;
-            }
-        }
+        // The game compares identifiers as C strings: the first 0 byte ends one.
+        const std::string_view field = file.read(8);
+        const std::string_view id = field.substr(0, field.find('\0'));
+        std::copy(id.begin(), id.end(), entry.idBytes.begin());
+        entry.idLength = static_cast<std::uint8_t>(id.size());
+        entry.idHasHiddenBytes =
+            std::any_of(field.begin() + id.size(), field.end(), [](char c) { return c != 0; });
         file.seek(16 + keySize + offset);
         file.readText(entry);
     }

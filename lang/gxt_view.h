@@ -16,8 +16,9 @@ namespace lexivane {
 struct GxtEntryView {
     const char* units = nullptr;  // the text's 16-bit units, little-endian, without the ending unit
     std::size_t unitCount = 0;
-    std::array<char, 8> idBytes{};  // the identifier's bytes, its 0 bytes dropped
+    std::array<char, 8> idBytes{};  // the field's bytes before its first 0 byte
     std::uint8_t idLength = 0;
+    bool idHasHiddenBytes = false;  // bytes other than 0 after that 0 byte, which the game never sees
 
     std::string_view id() const { return {idBytes.data(), idLength}; }
 };

@@ -49,8 +49,8 @@ inline std::string GxtBytes(const GxtEntryList& entries)
         keys += Le32(static_cast<std::int64_t>(texts.size())) + IdField(id);
         texts += Units(text);
     }
-    const std::int64_t dataSize = entries.empty() ? 0 : static_cast<std::int64_t>(texts.size()) - 2;
-    return "TKEY" + Le32(static_cast<std::int64_t>(keys.size())) + keys + "TDAT" + Le32(dataSize) + texts;
+    return "TKEY" + Le32(static_cast<std::int64_t>(keys.size())) + keys + "TDAT"
+           + Le32(static_cast<std::int64_t>(texts.size())) + texts;
 }
 
 } // namespace lexivane::testing

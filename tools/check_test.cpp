@@ -38,6 +38,13 @@ TEST_F(CheckTest, EachFinding)
          "Z: key not in ascending order, after \"\u00E4\"\n"},
         {"duplicate", GxtBytes({{"A", ""}, {"B", ""}, {"B", ""}, {"C", ""}, {"A", ""}}),
          "B: duplicate key, also entry 2\nA: duplicate key, also entry 1\n"},
+        {"hidden key bytes",
+         "TKEY" + Le32(24) + Le32(0) + std::string("AB\0C\0\0\0\0", 8) + Le32(0)
+             + std::string("B\0\0\0\0\0\0\x01", 8) + "TDAT" + Le32(2) + Units(""),
+         "AB: key field holds bytes after its zero byte; the game never sees them, and they are "
+         "not kept on save\n"
+         "B: key field holds bytes after its zero byte; the game never sees them, and they are "
+         "not kept on save\n"},
         {"eight characters", GxtBytes({{"ABCDEFGH", ""}}),
          "ABCDEFGH: key of 8 characters; the game needs a zero byte within the 8\n"},
         {"wide units", GxtWithUnits("W", {'a', 0x0162, 0xFF63, 'd'}),
@@ -60,23 +67,29 @@ TEST_F(CheckTest, EachFinding)
     }
 }
 
-TEST_F(CheckTest, FileLargerThanTheGameReads)
+TEST_F(CheckTest, FileOfTheGameBufferSizeOrMore)
 {
+    // The game writes a zero byte after the last byte it read, so its 262,144-byte buffer
+    // holds a file of 262,143 bytes at most. Bytes after the last text make the odd sizes.
     GxtEntryList entries;
     for (int i = 0; i < 600; ++i)
-        entries.emplace_back(std::string("K").append(std::to_string(1000 + i)), std::string(220, 'x'));
-    const std::string bytes = GxtBytes(entries);
-    ASSERT_GT(bytes.size(), 262144u);
-    Write("big.gxt", bytes);
-    const ToolRun run = Run({"check", "big.gxt"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "big.gxt: file of " + std::to_string(bytes.size())
-                           + " bytes; the game reads at most 262144\n");
-
-    entries.resize(500);
-    ASSERT_LE(GxtBytes(entries).size(), 262144u);
-    Write("fits.gxt", GxtBytes(entries));
-    EXPECT_EQ(Run({"check", "fits.gxt"}).exitCode, 0);
+        entries.emplace_back(std::string("K").append(std::to_string(1000 + i)), std::string(200, 'x'));
+    std::string limitFile = GxtBytes(entries);
+    ASSERT_LT(limitFile.size(), 262143u);
+    limitFile.resize(262143, 'z');
+    struct Case { std::string file; std::string findings; };
+    const Case cases[] = {
+        {limitFile, ""},
+        {limitFile + "z", "big.gxt: file of 262144 bytes; the game reads at most 262143\n"},
+        {limitFile + std::string(10000, 'z'),
+         "big.gxt: file of 272143 bytes; the game reads at most 262143\n"},
+    };
+    for (const Case& c : cases) {
+        Write("big.gxt", c.file);
+        const ToolRun run = Run({"check", "big.gxt"});
+        EXPECT_EQ(run.exitCode, c.findings.empty() ? 0 : 1) << c.file.size();
+        EXPECT_EQ(run.out, c.findings) << c.file.size();
+    }
 }
 
 TEST_F(CheckTest, MarkupIsReadInDisplayCharactersFileBytesAsStored)

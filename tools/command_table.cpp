@@ -82,10 +82,11 @@ constexpr std::array<CommandSpec, 6> CommandList = {{
      .summary = "what could make the game misbehave",
      .details = "Lists, one a line with the entry's identifier, what could make the game\n"
                 "misbehave: keys out of ascending byte order, duplicate keys, keys of 8\n"
-                "characters, text units whose high byte is not 0, texts longer than 255\n"
-                "characters, bytes the game's font has no glyph for (below 32, above 223), an\n"
-                "unclosed tilde, a key tag without a name, an unknown key name, and a file larger\n"
-                "than 262144 bytes. Exit status 0 when nothing is found, 1 with findings.\n"
+                "characters, key fields with bytes after their zero byte, text units whose high\n"
+                "byte is not 0, texts longer than 255 characters, bytes the game's font has no\n"
+                "glyph for (below 32, above 223), an unclosed tilde, a key tag without a name, an\n"
+                "unknown key name, and a file of 262144 bytes or more (the game loads at most\n"
+                "262143). Exit status 0 when nothing is found, 1 with findings.\n"
                 "With several files, each line starts with the file's name and a colon, and\n"
                 "the exit status is the worst of them.\n",
      .run = RunCheck},

@@ -46,10 +46,10 @@ void FindFontProblem(const std::string& text, std::vector<std::string>& problems
 
 std::optional<std::string> FindFileSizeProblem(std::uint64_t fileSize)
 {
-    if (fileSize <= GameFileBuffer)
+    if (fileSize <= GameFileLimit)
         return std::nullopt;
     return "file of " + std::to_string(fileSize) + " bytes; the game reads at most "
-           + std::to_string(GameFileBuffer);
+           + std::to_string(GameFileLimit);
 }
 
 std::vector<std::vector<std::string>> FindEntryProblems(const std::vector<ParsedEntry>& entries)
@@ -66,6 +66,9 @@ std::vector<std::vector<std::string>> FindEntryProblems(const std::vector<Parsed
             // The game finds keys by binary search with a byte-wise compare.
             found.push_back("key not in ascending order, after " + Quoted(entries[k - 1].ID));
         }
+        if (entry.idHasHiddenBytes)
+            found.push_back("key field holds bytes after its zero byte; the game never sees them, "
+                            "and they are not kept on save");
         if (entry.ID.size() == 8)
             found.push_back("key of 8 characters; the game needs a zero byte within the 8");
         if (entry.wideUnits > 0)

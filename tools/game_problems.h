@@ -11,9 +11,6 @@
 
 namespace lexivane {
 
-// The game reads language files into a buffer of this size.
-inline constexpr std::uint64_t GameFileBuffer = 262144;
-
 std::optional<std::string> FindFileSizeProblem(std::uint64_t fileSize);
 
 // For each entry, in file order, the messages about its key and its file bytes.

@@ -74,9 +74,9 @@ QString SaveAnywayQuestion(std::uint64_t size)
 {
     return filledIn(
         InInterfaceLanguage(
-            "Die Datei wird %d Bytes groß; das Spiel lädt höchstens 262144 Bytes.\r\rTrotzdem "
+            "Die Datei wird %d Bytes groß; das Spiel lädt höchstens 262143 Bytes.\r\rTrotzdem "
             "speichern?",
-            "The file will be %d bytes; the game loads at most 262144 bytes.\r\rSave anyway?"),
+            "The file will be %d bytes; the game loads at most 262143 bytes.\r\rSave anyway?"),
         "%d", QString::number(size));
 }
 

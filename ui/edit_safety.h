@@ -14,8 +14,6 @@ namespace lexivane {
 
 // The game's message buffer holds 256 characters, its end mark included.
 inline constexpr std::size_t GameTextLimit = 255;
-// The game reads its language file into a buffer of this many bytes.
-inline constexpr std::uint64_t GameFileLimit = 262144;
 
 // One line for each risk of storing `edited` in place of `stored` (both markup in display
 // characters): each distinct unknown key name, a placeholder sequence that differs from the
@@ -26,7 +24,7 @@ QStringList EditRisks(std::string_view stored, std::string_view edited);
 // The question before storing an edit with these risks.
 QString ApplyAnywayQuestion(const QStringList& risks);
 
-// The question before saving a file of `size` bytes, more than GameFileLimit.
+// The question before saving a file of `size` bytes, more than GameFileLimit (lang/gxt_file.h).
 QString SaveAnywayQuestion(std::uint64_t size);
 
 } // namespace lexivane

@@ -261,11 +261,12 @@ private slots:
 
     void fileUpToTheGameLimitSavesWithoutAsking()
     {
-        e_->open(entryOfLength(131057));
-        QCOMPARE(SerializedGxtSize(), 262144u);
+        // Saved files have an even size: 262,142 bytes is the largest below the game's limit.
+        e_->open(entryOfLength(131056));
+        QCOMPARE(SerializedGxtSize(), 262142u);
         saveTo(QStringLiteral("out.gxt"));
         QVERIFY(e_->dialogs.questions.empty());
-        QCOMPARE(e_->readFile(QStringLiteral("out.gxt")).size(), 262144);
+        QCOMPARE(e_->readFile(QStringLiteral("out.gxt")).size(), 262142);
         QCOMPARE(e_->messageTexts(), QStringList{QStringLiteral("Speichern ok.")});
     }
 
@@ -276,12 +277,12 @@ private slots:
         QTest::addColumn<QString>("no");
         QTest::newRow("German")
             << false
-            << QStringLiteral("Die Datei wird 262146 Bytes groß; das Spiel lädt höchstens 262144 "
+            << QStringLiteral("Die Datei wird 262144 Bytes groß; das Spiel lädt höchstens 262143 "
                               "Bytes.\r\rTrotzdem speichern?")
             << QStringLiteral("Nein");
         QTest::newRow("English")
             << true
-            << QStringLiteral("The file will be 262146 bytes; the game loads at most 262144 bytes."
+            << QStringLiteral("The file will be 262144 bytes; the game loads at most 262143 bytes."
                               "\r\rSave anyway?")
             << QStringLiteral("No");
     }
@@ -293,7 +294,7 @@ private slots:
         QFETCH(QString, no);
         if (english)
             w().cmdLang->click();
-        e_->open(entryOfLength(131058));
+        e_->open(entryOfLength(131057));
         e_->writeFile(QStringLiteral("old.gxt"), GxtBytes({{"OLD", "kept"}}));
         const QByteArray before = e_->readFile(QStringLiteral("old.gxt"));
 
@@ -314,7 +315,7 @@ private slots:
         saveTo(QStringLiteral("old.gxt"));
         QCOMPARE(e_->dialogs.questions.size(), 2u);
         QCOMPARE(e_->readFile(QStringLiteral("old.gxt")),
-                 QByteArray::fromStdString(GxtBytes(entryOfLength(131058))));
+                 QByteArray::fromStdString(GxtBytes(entryOfLength(131057))));
         QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(e_->dialogs.messages[0].message.icon, MessageIcon::Information);
         QVERIFY(!e_->dialogs.messages[0].busyCursor);

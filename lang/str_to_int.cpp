@@ -2,26 +2,10 @@
 
 #include "lang/runtime_error.h"
 
+#include <charconv>
 #include <limits>
 
 namespace lexivane {
-
-namespace {
-
-int DigitValue(char c, int base)
-{
-    int value = 99;
-    if (c >= '0' && c <= '9') {
-        value = c - '0';
-    } else if (c >= 'a' && c <= 'f') {
-        value = c - 'a' + 10;
-    } else if (c >= 'A' && c <= 'F') {
-        value = c - 'A' + 10;
-    }
-    return value < base ? value : -1;
-}
-
-} // namespace
 
 std::int32_t StrToInt(std::string_view field)
 {
@@ -43,28 +27,19 @@ std::int32_t StrToInt(std::string_view field)
         negative = rest.front() == '-';
         rest.remove_prefix(1);
     }
-    if (rest.empty()) {
+
+    // Read as unsigned, so that no second sign is taken; only digits up to the end count.
+    std::uint32_t value = 0;
+    const char* end = rest.data() + rest.size();
+    const auto [stop, error] = std::from_chars(rest.data(), end, value, base);
+    // Hexadecimal covers the full 32 bits ($FFFFFFFF is -1); decimal stays within the range.
+    const std::uint32_t limit = base == 16 ? std::numeric_limits<std::uint32_t>::max()
+                                           : std::uint32_t{std::numeric_limits<std::int32_t>::max()} + negative;
+    if (error != std::errc{} || stop != end || value > limit) {
         throw MakeConvertError(field);
     }
-
-    // Hexadecimal covers the full 32 bits ($FFFFFFFF is -1); decimal stays within the range.
-    const std::int64_t limit = base == 16 ? std::numeric_limits<std::uint32_t>::max()
-                                          : std::int64_t{std::numeric_limits<std::int32_t>::max()} + negative;
-    std::int64_t value = 0;
-    for (char c : rest) {
-        const int digit = DigitValue(c, base);
-        if (digit < 0) {
-            throw MakeConvertError(field);
-        }
-        value = value * base + digit;
-        if (value > limit) {
-            throw MakeConvertError(field);
-        }
-    }
-    if (negative) {
-        value = -value;
-    }
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    const std::int64_t signedValue = negative ? -std::int64_t{value} : std::int64_t{value};
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(signedValue));
 }
 
 } // namespace lexivane

@@ -6,8 +6,12 @@
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <iterator>
 #include <span>
+#include <utility>
 
 namespace lexivane {
 
@@ -26,46 +30,41 @@ std::array<char, 256> FoldTable(bool mapped)
     return table;
 }
 
-// Horspool's search for a folded pattern straight in a text's 16-bit units, whose low bytes
-// are the text: neither a decoded nor a folded copy is made.
-class UnitSearch {
+// A text's characters folded, read straight from its 16-bit units, whose low bytes are the
+// text: neither a decoded nor a folded copy is made for the search.
+class FoldedChars {
 public:
-    UnitSearch(std::string_view pattern, const std::array<char, 256>& fold) : pattern_(pattern), fold_(fold)
-    {
-        shift_.fill(pattern.size());
-        for (std::size_t i = 0; i + 1 < pattern.size(); ++i)
-            shift_[static_cast<unsigned char>(pattern[i])] = pattern.size() - 1 - i;
-    }
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = char;
 
-    bool foundIn(const GxtEntryView& entry) const
+    FoldedChars() = default;
+    FoldedChars(const char* unit, const std::array<char, 256>& fold) : unit_(unit), fold_(&fold) {}
+
+    char operator*() const { return (*fold_)[static_cast<unsigned char>(*unit_)]; }
+    char operator[](difference_type n) const { return *(*this + n); }
+
+    FoldedChars& operator+=(difference_type n)
     {
-        const std::size_t m = pattern_.size();
-        if (m == 0)
-            return true;
-        const std::size_t last = m - 1;
-        for (std::size_t at = 0; at + m <= entry.unitCount;) {
-            const char c = charAt(entry, at + last);
-            if (c == pattern_[last]) {
-                std::size_t i = 0;
-                while (i < last && charAt(entry, at + i) == pattern_[i])
-                    ++i;
-                if (i == last)
-                    return true;
-            }
-            at += shift_[static_cast<unsigned char>(c)];
-        }
-        return false;
+        unit_ += 2 * n;
+        return *this;
     }
+    FoldedChars& operator-=(difference_type n) { return *this += -n; }
+    FoldedChars& operator++() { return *this += 1; }
+    FoldedChars& operator--() { return *this -= 1; }
+    FoldedChars operator++(int) { return std::exchange(*this, *this + 1); }
+    FoldedChars operator--(int) { return std::exchange(*this, *this - 1); }
+    FoldedChars operator+(difference_type n) const { return FoldedChars(*this) += n; }
+    FoldedChars operator-(difference_type n) const { return FoldedChars(*this) -= n; }
+    difference_type operator-(const FoldedChars& other) const { return (unit_ - other.unit_) / 2; }
+    bool operator==(const FoldedChars& other) const { return unit_ == other.unit_; }
+    auto operator<=>(const FoldedChars& other) const { return unit_ <=> other.unit_; }
 
 private:
-    char charAt(const GxtEntryView& entry, std::size_t i) const
-    {
-        return fold_[static_cast<unsigned char>(entry.units[2 * i])];
-    }
-
-    std::string_view pattern_;
-    const std::array<char, 256>& fold_;
-    std::array<std::size_t, 256> shift_{};
+    const char* unit_ = nullptr;
+    const std::array<char, 256>* fold_ = nullptr;
 };
 
 } // namespace
@@ -88,9 +87,9 @@ int RunFind(const Invocation& invocation)
     for (char& c : pattern)
         c = FoldAsciiLetter(c);
     const std::array<char, 256> fold = FoldTable(mapped);
-    const UnitSearch search(pattern, fold);
+    const std::boyer_moore_horspool_searcher search(pattern.begin(), pattern.end());
 
-    return RunForEachFile(files, true, [&search, mapped](const std::string& file, std::string& out) {
+    return RunForEachFile(files, true, [&search, &fold, &pattern, mapped](const std::string& file, std::string& out) {
         InputFile input;
         if (!ViewInputFile(file, input))
             return ExitFailure;
@@ -98,7 +97,10 @@ int RunFind(const Invocation& invocation)
         std::string buffer;
         bool any = false;
         for (const GxtEntryView& entry : input.view.entries) {
-            if (!search.foundIn(entry))
+            const FoldedChars begin(entry.units, fold);
+            const FoldedChars end = begin + static_cast<std::ptrdiff_t>(entry.unitCount);
+            // An empty search text is in every text, the empty ones too.
+            if (!pattern.empty() && std::search(begin, end, search) == end)
                 continue;
             any = true;
             AppendTextFormLine(out, entry.id(), ToDisplay(FileText(entry, text), mapped, buffer));

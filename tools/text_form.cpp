@@ -5,13 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace lexivane {
 
@@ -58,22 +53,11 @@ const std::array<Spelling, 256>& Spellings()
     return table;
 }
 
-bool IsPlain(unsigned char c) { return c >= 32 && c < 127 && c != '\\'; }
-
-// Whether any of the eight bytes from `at` is not plain: most of a text is plain and is copied
-// eight bytes at a time. (A byte after one that is not plain may be counted wrongly; the word
-// is then looked at byte by byte anyway.)
-bool WordNeedsSpelling(const char* at)
+// A byte export writes as it is.
+bool IsPlain(char c)
 {
-    constexpr std::uint64_t ones = 0x0101010101010101ull;
-    constexpr std::uint64_t tops = 0x8080808080808080ull;
-    std::uint64_t word;
-    std::memcpy(&word, at, 8);
-    const std::uint64_t backslashes = word ^ (ones * '\\');
-    const std::uint64_t controls = (word - ones * 32) & ~word;
-    // The top bit of a byte 127 and above, or of one whose low seven bits are all set (127).
-    const std::uint64_t high = word | ((word & ~tops) + ones);
-    return (((backslashes - ones) & ~backslashes) | controls | high) & tops;
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 32 && byte < 127 && byte != '\\';
 }
 
 int HexValue(char c)
@@ -142,19 +126,15 @@ void AppendByteEscape(std::string& out, unsigned char byte)
 void AppendTextFormField(std::string& out, std::string_view bytes)
 {
     const auto& spellings = Spellings();
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        std::size_t run = i;
-        while (run + 8 <= bytes.size() && !WordNeedsSpelling(bytes.data() + run))
-            run += 8;
-        while (run < bytes.size() && IsPlain(static_cast<unsigned char>(bytes[run])))
-            ++run;
-        out.append(bytes.data() + i, run - i);
-        if (run == bytes.size())
+    auto plain = bytes.begin();
+    while (plain != bytes.end()) {
+        const auto other = std::find_if_not(plain, bytes.end(), IsPlain);
+        out.append(plain, other);
+        if (other == bytes.end())
             break;
-        const Spelling& sp = spellings[static_cast<unsigned char>(bytes[run])];
+        const Spelling& sp = spellings[static_cast<unsigned char>(*other)];
         out.append(sp.chars.data(), sp.length);
-        i = run + 1;
+        plain = other + 1;
     }
 }
 
@@ -177,75 +157,20 @@ void AppendTextFormLine(std::string& out, std::string_view id, std::string_view 
 
 namespace {
 
-// Marks the top bit of each of the eight bytes from `at` that is 0, a backslash or 0x80 and
-// above, the first byte lowest: most of a text is none of these and is passed over eight bytes
-// at a time. (A byte after a marked one may be marked wrongly; only the first counts.)
-std::uint64_t DecodingMarks(const char* at)
+bool NeedsDecoding(char c)
 {
-    constexpr std::uint64_t ones = 0x0101010101010101ull;
-    constexpr std::uint64_t tops = 0x8080808080808080ull;
-    std::uint64_t word;
-    std::memcpy(&word, at, 8);
-    if constexpr (std::endian::native == std::endian::big)
-        word = __builtin_bswap64(word);
-    const std::uint64_t backslashes = word ^ (ones * '\\');
-    return (((word - ones) & ~word) | ((backslashes - ones) & ~backslashes) | word) & tops;
+    const auto byte = static_cast<unsigned char>(c);
+    return byte == 0 || byte == '\\' || byte >= 0x80;
 }
-
-bool NeedsDecoding(unsigned char c) { return c == 0 || c == '\\' || c >= 0x80; }
-
-// Where the next byte that needs decoding stands, from `from`; the field's size when none does.
-std::size_t NextToDecode(std::string_view field, std::size_t from)
-{
-    std::size_t at = from;
-    for (; at + 8 <= field.size(); at += 8) {
-        if (const std::uint64_t marks = DecodingMarks(field.data() + at))
-            return at + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
-    }
-    while (at < field.size() && !NeedsDecoding(static_cast<unsigned char>(field[at])))
-        ++at;
-    return at;
-}
-
-#if defined(__SSE2__)
-// Bit i set when byte i of the sixteen from `at` needs decoding.
-unsigned DecodingMask(const char* at)
-{
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i zeros = _mm_cmpeq_epi8(bytes, _mm_setzero_si128());
-    const __m128i backslashes = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'));
-    // The top bit of a byte itself marks 0x80 and above.
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(zeros, backslashes), bytes)));
-}
-#endif
 
 // Hands the plain bytes from `from` to `bytes`; returns where the next byte that needs decoding
-// stands, or the field's size. Sixteen bytes at a time where the processor allows: the test
-// and the output's copy touch each byte once.
+// stands, or the field's size.
 template <typename Output>
 std::size_t PassPlain(std::string_view field, std::size_t from, Output& bytes)
 {
     std::size_t at = from;
-#if defined(__SSE2__)
-    for (; at + 16 <= field.size(); at += 16) {
-        if (const unsigned mask = DecodingMask(field.data() + at)) {
-            const auto plain = static_cast<std::size_t>(std::countr_zero(mask));
-            bytes.plainOfSixteen(field.data() + at, plain);
-            return at + plain;
-        }
-        bytes.plainOfSixteen(field.data() + at, 16);
-    }
-    if (at < field.size() && field.size() >= 16) {
-        // The last sixteen bytes of the field, of which those from `at` count.
-        const std::size_t rest = field.size() - at;
-        const unsigned mask = DecodingMask(field.data() + field.size() - 16) >> (16 - rest);
-        const std::size_t plain = mask ? static_cast<std::size_t>(std::countr_zero(mask)) : rest;
-        bytes.append(field.data() + at, plain);
-        return at + plain;
-    }
-    from = at;
-#endif
-    at = NextToDecode(field, at);
+    while (at < field.size() && !NeedsDecoding(field[at]))
+        ++at;
     bytes.append(field.data() + from, at - from);
     return at;
 }
@@ -256,8 +181,6 @@ struct StringOutput {
     std::string& bytes;
     void append(const char* at, std::size_t count) { bytes.append(at, count); }
     void push_back(char c) { bytes.push_back(c); }
-    // The first `count` of the sixteen bytes at `at`, all of which may be read.
-    void plainOfSixteen(const char* at, std::size_t count) { append(at, count); }
 };
 
 // Decoded bytes written as the units of a language file.
@@ -268,7 +191,6 @@ struct UnitOutput {
         WriteUnits({at, count}, units);
         units += 2 * count;
     }
-    void plainOfSixteen(const char* at, std::size_t count) { append(at, count); }
     void push_back(char c)
     {
         units[0] = c;
@@ -297,7 +219,6 @@ struct CountingOutput {
         }
         ++size;
     }
-    void plainOfSixteen(const char* at, std::size_t count) { append(at, count); }
 };
 
 template <typename Output>

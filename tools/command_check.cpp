@@ -3,6 +3,7 @@
 #include "lang/gxt_file.h"
 #include "lang/whole_file.h"
 #include "tools/each_file.h"
+#include "tools/finding.h"
 #include "tools/game_problems.h"
 #include "tools/gxt_input.h"
 #include "tools/markup_problems.h"
@@ -13,7 +14,7 @@ namespace lexivane {
 
 namespace {
 
-int CheckFile(const std::string& file, bool mapped, std::string& out)
+int CheckFile(const std::string& file, bool mapped, FindingFormat format, std::string& out)
 {
     // Parsed here, not loaded into the entry table, which keeps no high bytes.
     std::string bytes;
@@ -30,17 +31,18 @@ int CheckFile(const std::string& file, bool mapped, std::string& out)
         return ExitFailure;
     }
 
-    if (const auto tooLarge = FindFileSizeProblem(bytes.size()))
-        out += file + ": " + *tooLarge + "\n";
-    std::vector<std::vector<std::string>> problems = FindEntryProblems(parsed.entries);
+    if (auto tooLarge = FindFileSizeProblem(bytes.size()))
+        AppendFinding(out, file, {std::nullopt, tooLarge->kind, std::move(tooLarge->detail)}, format);
+    std::vector<std::vector<Problem>> problems = FindEntryProblems(parsed.entries);
     std::string buffer;
+    std::string id;
     for (std::size_t k = 0; k < parsed.entries.size(); ++k) {
         const ParsedEntry& entry = parsed.entries[k];
         FindMarkupProblems(ToDisplay(entry.Text, mapped, buffer), problems[k]);
-        for (const std::string& message : problems[k]) {
-            AppendTextFormField(out, entry.ID);
-            out += ": " + message + "\n";
-        }
+        id.clear();
+        AppendTextFormField(id, entry.ID);
+        for (Problem& problem : problems[k])
+            AppendFinding(out, file, {id, problem.kind, std::move(problem.detail)}, format);
     }
     return out.empty() ? ExitSuccess : ExitNothing;
 }
@@ -53,9 +55,12 @@ int RunCheck(const Invocation& invocation)
     if (map == CharMapChoice::Failed)
         return ExitFailure;
     const bool mapped = map == CharMapChoice::Mapped;
-    return RunForEachFile(invocation.operands, true, [mapped](const std::string& file, std::string& out) {
-        return CheckFile(file, mapped, out);
-    });
+    const FindingFormat format = invocation.format;
+    // A JSON line names its file itself.
+    return RunForEachFile(invocation.operands, format == FindingFormat::Text,
+                          [mapped, format](const std::string& file, std::string& out) {
+                              return CheckFile(file, mapped, format, out);
+                          });
 }
 
 } // namespace lexivane

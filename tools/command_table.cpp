@@ -20,14 +20,19 @@ constexpr std::string_view CharMapNote =
     "directory's, else the one installed with the program (share/lexivane/). Without\n"
     "one, texts are file characters. Identifiers are never mapped.\n";
 
+constexpr std::string_view FormatOptions =
+    "  --format FORMAT text (the default), or json: one JSON object a line and finding,\n"
+    "                  {\"file\", \"identifier\" (null for the file as a whole), \"kind\",\n"
+    "                  \"detail\"}, the identifier escaped as in the text form\n";
+
 constexpr std::string_view NotationHelp =
-    "Arguments, and the identifiers and texts that list, find, export and check print,\n"
-    "are UTF-8 with the escapes \\\\ \\t \\n \\r and \\xHH (any byte 01-FF; in mapped\n"
+    "Arguments, and the identifiers and texts that list, find, export, check and compare\n"
+    "print, are UTF-8 with the escapes \\\\ \\t \\n \\r and \\xHH (any byte 01-FF; in mapped\n"
     "text a display character).\n";
 
 constexpr std::size_t AnyNumber = std::numeric_limits<std::size_t>::max();
 
-constexpr std::array<CommandSpec, 6> CommandList = {{
+constexpr std::array<CommandSpec, 7> CommandList = {{
     {.name = "list", .operands = "FILE...", .minOperands = 1, .maxOperands = AnyNumber,
      .summary = "the identifiers in file order, one a line",
      .details = "Prints the identifiers of the language file in file order, one a line.\n"
@@ -78,7 +83,7 @@ constexpr std::array<CommandSpec, 6> CommandList = {{
                 "                  take an identifier given twice (the game finds only one)\n",
      .run = RunImport},
     {.name = "check", .operands = "FILE...", .minOperands = 1, .maxOperands = AnyNumber,
-     .takesCharMap = true,
+     .takesCharMap = true, .takesFormat = true,
      .summary = "what could make the game misbehave",
      .details = "Lists, one a line with the entry's identifier, what could make the game\n"
                 "misbehave: keys out of ascending byte order, duplicate keys, keys of 8\n"
@@ -88,8 +93,27 @@ constexpr std::array<CommandSpec, 6> CommandList = {{
                 "unknown key name, and a file of 262144 bytes or more (the game loads at most\n"
                 "262143). Exit status 0 when nothing is found, 1 with findings.\n"
                 "With several files, each line starts with the file's name and a colon, and\n"
-                "the exit status is the worst of them.\n",
+                "the exit status is the worst of them. The kinds in JSON: file-size,\n"
+                "duplicate-key, key-order, hidden-key-bytes, key-length, wide-units,\n"
+                "text-length, font-glyphs, open-tilde, key-without-name, unknown-key.\n",
      .run = RunCheck},
+    {.name = "compare", .operands = "A B", .minOperands = 2, .maxOperands = 2,
+     .takesCharMap = true, .takesFormat = true, .takesOnly = true,
+     .summary = "what a translation B lacks or changed against A",
+     .details = "Lists, one a line with the entry's identifier, what differs between two\n"
+                "language files of the game, such as the original A and its translation B:\n"
+                "  only-in-a     an identifier that only A holds\n"
+                "  only-in-b     an identifier that only B holds\n"
+                "  same-text     a text that is the same in both (not yet translated); empty\n"
+                "                texts are left out\n"
+                "  placeholders  the placeholders (~1~, ~a~) differ in their sequence\n"
+                "  key-names     the key names (~k~~NAME~) differ, in any order\n"
+                "Of an identifier given twice in one file, the first entry counts. Texts are\n"
+                "compared in display characters. In JSON, the file is the one that holds the\n"
+                "entry, B for an entry in both. Exit status 0 when nothing is found, 1 with\n"
+                "findings.\n",
+     .options = "  --only KIND     only the findings of this kind\n",
+     .run = RunCompare},
 }};
 
 } // namespace
@@ -107,7 +131,7 @@ std::string ToolHelp()
     }
     help += "\nRun '" + std::string(ToolName) + " COMMAND --help' for a command's options,\n'"
             + std::string(ToolName) + " --version' for the version.\n"
-            "Exit status: 0 success; 1 not found (show, find) or findings (check);\n"
+            "Exit status: 0 success; 1 not found (show, find) or findings (check, compare);\n"
             "2 usage error, unreadable or invalid input, or failed output.\n";
     return help;
 }
@@ -118,6 +142,8 @@ std::string CommandHelp(const CommandSpec& command)
                        + " [OPTIONS] " + std::string(command.operands) + "\n\n"
                        + std::string(command.details);
     help += "\nOptions:\n" + std::string(command.options);
+    if (command.takesFormat)
+        help += FormatOptions;
     if (command.takesCharMap)
         help += CharMapOptions;
     help += "  --help          this help\n"

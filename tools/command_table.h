@@ -19,6 +19,8 @@ struct CommandSpec {
     bool takesStyled = false;
     bool takesSort = false;
     bool takesAllowDuplicates = false;
+    bool takesFormat = false;    // --format text|json
+    bool takesOnly = false;      // --only KIND
     std::string_view summary;    // one line for the tool's help
     std::string_view details;    // the command's help after its usage line
     std::string_view options{};  // lines for its own options

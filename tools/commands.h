@@ -12,5 +12,6 @@ int RunFind(const Invocation& invocation);
 int RunExport(const Invocation& invocation);
 int RunImport(const Invocation& invocation);
 int RunCheck(const Invocation& invocation);
+int RunCompare(const Invocation& invocation);
 
 } // namespace lexivane

@@ -23,7 +23,7 @@ std::string Quoted(std::string_view bytes)
     return out;
 }
 
-void FindFontProblem(const std::string& text, std::vector<std::string>& problems)
+void FindFontProblem(const std::string& text, std::vector<Problem>& problems)
 {
     std::size_t count = 0;
     std::size_t first = 0;
@@ -39,44 +39,44 @@ void FindFontProblem(const std::string& text, std::vector<std::string>& problems
     std::string message = std::to_string(count) + " byte(s) without a glyph in the game's font (32-223), first ";
     AppendByteEscape(message, static_cast<unsigned char>(text[first]));
     message += " at character " + std::to_string(first + 1);
-    problems.push_back(std::move(message));
+    problems.push_back({"font-glyphs", std::move(message)});
 }
 
 } // namespace
 
-std::optional<std::string> FindFileSizeProblem(std::uint64_t fileSize)
+std::optional<Problem> FindFileSizeProblem(std::uint64_t fileSize)
 {
     if (fileSize <= GameFileLimit)
         return std::nullopt;
-    return "file of " + std::to_string(fileSize) + " bytes; the game reads at most "
-           + std::to_string(GameFileLimit);
+    return Problem{"file-size", "file of " + std::to_string(fileSize) + " bytes; the game reads at most "
+           + std::to_string(GameFileLimit)};
 }
 
-std::vector<std::vector<std::string>> FindEntryProblems(const std::vector<ParsedEntry>& entries)
+std::vector<std::vector<Problem>> FindEntryProblems(const std::vector<ParsedEntry>& entries)
 {
-    std::vector<std::vector<std::string>> problems(entries.size());
+    std::vector<std::vector<Problem>> problems(entries.size());
     std::unordered_map<std::string_view, std::size_t> firstSeen;
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const ParsedEntry& entry = entries[k];
-        std::vector<std::string>& found = problems[k];
+        std::vector<Problem>& found = problems[k];
         const auto [seen, isNew] = firstSeen.try_emplace(entry.ID, k);
         if (!isNew) {
-            found.push_back("duplicate key, also entry " + std::to_string(seen->second + 1));
+            found.push_back({"duplicate-key", "duplicate key, also entry " + std::to_string(seen->second + 1)});
         } else if (k > 0 && entry.ID < entries[k - 1].ID) {
             // The game finds keys by binary search with a byte-wise compare.
-            found.push_back("key not in ascending order, after " + Quoted(entries[k - 1].ID));
+            found.push_back({"key-order", "key not in ascending order, after " + Quoted(entries[k - 1].ID)});
         }
         if (entry.idHasHiddenBytes)
-            found.push_back("key field holds bytes after its zero byte; the game never sees them, "
-                            "and they are not kept on save");
+            found.push_back({"hidden-key-bytes", "key field holds bytes after its zero byte; the game "
+                                                 "never sees them, and they are not kept on save"});
         if (entry.ID.size() == 8)
-            found.push_back("key of 8 characters; the game needs a zero byte within the 8");
+            found.push_back({"key-length", "key of 8 characters; the game needs a zero byte within the 8"});
         if (entry.wideUnits > 0)
-            found.push_back(std::to_string(entry.wideUnits)
-                            + " text unit(s) whose high byte is not 0; lost on save");
+            found.push_back({"wide-units", std::to_string(entry.wideUnits)
+                                               + " text unit(s) whose high byte is not 0; lost on save"});
         if (entry.Text.size() > GameTextLimit)
-            found.push_back("text of " + std::to_string(entry.Text.size())
-                            + " characters; the game's buffer holds 255");
+            found.push_back({"text-length", "text of " + std::to_string(entry.Text.size())
+                                                + " characters; the game's buffer holds 255"});
         FindFontProblem(entry.Text, found);
     }
     return problems;

@@ -3,6 +3,7 @@
 // What in a language file could make the game misbehave, apart from the markup.
 
 #include "lang/gxt_file.h"
+#include "tools/finding.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,9 +12,9 @@
 
 namespace lexivane {
 
-std::optional<std::string> FindFileSizeProblem(std::uint64_t fileSize);
+std::optional<Problem> FindFileSizeProblem(std::uint64_t fileSize);
 
 // For each entry, in file order, the messages about its key and its file bytes.
-std::vector<std::vector<std::string>> FindEntryProblems(const std::vector<ParsedEntry>& entries);
+std::vector<std::vector<Problem>> FindEntryProblems(const std::vector<ParsedEntry>& entries);
 
 } // namespace lexivane

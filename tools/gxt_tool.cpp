@@ -4,6 +4,7 @@
 #include "tools/tool_io.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace lexivane {
@@ -64,9 +65,25 @@ int RunGxtTool(std::span<const std::string_view> args)
     bool help = false;
     bool version = false;
     bool optionsEnded = false;
-    constexpr std::string_view charMapPrefix = "--charmap=";
+    std::optional<std::string> format;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        // An option with a value, as "--name VALUE" or "--name=VALUE".
+        bool valueMissing = false;
+        auto takeValue = [&](bool takes, std::string_view option, std::optional<std::string>& into) {
+            if (!takes || !arg.starts_with(option))
+                return false;
+            const std::string_view rest = arg.substr(option.size());
+            if (rest.starts_with('='))
+                into = std::string(rest.substr(1));
+            else if (!rest.empty())
+                return false;
+            else if (i + 1 < args.size())
+                into = std::string(args[++i]);
+            else
+                valueMissing = true;
+            return true;
+        };
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             invocation.operands.emplace_back(arg);
         } else if (arg == "--") {
@@ -77,12 +94,15 @@ int RunGxtTool(std::span<const std::string_view> args)
             version = true;
         } else if (command->takesCharMap && arg == "--raw") {
             invocation.raw = true;
-        } else if (command->takesCharMap && arg == "--charmap") {
-            if (++i == args.size())
+        } else if (takeValue(command->takesCharMap, "--charmap", invocation.charMap)) {
+            if (valueMissing)
                 return usageError("--charmap needs a FILE");
-            invocation.charMap = std::string(args[i]);
-        } else if (command->takesCharMap && arg.starts_with(charMapPrefix)) {
-            invocation.charMap = std::string(arg.substr(charMapPrefix.size()));
+        } else if (takeValue(command->takesFormat, "--format", format)) {
+            if (valueMissing)
+                return usageError("--format needs text or json");
+        } else if (takeValue(command->takesOnly, "--only", invocation.only)) {
+            if (valueMissing)
+                return usageError("--only needs a KIND");
         } else if (command->takesStyled && arg == "--styled") {
             invocation.styled = true;
         } else if (command->takesSort && arg == "--sort") {
@@ -99,6 +119,10 @@ int RunGxtTool(std::span<const std::string_view> args)
         return PrintVersion();
     if (invocation.raw && invocation.charMap)
         return usageError("--raw and --charmap exclude each other");
+    if (format == "json")
+        invocation.format = FindingFormat::Json;
+    else if (format && format != "text")
+        return usageError("unknown format '" + *format + "'; text or json");
     const std::size_t count = invocation.operands.size();
     if (count < command->minOperands || count > command->maxOperands)
         return usageError("usage: " + std::string(ToolName) + " " + std::string(name) + " "

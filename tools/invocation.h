@@ -2,6 +2,8 @@
 
 // A command's operands and options as given on the command line.
 
+#include "tools/finding.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@ struct Invocation {
     bool styled = false;                 // show --styled
     bool sort = false;                   // import --sort
     bool allowDuplicates = false;        // import --allow-duplicates
+    FindingFormat format = FindingFormat::Text;  // --format
+    std::optional<std::string> only;     // compare --only KIND
 };
 
 // Exit codes of every command.

@@ -5,19 +5,19 @@
 
 namespace lexivane {
 
-void FindMarkupProblems(std::string_view markup, std::vector<std::string>& problems)
+void FindMarkupProblems(std::string_view markup, std::vector<Problem>& problems)
 {
     const MarkupFacts facts = AnalyseMarkup(markup);
     if (facts.openTilde)
-        problems.push_back("tilde left unclosed");
+        problems.push_back({"open-tilde", "tilde left unclosed"});
     if (facts.keyTagWithoutName)
-        problems.push_back("key tag without a name");
+        problems.push_back({"key-without-name", "key tag without a name"});
     for (const auto& name : facts.keyNames) {
         if (IsKnownKeyName(name))
             continue;
         std::string message = "unknown key name \"";
         AppendTextFormField(message, name);
-        problems.push_back(message + "\"");
+        problems.push_back({"unknown-key", message + "\""});
     }
 }
 

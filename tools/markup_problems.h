@@ -2,13 +2,14 @@
 
 // What in an entry's markup could make the game hang.
 
-#include <string>
+#include "tools/finding.h"
+
 #include <string_view>
 #include <vector>
 
 namespace lexivane {
 
 // Appends a message for an unclosed tilde, a key tag without a name and each unknown key name.
-void FindMarkupProblems(std::string_view markup, std::vector<std::string>& problems);
+void FindMarkupProblems(std::string_view markup, std::vector<Problem>& problems);
 
 } // namespace lexivane

@@ -1,0 +1,199 @@
+// The built tool's compare, and the JSON lines of compare and check read back.
+
+#include "tools/tool_test_fixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace lexivane::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+class CompareTest : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        // An original and its translation that hold each kind of finding once or twice.
+        Write("a.gxt", GxtBytes({{"INTRO", "Welcome"},
+                                 {"ONLYA", "x"},
+                                 {"SAME", "OK"},
+                                 {"EMPTY", ""},
+                                 {"CASH", "~1~ dollars for ~a~"},
+                                 {"KEYS", "Press ~k~~PED_SPRINT~ or ~k~~GO_LEFT~"},
+                                 {"KEY2", "Press ~k~~PED_SPRINT~"},
+                                 {"BOTH", "~1~ ~k~~GO_LEFT~"},
+                                 {"DUP", "one"},
+                                 {"DUP", "eins"},
+                                 {"A\nB", "line"}}));
+        Write("b.gxt", GxtBytes({{"ONLYB", "y"},
+                                 {"A\nB", "Zeile"},
+                                 {"DUP", "eins"},
+                                 {"BOTH", "~k~~GO_RIGHT~"},
+                                 {"KEY2", "Dr\xfc" "cke ~k~~PED_JUMPING~"},
+                                 {"KEYS", "~k~~GO_LEFT~ oder ~k~~PED_SPRINT~"},
+                                 {"CASH", "~a~ bekommt ~1~ Dollar"},
+                                 {"EMPTY", ""},
+                                 {"SAME", "OK"},
+                                 {"INTRO", "Willkommen"}}));
+    }
+};
+
+const std::string OnlyA = "ONLYA: only in a.gxt\n";
+const std::string Same = "SAME: same text in a.gxt and b.gxt\n";
+const std::string Cash = "CASH: placeholders ~1~~a~ in a.gxt, ~a~~1~ in b.gxt\n";
+const std::string Key2 = "KEY2: key names PED_SPRINT in a.gxt, PED_JUMPING in b.gxt\n";
+const std::string BothPlaceholders = "BOTH: placeholders ~1~ in a.gxt, none in b.gxt\n";
+const std::string BothKeys = "BOTH: key names GO_LEFT in a.gxt, GO_RIGHT in b.gxt\n";
+const std::string OnlyB = "ONLYB: only in b.gxt\n";
+
+TEST_F(CompareTest, EachKindInTheFirstFilesOrderThenWhatOnlyTheSecondHolds)
+{
+    struct Case { std::vector<std::string> options; std::string out; };
+    const Case cases[] = {
+        {{}, OnlyA + Same + Cash + Key2 + BothPlaceholders + BothKeys + OnlyB},
+        {{"--only", "only-in-a"}, OnlyA},
+        {{"--only=only-in-b"}, OnlyB},
+        {{"--only", "same-text"}, Same},
+        {{"--only", "placeholders"}, Cash + BothPlaceholders},
+        {{"--only", "key-names"}, Key2 + BothKeys},
+        {{"--format=text"}, OnlyA + Same + Cash + Key2 + BothPlaceholders + BothKeys + OnlyB},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"compare"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.insert(args.end(), {"a.gxt", "b.gxt"});
+        const ToolRun run = Run(args);
+        EXPECT_EQ(run.exitCode, 1) << ::testing::PrintToString(c.options);
+        EXPECT_EQ(run.out, c.out) << ::testing::PrintToString(c.options);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(CompareTest, TheOtherWayRoundAndAFileWithItself)
+{
+    const ToolRun reverse = Run({"compare", "--only", "only-in-a", "b.gxt", "a.gxt"});
+    EXPECT_EQ(reverse.exitCode, 1);
+    EXPECT_EQ(reverse.out, "ONLYB: only in b.gxt\n");
+    EXPECT_EQ(Run({"compare", "--only", "only-in-b", "b.gxt", "a.gxt"}).out, "ONLYA: only in a.gxt\n");
+
+    // Every non-empty text of a file is the same as itself, and nothing else is found.
+    Write("c.gxt", GxtBytes({{"X", "~1~"}, {"Y", ""}}));
+    const ToolRun self = Run({"compare", "c.gxt", "c.gxt"});
+    EXPECT_EQ(self.exitCode, 1);
+    EXPECT_EQ(self.out, "X: same text in c.gxt and c.gxt\n");
+    Write("d.gxt", GxtBytes({{"Y", "y"}, {"X", "~1~!"}}));
+    const ToolRun clean = Run({"compare", "c.gxt", "d.gxt"});
+    EXPECT_EQ(clean.exitCode, 0);
+    EXPECT_EQ(clean.out, "");
+}
+
+TEST_F(CompareTest, MarkupIsReadInDisplayCharacters)
+{
+    // File byte 0x7C stands for the tilde.
+    Write("char.txt", CharMapLine(126, 124));
+    Write("m.gxt", GxtBytes({{"P", "|1| left"}}));
+    Write("n.gxt", GxtBytes({{"P", "links"}}));
+    EXPECT_EQ(Run({"compare", "m.gxt", "n.gxt"}).out, "P: placeholders ~1~ in m.gxt, none in n.gxt\n");
+    EXPECT_EQ(Run({"compare", "--raw", "m.gxt", "n.gxt"}).exitCode, 0);
+}
+
+TEST_F(CompareTest, UsageAndReadErrorsExitTwoWithoutFindings)
+{
+    Write("bad.gxt", "TKEZ" + Le32(0) + "TDAT" + Le32(0));
+    struct Case { std::vector<std::string> args; std::string err; };
+    const Case cases[] = {
+        {{"compare", "a.gxt"}, "lexivane-gxt: usage: lexivane-gxt compare A B\n"},
+        {{"compare", "a.gxt", "b.gxt", "c.gxt"}, "lexivane-gxt: usage: lexivane-gxt compare A B\n"},
+        {{"compare", "--only", "typo", "a.gxt", "b.gxt"},
+         "lexivane-gxt: unknown kind 'typo'; one of only-in-a, only-in-b, same-text, placeholders, key-names\n"},
+        {{"compare", "a.gxt", "b.gxt", "--only"}, "lexivane-gxt: --only needs a KIND\n"},
+        {{"compare", "--format=xml", "a.gxt", "b.gxt"}, "lexivane-gxt: unknown format 'xml'; text or json\n"},
+        {{"compare", "--sort", "a.gxt", "b.gxt"}, "lexivane-gxt: unknown option '--sort'\n"},
+        {{"check", "--only", "key-names", "a.gxt"}, "lexivane-gxt: unknown option '--only'\n"},
+        {{"list", "--format=json", "a.gxt"}, "lexivane-gxt: unknown option '--format=json'\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.substr(0, run.err.find("Try '")), c.err) << ::testing::PrintToString(c.args);
+    }
+    const ToolRun unread = Run({"compare", "missing.gxt", "bad.gxt"});
+    EXPECT_EQ(unread.exitCode, 2);
+    EXPECT_EQ(unread.out, "");
+    EXPECT_EQ(unread.err, "lexivane-gxt: missing.gxt: Datei nicht gefunden\n"
+                          "lexivane-gxt: bad.gxt: Ungültige Sprachdatei! TKEY nicht gefunden!\n");
+}
+
+std::vector<Json> JsonLines(const std::string& out)
+{
+    std::vector<Json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(Json::parse(line));
+    return lines;
+}
+
+Json Finding(const std::string& file, const Json& identifier, const std::string& kind, const std::string& detail)
+{
+    return {{"file", file}, {"identifier", identifier}, {"kind", kind}, {"detail", detail}};
+}
+
+TEST_F(CompareTest, JsonLinesReadBack)
+{
+    const ToolRun run = Run({"compare", "--format", "json", "a.gxt", "b.gxt"});
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<Json> expected = {
+        Finding("a.gxt", "ONLYA", "only-in-a", "only in a.gxt"),
+        Finding("b.gxt", "SAME", "same-text", "same text in a.gxt and b.gxt"),
+        Finding("b.gxt", "CASH", "placeholders", "placeholders ~1~~a~ in a.gxt, ~a~~1~ in b.gxt"),
+        Finding("b.gxt", "KEY2", "key-names", "key names PED_SPRINT in a.gxt, PED_JUMPING in b.gxt"),
+        Finding("b.gxt", "BOTH", "placeholders", "placeholders ~1~ in a.gxt, none in b.gxt"),
+        Finding("b.gxt", "BOTH", "key-names", "key names GO_LEFT in a.gxt, GO_RIGHT in b.gxt"),
+        Finding("b.gxt", "ONLYB", "only-in-b", "only in b.gxt"),
+    };
+    EXPECT_EQ(JsonLines(run.out), expected);
+    // The fields stand in one order on every line.
+    EXPECT_EQ(run.out.rfind("{\"file\":\"a.gxt\",\"identifier\":\"ONLYA\",\"kind\":", 0), 0u) << run.out;
+    EXPECT_EQ(JsonLines(Run({"compare", "--format=json", "--only=same-text", "a.gxt", "b.gxt"}).out),
+              std::vector<Json>{expected[1]});
+}
+
+TEST_F(CompareTest, CheckJsonLinesOfSeveralFilesReadBack)
+{
+    GxtEntryList large;
+    for (int i = 0; i < 600; ++i)
+        large.emplace_back("K" + std::to_string(1000 + i), std::string(220, 'x'));
+    const std::string largeBytes = GxtBytes(large);
+    Write("big.gxt", largeBytes);
+    Write("keys.gxt", GxtBytes({{"B", "~k~~NOPE~"}, {"A\t\"", "~"}}));
+    Write("clean.gxt", GxtBytes({{"A", "fine"}}));
+    Write("\xff.gxt", GxtBytes({{"ABCDEFGH", ""}}));
+
+    const ToolRun run = Run({"check", "--format=json", "clean.gxt", "big.gxt", "keys.gxt", "\xff.gxt"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "");
+    const std::vector<Json> expected = {
+        Finding("big.gxt", nullptr, "file-size",
+                "file of " + std::to_string(largeBytes.size()) + " bytes; the game reads at most 262144"),
+        Finding("keys.gxt", "B", "unknown-key", "unknown key name \"NOPE\""),
+        Finding("keys.gxt", "A\\t\"", "key-order", "key not in ascending order, after \"B\""),
+        Finding("keys.gxt", "A\\t\"", "open-tilde", "tilde left unclosed"),
+        // A file name that is not UTF-8 keeps its place, its bad byte replaced.
+        Finding("\xEF\xBF\xBD.gxt", "ABCDEFGH", "key-length",
+                "key of 8 characters; the game needs a zero byte within the 8"),
+    };
+    EXPECT_EQ(JsonLines(run.out), expected);
+
+    // One file, and no findings: no lines.
+    EXPECT_EQ(JsonLines(Run({"check", "--format", "json", "keys.gxt"}).out),
+              (std::vector<Json>{expected[1], expected[2], expected[3]}));
+    const ToolRun clean = Run({"check", "--format=json", "clean.gxt", "clean.gxt"});
+    EXPECT_EQ(clean.exitCode, 0);
+    EXPECT_EQ(clean.out, "");
+}
+
+} // namespace
+} // namespace lexivane::testing

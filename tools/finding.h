@@ -1,0 +1,29 @@
+#pragma once
+
+// One finding of check or compare, and its two ways of being written.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lexivane {
+
+// What was found about an entry or a file, before it is told whose it is.
+struct Problem {
+    std::string_view kind;  // a short name that scripts can match
+    std::string detail;     // English, UTF-8
+};
+
+struct Finding {
+    std::optional<std::string> identifier;  // escaped as the text form spells it; none for the file as a whole
+    std::string_view kind;                  // a short name that scripts can match
+    std::string detail;                     // English, UTF-8
+};
+
+enum class FindingFormat { Text, Json };
+
+// Appends one line: "ID: detail" (or "FILE: detail" for the file as a whole), or a JSON
+// object with file, identifier (null for the file), kind and detail.
+void AppendFinding(std::string& out, std::string_view file, const Finding& finding, FindingFormat format);
+
+} // namespace lexivane

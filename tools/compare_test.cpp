@@ -177,7 +177,7 @@ TEST_F(CompareTest, CheckJsonLinesOfSeveralFilesReadBack)
     EXPECT_EQ(run.err, "");
     const std::vector<Json> expected = {
         Finding("big.gxt", nullptr, "file-size",
-                "file of " + std::to_string(largeBytes.size()) + " bytes; the game reads at most 262144"),
+                "file of " + std::to_string(largeBytes.size()) + " bytes; the game reads at most 262143"),
         Finding("keys.gxt", "B", "unknown-key", "unknown key name \"NOPE\""),
         Finding("keys.gxt", "A\\t\"", "key-order", "key not in ascending order, after \"B\""),
         Finding("keys.gxt", "A\\t\"", "open-tilde", "tilde left unclosed"),
@@ -193,6 +193,41 @@ TEST_F(CompareTest, CheckJsonLinesOfSeveralFilesReadBack)
     const ToolRun clean = Run({"check", "--format=json", "clean.gxt", "clean.gxt"});
     EXPECT_EQ(clean.exitCode, 0);
     EXPECT_EQ(clean.out, "");
+}
+
+TEST_F(CompareTest, EachCheckFindingHasItsKind)
+{
+    GxtEntryList large;
+    for (int i = 0; i < 600; ++i)
+        large.emplace_back("K" + std::to_string(1000 + i), std::string(220, 'x'));
+    struct Case { std::string file; std::vector<std::string> kinds; };
+    const Case cases[] = {
+        {GxtBytes(large), {"file-size"}},
+        {GxtBytes({{"A", ""}, {"A", ""}}), {"duplicate-key"}},
+        {GxtBytes({{"B", ""}, {"A", ""}}), {"key-order"}},
+        {"TKEY" + Le32(12) + Le32(0) + std::string("AB\0C\0\0\0\0", 8) + "TDAT" + Le32(2)
+             + std::string(2, '\0'),
+         {"hidden-key-bytes"}},
+        {GxtBytes({{"ABCDEFGH", ""}}), {"key-length"}},
+        {"TKEY" + Le32(12) + Le32(0) + IdField("W") + "TDAT" + Le32(4) + std::string("a\x01\0\0", 4),
+         {"wide-units"}},
+        {GxtBytes({{"L", std::string(256, 'x')}}), {"text-length"}},
+        {GxtBytes({{"F", "\x01"}}), {"font-glyphs"}},
+        {GxtBytes({{"T", "~r"}}), {"open-tilde"}},
+        {GxtBytes({{"K", "~k~~~"}}), {"key-without-name"}},
+        {GxtBytes({{"U", "~k~~NOPE~ ~k~~GO_LEFT~ ~k~~ALSO~"}}), {"unknown-key", "unknown-key"}},
+    };
+    for (const Case& c : cases) {
+        Write("k.gxt", c.file);
+        const ToolRun run = Run({"check", "--raw", "--format=json", "k.gxt"});
+        std::vector<std::string> kinds;
+        for (const Json& line : JsonLines(run.out)) {
+            EXPECT_EQ(line.at("file"), "k.gxt");
+            kinds.push_back(line.at("kind"));
+        }
+        EXPECT_EQ(kinds, c.kinds) << run.out;
+        EXPECT_EQ(run.exitCode, 1) << run.out;
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "bench/bench_files.h"
 
-#include "lang/whole_file.h"
+#include "lang/replace_file.h"
 
 #include <cstdlib>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "bench/generated_gxt.h"
 
-#include "lang/whole_file.h"
+#include "lang/replace_file.h"
 
 #include <exception>
 #include <iostream>

@@ -2,6 +2,8 @@
 
 #include "lang/entry_table.h"
 #include "lang/gxt_view.h"
+#include "lang/replace_file.h"
+#include "lang/runtime_error.h"
 #include "lang/whole_file.h"
 
 namespace lexivane {
@@ -12,7 +14,13 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, std::vector<std::st
     EntryCount = 0;
     const FileImage image(path);
     // Every failure shows in the view, before the table is touched.
-    const GxtView view = ViewGxt(image.bytes());
+    GxtView view;
+    try {
+        view = ViewGxt(image.bytes());
+    } catch (InOutError& error) {
+        error.at(path.string());
+        throw;
+    }
 
     GxtLoadResult result;
     if (!view.refusal.empty()) {

@@ -51,8 +51,8 @@ std::uint64_t SerializedGxtSize();
 // The same bytes handed to `sink` in pieces.
 void SerializeGxtTo(const ByteSink& sink);
 
-// Writes slots 1..EntryCount to `path` through a temporary file beside it, renamed over
-// the target only when complete. Throws InOutError; an existing target is then untouched.
+// Writes slots 1..EntryCount to `path` as ReplaceFileSafely does. Throws InOutError naming
+// `path`; an existing file is then as it was, unless it had to be written in place.
 void SaveGxtFile(const std::filesystem::path& path);
 
 } // namespace lexivane

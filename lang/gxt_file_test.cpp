@@ -2,13 +2,13 @@
 #include "lang/gxt_file.h"
 #include "lang/runtime_error.h"
 #include "lang/test_entry_table.h"
+#include "lang/test_file_size_limit.h"
 #include "lang/test_gxt_bytes.h"
 #include "lang/test_temp_dir.h"
+#include "lang/test_unprivileged.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -274,33 +274,11 @@ TEST_F(GxtFileTest, SaveIntoAMissingFolderFails)
         FAIL() << "no error";
     } catch (const InOutError& e) {
         EXPECT_EQ(e.code(), 2);
+        EXPECT_EQ(e.path(), (dir / "no" / "such.gxt").string());
+        EXPECT_EQ(e.reason(), FailureReason::FolderMissing);
     }
     EXPECT_TRUE(folderContents().empty());
 }
-
-// Limits the size of files this process writes, as a full disk would, for one scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(GxtFileTest, SaveThatFailsWhileWritingLeavesTheTargetExactlyAsItWas)
 {
@@ -309,49 +287,74 @@ TEST_F(GxtFileTest, SaveThatFailsWhileWritingLeavesTheTargetExactlyAsItWas)
     WriteBytes(path, original);
     testing::FillEntryTable({{"BIG", std::string(100000, 'b')}});
     {
-        FileSizeLimit limit(4096);
+        testing::FileSizeLimit limit(4096);
         EXPECT_THROW(SaveGxtFile(path), InOutError);
     }
     EXPECT_EQ(ReadBytes(path), original);
     EXPECT_EQ(folderContents(), std::vector<std::string>{"only-copy.gxt"});
 }
 
-TEST_F(GxtFileTest, ReadOnlyTargetIsNotReplaced)
+// Saves `path` in a child without privileges: "saved", or the error's code and message.
+std::string UnprivilegedSave(const fs::path& path)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permission bits do not stop root";
-    }
-    const auto path = dir / "readonly.gxt";
-    WriteBytes(path, "original");
-    fs::permissions(path, fs::perms::owner_read);
-    try {
-        SaveGxtFile(path);
-        FAIL() << "no error";
-    } catch (const InOutError& e) {
-        EXPECT_EQ(e.code(), 5);
-        EXPECT_STREQ(e.what(), "Dateizugriff verweigert");
-    }
-    EXPECT_EQ(ReadBytes(path), "original");
-    EXPECT_EQ(folderContents(), std::vector<std::string>{"readonly.gxt"});
+    return testing::InUnprivilegedChild([&path] {
+        try {
+            SaveGxtFile(path);
+            return std::string("saved");
+        } catch (const InOutError& e) {
+            return std::to_string(e.code()) + " " + e.what() + " | " + e.path();
+        }
+    });
 }
 
-TEST_F(GxtFileTest, SaveInAReadOnlyFolderIsAccessDenied)
+TEST_F(GxtFileTest, ReadOnlyTargetIsNotReplaced)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permission bits do not stop root";
+    // Whether or not its folder takes new files.
+    for (const fs::perms folder : {fs::perms::all, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
+                                                       | fs::perms::others_exec}) {
+        SCOPED_TRACE(static_cast<int>(folder));
+        const auto path = dir / "readonly.gxt";
+        WriteBytes(path, "original");
+        fs::permissions(path, fs::perms::owner_read | fs::perms::others_read);
+        fs::permissions(dir.path(), folder);
+        testing::FillEntryTable({{"NEW", "text"}});
+        EXPECT_EQ(UnprivilegedSave(path), "5 Dateizugriff verweigert | " + path.string());
+        fs::permissions(dir.path(), fs::perms::owner_all);
+        EXPECT_EQ(ReadBytes(path), "original");
+        EXPECT_EQ(folderContents(), std::vector<std::string>{"readonly.gxt"});
+        fs::remove(path);
     }
+}
+
+TEST_F(GxtFileTest, SaveInAReadOnlyFolderWritesTheWritableFileInPlace)
+{
     const auto path = dir / "target.gxt";
-    WriteBytes(path, "original");
-    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    try {
-        SaveGxtFile(path);
-        FAIL() << "no error";
-    } catch (const InOutError& e) {
-        EXPECT_EQ(e.code(), 5);
-    }
+    WriteBytes(path, std::string(5000, 'o'));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read
+                              | fs::perms::others_write);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
+                                    | fs::perms::others_exec);
+    testing::FillEntryTable({{"NEW", "text"}});
+    EXPECT_EQ(UnprivilegedSave(path), "saved");
     fs::permissions(dir.path(), fs::perms::owner_all);
-    EXPECT_EQ(ReadBytes(path), "original");
+    // Shorter than the old content: what is left of that is cut off.
+    EXPECT_EQ(ReadBytes(path), GxtBytes({{"NEW", "text"}}));
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(folderContents(), std::vector<std::string>{"target.gxt"});
+}
+
+TEST_F(GxtFileTest, NewFileInAReadOnlyFolderIsAccessDenied)
+{
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
+                                    | fs::perms::others_exec);
+    EXPECT_EQ(UnprivilegedSave(dir / "new.gxt"), "5 Dateizugriff verweigert | " + (dir / "new.gxt").string());
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_TRUE(folderContents().empty());
 }
 
 } // namespace

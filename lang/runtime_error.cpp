@@ -3,6 +3,7 @@
 #include "lang/windows1252.h"
 
 #include <cerrno>
+#include <system_error>
 
 namespace lexivane {
 
@@ -32,8 +33,49 @@ int WindowsCodeForErrno(int err)
     case ENAMETOOLONG: return 206; // file name too long
     case EFBIG: return 223;        // file too large
     case EIO: return 1117;         // I/O device error
+    case ELOOP: return 1921;       // the name cannot be resolved
     default: return -1;
     }
+}
+
+FailureReason ReasonForErrno(int err)
+{
+    switch (err) {
+    case ENOENT: return FailureReason::FileMissing;
+    case ENOTDIR: return FailureReason::FolderMissing;
+    case EISDIR: return FailureReason::IsFolder;
+    case EACCES:
+    case EPERM: return FailureReason::AccessDenied;
+    case EROFS: return FailureReason::ReadOnlyDisk;
+    case ENOSPC:
+    case EDQUOT: return FailureReason::DiskFull;
+    case ENAMETOOLONG: return FailureReason::NameTooLong;
+    case ELOOP: return FailureReason::LinkLoop;
+    default: return FailureReason::System;
+    }
+}
+
+struct ReasonWords {
+    const char* german;
+    const char* english;
+};
+
+ReasonWords WordsFor(FailureReason reason)
+{
+    switch (reason) {
+    case FailureReason::FileMissing: return {"Datei fehlt", "file does not exist"};
+    case FailureReason::FolderMissing: return {"Ordner fehlt", "folder does not exist"};
+    case FailureReason::IsFolder: return {"ist ein Ordner", "is a folder"};
+    case FailureReason::AccessDenied: return {"keine Berechtigung", "permission denied"};
+    case FailureReason::ReadOnlyDisk: return {"Datenträger schreibgeschützt", "read-only file system"};
+    case FailureReason::DiskFull: return {"Datenträger voll", "disk full"};
+    case FailureReason::NameTooLong: return {"Name zu lang", "name too long"};
+    case FailureReason::DanglingLink: return {"Verknüpfung ohne Ziel", "link to nothing"};
+    case FailureReason::LinkLoop: return {"Verknüpfungen im Kreis", "loop of links"};
+    case FailureReason::None:
+    case FailureReason::System: break;
+    }
+    return {"", ""};
 }
 
 } // namespace
@@ -56,11 +98,18 @@ InOutError MakeInOutError(int code)
 InOutError InOutErrorFromErrno(int err)
 {
     const int code = WindowsCodeForErrno(err);
-    if (code < 0) {
-        // No Windows counterpart: keep the number, but never borrow another code's text.
-        return InOutError(err, "E/A-Fehler " + std::to_string(err));
-    }
-    return MakeInOutError(code);
+    // No Windows counterpart: keep the number, but never borrow another code's text.
+    InOutError error = code < 0 ? InOutError(err, "E/A-Fehler " + std::to_string(err)) : MakeInOutError(code);
+    error.because(ReasonForErrno(err), err);
+    return error;
+}
+
+std::string ReasonText(const InOutError& error, ReasonLanguage language)
+{
+    if (error.reason() == FailureReason::System)
+        return std::generic_category().message(error.systemError());
+    const ReasonWords words = WordsFor(error.reason());
+    return language == ReasonLanguage::English ? words.english : words.german;
 }
 
 ConvertError MakeConvertError(std::string_view field)

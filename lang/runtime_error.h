@@ -5,8 +5,25 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lexivane {
+
+// Why a file operation failed, in plain words beside the run time's message, which often
+// says little ("E/A-Fehler 112").
+enum class FailureReason {
+    None,           // the run time's message says it all
+    FileMissing,
+    FolderMissing,
+    IsFolder,
+    AccessDenied,
+    ReadOnlyDisk,
+    DiskFull,
+    NameTooLong,
+    DanglingLink,
+    LinkLoop,
+    System,         // the system's own words for the error number
+};
 
 // A file that cannot be opened, created, read or written.
 class InOutError : public std::runtime_error {
@@ -14,8 +31,29 @@ public:
     InOutError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
     int code() const noexcept { return code_; }
 
+    // The file concerned as the caller named it; empty where it is not known.
+    const std::string& path() const noexcept { return path_; }
+    FailureReason reason() const noexcept { return reason_; }
+    // The errno behind the failure; 0 where no system call failed.
+    int systemError() const noexcept { return systemError_; }
+
+    InOutError& because(FailureReason reason, int systemError = 0)
+    {
+        reason_ = reason;
+        systemError_ = systemError;
+        return *this;
+    }
+    InOutError& at(std::string path)
+    {
+        path_ = std::move(path);
+        return *this;
+    }
+
 private:
     int code_;
+    std::string path_;
+    FailureReason reason_ = FailureReason::None;
+    int systemError_ = 0;
 };
 
 // A text that does not convert to a number: "'%s' ist kein gültiger Integerwert".
@@ -35,8 +73,15 @@ inline constexpr int NegativeSeekCode = 131;
 std::string InOutMessage(int code);
 InOutError MakeInOutError(int code);
 
-// The error for a failed system call, its errno mapped to a Windows-style code where one fits.
+// The error for a failed system call, its errno mapped to a Windows-style code where one fits,
+// and the plain reason to it.
 InOutError InOutErrorFromErrno(int err);
+
+enum class ReasonLanguage { German, English };
+
+// The error's reason in plain words ("Datenträger voll" / "disk full"); empty for None. The
+// system's own words (System) exist in English only.
+std::string ReasonText(const InOutError& error, ReasonLanguage language);
 
 // The conversion error for a field (8-bit Windows-1252 bytes as cut from a line).
 ConvertError MakeConvertError(std::string_view field);

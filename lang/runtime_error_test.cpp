@@ -39,6 +39,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrnoCase{EIO, 1117, "E/A-Fehler 1117"},
                       ErrnoCase{ENOLINK, ENOLINK, "E/A-Fehler " + std::to_string(ENOLINK)}));
 
+TEST(ReasonText, GivesThePlainReasonInEitherLanguage)
+{
+    struct Case {
+        int err;
+        std::string german;
+        std::string english;
+    };
+    const Case cases[] = {
+        {ENOSPC, "Datenträger voll", "disk full"},
+        {EDQUOT, "Datenträger voll", "disk full"},
+        {EISDIR, "ist ein Ordner", "is a folder"},
+        {ENOTDIR, "Ordner fehlt", "folder does not exist"},
+        {ENOENT, "Datei fehlt", "file does not exist"},
+        {EACCES, "keine Berechtigung", "permission denied"},
+        {EROFS, "Datenträger schreibgeschützt", "read-only file system"},
+        {ENAMETOOLONG, "Name zu lang", "name too long"},
+        {ELOOP, "Verknüpfungen im Kreis", "loop of links"},
+        // No words of its own: the system's, in both languages.
+        {EIO, "Input/output error", "Input/output error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        const InOutError error = InOutErrorFromErrno(c.err);
+        EXPECT_EQ(error.systemError(), c.err);
+        EXPECT_EQ(ReasonText(error, ReasonLanguage::German), c.german);
+        EXPECT_EQ(ReasonText(error, ReasonLanguage::English), c.english);
+    }
+    EXPECT_EQ(ReasonText(MakeInOutError(ReadPastEndCode), ReasonLanguage::English), "");
+}
+
 TEST(InOutMessage, GivesTheRunTimesWords)
 {
     EXPECT_EQ(InOutMessage(2), "Datei nicht gefunden");

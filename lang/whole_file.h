@@ -1,11 +1,8 @@
 #pragma once
 
-// Whole-file reading and safe replacing, with failures as the run time's InOutError.
-
-#include "lang/byte_sink.h"
+// Whole-file reading, with failures as the run time's InOutError naming the file.
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +15,15 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 // fresh process the memory a copy needs costs more than the reading itself. Other files
 // (pipes, /proc) are read to their end. Throws InOutError as ReadWholeFile does.
 // A file cut short by another program while it is mapped stops the program (SIGBUS); files
-// replaced by renaming, as ReplaceFileSafely does, keep the mapped bytes as they were.
+// replaced by renaming keep the mapped bytes as they were, those written in place do not.
 class FileImage {
 public:
     explicit FileImage(const std::filesystem::path& path);
+    // The bytes behind an open descriptor, such as standard input, which stays open.
+    struct Descriptor {
+        int fd;
+    };
+    explicit FileImage(Descriptor descriptor);
     ~FileImage();
     FileImage(const FileImage&) = delete;
     FileImage& operator=(const FileImage&) = delete;
@@ -29,18 +31,11 @@ public:
     std::string_view bytes() const { return bytes_; }
 
 private:
+    void load(int fd);
+
     void* mapped_ = nullptr;
     std::string read_;
     std::string_view bytes_;
 };
-
-// Writes `bytes` to a temporary file beside `path` and renames it over `path` once the
-// file is complete and closed. On failure the temporary is removed and an existing
-// target stays as it was. An existing target keeps its permission bits; one the user
-// may not write is refused, as creating it anew would be.
-void ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes);
-// The same with the bytes handed over in pieces: `produce` passes each, in order, to the sink
-// it is given. A failure inside `produce` is handled as a failed write.
-void ReplaceFileSafely(const std::filesystem::path& path, const std::function<void(const ByteSink&)>& produce);
 
 } // namespace lexivane

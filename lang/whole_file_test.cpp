@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace lexivane {
@@ -54,36 +57,33 @@ TEST(FileImageTest, MissingFileFailsAsReadWholeFileDoes)
     } catch (const InOutError& error) {
         EXPECT_EQ(error.code(), FileNotFoundCode);
         EXPECT_EQ(std::string(error.what()), InOutMessage(FileNotFoundCode));
+        EXPECT_EQ(error.path(), (dir / "missing.gxt").string());
+        EXPECT_EQ(error.reason(), FailureReason::FileMissing);
+    }
+    try {
+        ReadWholeFile(dir.path());
+        FAIL() << "no error";
+    } catch (const InOutError& error) {
+        EXPECT_EQ(error.path(), dir.path().string());
+        EXPECT_EQ(error.reason(), FailureReason::IsFolder);
     }
 }
 
-TEST(ReplaceFileSafelyTest, PiecesAreWrittenInOrder)
+TEST(FileImageTest, TakesTheBytesOfAnOpenPipeAndLeavesItOpen)
 {
-    TempDir dir;
-    ReplaceFileSafely(dir / "out", [](const ByteSink& sink) {
-        sink("first ");
-        sink("");
-        sink("second");
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string bytes = Pattern(70000);
+    std::thread writer([&] {
+        EXPECT_EQ(::write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        ::close(ends[1]);
     });
-    EXPECT_EQ(ReadBytes(dir / "out"), "first second");
-}
-
-TEST(ReplaceFileSafelyTest, FailureWhileProducingKeepsTheTargetAndLeavesNoTemporary)
-{
-    TempDir dir;
-    WriteBytes(dir / "out", "old");
-    EXPECT_THROW(ReplaceFileSafely(dir / "out",
-                                   [](const ByteSink& sink) {
-                                       sink("half");
-                                       throw MakeInOutError(DiskFullCode);
-                                   }),
-                 InOutError);
-    EXPECT_EQ(ReadBytes(dir / "out"), "old");
-    std::vector<std::filesystem::path> left;
-    for (const auto& item : std::filesystem::directory_iterator(dir.path())) {
-        left.push_back(item.path().filename());
+    {
+        const FileImage image(FileImage::Descriptor{ends[0]});
+        EXPECT_EQ(image.bytes(), bytes);
     }
-    EXPECT_EQ(left, std::vector<std::filesystem::path>{"out"});
+    writer.join();
+    EXPECT_EQ(::close(ends[0]), 0);
 }
 
 // Writes through room(), as the language-file writer does.

@@ -3,6 +3,7 @@
 
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
+#include "lang/replace_file.h"
 #include "lang/runtime_error.h"
 #include "lang/test_entry_table.h"
 #include "lang/test_gxt_bytes.h"
@@ -10,8 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace lexivane {
@@ -78,8 +85,8 @@ protected:
     testing::TempDir dir;
 };
 
-// Permission bits do not stop root, a folder of the proc file system does: it takes no
-// new file, so the temporary cannot be made beside the target.
+// Permission bits do not stop root, the proc file system does: its folders take no new file
+// and its files no bytes written in place.
 TEST_F(RefusedSave, OntoAFileInAFolderThatTakesNoNewFilesLeavesItAsItWas)
 {
     const fs::path target = "/proc/version";
@@ -97,6 +104,54 @@ TEST_F(RefusedSave, ThroughAFileUsedAsAFolderLeavesThatFileAsItWas)
     EXPECT_THROW(SaveGxtFile(file / "inner.gxt"), InOutError);
     EXPECT_EQ(ReadBytes(file), "the user's file");
     EXPECT_EQ(FolderContents(dir.path()), std::vector<std::string>{"plain.gxt"});
+}
+
+// A save killed at any moment leaves the old file or the complete new one, and nothing else.
+TEST(KilledSave, LeavesTheOldOrTheNewFileAndNoTemporary)
+{
+    testing::TempDir dir;
+    const fs::path path = dir / "target.gxt";
+    const std::string old = "the old file";
+    std::string fresh(8 << 20, '\0');
+    for (std::size_t i = 0; i < fresh.size(); ++i)
+        fresh[i] = static_cast<char>(i % 251);
+
+    // The kills fall anywhere from before the save starts to after it ends.
+    WriteBytes(path, old);
+    const auto start = std::chrono::steady_clock::now();
+    ReplaceFileSafely(path, fresh);
+    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    std::mt19937 random(18);
+    std::uniform_int_distribution<long> delay(0, 2 * saveTime.count() + 1);
+
+    int keptOld = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        WriteBytes(path, old);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                ReplaceFileSafely(path, fresh);
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+        EXPECT_EQ(FolderContents(dir.path()), std::vector<std::string>{"target.gxt"});
+        const std::string now = ReadBytes(path);
+        if (now == old)
+            ++keptOld;
+        else
+            EXPECT_TRUE(now == fresh) << "a mixed file of " << now.size() << " bytes";
+    }
+    // Some kills came before the rename: the test saw saves cut short.
+    EXPECT_GT(keptOld, 0);
 }
 
 } // namespace

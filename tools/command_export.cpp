@@ -1,7 +1,7 @@
 #include "tools/commands.h"
 
 #include "lang/byte_sink.h"
-#include "lang/whole_file.h"
+#include "lang/replace_file.h"
 #include "tools/gxt_input.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"

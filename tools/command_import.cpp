@@ -3,6 +3,7 @@
 #include "lang/char_map.h"
 #include "lang/entry_table.h"
 #include "lang/gxt_write.h"
+#include "lang/replace_file.h"
 #include "lang/whole_file.h"
 #include "tools/gxt_input.h"
 #include "tools/text_form.h"

@@ -2,6 +2,7 @@
 
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
+#include "lang/test_file_size_limit.h"
 #include "lang/test_gxt_bytes.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/messages.h"
@@ -258,16 +259,16 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
-    // The temporary file beside the target gets a longer name than the folder allows.
+    // The new file outgrows what the disk takes while it is written.
     void failedSaveLeavesTheExistingFileUntouched()
     {
-        const QString name = QString(249, QLatin1Char('n')) + QStringLiteral(".gxt");
+        const QString name = QStringLiteral("existing.gxt");
         const QByteArray existing = QByteArray::fromStdString(GxtBytes({{"OLD", "kept"}}));
         const QString target = e_->writeFile(name, existing.toStdString());
-        QCOMPARE(e_->readFile(name), existing);
-        e_->openPath(e_->writeFile(QStringLiteral("new.gxt"), GxtBytes({{"NEW", "text"}})));
+        e_->openPath(e_->writeFile(QStringLiteral("new.gxt"), GxtBytes({{"NEW", std::string(100000, 'n')}})));
         e_->dialogs.messages.clear();
         e_->dialogs.answerFileDialog(target);
+        const lexivane::testing::FileSizeLimit limit(4096);
         w().cmdSave->click();
         QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(e_->lastMessage().icon, MessageIcon::Error);

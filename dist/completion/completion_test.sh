@@ -39,17 +39,23 @@ while IFS='|' read -r line expected; do
     failures=$((failures + 1))
   fi
 done <<'TABLE'
-lexivane-gxt |--help check export find help import list show
+lexivane-gxt |--help --version check compare export find help import list show
 lexivane-gxt ex|export
-lexivane-gxt help |check export find import list show
-lexivane-gxt list --|--help
-lexivane-gxt show --|--charmap --help --raw --styled
+lexivane-gxt help |check compare export find import list show
+lexivane-gxt list --|--help --version
+lexivane-gxt show --|--charmap --help --raw --styled --version
 lexivane-gxt import --s|--sort
-lexivane-gxt check --|--charmap --help --raw
+lexivane-gxt import --a|--allow-duplicates
+lexivane-gxt check --|--charmap --format --help --raw --version
+lexivane-gxt compare --|--charmap --format --help --only --raw --version
+lexivane-gxt check --format |json text
+lexivane-gxt compare --only s|same-text
+lexivane-gxt compare --only same-text |GERMAN.GXT american.gxt texts
+lexivane-gxt compare --format json american.gxt |GERMAN.GXT american.gxt texts
 lexivane-gxt list |GERMAN.GXT american.gxt texts
 lexivane-gxt show a|american.gxt
 lexivane-gxt show american.gxt |
-lexivane-gxt find --raw american.gxt |
+lexivane-gxt find --raw american.gxt |GERMAN.GXT american.gxt texts
 lexivane-gxt export american.gxt |GERMAN.GXT american.gxt char.txt notes.txt texts
 lexivane-gxt import |GERMAN.GXT american.gxt char.txt notes.txt texts
 lexivane-gxt import notes.txt |GERMAN.GXT american.gxt char.txt notes.txt texts

@@ -54,6 +54,21 @@ public:
     // True while the tag census walks the entries; Open and Apply do nothing meanwhile.
     bool censusRunning() const { return censusRunning_; }
 
+    // Work that would be lost. An edit is pending from the user's first change in the editor
+    // until it is applied, dropped or reverted; applied changes are unsaved from the first
+    // Apply that changed an entry until a load or a successful save.
+    bool editPending() const { return editPending_; }
+    bool unsavedChanges() const { return unsavedChanges_; }
+    // For commands that change the table other than by Apply.
+    void noteTableChanged() { unsavedChanges_ = true; }
+    // Before the editor's entry gives way: with an edit pending, asks "Die Änderung an %s
+    // übernehmen?". Yes applies it, No puts the stored text back. False, and the caller
+    // stops, for Cancel or an Apply that did not store.
+    bool settlePendingEdit();
+    // Before the table gives way (Open, closing): the pending edit first, then, with unsaved
+    // changes, "Änderungen speichern?". Yes runs Save; true only when it saved.
+    bool settleUnsavedChanges();
+
     // Renders memRAW into rtfMain.
     void UpdateRTF();
     // Captures rtfMain into memRAW and renders it again. False, after telling the user,
@@ -68,8 +83,21 @@ public:
     FileDialog dlgOpen;
     FileDialog dlgSave;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     using Handler = void (TfrmMain::*)(QObject*);
+
+    // Captures the editor and stores it in item `row`; false when the capture or the user
+    // turned it down.
+    bool storeEdit(int row);
+    // Shows item `row`'s stored text again (none for -1).
+    void showStoredText(int row);
+    // Writes the table through the save dialog; true when the file was written.
+    bool saveTable();
+    // Whether the editor may show item `row` in place of the one it shows.
+    bool mayShowInstead(int row);
 
     void designDialogs();
     void wireHandlers();
@@ -89,6 +117,12 @@ private:
     IdListModel* lstIDItems_;
     TfrmAbout* frmAbout_ = nullptr;
     bool censusRunning_ = false;
+    // The list item whose text the editor holds, -1 for none.
+    int shownRow_ = -1;
+    bool editPending_ = false;
+    bool unsavedChanges_ = false;
+    // While the program itself puts text into the editor: no edit of the user's.
+    bool rendering_ = false;
 };
 
 } // namespace lexivane

@@ -50,6 +50,11 @@ bool contains(const std::string& text, const char* piece)
 
 void TfrmMain::lstIDClick(QObject* Sender)
 {
+    // The list has moved already; it goes back to the entry the editor keeps.
+    if (!mayShowInstead(lstID->selectedRow())) {
+        lstID->selectRow(shownRow_);
+        return;
+    }
     if (Sender == lstID) {
         const int picked = lstID->selectedRow();
         // May select and show another entry at once, through txtQuickChange.
@@ -62,6 +67,8 @@ void TfrmMain::lstIDClick(QObject* Sender)
     const std::string text = displayTextOfRow(row);
     setMemoChars(*memRAW, text);
     UpdateRTF();
+    shownRow_ = row;
+    editPending_ = false;
     cmdApply->setEnabled(false);
     if (Sender == lstID && (contains(text, "~1~") || contains(text, "~a~")))
         showMessageDialog(dialogs_, this, MessageIcon::Warning, LangText(15));
@@ -70,15 +77,27 @@ void TfrmMain::lstIDClick(QObject* Sender)
 
 void TfrmMain::cmdApplyClick(QObject*)
 {
+    storeEdit(lstID->selectedRow());
+}
+
+bool TfrmMain::storeEdit(int row)
+{
     // The census walks the table; it must not change under it.
     if (censusRunning())
-        return;
-    const int row = lstID->selectedRow();
+        return false;
     if (!UpdateRAW([this, row](const std::string& markup) { return editAccepted(row, markup); }))
-        return;
-    if (row >= 0)
-        Entries[static_cast<std::size_t>(row + 1)].Text = MapChars(memoChars(*memRAW), MapToFile);
+        return false;
+    if (row >= 0) {
+        std::string& stored = Entries[static_cast<std::size_t>(row + 1)].Text;
+        std::string edited = MapChars(memoChars(*memRAW), MapToFile);
+        // An unedited Apply is no change, even where capturing writes a tag differently.
+        if (editPending_ && edited != stored)
+            unsavedChanges_ = true;
+        stored = std::move(edited);
+    }
+    editPending_ = false;
     cmdApply->setEnabled(false);
+    return true;
 }
 
 // With nothing selected nothing is stored, so there is nothing to warn about.
@@ -92,13 +111,22 @@ bool TfrmMain::editAccepted(int row, const std::string& markup)
 
 void TfrmMain::cmdRevertClick(QObject*)
 {
-    setMemoChars(*memRAW, displayTextOfRow(lstID->selectedRow()));
+    showStoredText(lstID->selectedRow());
+}
+
+void TfrmMain::showStoredText(int row)
+{
+    setMemoChars(*memRAW, displayTextOfRow(row));
     UpdateRTF();
+    shownRow_ = row;
+    editPending_ = false;
 }
 
 void TfrmMain::rtfMainChange(QObject*)
 {
     cmdApply->setEnabled(true);
+    if (!rendering_)
+        editPending_ = true;
 }
 
 void TfrmMain::rtfMainSelectionChange(QObject*)
@@ -116,11 +144,15 @@ void TfrmMain::cmbColorChange(QObject*)
     selection.mergeCharFormat(colour);
     selection.endEditBlock();
     cmdApply->setEnabled(true);
+    editPending_ = true;
 }
 
 void TfrmMain::UpdateRTF()
 {
+    const bool outer = rendering_;
+    rendering_ = true;
     showStyledText(*rtfMain, RenderMarkup(memoChars(*memRAW)));
+    rendering_ = outer;
 }
 
 bool TfrmMain::UpdateRAW(const std::function<bool(const std::string& markup)>& accept)

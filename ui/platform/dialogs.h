@@ -11,7 +11,7 @@ class QWidget;
 
 namespace lexivane {
 
-enum class MessageIcon { None, Information, Warning, Error };
+enum class MessageIcon { None, Information, Warning, Error, Question };
 
 // One message box: the caption, the icon and the text as shown, with a single "OK" button.
 struct Message {
@@ -28,6 +28,8 @@ struct Question {
     QString yes;
     QString no;
 };
+
+enum class Answer { Yes, No, Cancel };
 
 enum class FileDialogMode { Open, Save };
 
@@ -50,6 +52,9 @@ public:
     virtual void showMessage(QWidget* parent, const Message& box) = 0;
     // Modal; true when the user pressed `question.yes`, false for `question.no` or closing it.
     virtual bool askQuestion(QWidget* parent, const Question& question) = 0;
+    // Modal, with a third button, `cancel`; closing it is Cancel.
+    virtual Answer askYesNoCancel(QWidget* parent, const Question& question,
+                                  const QString& cancel) = 0;
     // Modal; true and `dialog.fileName` set when the user chose a file, false when cancelled.
     virtual bool runFileDialog(QWidget* parent, FileDialog& dialog) = 0;
     // Shows a window of the program modally, e.g. the About dialog; returns its result.

@@ -13,6 +13,7 @@ QString captionFor(MessageIcon icon)
     case MessageIcon::Information: return QStringLiteral("Information");
     case MessageIcon::Warning: return QStringLiteral("Warnung");
     case MessageIcon::Error: return QStringLiteral("Fehler");
+    case MessageIcon::Question: return QStringLiteral("Bestätigen");
     case MessageIcon::None: break;
     }
     return QString::fromUtf8(ApplicationTitle);
@@ -35,6 +36,15 @@ bool askWarningQuestion(Dialogs& dialogs, QWidget* parent, const QString& text)
     return dialogs.askQuestion(parent, {MessageIcon::Warning, captionFor(MessageIcon::Warning), text,
                                         InInterfaceLanguage("Ja", "Yes"),
                                         InInterfaceLanguage("Nein", "No")});
+}
+
+Answer askYesNoCancel(Dialogs& dialogs, QWidget* parent, const QString& text)
+{
+    return dialogs.askYesNoCancel(
+        parent,
+        {MessageIcon::Question, captionFor(MessageIcon::Question), text,
+         InInterfaceLanguage("Ja", "Yes"), InInterfaceLanguage("Nein", "No")},
+        InInterfaceLanguage("Abbrechen", "Cancel"));
 }
 
 QString exceptionBoxText(const QString& message)

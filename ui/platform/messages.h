@@ -27,6 +27,9 @@ void showMessageDialog(Dialogs& dialogs, QWidget* parent, MessageIcon icon, cons
 // "Nein" ("No"); the buttons follow the interface language.
 bool askWarningQuestion(Dialogs& dialogs, QWidget* parent, const QString& text);
 
+// A question ("Bestätigen") with "Ja", "Nein" and "Abbrechen" ("Yes", "No", "Cancel").
+Answer askYesNoCancel(Dialogs& dialogs, QWidget* parent, const QString& text);
+
 // The message with a full stop added when its last character sorts after one.
 QString exceptionBoxText(const QString& message);
 

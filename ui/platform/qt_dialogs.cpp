@@ -16,6 +16,7 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     case MessageIcon::Information: return QMessageBox::Information;
     case MessageIcon::Warning: return QMessageBox::Warning;
     case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
     case MessageIcon::None: break;
     }
     return QMessageBox::NoIcon;
@@ -73,6 +74,27 @@ bool QtDialogs::askQuestion(QWidget* parent, const Question& question)
     QPushButton* yes = configureQuestionBox(box, question);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+std::pair<QPushButton*, QPushButton*> configureYesNoCancelBox(QMessageBox& box,
+                                                              const Question& question,
+                                                              const QString& cancel)
+{
+    QPushButton* yes = configureQuestionBox(box, question);
+    QPushButton* no = box.defaultButton();
+    box.setDefaultButton(yes);
+    box.setEscapeButton(box.addButton(cancel, QMessageBox::RejectRole));
+    return {yes, no};
+}
+
+Answer QtDialogs::askYesNoCancel(QWidget* parent, const Question& question, const QString& cancel)
+{
+    QMessageBox box(parent);
+    const auto [yes, no] = configureYesNoCancelBox(box, question, cancel);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return Answer::Yes;
+    return box.clickedButton() == no ? Answer::No : Answer::Cancel;
 }
 
 void configureFileDialog(QFileDialog& qtDialog, const FileDialog& dialog)

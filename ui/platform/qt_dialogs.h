@@ -2,6 +2,8 @@
 
 #include "ui/platform/dialogs.h"
 
+#include <utility>
+
 class QFileDialog;
 class QMessageBox;
 class QPushButton;
@@ -13,6 +15,8 @@ class QtDialogs final : public Dialogs {
 public:
     void showMessage(QWidget* parent, const Message& box) override;
     bool askQuestion(QWidget* parent, const Question& question) override;
+    Answer askYesNoCancel(QWidget* parent, const Question& question,
+                          const QString& cancel) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     int runModal(QDialog& dialog) override;
     void openLink(const QUrl& link) override;
@@ -25,6 +29,12 @@ void configureFileDialog(QFileDialog& qtDialog, const FileDialog& dialog);
 // Gives a message box the question's caption, icon, text and two buttons, "no" being the
 // default and the escape: a stray Return does not take the risk. Returns the "yes" button.
 QPushButton* configureQuestionBox(QMessageBox& box, const Question& question);
+
+// Gives a message box the question's buttons and `cancel`: "yes" the default, so Return
+// keeps the work, and `cancel` the escape. Returns the "yes" and "no" buttons.
+std::pair<QPushButton*, QPushButton*> configureYesNoCancelBox(QMessageBox& box,
+                                                              const Question& question,
+                                                              const QString& cancel);
 
 // A message text as a label shows it: "\r" breaks the line.
 QString shownText(QString text);

@@ -35,6 +35,25 @@ private slots:
         QCOMPARE(box.escapeButton(), no);
     }
 
+    void threeButtonBoxDefaultsToYesAndEscapesToCancel()
+    {
+        QMessageBox box;
+        const Question question{MessageIcon::Question, QStringLiteral("Bestätigen"),
+                                QStringLiteral("Änderungen speichern?"), QStringLiteral("Ja"),
+                                QStringLiteral("Nein")};
+        const auto [yes, no] = configureYesNoCancelBox(box, question, QStringLiteral("Abbrechen"));
+        QCOMPARE(box.icon(), QMessageBox::Question);
+        QCOMPARE(box.windowTitle(), QStringLiteral("Bestätigen"));
+        QCOMPARE(box.buttons().size(), 3);
+        QCOMPARE(yes->text(), QStringLiteral("Ja"));
+        QCOMPARE(no->text(), QStringLiteral("Nein"));
+        QCOMPARE(box.defaultButton(), yes);
+        QAbstractButton* cancel = box.escapeButton();
+        QVERIFY(cancel != yes && cancel != no);
+        QCOMPARE(cancel->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(box.buttonRole(cancel), QMessageBox::RejectRole);
+    }
+
     void filterBecomesQtNameFilters_data()
     {
         QTest::addColumn<QString>("filter");

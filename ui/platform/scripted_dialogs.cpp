@@ -19,19 +19,35 @@ void ScriptedDialogs::showMessage(QWidget*, const Message& box)
 
 void ScriptedDialogs::answerQuestion(bool yes)
 {
-    questionAnswers_.push_back(yes);
+    questionAnswers_.push_back(yes ? Answer::Yes : Answer::No);
 }
 
-bool ScriptedDialogs::askQuestion(QWidget*, const Question& question)
+void ScriptedDialogs::answerQuestion(Answer answer)
+{
+    questionAnswers_.push_back(answer);
+}
+
+Answer ScriptedDialogs::nextAnswer(const Question& question)
 {
     questions.push_back({question, QApplication::overrideCursor() != nullptr});
     if (whileQuestionShows)
         whileQuestionShows(question);
     if (questionAnswers_.empty())
-        return false;
-    const bool yes = questionAnswers_.front();
+        return Answer::No;
+    const Answer answer = questionAnswers_.front();
     questionAnswers_.pop_front();
-    return yes;
+    return answer;
+}
+
+bool ScriptedDialogs::askQuestion(QWidget*, const Question& question)
+{
+    return nextAnswer(question) == Answer::Yes;
+}
+
+Answer ScriptedDialogs::askYesNoCancel(QWidget*, const Question& question, const QString& cancel)
+{
+    cancelButtons.push_back(cancel);
+    return nextAnswer(question);
 }
 
 bool ScriptedDialogs::runFileDialog(QWidget*, FileDialog& dialog)

@@ -29,6 +29,9 @@ public:
     // The answer to the next question: true for its "yes" button. A question with no answer
     // left is answered "no".
     void answerQuestion(bool yes);
+    // The same for a question with three buttons; one with no answer left is answered "no",
+    // as one with two is. A Cancel answers a two-button question "no".
+    void answerQuestion(Answer answer);
 
     // The answer to the next file dialog: a file name, or std::nullopt for Cancel.
     // A file dialog with no answer left is cancelled.
@@ -36,6 +39,8 @@ public:
 
     void showMessage(QWidget* parent, const Message& box) override;
     bool askQuestion(QWidget* parent, const Question& question) override;
+    Answer askYesNoCancel(QWidget* parent, const Question& question,
+                          const QString& cancel) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     int runModal(QDialog& dialog) override;
     void openLink(const QUrl& link) override;
@@ -44,6 +49,8 @@ public:
     // Runs while each message shows, after it is recorded: the state behind a modal box.
     std::function<void(const Message&)> whileMessageShows;
     std::vector<ShownQuestion> questions;
+    // The third button of each question that had one, in order.
+    QStringList cancelButtons;
     // Runs while each question shows, after it is recorded.
     std::function<void(const Question&)> whileQuestionShows;
     std::vector<FileDialog> fileDialogs;  // as each was shown, before its answer
@@ -53,7 +60,9 @@ public:
     std::function<void(const QUrl&)> whileLinkOpens;
 
 private:
-    std::deque<bool> questionAnswers_;
+    Answer nextAnswer(const Question& question);
+
+    std::deque<Answer> questionAnswers_;
     std::deque<std::optional<QString>> fileAnswers_;
 };
 

@@ -1,0 +1,62 @@
+// Asking before an edit or the table's changes are dropped.
+
+#include "ui/main_window.h"
+
+#include "lang/entry_table.h"
+#include "ui/platform/cp1252.h"
+#include "ui/platform/interface_language.h"
+#include "ui/platform/messages.h"
+
+#include <QCloseEvent>
+
+namespace lexivane {
+
+bool TfrmMain::settlePendingEdit()
+{
+    if (!editPending_ || shownRow_ < 0)
+        return true;
+    const QString id = fromCp1252(lstIDItems_->id(shownRow_));
+    const QString question =
+        InInterfaceLanguage("Die Änderung an %s übernehmen?", "Apply the change to %s?");
+    switch (askYesNoCancel(dialogs_, this, QString(question).replace(QLatin1String("%s"), id))) {
+    case Answer::Yes: return storeEdit(shownRow_);
+    case Answer::No: showStoredText(shownRow_); return true;
+    case Answer::Cancel: break;
+    }
+    return false;
+}
+
+bool TfrmMain::settleUnsavedChanges()
+{
+    if (!settlePendingEdit())
+        return false;
+    if (!unsavedChanges_)
+        return true;
+    switch (askYesNoCancel(dialogs_, this,
+                           InInterfaceLanguage("Änderungen speichern?", "Save the changes?"))) {
+    case Answer::Yes: return saveTable();
+    case Answer::No: return true;
+    case Answer::Cancel: break;
+    }
+    return false;
+}
+
+bool TfrmMain::mayShowInstead(int row)
+{
+    if (!editPending_ || shownRow_ < 0 || row < 0)
+        return true;
+    // Showing the same entry again would only drop the edit.
+    return row != shownRow_ && settlePendingEdit();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = false;
+    runGuarded(dialogs_, this, [&] { mayClose = settleUnsavedChanges(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace lexivane

@@ -1,6 +1,7 @@
 #include "lang/replace_file.h"
 
 #include "lang/runtime_error.h"
+#include "lang/test_device_node.h"
 #include "lang/test_file_size_limit.h"
 #include "lang/test_temp_dir.h"
 #include "lang/test_unprivileged.h"
@@ -204,16 +205,6 @@ TEST(ReplaceFileSafelyTest, AFifoGetsTheBytesAsTheyComeAndStaysAFifo)
     }
 }
 
-// A character device node: made in the test's folder where the process may (root), else the
-// system's own, which a user cannot replace anyway.
-fs::path DeviceNode(const TempDir& dir, const char* name, unsigned minor)
-{
-    const fs::path made = dir / name;
-    if (::mknod(made.c_str(), S_IFCHR | 0666, makedev(1, minor)) == 0)
-        return made;
-    return fs::path("/dev") / name;
-}
-
 TEST(ReplaceFileSafelyTest, DeviceNodesAreWrittenAndStayDevices)
 {
     TempDir dir;
@@ -228,7 +219,7 @@ TEST(ReplaceFileSafelyTest, DeviceNodesAreWrittenAndStayDevices)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path node = DeviceNode(dir, c.name, c.minor);
+        const fs::path node = testing::DeviceNode(dir.path(), c.name, c.minor);
         std::string expected = c.outcome;
         if (const auto at = expected.find("PATH"); at != std::string::npos)
             expected.replace(at, 4, node.string());

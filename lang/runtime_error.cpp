@@ -41,7 +41,7 @@ int WindowsCodeForErrno(int err)
 FailureReason ReasonForErrno(int err)
 {
     switch (err) {
-    case ENOENT: return FailureReason::FileMissing;
+    case ENOENT: return FailureReason::None;
     case ENOTDIR: return FailureReason::FolderMissing;
     case EISDIR: return FailureReason::IsFolder;
     case EACCES:
@@ -63,7 +63,6 @@ struct ReasonWords {
 ReasonWords WordsFor(FailureReason reason)
 {
     switch (reason) {
-    case FailureReason::FileMissing: return {"Datei fehlt", "file does not exist"};
     case FailureReason::FolderMissing: return {"Ordner fehlt", "folder does not exist"};
     case FailureReason::IsFolder: return {"ist ein Ordner", "is a folder"};
     case FailureReason::AccessDenied: return {"keine Berechtigung", "permission denied"};

@@ -12,8 +12,7 @@ namespace lexivane {
 // Why a file operation failed, in plain words beside the run time's message, which often
 // says little ("E/A-Fehler 112").
 enum class FailureReason {
-    None,           // the run time's message says it all
-    FileMissing,
+    None,           // the run time's message says it all ("Datei nicht gefunden")
     FolderMissing,
     IsFolder,
     AccessDenied,

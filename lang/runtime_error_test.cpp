@@ -51,7 +51,7 @@ TEST(ReasonText, GivesThePlainReasonInEitherLanguage)
         {EDQUOT, "Datenträger voll", "disk full"},
         {EISDIR, "ist ein Ordner", "is a folder"},
         {ENOTDIR, "Ordner fehlt", "folder does not exist"},
-        {ENOENT, "Datei fehlt", "file does not exist"},
+        {ENOENT, "", ""},
         {EACCES, "keine Berechtigung", "permission denied"},
         {EROFS, "Datenträger schreibgeschützt", "read-only file system"},
         {ENAMETOOLONG, "Name zu lang", "name too long"},

@@ -23,7 +23,7 @@ int CheckFile(const std::string& file, bool mapped, FindingFormat format, std::s
         bytes = ReadWholeFile(file);
         parsed = ParseGxt(bytes);
     } catch (const std::exception& error) {
-        ReportError(file, error.what());
+        ReportFailure(file, error);
         return ExitFailure;
     }
     if (!parsed.refusal.empty()) {

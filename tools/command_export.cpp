@@ -1,8 +1,8 @@
 #include "tools/commands.h"
 
 #include "lang/byte_sink.h"
-#include "lang/replace_file.h"
 #include "tools/gxt_input.h"
+#include "tools/output_file.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
 
@@ -29,16 +29,6 @@ void ProduceTextForm(const InputFile& input, bool mapped, const ByteSink& sink)
     sink(piece);
 }
 
-// Standard output stops taking pieces after its first failure, which it reports.
-bool WriteStdoutInPieces(const InputFile& input, bool mapped)
-{
-    bool written = true;
-    ProduceTextForm(input, mapped, [&written](std::string_view piece) {
-        written = written && WriteStdout(piece);
-    });
-    return written;
-}
-
 } // namespace
 
 int RunExport(const Invocation& invocation)
@@ -49,18 +39,11 @@ int RunExport(const Invocation& invocation)
         return ExitFailure;
     const bool mapped = map == CharMapChoice::Mapped;
 
-    if (invocation.operands.size() < 2)
-        return WriteStdoutInPieces(input, mapped) ? ExitSuccess : ExitFailure;
-    const std::string& target = invocation.operands[1];
-    try {
-        ReplaceFileSafely(target, [&input, mapped](const ByteSink& sink) {
-            ProduceTextForm(input, mapped, sink);
-        });
-    } catch (const std::exception& error) {
-        ReportError(target, error.what());
-        return ExitFailure;
-    }
-    return ExitSuccess;
+    const std::string target = invocation.operands.size() < 2 ? "-" : invocation.operands[1];
+    const bool written = WriteOutput(target, invocation.operands[0], [&input, mapped](const ByteSink& sink) {
+        ProduceTextForm(input, mapped, sink);
+    });
+    return written ? ExitSuccess : ExitFailure;
 }
 
 } // namespace lexivane

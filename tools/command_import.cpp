@@ -3,15 +3,16 @@
 #include "lang/char_map.h"
 #include "lang/entry_table.h"
 #include "lang/gxt_write.h"
-#include "lang/replace_file.h"
 #include "lang/whole_file.h"
 #include "tools/gxt_input.h"
+#include "tools/output_file.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -80,9 +81,12 @@ int RunImport(const Invocation& invocation)
 
     std::optional<FileImage> input;
     try {
-        input.emplace(source);
+        if (source == "-")
+            input.emplace(FileImage::Descriptor{STDIN_FILENO});
+        else
+            input.emplace(source);
     } catch (const std::exception& error) {
-        ReportError(source, error.what());
+        ReportFailure(source, error);
         return ExitFailure;
     }
     // Every refusal is found here, before the target is touched.
@@ -100,13 +104,8 @@ int RunImport(const Invocation& invocation)
     }
 
     TextFormEntries entries(scanned.entries, map == CharMapChoice::Mapped);
-    try {
-        ReplaceFileSafely(target, [&entries](const ByteSink& sink) { WriteGxtTo(entries, sink); });
-    } catch (const std::exception& error) {
-        ReportError(target, error.what());
-        return ExitFailure;
-    }
-    return ExitSuccess;
+    const bool written = WriteOutput(target, source, [&entries](const ByteSink& sink) { WriteGxtTo(entries, sink); });
+    return written ? ExitSuccess : ExitFailure;
 }
 
 } // namespace lexivane

@@ -64,7 +64,9 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
                 "'# lexivane-gxt text 1' first, then one line per entry in table order: the\n"
                 "identifier, a TAB and the text. Escapes: \\\\ \\t \\n \\r, and \\xhh for other bytes\n"
                 "below 32, 127 and 81 8D 8F 90 9D; an identifier starting with '#' as \\x23.\n"
-                "Every other byte is its Windows-1252 character.\n",
+                "Every other byte is its Windows-1252 character. OUT '-' is standard output.\n"
+                "OUT is saved as the editor saves: a device or a pipe is written to, a link\n"
+                "followed; an OUT that is FILE itself is refused.\n",
      .run = RunExport},
     {.name = "import", .operands = "TEXTFILE OUT", .minOperands = 2, .maxOperands = 2,
      .takesCharMap = true, .takesSort = true, .takesAllowDuplicates = true,
@@ -76,7 +78,8 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
                 "character outside Windows-1252, an identifier longer than 8 bytes, a byte 0, a\n"
                 "carriage return that does not end a line, an identifier given twice, more than\n"
                 "16384 entries. Every bad line is named with its number (the first 20, then how\n"
-                "many more).\n",
+                "many more). TEXTFILE '-' is standard input; an OUT that is TEXTFILE itself is\n"
+                "refused.\n",
      .options = "  --sort          order the entries by the bytes of their identifiers (stable),\n"
                 "                  as the game's lookup needs\n"
                 "  --allow-duplicates\n"

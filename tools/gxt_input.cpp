@@ -20,7 +20,7 @@ bool ViewInputFile(const std::string& path, InputFile& input)
         }
         return true;
     } catch (const std::exception& error) {
-        ReportError(path, error.what());
+        ReportFailure(path, error);
         return false;
     }
 }
@@ -48,7 +48,7 @@ CharMapChoice SelectCharMap(const Invocation& invocation)
         LoadCharMap(path);
         return CharMapChoice::Mapped;
     } catch (const std::exception& error) {
-        ReportError(path.string(), error.what());
+        ReportFailure(path.string(), error);
         return CharMapChoice::Failed;
     }
 }

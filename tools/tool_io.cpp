@@ -1,5 +1,7 @@
 #include "tools/tool_io.h"
 
+#include "lang/runtime_error.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +22,17 @@ void ReportError(std::string_view file, std::string_view message)
     }
     line.push_back('\n');
     std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+void ReportFailure(std::string_view file, const std::exception& error)
+{
+    std::string message = error.what();
+    if (const auto* inOut = dynamic_cast<const InOutError*>(&error)) {
+        const std::string reason = ReasonText(*inOut, ReasonLanguage::English);
+        if (!reason.empty())
+            message += " (" + reason + ")";
+    }
+    ReportError(file, message);
 }
 
 void ReportUsage(std::string_view message, std::string_view command)

@@ -2,6 +2,7 @@
 
 // Messages and standard output for lexivane-gxt.
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ inline constexpr std::string_view ToolName = "lexivane-gxt";
 // "lexivane-gxt: FILE: message" on standard error. The core's message-box line breaks (CR)
 // become blanks, so that each message stays one line.
 void ReportError(std::string_view file, std::string_view message);
+
+// ReportError with the error's message and, where a file could not be read or written, the
+// plain reason: "lexivane-gxt: FILE: E/A-Fehler 112 (disk full)".
+void ReportFailure(std::string_view file, const std::exception& error);
 
 // "lexivane-gxt: message" and a hint where to find the usage, on standard error.
 void ReportUsage(std::string_view message, std::string_view command);

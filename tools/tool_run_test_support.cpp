@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
@@ -79,10 +80,10 @@ int ExitCodeOf(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-} // namespace
-
-ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& workingDir,
-                const std::map<std::string, std::optional<std::string>>& environment)
+// `input`, when given, becomes the child's standard input.
+ToolRun RunToolFrom(const std::vector<std::string>& args, const std::filesystem::path& workingDir,
+                    const std::map<std::string, std::optional<std::string>>& environment,
+                    const std::filesystem::path* input)
 {
     int outPipe[2];
     int errPipe[2];
@@ -96,6 +97,12 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::pat
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
+        if (input != nullptr) {
+            const int fd = ::open(input->c_str(), O_RDONLY);
+            if (fd < 0 || ::dup2(fd, STDIN_FILENO) < 0)
+                ::_exit(127);
+            ::close(fd);
+        }
         ::dup2(outPipe[1], STDOUT_FILENO);
         ::dup2(errPipe[1], STDERR_FILENO);
         ::close(outPipe[0]);
@@ -111,6 +118,20 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::pat
     Drain(outPipe[0], errPipe[0], run.out, run.err);
     run.exitCode = ExitCodeOf(pid);
     return run;
+}
+
+} // namespace
+
+ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& workingDir,
+                const std::map<std::string, std::optional<std::string>>& environment)
+{
+    return RunToolFrom(args, workingDir, environment, nullptr);
+}
+
+ToolRun RunToolWithInput(const std::vector<std::string>& args, const std::filesystem::path& workingDir,
+                         const std::filesystem::path& input)
+{
+    return RunToolFrom(args, workingDir, {{"NO_COLOR", std::nullopt}}, &input);
 }
 
 ToolRun RunToolOnTerminal(const std::vector<std::string>& args,

@@ -20,6 +20,10 @@ struct ToolRun {
 ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& workingDir,
                 const std::map<std::string, std::optional<std::string>>& environment = {});
 
+// As RunTool without NO_COLOR, with the file `input` as standard input.
+ToolRun RunToolWithInput(const std::vector<std::string>& args, const std::filesystem::path& workingDir,
+                         const std::filesystem::path& input);
+
 // As RunTool, with standard output and standard error on a pseudo terminal (which writes
 // line feeds as CR LF); `err` stays empty.
 ToolRun RunToolOnTerminal(const std::vector<std::string>& args,

@@ -109,7 +109,7 @@ TEST(ParseGxt, CountsWideUnitsPerEntry)
 
 TEST(ParseGxt, LongTextsKeepEveryLowByteAndCountEveryWideUnit)
 {
-    // Lengths around the multiples of four units, every byte value, high bytes here and there.
+    // Short and long texts, every byte value, high bytes here and there.
     for (std::size_t length : {4u, 5u, 7u, 8u, 9u, 63u, 64u, 255u, 1000u}) {
         std::string text;
         std::string data;

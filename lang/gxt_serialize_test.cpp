@@ -33,7 +33,7 @@ TEST_F(SerializeGxtTest, TwoEntryTableIsTheFortyEightByteFile)
 
 TEST_F(SerializeGxtTest, EveryTextLengthWritesEachByteAsALowByte)
 {
-    // Lengths around the four characters written at a time, with high and zero-adjacent bytes.
+    // Texts of every length up to nine, with high and zero-adjacent bytes.
     std::vector<std::pair<std::string, std::string>> entries;
     std::string expectedData;
     for (int length = 0; length <= 9; ++length) {

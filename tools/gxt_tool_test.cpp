@@ -12,7 +12,7 @@ TEST_F(GxtToolTest, HelpForTheToolAndEachCommand)
     const ToolRun tool = Run({"--help"});
     EXPECT_EQ(tool.exitCode, 0);
     EXPECT_EQ(tool.err, "");
-    for (const std::string command : {"list", "show", "find", "export", "import", "check"}) {
+    for (const std::string command : {"list", "show", "find", "export", "import", "check", "compare"}) {
         EXPECT_NE(tool.out.find("\n  " + command + " "), std::string::npos) << command;
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{command, "--help"}, {"help", command}}) {
@@ -23,6 +23,11 @@ TEST_F(GxtToolTest, HelpForTheToolAndEachCommand)
     }
     EXPECT_NE(Run({"show", "--help"}).out.find("--styled"), std::string::npos);
     EXPECT_NE(Run({"import", "--help"}).out.find("--sort"), std::string::npos);
+    EXPECT_NE(Run({"import", "--help"}).out.find("--allow-duplicates"), std::string::npos);
+    for (const std::string command : {"check", "compare"})
+        EXPECT_NE(Run({command, "--help"}).out.find("--format FORMAT"), std::string::npos) << command;
+    EXPECT_NE(Run({"compare", "--help"}).out.find("--only KIND"), std::string::npos);
+    EXPECT_EQ(Run({"list", "--help"}).out.find("--format"), std::string::npos);
 }
 
 TEST_F(GxtToolTest, VersionOfTheToolAndEachCommand)
@@ -30,6 +35,7 @@ TEST_F(GxtToolTest, VersionOfTheToolAndEachCommand)
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--version"}, {"list", "--version"}, {"show", "--version"}, {"find", "--version"},
              {"export", "--version"}, {"import", "--version"}, {"check", "--version"},
+             {"compare", "--version"},
              {"check", "missing.gxt", "--version"}}) {
         const ToolRun run = Run(args);
         EXPECT_EQ(run.exitCode, 0) << ::testing::PrintToString(args);

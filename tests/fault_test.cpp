@@ -14,7 +14,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -116,16 +115,15 @@ TEST(KilledSave, LeavesTheOldOrTheNewFileAndNoTemporary)
     for (std::size_t i = 0; i < fresh.size(); ++i)
         fresh[i] = static_cast<char>(i % 251);
 
-    // The kills fall anywhere from before the save starts to after it ends.
+    // The kills sweep from before the save starts to after it ends.
     WriteBytes(path, old);
     const auto start = std::chrono::steady_clock::now();
     ReplaceFileSafely(path, fresh);
-    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-    std::mt19937 random(18);
-    std::uniform_int_distribution<long> delay(0, 2 * saveTime.count() + 1);
+    const auto saveTime = std::chrono::steady_clock::now() - start;
+    const int rounds = 40;
 
     int keptOld = 0;
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         WriteBytes(path, old);
         const pid_t child = ::fork();
@@ -138,7 +136,7 @@ TEST(KilledSave, LeavesTheOldOrTheNewFileAndNoTemporary)
             }
             ::_exit(0);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        std::this_thread::sleep_for(saveTime * round * 3 / (2 * rounds));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -150,7 +148,7 @@ TEST(KilledSave, LeavesTheOldOrTheNewFileAndNoTemporary)
         else
             EXPECT_TRUE(now == fresh) << "a mixed file of " << now.size() << " bytes";
     }
-    // Some kills came before the rename: the test saw saves cut short.
+    // The first kills came before the rename: the test saw saves cut short.
     EXPECT_GT(keptOld, 0);
 }
 

@@ -8,28 +8,11 @@
 #include "ui/platform/upper_case_validator.h"
 
 #include <QAction>
-#include <QFile>
 #include <QKeySequence>
 
 #include <optional>
 
 namespace lexivane {
-namespace {
-
-// The folders of `places`, absolute, as the user can look them up.
-QStringList placeNames(const std::vector<std::filesystem::path>& places)
-{
-    QStringList folders;
-    for (const std::filesystem::path& place : places) {
-        std::error_code ignored;
-        folders << QFile::decodeName(
-            std::filesystem::absolute(place, ignored).parent_path().string().c_str());
-    }
-    return folders;
-}
-
-} // namespace
-
 TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapPlaces,
                    QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -46,6 +29,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
     txtQuick->setValidator(new UpperCaseValidator(txtQuick));
     designDialogs();
     wireHandlers();
+    acceptFileDrops();
     // A failing step is shown at once, before the window is; the window then works on.
     runHandler(this, &TfrmMain::FormCreate);
 }
@@ -55,7 +39,7 @@ void TfrmMain::FormCreate(QObject*)
     // The colour tag table is a constant of the markup layer: nothing to fill here.
     const std::optional<std::filesystem::path> charMap = FirstExisting(charMapPlaces_);
     if (!charMap) {
-        showMissingFileBox(dialogs_, this, QStringLiteral("char.txt"), placeNames(charMapPlaces_));
+        showMissingFileBox(dialogs_, this, QStringLiteral("char.txt"), charMapPlaces_);
         return;
     }
     LoadCharMap(*charMap);
@@ -75,6 +59,9 @@ void TfrmMain::wireHandlers()
     auto* actSearch = new QAction(this);
     actSearch->setShortcut(Qt::Key_F3);
     addAction(actSearch);
+    auto* actHelp = new QAction(this);
+    actHelp->setShortcut(QKeySequence::HelpContents);
+    addAction(actHelp);
     auto* actApply = new QAction(this);
     actApply->setShortcuts({Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter});
     addAction(actApply);
@@ -98,6 +85,7 @@ void TfrmMain::wireHandlers()
     bind(cmdAbout, &QPushButton::clicked, &TfrmMain::cmdAboutClick);
     bind(cmdUpdate, &QPushButton::clicked, &TfrmMain::cmdUpdateClick);
     bind(Button1, &QPushButton::clicked, &TfrmMain::Button1Click);
+    bind(actHelp, &QAction::triggered, &TfrmMain::helpKeyPressed);
 }
 
 void TfrmMain::runHandler(QObject* sender, Handler handler)

@@ -47,9 +47,15 @@ public:
     void cmdAboutClick(QObject* Sender);
     void cmdUpdateClick(QObject* Sender);
     void Button1Click(QObject* Sender);
+    // F1: the ReadMe, with the reference of the tags, in the user's viewer.
+    void helpKeyPressed(QObject* Sender);
 
     // The About dialog that cmdAbout shows; created after this window.
     void setAboutDialog(TfrmAbout* frmAbout);
+
+    // Opens `fileName` as Open does once its dialog has closed: for a file named on the
+    // command line or dropped on the window.
+    void openFile(const QString& fileName);
 
     // True while the tag census walks the entries; Open and Apply do nothing meanwhile.
     bool censusRunning() const { return censusRunning_; }
@@ -82,6 +88,9 @@ public:
 
     FileDialog dlgOpen;
     FileDialog dlgSave;
+    // Where F1 looks for the ReadMe, the first that exists: the one that came with the program.
+    std::vector<std::filesystem::path> readMePlaces =
+        ProgramFilePlaces(RunningProgramDir(), "share/doc/lexivane/ReadMe.md", "doc/ReadMe.md");
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,7 +108,14 @@ private:
     // Whether the editor may show item `row` in place of the one it shows.
     bool mayShowInstead(int row);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     void designDialogs();
+    // Loads `fileName` into the table and the list and tells the count, as Open does once
+    // its dialog has closed and any unsaved change is settled.
+    void loadFile(const QString& fileName);
+    // Files dropped on the window or any of its controls open.
+    void acceptFileDrops();
     void wireHandlers();
     void runHandler(QObject* sender, Handler handler);
     // Whether an edit of list item `row` may be stored: yes when it risks nothing the game

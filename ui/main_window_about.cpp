@@ -1,9 +1,15 @@
-// The About dialog and the update page.
+// The About dialog, the update page and the ReadMe.
 
 #include "ui/main_window.h"
 
 #include "ui/about_dialog.h"
+#include "ui/platform/messages.h"
 #include "ui/web_links.h"
+
+#include <QFile>
+#include <QUrl>
+
+#include <optional>
 
 namespace lexivane {
 
@@ -21,6 +27,16 @@ void TfrmMain::cmdAboutClick(QObject*)
 void TfrmMain::cmdUpdateClick(QObject*)
 {
     dialogs_.openLink(updateLink());
+}
+
+void TfrmMain::helpKeyPressed(QObject*)
+{
+    const std::optional<std::filesystem::path> readMe = FirstExisting(readMePlaces);
+    if (!readMe) {
+        showMissingFileBox(dialogs_, this, QStringLiteral("ReadMe.md"), readMePlaces);
+        return;
+    }
+    dialogs_.openLink(QUrl::fromLocalFile(QFile::decodeName(readMe->string().c_str())));
 }
 
 } // namespace lexivane

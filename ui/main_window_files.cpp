@@ -1,4 +1,5 @@
-// Open and Save, and the two file dialogs as designed.
+// Open and Save, the two file dialogs as designed, and files opened from outside: named on
+// the command line or dropped on the window.
 
 #include "ui/main_window.h"
 
@@ -10,8 +11,12 @@
 #include "ui/platform/messages.h"
 
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 
 #include <utility>
 
@@ -43,6 +48,15 @@ QString withNumber(QString format, long long number)
     return format.replace(QLatin1String("%d"), QString::number(number));
 }
 
+// One local file, dragged from a file manager; its name, or empty for anything else.
+QString droppedFile(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
 } // namespace
 
 void TfrmMain::designDialogs()
@@ -64,9 +78,24 @@ void TfrmMain::cmdOpenClick(QObject*)
         return;
     if (!dialogs_.runFileDialog(this, dlgOpen))
         return;
+    loadFile(dlgOpen.fileName);
+}
+
+void TfrmMain::openFile(const QString& fileName)
+{
+    runGuarded(dialogs_, this, [this, &fileName] {
+        if (censusRunning() || !settleUnsavedChanges())
+            return;
+        loadFile(fileName);
+    });
+}
+
+void TfrmMain::loadFile(const QString& fileName)
+{
     // Until the file has loaded, Save proposes no name: a damaged file is not offered to be
-    // written over.
-    const QString chosen = std::exchange(dlgOpen.fileName, QString());
+    // written over. Copied first, since it may be the open dialog's own name.
+    const QString chosen = fileName;
+    dlgOpen.fileName.clear();
     GxtLoadResult result;
     {
         BusyCursor busy;
@@ -91,6 +120,42 @@ void TfrmMain::cmdOpenClick(QObject*)
         showMessageDialog(dialogs_, this, MessageIcon::Warning,
                           withNumber(WideCharsWarningFormat(), result.wideUnits));
     }
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // A file dropped anywhere on the window opens, also over a control that takes text.
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (droppedFile(drag->mimeData()).isEmpty())
+            break;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString fileName = droppedFile(drop->mimeData());
+        if (fileName.isEmpty())
+            break;
+        drop->acceptProposedAction();
+        // After the drag has ended, so that the file manager is not kept waiting on messages.
+        QTimer::singleShot(0, this, [this, fileName] { openFile(fileName); });
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmMain::acceptFileDrops()
+{
+    setAcceptDrops(true);
+    installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
 }
 
 void TfrmMain::cmdSaveClick(QObject*)

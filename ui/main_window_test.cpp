@@ -251,6 +251,41 @@ private slots:
         QCOMPARE(e_->window->cmdLang->toolTip(), QStringLiteral("Switch to english"));
     }
 
+    void f1OpensTheReadMeThatCameWithTheProgram_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("installed") << true;
+        QTest::newRow("missing") << false;
+    }
+
+    void f1OpensTheReadMeThatCameWithTheProgram()
+    {
+        QFETCH(bool, installed);
+        TfrmMain& w = *e_->window;
+        QVERIFY(e_->folder().mkpath(QStringLiteral("share/doc/lexivane")));
+        QVERIFY(e_->folder().mkpath(QStringLiteral("build/doc")));
+        const QString readMe = e_->path(QStringLiteral("build/doc/ReadMe.md"));
+        if (installed)
+            e_->writeFile(QStringLiteral("build/doc/ReadMe.md"), "# ReadMe\n");
+        w.readMePlaces = {QFile::encodeName(e_->path(QStringLiteral("share/doc/lexivane/ReadMe.md"))).toStdString(),
+                          QFile::encodeName(readMe).toStdString()};
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.lstID, Qt::Key_F1);
+        if (installed) {
+            QCOMPARE(e_->dialogs.links, std::vector<QUrl>{QUrl::fromLocalFile(readMe)});
+            QVERIFY(e_->dialogs.messages.empty());
+        } else {
+            QVERIFY(e_->dialogs.links.empty());
+            QCOMPARE(e_->dialogs.messages.size(), 1u);
+            QCOMPARE(e_->lastMessage().icon, MessageIcon::Error);
+            QCOMPARE(e_->lastMessage().text,
+                     QStringLiteral("Datei nicht gefunden.\r\rReadMe.md, gesucht in:\r%1\r%2")
+                         .arg(e_->path(QStringLiteral("share/doc/lexivane")),
+                              e_->path(QStringLiteral("build/doc"))));
+        }
+    }
+
     void languageSwitchTwice()
     {
         TfrmMain& w = *e_->window;

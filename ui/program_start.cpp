@@ -1,21 +1,47 @@
 #include "ui/program_start.h"
 
 #include "ui/about_dialog.h"
+#include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/platform/interface_font.h"
+#include "ui/platform/messages.h"
 #include "ui/platform/qt_dialogs.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
 
 namespace lexivane {
+namespace {
+
+// Prints the help, the version or the error; the exit code.
+int answerOnly(const CommandLine& commandLine)
+{
+    const QByteArray text = commandLine.output.toLocal8Bit();
+    const bool failed = commandLine.action == CommandLine::Action::Fail;
+    std::fputs(text.constData(), failed ? stderr : stdout);
+    return failed ? 1 : 0;
+}
+
+} // namespace
 
 int runLexivane(int argc, char** argv)
 {
+    // The help and the version need no window system: read them without one.
+    if (AsksForTextOnly(argc, argv)) {
+        const QCoreApplication application(argc, argv);
+        NameApplication();
+        return answerOnly(ParseCommandLine(QCoreApplication::arguments()));
+    }
+
     QApplication application(argc, argv);
-    // The title of message boxes is ApplicationTitle; Qt's display name is left unset, since
-    // Qt would append it to every window caption.
-    QApplication::setApplicationName(QStringLiteral("Lexivane"));
+    NameApplication();
+    const CommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
+    if (commandLine.action != CommandLine::Action::Start)
+        return answerOnly(commandLine);
     // Lets the desktop match the window to its desktop entry and icon.
     QApplication::setDesktopFileName(QStringLiteral("org.lexivane.Lexivane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lexivane.svg")));
@@ -27,6 +53,12 @@ int runLexivane(int argc, char** argv)
     TfrmAbout frmAbout(dialogs, &frmMain);
     frmMain.setAboutDialog(&frmAbout);
     frmMain.show();
+    // Once the window is up, so that the count message stands over it as after Open.
+    if (!commandLine.file.isEmpty()) {
+        QTimer::singleShot(0, &frmMain, [&frmMain, &commandLine] {
+            frmMain.openFile(commandLine.file);
+        });
+    }
     return QApplication::exec();
 }
 

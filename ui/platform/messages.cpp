@@ -3,6 +3,9 @@
 #include "lang/runtime_error.h"
 #include "ui/platform/interface_language.h"
 
+#include <QFile>
+#include <QStringList>
+
 namespace lexivane {
 namespace {
 
@@ -61,8 +64,15 @@ void showExceptionBox(Dialogs& dialogs, QWidget* parent, const QString& message)
 }
 
 void showMissingFileBox(Dialogs& dialogs, QWidget* parent, const QString& fileName,
-                        const QStringList& folders)
+                        const std::vector<std::filesystem::path>& places)
 {
+    // Absolute, so the user can look them up.
+    QStringList folders;
+    for (const std::filesystem::path& place : places) {
+        std::error_code ignored;
+        folders << QFile::decodeName(
+            std::filesystem::absolute(place, ignored).parent_path().string().c_str());
+    }
     const QString message = QString::fromUtf8(InOutMessage(FileNotFoundCode));
     const QString lookedIn = InInterfaceLanguage("%s, gesucht in:", "%s, looked for in:")
                                  .replace(QLatin1String("%s"), fileName);

@@ -7,10 +7,11 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <exception>
+#include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace lexivane {
 
@@ -35,11 +36,11 @@ QString exceptionBoxText(const QString& message);
 
 void showExceptionBox(Dialogs& dialogs, QWidget* parent, const QString& message);
 
-// The exception box for a side file that none of `folders` holds: the run time's message,
+// The exception box for a side file that none of `places` holds: the run time's message,
 // then the file's name and the folders looked in, so that it does not read as if the file
 // the user works on were missing.
 void showMissingFileBox(Dialogs& dialogs, QWidget* parent, const QString& fileName,
-                        const QStringList& folders);
+                        const std::vector<std::filesystem::path>& places);
 
 // Runs an event handler and shows any error that ends it in the exception box, so that no
 // exception reaches Qt's event loop and the program carries on.

@@ -101,6 +101,41 @@ std::string MapChars(std::string_view text, std::uint8_t direction)
     return result;
 }
 
+namespace {
+
+bool Storable(const DirectionTables& tables, std::uint8_t display)
+{
+    const std::uint8_t file = tables.toFile[display];
+    return file != 0 && tables.toDisplay[file] == display;
+}
+
+std::uint8_t Byte(char c) { return static_cast<std::uint8_t>(c); }
+
+} // namespace
+
+bool DisplayCharStorable(char display)
+{
+    return Storable(Tables(), Byte(display));
+}
+
+std::size_t FirstUnstorable(std::string_view text)
+{
+    const DirectionTables& tables = Tables();
+    const auto found = std::find_if(text.begin(), text.end(),
+                                    [&tables](char c) { return !Storable(tables, Byte(c)); });
+    return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
+}
+
+std::size_t FirstNotComingBack(std::string_view text)
+{
+    const DirectionTables& tables = Tables();
+    const auto found = std::find_if(text.begin(), text.end(), [&tables](char c) {
+        const std::uint8_t display = tables.toDisplay[Byte(c)];
+        return !Storable(tables, display) || tables.toFile[display] != Byte(c);
+    });
+    return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
+}
+
 std::array<char, 256> CapitalDisplayTable()
 {
     const ByteTable& toDisplay = Tables().toDisplay;

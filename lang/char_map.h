@@ -4,6 +4,7 @@
 // the file byte that stands for it in a language file.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -26,6 +27,18 @@ void LoadCharMap(const std::filesystem::path& path = "char.txt");
 
 // Converts every byte through the map; the result has the length of `text`.
 std::string MapChars(std::string_view text, std::uint8_t direction);
+
+// Whether a display character can be stored: mapped to the file and back it gives itself, and
+// its file byte is not 0, which would end the text there.
+bool DisplayCharStorable(char display);
+
+// The position of the first display character of `text` that cannot be stored; npos when
+// every one can.
+std::size_t FirstUnstorable(std::string_view text);
+
+// The position of the first file byte of `text` that does not come back when it is shown and
+// stored again (two file bytes that show as one display character); npos when every one does.
+std::size_t FirstNotComingBack(std::string_view text);
 
 // Each file byte's display character, the letters a to z then turned into A to Z: a text
 // search folds through it in one step, without a mapped copy of each text.

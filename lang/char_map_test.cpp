@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LastLineWithoutBreak", "065 066\r\n067 068", {{65, 66}, {67, 68}}, ""},
         LineCase{"LoneCarriageReturns", "065 066\r067 068\r", {{65, 66}, {67, 68}}, ""},
         LineCase{"LineFeedsAloneMakeOneLine", "065 066\n067 068\n069 070\n", {{65, 66}}, ""},
-        LineCase{"LineFeedAfterCrLfStartsTheNextLine", "065 066\r\n\n67 068", {{65, 66}}, Invalid("\n67")},
+        LineCase{"LineFeedAfterCrLfStartsTheNextLine", "065 066\r\n\n67 068", {{65, 66}}, Invalid("\\x0a67")},
         LineCase{"EmptyLineAtTheEnd", "065 066\r\n067 068\r\n\r\n", {{65, 66}, {67, 68}}, Invalid("")},
         LineCase{"BlankLine", "065 066\r\n       \r\n", {{65, 66}}, Invalid("   ")},
         LineCase{"OnlyALineBreak", "\r\n", {}, Invalid("")},
@@ -239,6 +239,76 @@ TEST_F(MapCharsTest, CapitalDisplayTableMapsThenTurnsOnlyAToZIntoCapitals)
     EXPECT_EQ(table['q'], '{');
     EXPECT_EQ(table[172], '\xfc');
     EXPECT_EQ(table['Z'], 'Z');
+}
+
+struct StorableCase {
+    const char* name;
+    std::string map;          // char.txt
+    std::string unstorable;   // every display character that cannot be stored
+    std::string notComingBack;  // every file byte that does not come back
+};
+
+void PrintTo(const StorableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StorableRule : public CharMapFile, public ::testing::WithParamInterface<StorableCase> {};
+
+// Every byte tested alone and within a text, so that the text's first one is found too.
+TEST_P(StorableRule, NamesExactlyTheCharactersThatDoNotComeBack)
+{
+    ASSERT_EQ(load(GetParam().map), std::nullopt);
+    std::string unstorable;
+    std::string notComingBack;
+    for (const char c : AllBytes()) {
+        if (!DisplayCharStorable(c)) {
+            unstorable += c;
+        }
+        if (FirstNotComingBack(std::string(1, c)) == 0) {
+            notComingBack += c;
+        }
+    }
+    EXPECT_EQ(unstorable, GetParam().unstorable);
+    EXPECT_EQ(notComingBack, GetParam().notComingBack);
+
+    // Within a text the first such byte is found, behind one that is fine.
+    const std::string& bad = GetParam().unstorable;
+    EXPECT_EQ(FirstUnstorable("x" + bad.substr(bad.size() - 1) + bad), 1u);
+    EXPECT_EQ(FirstUnstorable("xyz"), std::string_view::npos);
+    const std::string& lost = GetParam().notComingBack;
+    EXPECT_EQ(FirstNotComingBack("x" + lost.substr(lost.size() - 1) + lost), 1u);
+    EXPECT_EQ(FirstNotComingBack("xyz"), std::string_view::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, StorableRule,
+    ::testing::Values(
+        // Byte 0 would end the text.
+        StorableCase{"NoMap", "", std::string(1, '\0'), std::string(1, '\0')},
+        // B is stored as itself, which shows as A; file byte A shows as A, which is stored as B.
+        StorableCase{"OnePair", "065 066", std::string("\0B", 2), std::string("\0A", 2)},
+        // A is stored as byte 0; so file byte A, shown as itself, would be stored as 0.
+        StorableCase{"MapToByteZero", "065 000", std::string("\0A", 2), std::string("\0A", 2)},
+        // Two file bytes show as 'e': 'd' is stored as the byte that shows as 'e'.
+        StorableCase{"TwoFileBytesOneCharacter", "100 150\r\n101 150", std::string("\0d\x96", 3),
+                     std::string("\0de", 3)},
+        // The euro sign is stored as 128, which shows as A grave; so does file byte 192.
+        StorableCase{"FontLetter", "192 128", std::string("\0\x80", 2), std::string("\0\xc0", 2)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CharMapFile, AFullMapCanStoreByteZeroAsDisplayCharacter)
+{
+    std::string bytes = "000 065\r\n";
+    for (int k = 1; k < 127; ++k) {
+        bytes += "200 201\r\n";
+    }
+    ASSERT_EQ(load(bytes), std::nullopt);
+    EXPECT_TRUE(DisplayCharStorable('\0'));
+    EXPECT_FALSE(DisplayCharStorable('A'));   // stored as A, which shows as byte 0
+    EXPECT_EQ(FirstUnstorable(std::string("a\0zA", 4)), 3u);
+    EXPECT_EQ(FirstNotComingBack("abc"), std::string_view::npos);
+    EXPECT_EQ(FirstUnstorable(""), std::string_view::npos);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "lang/runtime_error.h"
 
-#include "lang/windows1252.h"
+#include "lang/message_text.h"
 
 #include <cerrno>
 #include <system_error>
@@ -114,7 +114,7 @@ std::string ReasonText(const InOutError& error, ReasonLanguage language)
 ConvertError MakeConvertError(std::string_view field)
 {
     std::string message = "'";
-    message += Windows1252ToUtf8(field);
+    message += Windows1252ForMessage(field);
     message += "' ist kein gültiger Integerwert";
     return ConvertError(message);
 }

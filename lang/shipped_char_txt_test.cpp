@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace lexivane {
 namespace {
 
@@ -53,6 +55,34 @@ TEST_F(ShippedCharTxt, LoadsTheFontPairs)
     EXPECT_EQ(MapChars(fileBytes, MapToDisplay), kDisplay);
     EXPECT_EQ(MapChars(kDisplay, MapToFile), fileBytes);
     EXPECT_EQ(MapChars("Hallo", MapToDisplay), "Hallo");
+}
+
+// The font's letters stand at 128 and up, so the file bytes of those letters' own codes show
+// as the same letters: none of them comes back, and the codes the letters took cannot be typed.
+TEST_F(ShippedCharTxt, NamesTheBytesThatDoNotComeBack)
+{
+    LoadCharMap(path);
+    std::string lost;
+    std::string unstorable;
+    for (int b = 1; b < 256; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        if (FirstNotComingBack(one) == 0) {
+            lost += one;
+        }
+        if (!DisplayCharStorable(one[0])) {
+            unstorable += one;
+        }
+    }
+    std::string letters = kDisplay;
+    std::erase(letters, '\xA1');  // its own code, 161, is a font byte itself
+    std::sort(letters.begin(), letters.end(),
+              [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
+    EXPECT_EQ(lost, letters);
+    EXPECT_EQ(lost.size(), 48u);
+    EXPECT_EQ(unstorable.size(), 48u);
+    EXPECT_FALSE(DisplayCharStorable('\x80'));  // the euro sign: stored as 128, shown as A grave
+    EXPECT_TRUE(DisplayCharStorable('\xC0'));
+    EXPECT_EQ(FirstUnstorable("Hallo \xC4rger \xBF? \x80"), 15u);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace lexivane {
 namespace {
 
@@ -47,8 +50,26 @@ TEST_P(StrToIntBad, IsAConversionErrorNamingTheField)
 
 INSTANTIATE_TEST_SUITE_P(Fields, StrToIntBad,
                          ::testing::Values("", " ", "   ", "65 ", "6 5", "abc", "1a", "+", "-", "$", "x", "0x", "$-1",
-                                           "-$1", "-x1", "+0x1", "0x-", "\t65", "65\n", "1.5", "$G", "2147483648",
+                                           "-$1", "-x1", "+0x1", "0x-", "1.5", "$G", "2147483648",
                                            "-2147483649", "$100000000"));
+
+// A field's control bytes never reach a terminal or a dialog raw.
+TEST(StrToInt, QuotesAFieldsControlBytes)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"\t65", "'\\x0965' ist kein gültiger Integerwert"},
+        {"65\n", "'65\\x0a' ist kein gültiger Integerwert"},
+        {"\x1b" "c", "'\\x1bc' ist kein gültiger Integerwert"},
+    };
+    for (const auto& [field, message] : cases) {
+        try {
+            StrToInt(field);
+            ADD_FAILURE() << "converted " << field;
+        } catch (const ConvertError& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+    }
+}
 
 TEST(StrToInt, NamesANonAsciiFieldInUtf8)
 {

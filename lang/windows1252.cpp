@@ -70,15 +70,4 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
-std::string Windows1252ToUtf8(std::string_view bytes)
-{
-    std::string out;
-    out.reserve(bytes.size() * 3);
-    for (const char c : bytes) {
-        const char32_t cp = Windows1252ToCodePoint(static_cast<std::uint8_t>(c));
-        AppendUtf8(out, cp == NoCodePoint ? U'\uFFFD' : cp);
-    }
-    return out;
-}
-
 } // namespace lexivane

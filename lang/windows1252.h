@@ -20,7 +20,4 @@ int Windows1252FromCodePoint(char32_t codePoint);
 // Appends the code point's UTF-8 encoding (code points up to U+FFFF, all this page needs).
 void AppendUtf8(std::string& out, char32_t codePoint);
 
-// Windows-1252 text as UTF-8, for messages; an undefined code becomes U+FFFD.
-std::string Windows1252ToUtf8(std::string_view bytes);
-
 } // namespace lexivane

@@ -3,6 +3,7 @@
 #include "lang/char_map.h"
 #include "lang/entry_table.h"
 #include "lang/gxt_write.h"
+#include "lang/message_text.h"
 #include "lang/whole_file.h"
 #include "tools/gxt_input.h"
 #include "tools/output_file.h"
@@ -46,6 +47,30 @@ private:
     bool mapped_;
     std::string decoded_;
 };
+
+// Why the map cannot store the display character: the file byte it goes to ends a text, or
+// reads back as another character.
+std::string UnstorableReason(char display)
+{
+    const std::string file = MapChars(std::string_view(&display, 1), MapToFile);
+    std::string reason = "text: \"" + Windows1252ForMessage({&display, 1})
+                         + "\" cannot be stored through the character map: ";
+    if (file[0] == '\0')
+        return reason + "it maps to byte 0, which ends a text";
+    return reason + "it reads back as \"" + Windows1252ForMessage(MapChars(file, MapToDisplay)) + "\"";
+}
+
+// Every line whose text the map would change, with its first such character.
+void RefuseUnstorableTexts(const std::vector<TextFormSpan>& entries, TextFormRefusals& refusals)
+{
+    std::string buffer;
+    for (const TextFormSpan& entry : entries) {
+        const std::string_view text = SpanText(entry, buffer);
+        const std::size_t at = FirstUnstorable(text);
+        if (at != std::string_view::npos)
+            refusals.add(entry.line, UnstorableReason(text[at]));
+    }
+}
 
 // The game finds only one entry of an identifier.
 void RefuseDuplicateIdentifiers(const std::vector<TextFormSpan>& entries, TextFormRefusals& refusals)
@@ -93,6 +118,9 @@ int RunImport(const Invocation& invocation)
     TextFormScan scanned = ScanTextForm(input->bytes(), MaxEntries);
     if (!invocation.allowDuplicates)
         RefuseDuplicateIdentifiers(scanned.entries, scanned.refusals);
+    const bool mapped = map == CharMapChoice::Mapped;
+    if (mapped)
+        RefuseUnstorableTexts(scanned.entries, scanned.refusals);
     if (!scanned.refusals.empty()) {
         ReportRefusals(source, scanned.refusals);
         return ExitFailure;
@@ -103,7 +131,7 @@ int RunImport(const Invocation& invocation)
                          [](const TextFormSpan& a, const TextFormSpan& b) { return a.id() < b.id(); });
     }
 
-    TextFormEntries entries(scanned.entries, map == CharMapChoice::Mapped);
+    TextFormEntries entries(scanned.entries, mapped);
     const bool written = WriteOutput(target, source, [&entries](const ByteSink& sink) { WriteGxtTo(entries, sink); });
     return written ? ExitSuccess : ExitFailure;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 namespace lexivane::testing {
 namespace {
@@ -221,6 +222,86 @@ TEST_F(ExportImportTest, MappedRoundTripWhereTheMapPairsCodesOneToOne)
     ASSERT_EQ(Run({"import", "--allow-duplicates", "a.txt", "b.gxt"}).exitCode, 0);
     EXPECT_EQ(Read("b.gxt"), original);
     EXPECT_NE(Read("a.txt"), Run({"export", "--raw", "a.gxt"}).out);
+}
+
+// A map that cannot carry a character both ways refuses the line rather than store another.
+TEST_F(ExportImportTest, ImportRefusesEveryLineTheMapWouldChange)
+{
+    struct Case {
+        const char* name;
+        std::string map;
+        std::string text;     // as in the text form
+        std::string reason;   // after "line 2: text: "
+    };
+    const Case cases[] = {
+        {"ShowsAsAnother", CharMapLine(65, 66), "aB", "\"B\" cannot be stored through the character map: it reads back as \"A\""},
+        {"StoredAsByteZero", CharMapLine(65, 0), "xA", "\"A\" cannot be stored through the character map: it maps to byte 0, which ends a text"},
+        {"EuroOnTheFontMap", CharMapLine(192, 128), "5 \u20AC", "\"\u20AC\" cannot be stored through the character map: it reads back as \"\u00C0\""},
+        {"ReadsBackAsAControlByte", CharMapLine(1, 65), "A", "\"A\" cannot be stored through the character map: it reads back as \"\\x01\""},
+        {"EscapedByte", CharMapLine(65, 66), "\\x42", "\"B\" cannot be stored through the character map: it reads back as \"A\""},
+    };
+    for (const Case& c : cases) {
+        Write("char.txt", c.map);
+        Write("in.txt", "GOOD\tok\nBAD\t" + c.text + "\nALSO\t" + c.text + c.text + "\n");
+        Write("out.gxt", "old");
+        const ToolRun run = Run({"import", "in.txt", "out.gxt"});
+        EXPECT_EQ(run.exitCode, 2) << c.name;
+        EXPECT_EQ(run.err, "lexivane-gxt: in.txt: line 2: text: " + c.reason + "\n"
+                               + "lexivane-gxt: in.txt: line 3: text: " + c.reason + "\n") << c.name;
+        EXPECT_EQ(Read("out.gxt"), "old") << c.name;
+        const ToolRun raw = Run({"import", "--raw", "in.txt", "out.gxt"});
+        EXPECT_EQ(raw.exitCode, 0) << c.name << raw.err;
+    }
+}
+
+TEST_F(ExportImportTest, ExportWarnsOnceOfBytesTheMapDoesNotBringBack)
+{
+    // File byte 192 shows as A grave, as 128 does, and is stored as 128.
+    Write("char.txt", CharMapLine(192, 128));
+    Write("a.gxt", GxtBytes({{"FINE", "\x80x"}, {"LOST\n", "a\xc0"}, {"ALSO", "\xc0\xc0"}}));
+    const std::string warning = "lexivane-gxt: a.gxt: warning: entry \"LOST\\n\" holds file byte \\xc0, which the "
+                                "character map does not bring back on import (2 of 3 entries); "
+                                "--raw gives an exact copy\n";
+    const ToolRun toStdout = Run({"export", "a.gxt"});
+    EXPECT_EQ(toStdout.exitCode, 0);
+    EXPECT_EQ(toStdout.err, warning);
+    EXPECT_NE(toStdout.out.find("ALSO\t\u00C0\u00C0\n"), std::string::npos);
+    const ToolRun toFile = Run({"export", "a.gxt", "a.txt"});
+    EXPECT_EQ(toFile.exitCode, 0);
+    EXPECT_EQ(toFile.err, warning);
+    EXPECT_EQ(Read("a.txt"), toStdout.out);
+    EXPECT_EQ(Run({"export", "--raw", "a.gxt"}).err, "");
+
+    Write("b.gxt", GxtBytes({{"FINE", "\x80x"}, {"ASCII", "plain"}}));
+    EXPECT_EQ(Run({"export", "b.gxt"}).err, "");
+}
+
+// Through the map the game's font needs: the same texts come back, or export said they would not.
+TEST_F(ExportImportTest, ShippedMapRoundTripNeverChangesATextSilently)
+{
+    Write("char.txt", ReadBytes(LEXIVANE_SHIPPED_CHAR_TXT));
+    // Below the first letter's own code (inverted question mark), every byte comes back.
+    std::string comingBack;
+    for (int b = 1; b < 0xBF; ++b)
+        comingBack += static_cast<char>(b);
+    const std::pair<std::string, bool> files[] = {
+        {GxtBytes({{"ALL", comingBack}, {"RU", "\x80\x81\x82 \xb0"}}), false},
+        {GxtBytes({{"FINE", "abc"}, {"RU", "\xbf\xc0\xfc"}}), true},
+        {GxtBytes(RandomEntries(5)), true},
+    };
+    for (const auto& [original, warned] : files) {
+        Write("a.gxt", original);
+        const ToolRun out = Run({"export", "a.gxt", "a.txt"});
+        ASSERT_EQ(out.exitCode, 0);
+        EXPECT_EQ(!out.err.empty(), warned) << out.err;
+        const ToolRun back = Run({"import", "a.txt", "b.gxt"});
+        if (out.err.empty()) {
+            ASSERT_EQ(back.exitCode, 0) << back.err;
+            EXPECT_EQ(Read("b.gxt"), original);
+        } else {
+            EXPECT_NE(back.exitCode == 0 ? Read("b.gxt") : "", original);
+        }
+    }
 }
 
 } // namespace

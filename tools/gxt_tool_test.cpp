@@ -95,6 +95,32 @@ TEST_F(GxtToolTest, BrokenCharMapExitsTwo)
     EXPECT_EQ(Run({"show", "--raw", "a.gxt", "A"}).exitCode, 0);
 }
 
+// A file name, a map's field or a text form's escape never sends its control bytes to the
+// terminal.
+TEST_F(GxtToolTest, MessagesQuoteControlBytes)
+{
+    Write("a.gxt", GxtBytes({{"A", "x"}}));
+    Write("reset.txt", "\x1b" "c0 065\r\n");
+    Write("in.txt", "A\tbad \\\x1b[2J\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"list", "mis\x1b" "c.gxt"}, "lexivane-gxt: mis\\x1bc.gxt: Datei nicht gefunden\n"},
+        {{"show", "--charmap", "reset.txt", "a.gxt", "A"},
+         "lexivane-gxt: reset.txt: '\\x1bc0' ist kein gültiger Integerwert\n"},
+        {{"import", "--raw", "in.txt", "out.gxt"},
+         "lexivane-gxt: in.txt: line 1: text: unknown escape \"\\\\x1b\"\n"},
+        {{"list", "--\x9b" "2J"}, "lexivane-gxt: unknown option '--\\x9b2J'\nTry 'lexivane-gxt list --help'.\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.err;
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
 TEST_F(GxtToolTest, ListsIdentifiersInFileOrderEscaped)
 {
     Write("a.gxt", GxtBytes({{"ZED", "1"}, {"A\nB", "2"}, {"", "3"}, {"A\\", "4"}, {"ZED", "5"}}));

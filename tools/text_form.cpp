@@ -1,6 +1,7 @@
 #include "tools/text_form.h"
 
 #include "lang/gxt_write.h"
+#include "lang/message_text.h"
 #include "lang/windows1252.h"
 
 #include <algorithm>
@@ -115,13 +116,6 @@ std::string CodePointName(char32_t cp)
 std::string ByteZeroReason() { return "byte 0 (\\x00) is not allowed"; }
 
 } // namespace
-
-void AppendByteEscape(std::string& out, unsigned char byte)
-{
-    out += "\\x";
-    out.push_back(HexDigits[byte >> 4]);
-    out.push_back(HexDigits[byte & 15]);
-}
 
 void AppendTextFormField(std::string& out, std::string_view bytes)
 {

@@ -3,6 +3,8 @@
 // The text form of a language file: UTF-8 lines "identifier<TAB>text" with backslash
 // escapes, for version control, scripts and review. Pure functions on strings.
 
+#include "lang/message_text.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,9 +30,6 @@ void AppendTextFormField(std::string& out, std::string_view bytes);
 
 // As a field, and a leading '#' as \x23 so that the line cannot read as a comment.
 void AppendTextFormIdentifier(std::string& out, std::string_view id);
-
-// Appends "\xhh" for the byte.
-void AppendByteEscape(std::string& out, unsigned char byte);
 
 // One entry's line, ending in LF.
 void AppendTextFormLine(std::string& out, std::string_view id, std::string_view text);

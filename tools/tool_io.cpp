@@ -1,5 +1,6 @@
 #include "tools/tool_io.h"
 
+#include "lang/message_text.h"
 #include "lang/runtime_error.h"
 
 #include <cerrno>
@@ -10,16 +11,17 @@ namespace lexivane {
 
 void ReportError(std::string_view file, std::string_view message)
 {
-    std::string line(ToolName);
-    line += ": ";
-    line += file;
-    line += ": ";
+    std::string text(file);
+    text += ": ";
     for (std::size_t i = 0; i < message.size(); ++i) {
         if (message[i] != '\r')
-            line.push_back(message[i]);
+            text.push_back(message[i]);
         else if (i == 0 || message[i - 1] != '\r')
-            line.push_back(' ');
+            text.push_back(' ');
     }
+    std::string line(ToolName);
+    line += ": ";
+    line += QuoteControls(text);
     line.push_back('\n');
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
@@ -39,7 +41,7 @@ void ReportUsage(std::string_view message, std::string_view command)
 {
     std::string text(ToolName);
     text += ": ";
-    text += message;
+    text += QuoteControls(message);
     text += "\nTry '";
     text += ToolName;
     if (!command.empty()) {

@@ -11,7 +11,8 @@ namespace lexivane {
 inline constexpr std::string_view ToolName = "lexivane-gxt";
 
 // "lexivane-gxt: FILE: message" on standard error. The core's message-box line breaks (CR)
-// become blanks, so that each message stays one line.
+// become blanks, so that each message stays one line; other control characters, of the file's
+// name too, are written as \xhh.
 void ReportError(std::string_view file, std::string_view message);
 
 // ReportError with the error's message and, where a file could not be read or written, the

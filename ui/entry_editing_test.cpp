@@ -20,6 +20,8 @@ namespace {
 
 const QString ForeignPrefix =
     QStringLiteral("Ungültiges Zeichen! Nur Zeichen aus Windows-1252 sind erlaubt: ");
+const QString UnstorablePrefix = QStringLiteral(
+    "Ungültiges Zeichen! Die Zeichentabelle char.txt kann es nicht in der Sprachdatei speichern: ");
 const QString PlaceholderPrefix =
     QStringLiteral("Ungültiger Platzhalter! Muss [Zahl] oder [Text] sein.");
 
@@ -348,6 +350,62 @@ private slots:
         QCOMPARE(w().rtfMain->document()->toRawText(), QStringLiteral("ab") + inserted + QStringLiteral("€Ωc"));
         QCOMPARE(shownStyled(w()), before);
         QVERIFY(w().cmdApply->isEnabled());
+    }
+
+    // Typed at position 2 of the entry "ab c": the map would store it as a byte that shows as
+    // another character, or as byte 0.
+    void characterTheMapCannotStoreIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("charMap");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<int>("selected");  // -1: the selection stays where it was
+        const QByteArray font("192 128\r\n");
+        QTest::newRow("euro sign, shown as A grave") << font << QStringLiteral("€") << QStringLiteral("€") << 2;
+        QTest::newRow("second of two") << font << QStringLiteral("À€") << QStringLiteral("€") << 3;
+        QTest::newRow("file byte of a pair")
+            << QByteArray("252 172\r\n") << QStringLiteral("¬") << QStringLiteral("¬") << 2;
+        QTest::newRow("stored as byte 0") << QByteArray("065 000\r\n") << QStringLiteral("xA") << QStringLiteral("A") << 3;
+        QTest::newRow("tab, named quoted")
+            << QByteArray("066 009\r\n") << QStringLiteral("\t") << QStringLiteral("\\x09") << 2;
+        // The tilde of "~r~" is not shown, so nothing is selected for it.
+        QTest::newRow("tilde of a colour tag") << QByteArray("126 000\r\n") << QStringLiteral("x") << QStringLiteral("~") << -1;
+    }
+
+    void characterTheMapCannotStoreIsRefused()
+    {
+        QFETCH(QByteArray, charMap);
+        QFETCH(QString, inserted);
+        QFETCH(QString, named);
+        QFETCH(int, selected);
+        e_ = std::make_unique<EditorWindow>(charMap.toStdString());
+        e_->open({{"A", "~r~ab c"}});
+        e_->click(0);
+        QTextCursor cursor(w().rtfMain->document());
+        cursor.setPosition(2);
+        cursor.insertText(inserted);
+        e_->select(0, 1);
+        const StyledText before = shownStyled(w());
+        w().cmdApply->click();
+        QCOMPARE(e_->messageTexts(), QStringList{UnstorablePrefix + named});
+        QCOMPARE(e_->dialogs.messages[0].message.icon, MessageIcon::Error);
+        QCOMPARE(e_->dialogs.messages[0].message.caption, QStringLiteral("Fehler"));
+        QCOMPARE(selection(w()), selected < 0 ? std::make_pair(0, 1) : std::make_pair(selected, selected + 1));
+        QCOMPARE(e_->memo(), QStringLiteral("~r~ab c"));
+        QCOMPARE(Entries[1].Text, std::string("~r~ab c"));
+        QCOMPARE(shownStyled(w()), before);
+        QVERIFY(w().cmdApply->isEnabled());
+    }
+
+    void charactersTheMapStoresAreApplied()
+    {
+        e_ = std::make_unique<EditorWindow>("192 128\r\n");
+        e_->open({{"A", "ab"}});
+        e_->click(0);
+        e_->typeAtEnd(QStringLiteral("À!"));
+        w().cmdApply->click();
+        QVERIFY(e_->dialogs.messages.empty());
+        QCOMPARE(QByteArray::fromStdString(Entries[1].Text), QByteArray("ab\x80!"));
     }
 
     void everyCodeSurvivesShowAndApply()

@@ -4,6 +4,7 @@
 
 #include "lang/char_map.h"
 #include "lang/entry_table.h"
+#include "lang/message_text.h"
 #include "markup/markup.h"
 #include "ui/colour_list.h"
 #include "ui/display_text.h"
@@ -16,6 +17,7 @@
 
 #include <QTextCursor>
 
+#include <algorithm>
 #include <string>
 
 namespace lexivane {
@@ -23,6 +25,8 @@ namespace {
 
 constexpr char ForeignCharacterMessage[] =
     "Ungültiges Zeichen! Nur Zeichen aus Windows-1252 sind erlaubt: ";
+constexpr char UnstorableCharacterMessage[] =
+    "Ungültiges Zeichen! Die Zeichentabelle char.txt kann es nicht in der Sprachdatei speichern: ";
 
 std::string memoChars(const QPlainTextEdit& memo)
 {
@@ -44,6 +48,14 @@ std::string displayTextOfRow(int row)
 bool contains(const std::string& text, const char* piece)
 {
     return text.find(piece) != std::string::npos;
+}
+
+// Where the editor shows `ch` first; a character only a tag holds is not shown, and -1 is given.
+int shownPosition(const StyledText& styled, char ch)
+{
+    const auto found = std::find_if(styled.begin(), styled.end(),
+                                    [ch](const StyledChar& shown) { return shown.ch == ch; });
+    return found == styled.end() ? -1 : static_cast<int>(found - styled.begin());
 }
 
 } // namespace
@@ -161,7 +173,8 @@ bool TfrmMain::UpdateRAW(const std::function<bool(const std::string& markup)>& a
     if (reading.foreign) {
         selectCharacters(*rtfMain, reading.foreign->position, reading.foreign->length);
         showMessageDialog(dialogs_, this, MessageIcon::Error,
-                          QString::fromUtf8(ForeignCharacterMessage) + reading.foreign->character);
+                          QString::fromUtf8(ForeignCharacterMessage)
+                              + QString::fromStdString(QuoteControls(reading.foreign->character.toStdString())));
         return false;
     }
     const CaptureResult capture = CaptureMarkup(reading.styled);
@@ -169,7 +182,18 @@ bool TfrmMain::UpdateRAW(const std::function<bool(const std::string& markup)>& a
         selectCharacters(*rtfMain, static_cast<int>(capture.invalid->position), 1);
         showMessageDialog(dialogs_, this, MessageIcon::Error,
                           QString::fromUtf8(InvalidPlaceholderMessage)
-                              + toDocumentText(capture.invalid->found));
+                              + QString::fromStdString(Windows1252ForMessage(capture.invalid->found)));
+        return false;
+    }
+    // Stored through the map, the character would come back as another, or end the text.
+    const std::size_t unstorable = FirstUnstorable(capture.markup);
+    if (unstorable != std::string::npos) {
+        const char ch = capture.markup[unstorable];
+        if (const int shown = shownPosition(reading.styled, ch); shown >= 0)
+            selectCharacters(*rtfMain, shown, 1);
+        showMessageDialog(dialogs_, this, MessageIcon::Error,
+                          QString::fromUtf8(UnstorableCharacterMessage)
+                              + QString::fromStdString(Windows1252ForMessage(std::string(1, ch))));
         return false;
     }
     if (accept && !accept(capture.markup))

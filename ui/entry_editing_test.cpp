@@ -58,6 +58,44 @@ private slots:
     }
     void cleanup() { e_.reset(); }
 
+    void applyStoresIntoTheEntryTheListShows_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("row");
+        QTest::newRow("pressed on ACCURA, released on AM1") << "drag" << 1;
+        QTest::newRow("ctrl+click on the selected row") << "ctrl" << 0;
+        QTest::newRow("click below the last row") << "below" << 0;
+    }
+
+    void applyStoresIntoTheEntryTheListShows()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(int, row);
+        e_->open({{"ACCURA", "Accura"}, {"AM1", "Eins"}, {"AM2", "Zwei"}});
+        e_->click(0);
+        IdListView& list = *w().lstID;
+        if (gesture == QLatin1String("drag")) {
+            e_->drag(0, 1);
+        } else if (gesture == QLatin1String("ctrl")) {
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list.visualRect(list.model()->index(0, 0)).center());
+        } else {
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                              QPoint(10, list.viewport()->height() - 2));
+        }
+        const std::string before = Entries[static_cast<std::size_t>(row + 1)].Text;
+        QCOMPARE(list.selectedRow(), row);
+        QCOMPARE(w().memRAW->toPlainText(), QString::fromStdString(before));
+        e_->typeAtEnd(QStringLiteral("!"));
+        w().cmdApply->click();
+        QVERIFY(!w().cmdApply->isEnabled());
+        for (int other = 0; other < 3; ++other) {
+            const std::string& text = Entries[static_cast<std::size_t>(other + 1)].Text;
+            QCOMPARE(text.ends_with('!'), other == row);
+        }
+        QCOMPARE(Entries[static_cast<std::size_t>(row + 1)].Text, before + "!");
+    }
+
     void showingAnEntry()
     {
         e_->open({{"ONE", "Gr\xAC\xDF ~r~rot ~k~~PED_SPRINT~"}, {"TWO", "x"}});

@@ -87,6 +87,16 @@ public:
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(index).center());
     }
 
+    // The user's press on item `from` of lstID, dragged to item `to` and released there.
+    void drag(int from, int to)
+    {
+        IdListView& list = *window->lstID;
+        const auto centre = [&](int row) { return list.visualRect(list.model()->index(row, 0)).center(); };
+        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, centre(from));
+        QTest::mouseMove(list.viewport(), centre(to));
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, centre(to));
+    }
+
     // The user's pick of item `index` in the open colour list.
     void pickColour(int index)
     {

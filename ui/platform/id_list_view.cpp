@@ -1,6 +1,10 @@
 #include "ui/platform/id_list_view.h"
 
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
+
+#include <utility>
 
 namespace lexivane {
 namespace {
@@ -23,7 +27,13 @@ IdListView::IdListView(QWidget* parent) : QListView(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setItemDelegate(new FixedRowDelegate(this));
-    connect(this, &QAbstractItemView::clicked, this, &IdListView::userPicked);
+}
+
+void IdListView::setModel(QAbstractItemModel* model)
+{
+    QListView::setModel(model);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &IdListView::selectionMoved);
 }
 
 int IdListView::selectedRow() const
@@ -38,6 +48,7 @@ void IdListView::selectRow(int row)
 {
     if (!model() || !selectionModel())
         return;
+    const QScopedValueRollback byProgram(selectingByProgram_, true);
     const QModelIndex index = model()->index(row, 0);
     if (!index.isValid()) {
         selectionModel()->clear();
@@ -47,11 +58,41 @@ void IdListView::selectRow(int row)
     scrollTo(index);
 }
 
-void IdListView::keyPressEvent(QKeyEvent* event)
+QItemSelectionModel::SelectionFlags IdListView::selectionCommand(const QModelIndex& index,
+                                                                 const QEvent* event) const
 {
-    const int before = selectedRow();
-    QListView::keyPressEvent(event);
-    if (selectedRow() != before)
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    // No click beside the rows and no Ctrl+click or Ctrl+Space leaves the list without a row.
+    if (!index.isValid() || command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
+void IdListView::mousePressEvent(QMouseEvent* event)
+{
+    mouseHeld_ = true;
+    movedWhileHeld_ = false;
+    pressed_ = indexAt(event->position().toPoint());
+    QListView::mousePressEvent(event);
+}
+
+void IdListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListView::mouseReleaseEvent(event);
+    if (!std::exchange(mouseHeld_, false))
+        return;
+    const bool clicked = pressed_.isValid() && indexAt(event->position().toPoint()) == pressed_;
+    if ((movedWhileHeld_ || clicked) && selectedRow() >= 0)
+        emit userPicked();
+}
+
+void IdListView::selectionMoved()
+{
+    if (selectingByProgram_ || selectedRow() < 0)
+        return;
+    if (mouseHeld_)
+        movedWhileHeld_ = true;
+    else
         emit userPicked();
 }
 

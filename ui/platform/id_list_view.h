@@ -1,9 +1,12 @@
 #pragma once
 
-// The identifier list. It tells a pick by the user (a click, or a keyboard move of the
-// selection) from a selection the program makes, which raises nothing.
+// The identifier list. It tells a pick by the user from a selection the program makes, which
+// raises nothing: every change of the selection that the user makes (a click, a drag, a key)
+// raises userPicked once, when the gesture ends; so does a click on the selected row. The
+// user cannot empty the selection.
 
 #include <QListView>
+#include <QPersistentModelIndex>
 
 namespace lexivane {
 
@@ -15,6 +18,8 @@ public:
 
     explicit IdListView(QWidget* parent = nullptr);
 
+    void setModel(QAbstractItemModel* model) override;
+
     // The selected row, -1 when nothing is selected.
     int selectedRow() const;
     // Selects `row` (-1: none) without raising userPicked.
@@ -24,7 +29,20 @@ signals:
     void userPicked();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void selectionMoved();
+
+    bool selectingByProgram_ = false;
+    // From a press in the list to its release: the selection may follow the mouse, and the
+    // pick is raised once, at the release.
+    bool mouseHeld_ = false;
+    bool movedWhileHeld_ = false;
+    QPersistentModelIndex pressed_;
 };
 
 } // namespace lexivane

@@ -177,7 +177,8 @@ private slots:
             std::vector<std::string> ids;
             LoadGxtFile(QFile::encodeName(file).toStdString(), ids);
         } catch (const std::exception& error) {
-            expected = exceptionBoxText(QString::fromUtf8(error.what()));
+            // The run time's message, then the file.
+            expected = exceptionBoxText(QString::fromUtf8(error.what())) + QStringLiteral("\r\r") + file;
         }
         QVERIFY2(!expected.isEmpty(), "the fixture must make the load fail");
 
@@ -248,14 +249,40 @@ private slots:
         QVERIFY(e_->folder().entryList({QStringLiteral("*.gxt")}).isEmpty());
     }
 
-    void saveIoErrorGoesToTheExceptionBox()
+    void saveIoErrorNamesTheFileAndTheReasonInTheInterfaceLanguage_data()
     {
-        e_->dialogs.answerFileDialog(e_->path(QStringLiteral("no/such/folder/out.gxt")));
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("message");  // before the path
+        QTest::addColumn<QString>("reason");   // after it
+        QTest::newRow("missing folder") << QStringLiteral("no/such/folder/out.gxt") << false
+                                        << QStringLiteral("Datei nicht gefunden.") << QStringLiteral("Ordner fehlt");
+        QTest::newRow("missing folder, English") << QStringLiteral("no/such/folder/out.gxt") << true
+                                                 << QStringLiteral("Datei nicht gefunden.")
+                                                 << QStringLiteral("folder does not exist");
+        QTest::newRow("a folder") << QStringLiteral("folder.gxt") << false
+                                  << QStringLiteral("Dateizugriff verweigert.") << QStringLiteral("ist ein Ordner");
+        QTest::newRow("a folder, English") << QStringLiteral("folder.gxt") << true
+                                           << QStringLiteral("Dateizugriff verweigert.") << QStringLiteral("is a folder");
+    }
+
+    void saveIoErrorNamesTheFileAndTheReasonInTheInterfaceLanguage()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, english);
+        QFETCH(QString, message);
+        QFETCH(QString, reason);
+        QVERIFY(e_->folder().mkdir(QStringLiteral("folder.gxt")));
+        e_->open({{"A", "a"}});
+        e_->dialogs.messages.clear();
+        if (english)
+            w().cmdLang->click();
+        e_->dialogs.answerFileDialog(e_->path(target));
         w().cmdSave->click();
         QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(e_->lastMessage().icon, MessageIcon::Error);
         QCOMPARE(e_->lastMessage().caption, QStringLiteral("Lexivane v0.6"));
-        QVERIFY(e_->lastMessage().text.endsWith(QLatin1Char('.')));
+        QCOMPARE(e_->lastMessage().text, message + QStringLiteral("\r\r") + e_->path(target) + QStringLiteral(": ") + reason);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 

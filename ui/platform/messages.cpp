@@ -63,6 +63,26 @@ void showExceptionBox(Dialogs& dialogs, QWidget* parent, const QString& message)
                                  exceptionBoxText(message)});
 }
 
+QString exceptionBoxText(const std::exception& error)
+{
+    QString text = exceptionBoxText(QString::fromUtf8(error.what()));
+    const auto* inOut = dynamic_cast<const InOutError*>(&error);
+    if (inOut == nullptr || inOut->path().empty())
+        return text;
+    text += QStringLiteral("\r\r") + QFile::decodeName(QByteArray::fromStdString(inOut->path()));
+    const std::string reason =
+        ReasonText(*inOut, English ? ReasonLanguage::English : ReasonLanguage::German);
+    if (!reason.empty())
+        text += QStringLiteral(": ") + QString::fromStdString(reason);
+    return text;
+}
+
+void showExceptionBox(Dialogs& dialogs, QWidget* parent, const std::exception& error)
+{
+    dialogs.showMessage(parent, {MessageIcon::Error, QString::fromUtf8(ApplicationTitle),
+                                 exceptionBoxText(error)});
+}
+
 void showMissingFileBox(Dialogs& dialogs, QWidget* parent, const QString& fileName,
                         const std::vector<std::filesystem::path>& places)
 {

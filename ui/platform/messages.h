@@ -36,6 +36,13 @@ QString exceptionBoxText(const QString& message);
 
 void showExceptionBox(Dialogs& dialogs, QWidget* parent, const QString& message);
 
+// The exception box's text for an error that ended a command: its message as above; for a file
+// that could not be read or written, then the file and the plain reason in the interface
+// language: "E/A-Fehler 112.\r\r/home/x/german.gxt: Datenträger voll".
+QString exceptionBoxText(const std::exception& error);
+
+void showExceptionBox(Dialogs& dialogs, QWidget* parent, const std::exception& error);
+
 // The exception box for a side file that none of `places` holds: the run time's message,
 // then the file's name and the folders looked in, so that it does not read as if the file
 // the user works on were missing.
@@ -50,7 +57,7 @@ void runGuarded(Dialogs& dialogs, QWidget* parent, Handler&& handler) noexcept
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& error) {
-        showExceptionBox(dialogs, parent, QString::fromUtf8(error.what()));
+        showExceptionBox(dialogs, parent, error);
     } catch (...) {
         showExceptionBox(dialogs, parent, QStringLiteral("Unbekannter Fehler"));
     }

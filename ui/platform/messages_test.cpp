@@ -1,8 +1,13 @@
+#include "lang/runtime_error.h"
 #include "ui/platform/busy_cursor.h"
+#include "ui/platform/interface_language.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/scripted_dialogs.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <cerrno>
 
 #include <stdexcept>
 
@@ -87,6 +92,43 @@ private slots:
         ScriptedDialogs dialogs;
         runGuarded(dialogs, nullptr, [] { throw std::runtime_error("'x' ist kein gültiger Integerwert"); });
         QCOMPARE(dialogs.messages.at(0).message.text, QStringLiteral("'x' ist kein gültiger Integerwert."));
+    }
+
+    void guardNamesTheFileAndThePlainReasonInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<int>("err");           // 0: the run time's own error, no errno
+        QTest::addColumn<QString>("path");      // empty: not known
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no file") << 0 << QString() << false << QStringLiteral("Versuch hinter dem Dateiende zu lesen.");
+        QTest::newRow("file, message says it all")
+            << 0 << QStringLiteral("/tmp/cut.gxt") << true
+            << QStringLiteral("Versuch hinter dem Dateiende zu lesen.\r\r/tmp/cut.gxt");
+        QTest::newRow("disk full, German") << int(ENOSPC) << QStringLiteral("/media/stick/german.gxt") << false
+                                           << QStringLiteral("E/A-Fehler 112.\r\r/media/stick/german.gxt: Datenträger voll");
+        QTest::newRow("disk full, English") << int(ENOSPC) << QStringLiteral("/media/stick/german.gxt") << true
+                                            << QStringLiteral("E/A-Fehler 112.\r\r/media/stick/german.gxt: disk full");
+        QTest::newRow("folder, umlaut in the name") << int(EISDIR) << QStringLiteral("/home/jörg/Übersetzung") << false
+                                                    << QStringLiteral("Dateizugriff verweigert.\r\r/home/jörg/Übersetzung: ist ein Ordner");
+    }
+
+    void guardNamesTheFileAndThePlainReasonInTheInterfaceLanguage()
+    {
+        QFETCH(int, err);
+        QFETCH(QString, path);
+        QFETCH(bool, english);
+        QFETCH(QString, shown);
+        InOutError error = err == 0 ? MakeInOutError(ReadPastEndCode) : InOutErrorFromErrno(err);
+        if (!path.isEmpty())
+            error.at(QFile::encodeName(path).toStdString());
+        English = english;
+        ScriptedDialogs dialogs;
+        runGuarded(dialogs, nullptr, [&error] { throw error; });
+        English = false;
+        QCOMPARE(dialogs.messages.size(), 1u);
+        QCOMPARE(dialogs.messages[0].message.icon, MessageIcon::Error);
+        QCOMPARE(dialogs.messages[0].message.caption, QStringLiteral("Lexivane v0.6"));
+        QCOMPARE(dialogs.messages[0].message.text, shown);
     }
 
     void busyCursorIsOffBeforeTheExceptionBox()

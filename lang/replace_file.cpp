@@ -4,8 +4,10 @@
 #include "lang/runtime_error.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <pthread.h>
 #include <random>
 #include <string>
 #include <sys/resource.h>
@@ -48,9 +50,42 @@ void Flush(int fd)
         throw InOutErrorFromErrno(errno);
 }
 
+// While it lives, a pipe whose reader has gone makes a write fail (EPIPE) instead of ending
+// the program with SIGPIPE, which would take the editor's unsaved work with it.
+class PipeSignalHeld {
+public:
+    PipeSignalHeld()
+    {
+        sigemptyset(&pipeSignal_);
+        sigaddset(&pipeSignal_, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipeSignal_, &previous_);
+    }
+    ~PipeSignalHeld()
+    {
+        sigset_t pending;
+        sigpending(&pending);
+        if (!wasPending_ && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{};
+            sigtimedwait(&pipeSignal_, nullptr, &now);
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    PipeSignalHeld(const PipeSignalHeld&) = delete;
+    PipeSignalHeld& operator=(const PipeSignalHeld&) = delete;
+
+private:
+    sigset_t pipeSignal_{};
+    sigset_t previous_{};
+    bool wasPending_ = false;
+};
+
 // Devices and pipes take the bytes as they come; most of them cannot be flushed (EINVAL).
 void StreamInto(int fd, const Producer& produce)
 {
+    const PipeSignalHeld held;
     produce([fd](std::string_view piece) { WriteAll(fd, piece); });
     if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
         throw InOutErrorFromErrno(errno);

@@ -205,6 +205,26 @@ TEST(ReplaceFileSafelyTest, AFifoGetsTheBytesAsTheyComeAndStaysAFifo)
     }
 }
 
+TEST(ReplaceFileSafelyTest, AFifoWhoseReaderGoesAwayIsAnErrorNotTheEndOfTheProgram)
+{
+    TempDir dir;
+    const fs::path pipe = dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // The reader takes the first byte and leaves.
+    std::thread reader([&] {
+        const int fd = ::open(pipe.c_str(), O_RDONLY);
+        char first = 0;
+        EXPECT_EQ(::read(fd, &first, 1), 1);
+        ::close(fd);
+    });
+    const auto error = SaveError(pipe, std::string(1 << 20, 'x'));
+    reader.join();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->systemError(), EPIPE);
+    EXPECT_EQ(error->path(), pipe.string());
+    EXPECT_TRUE(S_ISFIFO(Lstat(pipe).st_mode));
+}
+
 TEST(ReplaceFileSafelyTest, DeviceNodesAreWrittenAndStayDevices)
 {
     TempDir dir;

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrnoCase{EDQUOT, 112, "E/A-Fehler 112"}, ErrnoCase{ENOTDIR, 3, "E/A-Fehler 3"},
                       ErrnoCase{EMFILE, 4, "E/A-Fehler 4"},
                       // EIO is 5 on Linux: it must not borrow the text of access denied.
-                      ErrnoCase{EIO, 1117, "E/A-Fehler 1117"},
+                      ErrnoCase{EIO, 1117, "E/A-Fehler 1117"}, ErrnoCase{EPIPE, 109, "E/A-Fehler 109"},
                       ErrnoCase{ENOLINK, ENOLINK, "E/A-Fehler " + std::to_string(ENOLINK)}));
 
 TEST(ReasonText, GivesThePlainReasonInEitherLanguage)

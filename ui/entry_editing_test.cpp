@@ -5,6 +5,7 @@
 #include "markup/test_styled_runs.h"
 #include "ui/display_text.h"
 #include "ui/interface_texts.h"
+#include "ui/platform/qt_dialogs.h"
 #include "ui/rich_text_bridge.h"
 #include "ui/test_editor_window.h"
 
@@ -96,6 +97,29 @@ private slots:
         QCOMPARE(Entries[static_cast<std::size_t>(row + 1)].Text, before + "!");
     }
 
+    // Showing leaves the last character selected; arriving by Tab, typing adds to the text.
+    void typingAfterTabbingIntoTheEditorAppends_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab from the list") << int(Qt::Key_Tab);
+        QTest::newRow("Shift+Tab from the colour list") << int(Qt::Key_Backtab);
+    }
+
+    void typingAfterTabbingIntoTheEditorAppends()
+    {
+        QFETCH(int, key);
+        e_->open({{"ONE", "abc"}});
+        QApplication::setActiveWindow(&w());
+        QVERIFY(QTest::qWaitForWindowActive(&w()));
+        e_->click(0);
+        QWidget* from = key == Qt::Key_Tab ? static_cast<QWidget*>(w().lstID) : w().cmbColor;
+        from->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(from, Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), w().rtfMain);
+        QTest::keyClicks(w().rtfMain, QStringLiteral("d"));
+        QCOMPARE(w().rtfMain->toPlainText(), QStringLiteral("abcd"));
+    }
+
     void showingAnEntry()
     {
         e_->open({{"ONE", "Gr\xAC\xDF ~r~rot ~k~~PED_SPRINT~"}, {"TWO", "x"}});
@@ -109,7 +133,7 @@ private slots:
         QCOMPARE(selection(w()), std::make_pair(18, 19));
         QVERIFY(w().cmbColor->isEnabled());
         QVERIFY(!w().rtfMain->document()->isUndoAvailable());
-        QCOMPARE(w().lblWarning->text(), LangText(14));
+        QCOMPARE(w().lblWarning->text(), shownText(LangText(14)));
         QVERIFY(e_->dialogs.messages.empty());
     }
 
@@ -160,7 +184,7 @@ private slots:
     {
         e_->open({{"KEY", "~k~~GO_LEFT~"}, {"BOTH", "~1~ ~k~~GO_LEFT~"}, {"NONE", "~K~~GO_LEFT~"}});
         e_->click(0);
-        QCOMPARE(w().lblWarning->text(), LangText(14));
+        QCOMPARE(w().lblWarning->text(), shownText(LangText(14)));
         e_->click(2);  // a capital K is no key tag
         QVERIFY(w().lblWarning->text().isEmpty());
 
@@ -177,9 +201,43 @@ private slots:
         e_->click(1);
         QVERIFY(labelBehindDialog.isEmpty());
         QCOMPARE(editorBehindDialog, QStringLiteral("[Zahl] Go-Left"));
-        QCOMPARE(w().lblWarning->text(), LangText(14));
+        QCOMPARE(w().lblWarning->text(), shownText(LangText(14)));
         e_->click(2);
         QVERIFY(w().lblWarning->text().isEmpty());
+    }
+
+    // "\r\r" of the warning is a paragraph break: an empty line between the two paragraphs.
+    void keyLabelBreaksItsParagraphs_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("firstEnd");
+        QTest::addColumn<QString>("secondStart");
+        QTest::newRow("German") << false << "sobald der Text angezeigt wird." << "Gültige Keys";
+        QTest::newRow("English, after the switch") << true << "when the text is displayed!" << "Accepted keys";
+    }
+
+    void keyLabelBreaksItsParagraphs()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, firstEnd);
+        QFETCH(QString, secondStart);
+        e_->open({{"KEY", "~k~~GO_LEFT~"}});
+        e_->click(0);
+        if (english)
+            w().cmdLang->click();
+        const QStringList paragraphs = w().lblWarning->text().split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.size(), 2);
+        QVERIFY2(paragraphs[0].endsWith(firstEnd), qPrintable(paragraphs[0]));
+        QVERIFY2(paragraphs[1].startsWith(secondStart), qPrintable(paragraphs[1]));
+        QVERIFY(!w().lblWarning->text().contains(QLatin1Char('\r')));
+        // An empty line between the paragraphs.
+        const QFontMetrics metrics(w().lblWarning->font());
+        const QRect bounds(0, 0, w().lblWarning->width(), 1000);
+        const auto lines = [&](const QString& text) {
+            const int height = metrics.boundingRect(bounds, Qt::TextWordWrap, text).height();
+            return (height + metrics.lineSpacing() / 2) / metrics.lineSpacing();
+        };
+        QCOMPARE(lines(w().lblWarning->text()), lines(paragraphs[0]) + lines(paragraphs[1]) + 1);
     }
 
     void keyLabelInEnglish()

@@ -207,6 +207,66 @@ private slots:
         QCOMPARE(w().dlgOpen.fileName, e_->path(QStringLiteral("kept.gxt")));
     }
 
+    void afterAFailedOpenSaveProposesNoName_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("wrong magic") << QByteArray("TKEX\0\0\0\0TDAT\0\0\0\0", 16);
+        QTest::newRow("truncated") << QByteArray("TKEY\x0C\0\0\0TDAT\0\0\0\0", 16);
+    }
+
+    void afterAFailedOpenSaveProposesNoName()
+    {
+        QFETCH(QByteArray, bytes);
+        e_->openPath(e_->writeFile(QStringLiteral("good.gxt"), GxtBytes({{"A", "x"}})));
+        e_->openPath(e_->writeFile(QStringLiteral("damaged.gxt"), bytes.toStdString()));
+        e_->dialogs.answerFileDialog(std::nullopt);
+        w().cmdSave->click();
+        QCOMPARE(e_->dialogs.fileDialogs.back().mode, FileDialogMode::Save);
+        QVERIFY(e_->dialogs.fileDialogs.back().fileName.isEmpty());
+        // A good file opened after it is proposed again.
+        e_->openPath(e_->path(QStringLiteral("good.gxt")));
+        e_->dialogs.answerFileDialog(std::nullopt);
+        w().cmdSave->click();
+        QCOMPARE(e_->dialogs.fileDialogs.back().fileName, e_->path(QStringLiteral("good.gxt")));
+    }
+
+    void noEntriesOverAFileAsksFirst_data()
+    {
+        QTest::addColumn<QByteArray>("existing");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("written");
+        const QByteArray file = QByteArray::fromStdString(GxtBytes({{"KEPT", "text"}}));
+        QTest::newRow("over a file, no") << file << false << true << false;
+        QTest::newRow("over a file, yes") << file << true << true << true;
+        QTest::newRow("over an empty file") << QByteArray() << false << false << true;
+    }
+
+    void noEntriesOverAFileAsksFirst()
+    {
+        QFETCH(QByteArray, existing);
+        QFETCH(bool, yes);
+        QFETCH(bool, asked);
+        QFETCH(bool, written);
+        const QString name = QStringLiteral("target.gxt");
+        const QString target = e_->writeFile(name, existing.toStdString());
+        e_->dialogs.answerQuestion(yes);
+        e_->dialogs.answerFileDialog(target);
+        w().cmdSave->click();
+        QCOMPARE(e_->dialogs.questions.size(), asked ? 1u : 0u);
+        if (asked) {
+            const Question& question = e_->dialogs.questions[0].question;
+            QCOMPARE(question.icon, MessageIcon::Warning);
+            QCOMPARE(question.caption, QStringLiteral("Warnung"));
+            QCOMPARE(question.text, QStringLiteral("Es gibt keine Einträge. Soll target.gxt durch "
+                                                   "eine Datei ohne Einträge ersetzt werden?"));
+            QCOMPARE(question.yes, QStringLiteral("Ja"));
+            QCOMPARE(question.no, QStringLiteral("Nein"));
+        }
+        QCOMPARE(e_->readFile(name), written ? QByteArray("TKEY\0\0\0\0TDAT\0\0\0\0", 16) : existing);
+        QCOMPARE(e_->dialogs.messages.empty(), !written);
+    }
+
     void saveBeforeAnyOpen()
     {
         const QString target = e_->path(QStringLiteral("empty.gxt"));

@@ -41,6 +41,25 @@ private slots:
     }
     void cleanup() { e_.reset(); }
 
+    void returnInTheSearchBoxSearches_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter of the number pad") << int(Qt::Key_Enter);
+    }
+
+    void returnInTheSearchBoxSearches()
+    {
+        QFETCH(int, key);
+        e_->open({{"ONE", "apple"}, {"TWO", "pear"}, {"THREE", "plum"}});
+        QTest::keyClicks(w().txtSearch, QStringLiteral("PEA"));
+        QTest::keyClick(w().txtSearch, Qt::Key(key));
+        QCOMPARE(w().lstID->selectedRow(), 1);
+        QCOMPARE(e_->memo(), QStringLiteral("pear"));
+        QTest::keyClick(w().txtSearch, Qt::Key(key));
+        QCOMPARE(e_->lastMessage().text, LangText(12));
+    }
+
     // IDs in table order: "AB2", "AB", "ABC", "Ab", "Z".
     void lookUp_data()
     {

@@ -81,6 +81,7 @@ void TfrmMain::wireHandlers()
     bind(cmbColor, &QComboBox::activated, &TfrmMain::cmbColorChange);
     bind(txtQuick, &QLineEdit::textChanged, &TfrmMain::txtQuickChange);
     bind(cmdGoSearch, &QPushButton::clicked, &TfrmMain::cmdGoSearchClick);
+    connect(txtSearch, &QLineEdit::returnPressed, cmdGoSearch, &QPushButton::click);
     connect(actSearch, &QAction::triggered, cmdGoSearch, &QPushButton::click);
     bind(cmdAbout, &QPushButton::clicked, &TfrmMain::cmdAboutClick);
     bind(cmdUpdate, &QPushButton::clicked, &TfrmMain::cmdUpdateClick);

@@ -13,6 +13,7 @@
 #include "ui/platform/cp1252.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/qcolor_conversion.h"
+#include "ui/platform/qt_dialogs.h"
 #include "ui/rich_text_bridge.h"
 
 #include <QTextCursor>
@@ -84,7 +85,7 @@ void TfrmMain::lstIDClick(QObject* Sender)
     cmdApply->setEnabled(false);
     if (Sender == lstID && (contains(text, "~1~") || contains(text, "~a~")))
         showMessageDialog(dialogs_, this, MessageIcon::Warning, LangText(15));
-    lblWarning->setText(contains(text, "~k~") ? LangText(14) : QString());
+    lblWarning->setText(contains(text, "~k~") ? shownText(LangText(14)) : QString());
 }
 
 void TfrmMain::cmdApplyClick(QObject*)

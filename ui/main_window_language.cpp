@@ -3,6 +3,7 @@
 #include "ui/main_window.h"
 
 #include "ui/interface_texts.h"
+#include "ui/platform/qt_dialogs.h"
 
 namespace lexivane {
 
@@ -22,7 +23,7 @@ void TfrmMain::cmdLangClick(QObject*)
     dlgOpen.filter = LangText(11);
     // The label only ever shows the control-key warning.
     if (!lblWarning->text().isEmpty())
-        lblWarning->setText(LangText(14));
+        lblWarning->setText(shownText(LangText(14)));
 }
 
 } // namespace lexivane

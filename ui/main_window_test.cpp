@@ -147,23 +147,28 @@ private slots:
         QCOMPARE(control->geometry(), place);
     }
 
-    void tabOrderSkipsHiddenControls()
+    // The reading order: the left column, then the look-up box, the list, the editor, the
+    // colour list and the two buttons beneath; Tab in the editor moves on, as in the others.
+    void tabFollowsTheReadingOrder()
     {
         TfrmMain& w = *e_->window;
         w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         w.cmbColor->setEnabled(true);  // disabled at start, but its place in the order counts
-        const QList<QWidget*> expected = {w.lstID, w.txtQuick, w.txtSearch, w.cmdGoSearch,
-                                          w.cmdAbout, w.cmdOpen, w.cmdSave, w.cmdApply,
-                                          w.cmdRevert, w.cmdUpdate, w.rtfMain, w.cmbColor};
-        QList<QWidget*> order;
-        QWidget* next = w.lstID;
-        do {
-            if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)
-                && next->window() == &w && !next->focusProxy())
-                order << next;
-            next = next->nextInFocusChain();
-        } while (next != w.lstID);
+        w.cmdApply->setEnabled(true);
+        const QList<QWidget*> expected = {w.cmdOpen,  w.cmdSave, w.txtSearch, w.cmdGoSearch,
+                                          w.cmdUpdate, w.cmdAbout, w.txtQuick, w.lstID,
+                                          w.rtfMain,  w.cmbColor, w.cmdApply, w.cmdRevert,
+                                          w.cmdOpen};
+        w.cmdOpen->setFocus(Qt::OtherFocusReason);
+        QList<QWidget*> order{QApplication::focusWidget()};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget();
+        }
         QCOMPARE(order, expected);
+        QVERIFY(w.rtfMain->toPlainText().isEmpty());
     }
 
     void usesTahomaElevenPixels()

@@ -1,5 +1,6 @@
 #include "ui/platform/entry_text_edit.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
@@ -9,6 +10,22 @@ namespace lexivane {
 EntryTextEdit::EntryTextEdit(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
+    // A language file's text takes no tab from the keyboard: Tab moves on, as in a dialog.
+    setTabChangesFocus(true);
+}
+
+void EntryTextEdit::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    // Showing an entry leaves its last character selected; arriving by the keyboard, the
+    // first key typed would replace it. The caret goes after the selection instead.
+    const bool byKeyboard =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QTextCursor cursor = textCursor();
+    if (byKeyboard && cursor.hasSelection()) {
+        cursor.setPosition(cursor.selectionEnd());
+        setTextCursor(cursor);
+    }
 }
 
 bool EntryTextEdit::canInsertFromMimeData(const QMimeData* source) const

@@ -109,7 +109,7 @@ private slots:
     {
         QFETCH(int, key);
         e_->open({{"ONE", "abc"}});
-        QApplication::setActiveWindow(&w());
+        w().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w()));
         e_->click(0);
         QWidget* from = key == Qt::Key_Tab ? static_cast<QWidget*>(w().lstID) : w().cmbColor;

@@ -153,7 +153,7 @@ private slots:
     {
         TfrmMain& w = *e_->window;
         w.show();
-        QApplication::setActiveWindow(&w);
+        w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.cmbColor->setEnabled(true);  // disabled at start, but its place in the order counts
         w.cmdApply->setEnabled(true);

@@ -91,7 +91,7 @@ void FillEntryTable(GeneratedShape shape, std::uint32_t seed)
     for (int k = 1; k <= shape.entries; ++k) {
         // Lengths spread evenly from a fifth of the mean to nine fifths of it.
         const std::size_t length = mean / 5 + draw.below(mean * 8 / 5 + 1);
-        Entries[static_cast<std::size_t>(k)] = TData{ids[static_cast<std::size_t>(k - 1)], TextOfLength(length, draw)};
+        Entries[static_cast<std::size_t>(k)] = TData{ids[static_cast<std::size_t>(k - 1)], TextOfLength(length, draw), {}};
     }
     EntryCount = shape.entries;
 }

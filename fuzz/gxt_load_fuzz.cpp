@@ -20,7 +20,7 @@ void FillTable(const ParsedGxt& parsed)
     EntryCount = static_cast<std::int32_t>(parsed.entries.size());
     for (std::int32_t k = 1; k <= EntryCount; ++k) {
         const ParsedEntry& e = parsed.entries[static_cast<std::size_t>(k - 1)];
-        Entries[static_cast<std::size_t>(k)] = {e.ID, e.Text};
+        Entries[static_cast<std::size_t>(k)] = {e.ID, e.Text, e.units};
     }
 }
 

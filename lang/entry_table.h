@@ -10,9 +10,16 @@
 
 namespace lexivane {
 
+// The byte that stands in a byte text for a unit above 255: SUB, a control byte that no text
+// of the game holds and the game's font has no glyph for.
+inline constexpr char WideUnitStandIn = '\x1A';
+
 struct TData {
     std::string ID;
     std::string Text;
+    // Every unit of the text as read, when one of them is above 255; empty otherwise. Text then
+    // holds one byte a unit, WideUnitStandIn for those above 255. Whoever changes Text empties it.
+    std::u16string Units;
 };
 
 inline constexpr std::int32_t MaxEntries = 16384;

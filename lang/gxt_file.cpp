@@ -33,7 +33,9 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, std::vector<std::st
         TData& data = Entries[slot++];
         data.ID = entry.id();
         data.Text.resize(entry.unitCount);
-        result.wideUnits += DecodeText(entry, data.Text.data());
+        const std::int32_t wide = DecodeText(entry, data.Text.data());
+        result.wideUnits += wide;
+        data.Units = wide > 0 ? TextUnits(entry) : std::u16string();
         idList.push_back(data.ID);
     }
     EntryCount = static_cast<std::int32_t>(view.entries.size());

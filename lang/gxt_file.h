@@ -14,8 +14,9 @@ namespace lexivane {
 
 struct ParsedEntry {
     std::string ID;
-    std::string Text;        // low bytes of the text's units, without the ending unit
-    std::int32_t wideUnits = 0;  // units of this text whose high byte was not 0 (dropped)
+    std::string Text;        // the byte text, as TData's, without the ending unit
+    std::int32_t wideUnits = 0;  // units of this text above 255
+    std::u16string units;    // every unit of the text when wideUnits > 0, else empty
     bool idHasHiddenBytes = false;  // the identifier field held bytes after its first 0 byte
 };
 
@@ -33,7 +34,7 @@ ParsedGxt ParseGxt(std::string_view bytes);
 struct GxtLoadResult {
     bool loaded = false;          // false: refused, `refusal` says why
     std::string refusal;          // UTF-8 message for the plain message box
-    std::int64_t wideUnits = 0;   // units of the file whose high byte was not 0
+    std::int64_t wideUnits = 0;   // units of the file above 255
 };
 
 // The largest file the game loads: it reads into a buffer of 262,144 bytes and writes a 0 byte

@@ -57,15 +57,53 @@ TEST_F(GxtFileTest, LoadFillsSlotsInFileOrderAndListsTheIdentifiers)
     EXPECT_EQ(Entries[0].Text, "");
 }
 
-TEST_F(GxtFileTest, LoadCountsWideUnitsOfTheWholeFile)
+// Texts of the shapes the game's own files have: units above 255 (Windows-1252 punctuation and
+// Cyrillic as code points, ideographs), units whose low byte is 0, CR bytes.
+const testing::GxtUnitList WideShapes = {
+    {"RUS", u"\u201a\u0402abc\u0451"},
+    {"JAP", u"\u3000\u0100x\u30a2\u0200"},
+    {"CR", u"a\r\nb"},
+    {"PLAIN", u"plain \u00e4"},
+    {"EMPTY", u""},
+    {"LOWZERO", u"\u0100\u0100"},
+};
+
+TEST_F(GxtFileTest, WideTextsSurviveOpenAndSaveUnitForUnit)
 {
-    const std::string data = std::string("a\x01" "b\0\0\0" "c\x30\0\0", 10);
-    const std::string records = Le32(0) + testing::IdField("X") + Le32(6) + testing::IdField("Y");
     const auto path = dir / "wide.gxt";
-    WriteBytes(path, "TKEY" + Le32(24) + records + "TDAT" + Le32(0) + data);
+    WriteBytes(path, testing::GxtBytesTextsReversed(WideShapes));
     std::vector<std::string> ids;
-    EXPECT_EQ(LoadGxtFile(path, ids).wideUnits, 2);
-    EXPECT_EQ(Entries[2].Text, "c");
+    const GxtLoadResult result = LoadGxtFile(path, ids);
+    ASSERT_TRUE(result.loaded);
+    EXPECT_EQ(result.wideUnits, 9);
+    ASSERT_EQ(EntryCount, 6);
+    // The byte text stands in for each unit above 255; only entries with such units keep units.
+    const std::string sub(1, WideUnitStandIn);
+    EXPECT_EQ(Entries[1].Text, sub + sub + "abc" + sub);
+    EXPECT_EQ(Entries[1].Units, WideShapes[0].second);
+    EXPECT_EQ(Entries[2].Text, sub + sub + "x" + sub + sub);
+    EXPECT_EQ(Entries[3].Text, "a\r\nb");
+    EXPECT_EQ(Entries[3].Units, u"");
+    EXPECT_EQ(Entries[4].Text, "plain \xe4");
+    EXPECT_EQ(Entries[4].Units, u"");
+
+    const auto saved = dir / "saved.gxt";
+    SaveGxtFile(saved);
+    EXPECT_EQ(testing::ReadGxtUnits(ReadBytes(saved)), WideShapes);
+}
+
+TEST_F(GxtFileTest, EntriesOfTheNextFileKeepNoUnitsOfTheLastOne)
+{
+    const auto wide = dir / "wide.gxt";
+    const auto narrow = dir / "narrow.gxt";
+    WriteBytes(wide, testing::GxtBytesTextsReversed(WideShapes));
+    WriteBytes(narrow, GxtBytes({{"A", "ab"}, {"B", "cd"}}));
+    std::vector<std::string> ids;
+    LoadGxtFile(wide, ids);
+    LoadGxtFile(narrow, ids);
+    EXPECT_EQ(Entries[1].Units, u"");
+    EXPECT_EQ(Entries[2].Units, u"");
+    EXPECT_EQ(SerializeGxt(), GxtBytes({{"A", "ab"}, {"B", "cd"}}));
 }
 
 TEST_F(GxtFileTest, SmallerFileLeavesOlderSlotsAboveTheCount)

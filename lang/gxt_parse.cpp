@@ -16,6 +16,8 @@ ParsedGxt ParseGxt(std::string_view bytes)
         entry.idHasHiddenBytes = from.idHasHiddenBytes;
         entry.Text.resize(from.unitCount);
         entry.wideUnits = DecodeText(from, entry.Text.data());
+        if (entry.wideUnits > 0)
+            entry.units = TextUnits(from);
     }
     return result;
 }

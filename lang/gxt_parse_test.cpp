@@ -1,8 +1,11 @@
+#include "lang/entry_table.h"
 #include "lang/gxt_file.h"
 #include "lang/runtime_error.h"
 #include "lang/test_gxt_bytes.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace lexivane {
 namespace {
@@ -85,48 +88,59 @@ TEST(ParseGxt, IdentifierEndsAtTheFirstZeroByteOfItsField)
     }
 }
 
-TEST(ParseGxt, TextEndsAtFirstUnitWithLowByteZeroAndKeepsLowBytesOnly)
+// Units as file bytes, little-endian, without an ending unit.
+std::string UnitBytes(const std::u16string& units)
 {
-    // "a", then a unit of high byte 0x04 and low byte 'b', then low 0 with high 0x01, then "c".
-    const std::string data = std::string("a\0b\x04\0\x01" "c\0\0\0", 10);
-    const ParsedGxt parsed = ParseGxt(KeyedFile(12, Le32(0) + IdField("T"), data));
-    ASSERT_EQ(parsed.entries.size(), 1u);
-    EXPECT_EQ(parsed.entries[0].Text, "ab");
-    EXPECT_EQ(parsed.entries[0].wideUnits, 1);
+    std::string bytes;
+    for (char16_t u : units) {
+        bytes += static_cast<char>(u & 0xFF);
+        bytes += static_cast<char>(u >> 8);
+    }
+    return bytes;
 }
 
-TEST(ParseGxt, CountsWideUnitsPerEntry)
+TEST(ParseGxt, TextEndsAtTheUnitZeroAndKeepsUnitsAbove255)
 {
-    const std::string data = std::string("a\x01" "b\x02" "c\0\0\0" "d\0\0\0", 12);
-    const std::string records = Le32(0) + IdField("W") + Le32(8) + IdField("N");
-    const ParsedGxt parsed = ParseGxt(KeyedFile(24, records, data));
-    ASSERT_EQ(parsed.entries.size(), 2u);
-    EXPECT_EQ(parsed.entries[0].Text, "abc");
-    EXPECT_EQ(parsed.entries[0].wideUnits, 2);
-    EXPECT_EQ(parsed.entries[1].Text, "d");
-    EXPECT_EQ(parsed.entries[1].wideUnits, 0);
+    struct Case {
+        const char* name;
+        std::u16string units;  // the text, ended in the file by the unit 0
+        std::string text;      // its byte text
+    };
+    const std::string sub(1, WideUnitStandIn);
+    const Case cases[] = {
+        {"bytes only", u"ab\u00ff\u0001", "ab\xff\x01"},
+        {"low byte 0", u"a\u0100b", "a" + sub + "b"},
+        {"ideographic space", u"\u3000\u3000x", sub + sub + "x"},
+        {"Cyrillic and quote", u"\u0402\u201a", sub + sub},
+        {"highest unit", u"\uffffz", sub + "z"},
+        {"CR bytes", u"\r\n\u0410\r", "\r\n" + sub + "\r"},
+    };
+    for (const Case& c : cases) {
+        // Another text after the first: each ends at its own unit 0.
+        const std::string data = UnitBytes(c.units) + std::string(2, '\0') + Units("next");
+        const std::string records = Le32(0) + IdField("T") + Le32(2 * static_cast<std::int64_t>(c.units.size()) + 2) + IdField("U");
+        const ParsedGxt parsed = ParseGxt(KeyedFile(24, records, data));
+        ASSERT_EQ(parsed.entries.size(), 2u) << c.name;
+        const ParsedEntry& entry = parsed.entries[0];
+        EXPECT_EQ(entry.Text, c.text) << c.name;
+        const auto wide = std::count_if(c.units.begin(), c.units.end(), [](char16_t u) { return u > 0xFF; });
+        EXPECT_EQ(entry.wideUnits, wide) << c.name;
+        EXPECT_EQ(entry.units, wide > 0 ? c.units : u"") << c.name;
+        EXPECT_EQ(parsed.entries[1].Text, "next") << c.name;
+        EXPECT_EQ(parsed.entries[1].wideUnits, 0) << c.name;
+    }
 }
 
-TEST(ParseGxt, LongTextsKeepEveryLowByteAndCountEveryWideUnit)
+TEST(ParseGxt, TextWithoutItsWholeEndingUnitIsAReadPastTheEnd)
 {
-    // Short and long texts, every byte value, high bytes here and there.
-    for (std::size_t length : {4u, 5u, 7u, 8u, 9u, 63u, 64u, 255u, 1000u}) {
-        std::string text;
-        std::string data;
-        std::int32_t wide = 0;
-        for (std::size_t i = 0; i < length; ++i) {
-            const char low = static_cast<char>(1 + (i * 37) % 255);
-            const char high = (i % 3 == 0) ? static_cast<char>(0x80 + i % 100) : '\0';
-            text += low;
-            data += low;
-            data += high;
-            wide += high != 0;
+    // Only the unit 0 ends a text, and it must be there whole.
+    for (const std::string& data : {std::string("a\0\0\x01", 4), std::string("a\0\0", 3), std::string("a\0", 2)}) {
+        try {
+            ParseGxt(KeyedFile(12, Le32(0) + IdField("T"), data));
+            ADD_FAILURE() << data.size();
+        } catch (const InOutError& error) {
+            EXPECT_EQ(error.code(), ReadPastEndCode) << data.size();
         }
-        data += std::string("\0\x01" "zz\0\0", 6);  // ended by a unit of low byte 0
-        const ParsedGxt parsed = ParseGxt(KeyedFile(12, Le32(0) + IdField("L"), data));
-        ASSERT_EQ(parsed.entries.size(), 1u);
-        EXPECT_EQ(parsed.entries[0].Text, text) << length;
-        EXPECT_EQ(parsed.entries[0].wideUnits, wide) << length;
     }
 }
 
@@ -147,7 +161,9 @@ TEST(ParseGxt, TextOffsetMayPointBackIntoTheHeader)
     const std::string bytes = KeyedFile(12, Le32(-28) + IdField("BACK"), Units(""));
     const ParsedGxt parsed = ParseGxt(bytes);
     ASSERT_EQ(parsed.entries.size(), 1u);
-    EXPECT_EQ(parsed.entries[0].Text, "TE\x0c");
+    // "TK" and "EY" are units above 255.
+    EXPECT_EQ(parsed.entries[0].Text, "\x1a\x1a\x0c");
+    EXPECT_EQ(parsed.entries[0].units, u"\u4b54\u5945\u000c");
 }
 
 TEST(ParseGxt, RoundTripsWhatTheWriterLaysOut)

@@ -27,13 +27,26 @@ std::int32_t SavedCount()
     return EntryCount < 0 ? 0 : (EntryCount > MaxEntries ? MaxEntries : EntryCount);
 }
 
+// The units an entry is saved with: those kept as read, else one a byte of its text.
+std::size_t SavedLength(const TData& entry)
+{
+    return entry.Units.empty() ? entry.Text.size() : entry.Units.size();
+}
+
 // The table's slots 0..EntryCount, as the editor holds them.
 class TableEntries final : public GxtEntrySource {
 public:
     std::int32_t count() const override { return SavedCount(); }
     std::string_view id(std::int32_t slot) const override { return at(slot).ID; }
-    std::size_t textSize(std::int32_t slot) const override { return at(slot).Text.size(); }
-    void writeText(std::int32_t slot, char* units) override { WriteUnits(at(slot).Text, units); }
+    std::size_t textSize(std::int32_t slot) const override { return SavedLength(at(slot)); }
+    void writeText(std::int32_t slot, char* units) override
+    {
+        const TData& entry = at(slot);
+        if (entry.Units.empty())
+            WriteUnits(entry.Text, units);
+        else
+            WriteUnits(entry.Units, units);
+    }
 
 private:
     static const TData& at(std::int32_t slot) { return Entries[static_cast<std::size_t>(slot)]; }
@@ -49,12 +62,20 @@ void WriteUnits(std::string_view text, char* out)
     }
 }
 
+void WriteUnits(std::u16string_view units, char* out)
+{
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        out[2 * i] = static_cast<char>(units[i] & 0xFF);
+        out[2 * i + 1] = static_cast<char>(units[i] >> 8);
+    }
+}
+
 std::uint64_t SerializedGxtSize()
 {
     const std::int32_t count = SavedCount();
     std::uint64_t size = 16 + 12 * static_cast<std::uint64_t>(count);
     for (std::int32_t k = 1; k <= count; ++k) {
-        size += 2 * static_cast<std::uint64_t>(Entries[static_cast<std::size_t>(k)].Text.size()) + 2;
+        size += 2 * static_cast<std::uint64_t>(SavedLength(Entries[static_cast<std::size_t>(k)])) + 2;
     }
     return size;
 }

@@ -82,13 +82,18 @@ TEST_F(SerializeGxtTest, IdentifierFieldIsSavedWithoutTheBytesTheGameNeverSees)
     EXPECT_EQ(SerializeGxt().substr(12, 8), std::string("AB\0\0\0\0\0\0", 8));
 }
 
-TEST_F(SerializeGxtTest, WideUnitIsSavedWithHighByteZero)
+TEST_F(SerializeGxtTest, KeptUnitsAreSavedAndAChangedTextIsSavedAsItsBytes)
 {
-    const ParsedGxt parsed =
-        ParseGxt("TKEY" + Le32(12) + Le32(0) + testing::IdField("W") + "TDAT" + Le32(0) + std::string("a\x04\0\0", 4));
-    ASSERT_EQ(parsed.entries.size(), 1u);
-    FillEntryTable({{parsed.entries[0].ID, parsed.entries[0].Text}});
-    EXPECT_EQ(SerializeGxt().substr(28), std::string("a\0\0\0", 4));
+    FillEntryTable({{"W", "a\x1a"}, {"N", "n"}, {"C", "changed"}});
+    Entries[1].Units = u"a\u0402";
+    const std::string saved = SerializeGxt();
+    EXPECT_EQ(saved.size(), SerializedGxtSize());
+    EXPECT_EQ(testing::ReadGxtUnits(saved),
+              (testing::GxtUnitList{{"W", u"a\u0402"}, {"N", u"n"}, {"C", u"changed"}}));
+    // Without wide units the bytes are those of before.
+    Entries[1].Units.clear();
+    Entries[1].Text = "ab";
+    EXPECT_EQ(SerializeGxt(), testing::GxtBytes({{"W", "ab"}, {"N", "n"}, {"C", "changed"}}));
 }
 
 TEST_F(SerializeGxtTest, SharedTextsAreEachWrittenInFull)

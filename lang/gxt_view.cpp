@@ -43,8 +43,7 @@ public:
         return static_cast<std::int32_t>(value);
     }
 
-    // A text: its units up to the first unit whose low byte is 0; both bytes of that ending
-    // unit must be there.
+    // A text: its units up to the first unit 0, which must be there whole.
     void readText(GxtEntryView& entry)
     {
         const std::int64_t size = static_cast<std::int64_t>(bytes_.size());
@@ -59,13 +58,14 @@ public:
     }
 
 private:
-    // The position of the first unit from `start` whose low byte is 0, or a position at or
-    // past the end.
+    // The position of the first unit 0 from `start`, or the position of the first unit that
+    // is not there whole (at or just before the end).
     std::int64_t findEndingUnit(std::int64_t start) const
     {
         const std::int64_t size = static_cast<std::int64_t>(bytes_.size());
         std::int64_t at = start;
-        while (at < size && bytes_[static_cast<std::size_t>(at)] != 0) {
+        while (at + 2 <= size && (bytes_[static_cast<std::size_t>(at)] != 0
+                                  || bytes_[static_cast<std::size_t>(at + 1)] != 0)) {
             at += 2;
         }
         return at;
@@ -129,16 +129,35 @@ GxtView ViewGxt(std::string_view bytes)
     return result;
 }
 
+namespace {
+
+char16_t UnitAt(const GxtEntryView& entry, std::size_t i)
+{
+    const auto low = static_cast<unsigned char>(entry.units[2 * i]);
+    const auto high = static_cast<unsigned char>(entry.units[2 * i + 1]);
+    return static_cast<char16_t>(low | (high << 8));
+}
+
+} // namespace
+
 std::int32_t DecodeText(const GxtEntryView& entry, char* out)
 {
-    const char* unit = entry.units;
-    const std::size_t units = entry.unitCount;
     std::int32_t wide = 0;
-    for (std::size_t i = 0; i < units; ++i) {
-        out[i] = unit[2 * i];
-        wide += unit[2 * i + 1] != 0;
+    for (std::size_t i = 0; i < entry.unitCount; ++i) {
+        const char16_t unit = UnitAt(entry, i);
+        const bool isWide = unit > 0xFF;
+        out[i] = isWide ? WideUnitStandIn : static_cast<char>(unit);
+        wide += isWide;
     }
     return wide;
+}
+
+std::u16string TextUnits(const GxtEntryView& entry)
+{
+    std::u16string units(entry.unitCount, u'\0');
+    for (std::size_t i = 0; i < entry.unitCount; ++i)
+        units[i] = UnitAt(entry, i);
+    return units;
 }
 
 } // namespace lexivane

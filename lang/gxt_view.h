@@ -34,8 +34,11 @@ struct GxtView {
 // the start, throw InOutError with the run time's message. The views point into `bytes`.
 GxtView ViewGxt(std::string_view bytes);
 
-// Writes the low byte of each of the text's units to `out` (room for unitCount bytes) and
-// returns how many units had a high byte other than 0 (those bytes are dropped).
+// Writes the text's byte text to `out` (room for unitCount bytes): each unit up to 255 as its
+// byte, each above 255 as WideUnitStandIn. Returns how many units were above 255.
 std::int32_t DecodeText(const GxtEntryView& entry, char* out);
+
+// The text's units.
+std::u16string TextUnits(const GxtEntryView& entry);
 
 } // namespace lexivane

@@ -29,6 +29,8 @@ protected:
 
 // Each byte of `text` as a 16-bit little-endian unit with high byte 0: 2 * text.size() bytes.
 void WriteUnits(std::string_view text, char* units);
+// Each unit little-endian: 2 * units.size() bytes.
+void WriteUnits(std::u16string_view units, char* out);
 
 // Hands the file's bytes to `sink` in pieces: the key block first, then the texts.
 void WriteGxtTo(GxtEntrySource& entries, const ByteSink& sink);

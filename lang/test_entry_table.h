@@ -25,7 +25,7 @@ inline void FillEntryTable(const std::vector<std::pair<std::string, std::string>
     ClearEntryTable();
     std::size_t slot = 1;
     for (const auto& [id, text] : entries) {
-        Entries[slot++] = TData{id, text};
+        Entries[slot++] = TData{id, text, {}};
     }
     EntryCount = static_cast<std::int32_t>(entries.size());
 }

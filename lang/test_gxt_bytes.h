@@ -53,4 +53,54 @@ inline std::string GxtBytes(const GxtEntryList& entries)
            + Le32(static_cast<std::int64_t>(texts.size())) + texts;
 }
 
+// Entries given unit by unit, for texts with units above 255.
+using GxtUnitList = std::vector<std::pair<std::string, std::u16string>>;
+
+// The texts stand in the file in the reverse order of their keys, as in some of the game's own
+// files: a reader must follow the offsets.
+inline std::string GxtBytesTextsReversed(const GxtUnitList& entries)
+{
+    std::string keys;
+    std::string texts;
+    std::vector<std::int64_t> offsets(entries.size());
+    for (std::size_t k = entries.size(); k-- > 0;) {
+        offsets[k] = static_cast<std::int64_t>(texts.size());
+        for (char16_t u : entries[k].second) {
+            texts += static_cast<char>(u & 0xFF);
+            texts += static_cast<char>(u >> 8);
+        }
+        texts += std::string(2, '\0');
+    }
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        keys += Le32(offsets[k]) + IdField(entries[k].first);
+    return "TKEY" + Le32(static_cast<std::int64_t>(keys.size())) + keys + "TDAT"
+           + Le32(static_cast<std::int64_t>(texts.size())) + texts;
+}
+
+// Every entry of a language file with its units, read by the format's rules alone (a text ends
+// at the unit 0), independent of the program's reader.
+inline GxtUnitList ReadGxtUnits(const std::string& file)
+{
+    const auto int32At = [&file](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 4; i-- > 0;)
+            value = (value << 8) | static_cast<unsigned char>(file.at(at + i));
+        return static_cast<std::int32_t>(value);
+    };
+    const auto keySize = static_cast<std::size_t>(int32At(4));
+    GxtUnitList entries;
+    for (std::size_t key = 8; key + 12 <= 8 + keySize; key += 12) {
+        std::u16string units;
+        for (std::size_t at = 16 + keySize + static_cast<std::size_t>(int32At(key));; at += 2) {
+            const auto unit = static_cast<char16_t>(static_cast<unsigned char>(file.at(at))
+                                                    | static_cast<unsigned char>(file.at(at + 1)) << 8);
+            if (unit == 0)
+                break;
+            units += unit;
+        }
+        entries.emplace_back(file.substr(key + 4, 8).c_str(), units);
+    }
+    return entries;
+}
+
 } // namespace lexivane::testing

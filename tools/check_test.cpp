@@ -47,8 +47,11 @@ TEST_F(CheckTest, EachFinding)
          "not kept on save\n"},
         {"eight characters", GxtBytes({{"ABCDEFGH", ""}}),
          "ABCDEFGH: key of 8 characters; the game needs a zero byte within the 8\n"},
-        {"wide units", GxtWithUnits("W", {'a', 0x0162, 0xFF63, 'd'}),
-         "W: 2 text unit(s) whose high byte is not 0; lost on save\n"},
+        {"wide units", GxtWithUnits("W", {'a', 0x0162, 0xFF63, 'd', 0x0100, 0x3000, 'e'}),
+         "W: 4 text unit(s) above 255; the game's font has no glyph for them\n"},
+        {"wide units and a control byte", GxtWithUnits("X", {0x0402, 0x1A, 'a', 0x201A}),
+         "X: 2 text unit(s) above 255; the game's font has no glyph for them\n"
+         "X: 1 byte(s) without a glyph in the game's font (32-223), first \\x1a at character 2\n"},
         {"long text", GxtBytes({{"L", std::string(256, 'x')}, {"M", std::string(255, 'x')}}),
          "L: text of 256 characters; the game's buffer holds 255\n"},
         {"font", GxtBytes({{"F", "ab\x1f" "c\xe0\xff"}, {"G", " \xdf"}}),

@@ -23,13 +23,16 @@ std::string Quoted(std::string_view bytes)
     return out;
 }
 
-void FindFontProblem(const std::string& text, std::vector<Problem>& problems)
+// The bytes of the text without a glyph; the stand-ins for units above 255 are told apart.
+void FindFontProblem(const ParsedEntry& entry, std::vector<Problem>& problems)
 {
+    const std::string& text = entry.Text;
     std::size_t count = 0;
     std::size_t first = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c < FirstGlyph || c > LastGlyph) {
+        const bool wide = !entry.units.empty() && entry.units[i] > 0xFF;
+        if (!wide && (c < FirstGlyph || c > LastGlyph)) {
             if (count++ == 0)
                 first = i;
         }
@@ -73,11 +76,11 @@ std::vector<std::vector<Problem>> FindEntryProblems(const std::vector<ParsedEntr
             found.push_back({"key-length", "key of 8 characters; the game needs a zero byte within the 8"});
         if (entry.wideUnits > 0)
             found.push_back({"wide-units", std::to_string(entry.wideUnits)
-                                               + " text unit(s) whose high byte is not 0; lost on save"});
+                                               + " text unit(s) above 255; the game's font has no glyph for them"});
         if (entry.Text.size() > GameTextLimit)
             found.push_back({"text-length", "text of " + std::to_string(entry.Text.size())
                                                 + " characters; the game's buffer holds 255"});
-        FindFontProblem(entry.Text, found);
+        FindFontProblem(entry, found);
     }
     return problems;
 }

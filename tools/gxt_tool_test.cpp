@@ -220,13 +220,13 @@ TEST_F(GxtToolTest, FindLooksAtEveryPlaceInTheText)
     }
 }
 
-TEST_F(GxtToolTest, FindSeesOnlyTheLowByteOfEachUnit)
+TEST_F(GxtToolTest, FindSeesAUnitAbove255AsItsStandIn)
 {
-    // "ab" with a high byte under the b, then "c": the text is "abc".
+    // "a", the unit 0x0162, "c": the byte text is "a", SUB, "c".
     Write("a.gxt", "TKEY" + Le32(12) + Le32(0) + IdField("W") + "TDAT" + Le32(8)
                        + std::string("a\0b\x01" "c\0\0\0", 8));
-    EXPECT_EQ(Run({"find", "--raw", "a.gxt", "BC"}).out, "W\tabc\n");
-    EXPECT_EQ(Run({"find", "--raw", "a.gxt", "\\x01"}).exitCode, 1);
+    EXPECT_EQ(Run({"find", "--raw", "a.gxt", "BC"}).exitCode, 1);
+    EXPECT_EQ(Run({"find", "--raw", "a.gxt", "\\x1aC"}).exitCode, 0);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ void load(const Loaded& entries)
 {
     EntryCount = 0;
     for (const auto& [id, text] : entries)
-        Entries[++EntryCount] = {id, text};
+        Entries[++EntryCount] = {id, text, {}};
 }
 
 void unload()

@@ -144,10 +144,8 @@ std::int32_t DecodeText(const GxtEntryView& entry, char* out)
 {
     std::int32_t wide = 0;
     for (std::size_t i = 0; i < entry.unitCount; ++i) {
-        const char16_t unit = UnitAt(entry, i);
-        const bool isWide = unit > 0xFF;
-        out[i] = isWide ? WideUnitStandIn : static_cast<char>(unit);
-        wide += isWide;
+        out[i] = TextByteOfUnit(entry.units + 2 * i);
+        wide += entry.units[2 * i + 1] != 0;
     }
     return wide;
 }

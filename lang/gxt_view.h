@@ -4,6 +4,8 @@
 // texts left in place as 16-bit units and decoded only when wanted. Read-only walks over a
 // large file need no copy of its texts.
 
+#include "lang/entry_table.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +35,12 @@ struct GxtView {
 // Reads the key block and finds every text's end. Reads past the end, and positions before
 // the start, throw InOutError with the run time's message. The views point into `bytes`.
 GxtView ViewGxt(std::string_view bytes);
+
+// The byte that stands in the byte text for the unit at `unit` (two bytes, little-endian).
+inline char TextByteOfUnit(const char* unit)
+{
+    return unit[1] != 0 ? WideUnitStandIn : unit[0];
+}
 
 // Writes the text's byte text to `out` (room for unitCount bytes): each unit up to 255 as its
 // byte, each above 255 as WideUnitStandIn. Returns how many units were above 255.

@@ -16,7 +16,7 @@ namespace {
 
 int CheckFile(const std::string& file, bool mapped, FindingFormat format, std::string& out)
 {
-    // Parsed here, not loaded into the entry table, which keeps no high bytes.
+    // Parsed here, not loaded into the entry table: the findings need no editor state.
     std::string bytes;
     ParsedGxt parsed;
     try {

@@ -30,8 +30,8 @@ std::array<char, 256> FoldTable(bool mapped)
     return table;
 }
 
-// A text's characters folded, read straight from its 16-bit units, whose low bytes are the
-// text: neither a decoded nor a folded copy is made for the search.
+// A text's characters folded, read straight from its 16-bit units as the byte text has them:
+// neither a decoded nor a folded copy is made for the search.
 class FoldedChars {
 public:
     using iterator_category = std::random_access_iterator_tag;
@@ -43,7 +43,7 @@ public:
     FoldedChars() = default;
     FoldedChars(const char* unit, const std::array<char, 256>& fold) : unit_(unit), fold_(&fold) {}
 
-    char operator*() const { return (*fold_)[static_cast<unsigned char>(*unit_)]; }
+    char operator*() const { return (*fold_)[static_cast<unsigned char>(TextByteOfUnit(unit_))]; }
     char operator[](difference_type n) const { return *(*this + n); }
 
     FoldedChars& operator+=(difference_type n)

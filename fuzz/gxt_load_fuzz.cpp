@@ -64,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < parsed.entries.size(); ++i) {
         FUZZ_CHECK(again.entries[i].ID == parsed.entries[i].ID);
         FUZZ_CHECK(again.entries[i].Text == parsed.entries[i].Text);
-        FUZZ_CHECK(again.entries[i].wideUnits == 0);
+        // Units above 255 are kept, and saved as they were read.
+        FUZZ_CHECK(again.entries[i].wideUnits == parsed.entries[i].wideUnits);
+        FUZZ_CHECK(again.entries[i].units == parsed.entries[i].units);
         FUZZ_CHECK(!again.entries[i].idHasHiddenBytes);
     }
     return 0;

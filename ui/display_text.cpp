@@ -1,5 +1,6 @@
 #include "ui/display_text.h"
 
+#include "lang/entry_table.h"
 #include "ui/platform/cp1252.h"
 
 namespace lexivane {
@@ -8,6 +9,7 @@ QString toDocumentText(std::string_view chars)
 {
     QString text = fromCp1252(chars);
     text.replace(QLatin1Char('\r'), QChar(CarriageReturnStandIn));
+    text.replace(QLatin1Char(WideUnitStandIn), QChar(WideUnitShown));
     return text;
 }
 
@@ -17,6 +19,8 @@ std::optional<char> fromDocumentChar(QChar ch)
         return '\n';
     if (ch == QChar(CarriageReturnStandIn))
         return '\r';
+    if (ch == QChar(WideUnitShown))
+        return WideUnitStandIn;
     return toCp1252Char(ch);
 }
 

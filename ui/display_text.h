@@ -5,7 +5,8 @@
 // A QTextDocument turns every CR into a paragraph break and stores each line break as
 // U+2029. So in rtfMain and memRAW an LF of the text is a paragraph break, and a CR is
 // shown as the visible stand-in U+240D ("␍"), which maps back to the CR: a stored CR LF
-// survives showing and applying, one document position per character.
+// survives showing and applying, one document position per character. The byte that stands
+// for a unit above 255 shows as U+FFFD ("�") and maps back the same way.
 
 #include <QString>
 
@@ -16,6 +17,7 @@
 namespace lexivane {
 
 inline constexpr char16_t CarriageReturnStandIn = 0x240D;
+inline constexpr char16_t WideUnitShown = 0xFFFD;
 
 // For setPlainText or QTextCursor::insertText of a document-based control.
 QString toDocumentText(std::string_view chars);

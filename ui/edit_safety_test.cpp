@@ -77,12 +77,6 @@ private:
         w().rtfMain->document()->setPlainText(edited);
     }
 
-    void saveTo(const QString& name)
-    {
-        e_->dialogs.answerFileDialog(e_->path(name));
-        w().cmdSave->click();
-    }
-
 private slots:
     void init()
     {
@@ -264,7 +258,7 @@ private slots:
         // Saved files have an even size: 262,142 bytes is the largest below the game's limit.
         e_->open(entryOfLength(131056));
         QCOMPARE(SerializedGxtSize(), 262142u);
-        saveTo(QStringLiteral("out.gxt"));
+        e_->saveAs(QStringLiteral("out.gxt"));
         QVERIFY(e_->dialogs.questions.empty());
         QCOMPARE(e_->readFile(QStringLiteral("out.gxt")).size(), 262142);
         QCOMPARE(e_->messageTexts(), QStringList{QStringLiteral("Speichern ok.")});
@@ -299,7 +293,7 @@ private slots:
         const QByteArray before = e_->readFile(QStringLiteral("old.gxt"));
 
         e_->dialogs.answerQuestion(false);
-        saveTo(QStringLiteral("old.gxt"));
+        e_->saveAs(QStringLiteral("old.gxt"));
         QCOMPARE(e_->dialogs.questions.size(), 1u);
         const ScriptedDialogs::ShownQuestion& asked = e_->dialogs.questions[0];
         QCOMPARE(asked.question.icon, MessageIcon::Warning);
@@ -312,7 +306,7 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
         e_->dialogs.answerQuestion(true);
-        saveTo(QStringLiteral("old.gxt"));
+        e_->saveAs(QStringLiteral("old.gxt"));
         QCOMPARE(e_->dialogs.questions.size(), 2u);
         QCOMPARE(e_->readFile(QStringLiteral("old.gxt")),
                  QByteArray::fromStdString(GxtBytes(entryOfLength(131057))));

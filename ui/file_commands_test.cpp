@@ -98,9 +98,11 @@ private slots:
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("warning");
         QTest::newRow("German") << false
-            << QStringLiteral("2 Zeichen dieser Datei passen nicht in 8 Bit und gehen beim Speichern verloren.");
+            << QStringLiteral("2 Zeichen dieser Datei passen nicht in 8 Bit. Die Einträge mit solchen Zeichen "
+                              "bleiben beim Speichern unverändert und werden nur zum Lesen gezeigt.");
         QTest::newRow("English") << true
-            << QStringLiteral("2 characters of this file do not fit in 8 bits and will be lost when saving.");
+            << QStringLiteral("2 characters of this file do not fit in 8 bits. The entries that hold them "
+                              "are saved unchanged and shown read-only.");
     }
 
     void highBytesAreWarnedAboutAfterTheCount()

@@ -56,8 +56,18 @@ QString LangText(int id)
 QString WideCharsWarningFormat()
 {
     return InInterfaceLanguage(
-        "%d Zeichen dieser Datei passen nicht in 8 Bit und gehen beim Speichern verloren.",
-        "%d characters of this file do not fit in 8 bits and will be lost when saving.");
+        "%d Zeichen dieser Datei passen nicht in 8 Bit. Die Einträge mit solchen Zeichen bleiben "
+        "beim Speichern unverändert und werden nur zum Lesen gezeigt.",
+        "%d characters of this file do not fit in 8 bits. The entries that hold them are saved "
+        "unchanged and shown read-only.");
+}
+
+QString KeptEntryWarning()
+{
+    return InInterfaceLanguage("Dieser Text enthält 16-Bit-Zeichen; er bleibt beim Speichern "
+                               "unverändert und ist hier nicht bearbeitbar.",
+                               "This text holds 16-bit characters; it is saved unchanged and "
+                               "cannot be edited here.");
 }
 
 } // namespace lexivane

@@ -14,4 +14,7 @@ QString LangText(int id);
 // The warning after an Open whose file held 16-bit characters; "%d" stands for their number.
 QString WideCharsWarningFormat();
 
+// The warning label's text while an entry with 16-bit characters is shown.
+QString KeptEntryWarning();
+
 } // namespace lexivane

@@ -71,13 +71,21 @@ private slots:
         }
     }
 
-    void wideCharsWarningFollowsTheLanguage()
+    void wideCharacterTextsFollowTheLanguage()
     {
         QCOMPARE(WideCharsWarningFormat(),
-                 QStringLiteral("%d Zeichen dieser Datei passen nicht in 8 Bit und gehen beim Speichern verloren."));
+                 QStringLiteral("%d Zeichen dieser Datei passen nicht in 8 Bit. Die Einträge mit solchen "
+                                "Zeichen bleiben beim Speichern unverändert und werden nur zum Lesen gezeigt."));
+        QCOMPARE(KeptEntryWarning(),
+                 QStringLiteral("Dieser Text enthält 16-Bit-Zeichen; er bleibt beim Speichern unverändert "
+                                "und ist hier nicht bearbeitbar."));
         English = true;
         QCOMPARE(WideCharsWarningFormat(),
-                 QStringLiteral("%d characters of this file do not fit in 8 bits and will be lost when saving."));
+                 QStringLiteral("%d characters of this file do not fit in 8 bits. The entries that hold "
+                                "them are saved unchanged and shown read-only."));
+        QCOMPARE(KeptEntryWarning(),
+                 QStringLiteral("This text holds 16-bit characters; it is saved unchanged and cannot be "
+                                "edited here."));
     }
 };
 

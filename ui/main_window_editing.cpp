@@ -46,6 +46,12 @@ std::string displayTextOfRow(int row)
     return MapChars(Entries[static_cast<std::size_t>(row + 1)].Text, MapToDisplay);
 }
 
+// An entry with units above 255 is kept as read: shown, but not edited.
+bool keptAsRead(int row)
+{
+    return row >= 0 && !Entries[static_cast<std::size_t>(row + 1)].Units.empty();
+}
+
 bool contains(const std::string& text, const char* piece)
 {
     return text.find(piece) != std::string::npos;
@@ -78,6 +84,8 @@ void TfrmMain::lstIDClick(QObject* Sender)
     if (row < 0)
         return;
     const std::string text = displayTextOfRow(row);
+    const bool kept = keptAsRead(row);
+    rtfMain->setReadOnly(kept);
     setMemoChars(*memRAW, text);
     UpdateRTF();
     shownRow_ = row;
@@ -85,7 +93,10 @@ void TfrmMain::lstIDClick(QObject* Sender)
     cmdApply->setEnabled(false);
     if (Sender == lstID && (contains(text, "~1~") || contains(text, "~a~")))
         showMessageDialog(dialogs_, this, MessageIcon::Warning, LangText(15));
-    lblWarning->setText(contains(text, "~k~") ? shownText(LangText(14)) : QString());
+    if (kept)
+        lblWarning->setText(KeptEntryWarning());
+    else
+        lblWarning->setText(contains(text, "~k~") ? shownText(LangText(14)) : QString());
 }
 
 void TfrmMain::cmdApplyClick(QObject*)
@@ -98,6 +109,9 @@ bool TfrmMain::storeEdit(int row)
     // The census walks the table; it must not change under it.
     if (censusRunning())
         return false;
+    // Its units would be lost to the bytes of the box; it is never edited, so nothing is lost.
+    if (keptAsRead(row))
+        return true;
     if (!UpdateRAW([this, row](const std::string& markup) { return editAccepted(row, markup); }))
         return false;
     if (row >= 0) {
@@ -135,8 +149,11 @@ void TfrmMain::showStoredText(int row)
     editPending_ = false;
 }
 
+// Showing a kept entry changes the box too; only an editable one may be applied.
 void TfrmMain::rtfMainChange(QObject*)
 {
+    if (rtfMain->isReadOnly())
+        return;
     cmdApply->setEnabled(true);
     if (!rendering_)
         editPending_ = true;
@@ -144,11 +161,13 @@ void TfrmMain::rtfMainChange(QObject*)
 
 void TfrmMain::rtfMainSelectionChange(QObject*)
 {
-    cmbColor->setEnabled(rtfMain->textCursor().hasSelection());
+    cmbColor->setEnabled(!rtfMain->isReadOnly() && rtfMain->textCursor().hasSelection());
 }
 
 void TfrmMain::cmbColorChange(QObject*)
 {
+    if (rtfMain->isReadOnly())
+        return;
     QTextCharFormat colour;
     colour.setForeground(toQColor(colourOfItem(cmbColor->itemText(cmbColor->currentIndex()))));
     // One edit block: the editor repaints once, and underline and italic stay.

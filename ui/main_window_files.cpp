@@ -115,7 +115,7 @@ void TfrmMain::loadFile(const QString& fileName)
     }
     dlgOpen.fileName = chosen;
     showMessageDialog(dialogs_, this, MessageIcon::Information, withNumber(LangText(13), EntryCount));
-    // The next save writes these characters' high bytes as 0: say so rather than lose them silently.
+    // Their entries cannot be edited here: say so before one is picked.
     if (result.wideUnits > 0) {
         showMessageDialog(dialogs_, this, MessageIcon::Warning,
                           withNumber(WideCharsWarningFormat(), result.wideUnits));

@@ -9,6 +9,7 @@ namespace lexivane {
 
 void TfrmMain::cmdLangClick(QObject*)
 {
+    const bool keptEntryShown = lblWarning->text() == KeptEntryWarning();
     English = !English;
     cmdOpen->setText(LangText(3));
     cmdSave->setText(LangText(4));
@@ -21,8 +22,10 @@ void TfrmMain::cmdLangClick(QObject*)
     dlgOpen.title = LangText(3);
     dlgSave.filter = LangText(11);
     dlgOpen.filter = LangText(11);
-    // The label only ever shows the control-key warning.
-    if (!lblWarning->text().isEmpty())
+    // The label shows the warning about 16-bit characters or the control-key warning.
+    if (keptEntryShown)
+        lblWarning->setText(KeptEntryWarning());
+    else if (!lblWarning->text().isEmpty())
         lblWarning->setText(shownText(LangText(14)));
 }
 

@@ -67,6 +67,13 @@ public:
         window->cmdOpen->click();
     }
 
+    // Saves under `name` in the folder through the save dialog, as the user would.
+    void saveAs(const QString& name)
+    {
+        dialogs.answerFileDialog(path(name));
+        window->cmdSave->click();
+    }
+
     QStringList listedIds() const
     {
         QStringList ids;

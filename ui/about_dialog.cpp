@@ -64,12 +64,12 @@ void TfrmAbout::FormShow(QObject*)
 
 void TfrmAbout::Label5Click(QObject*)
 {
-    dialogs_.openLink(contactLink());
+    openLinkOrShowIt(dialogs_, this, contactLink());
 }
 
 void TfrmAbout::Label6Click(QObject*)
 {
-    dialogs_.openLink(webPageLink());
+    openLinkOrShowIt(dialogs_, this, webPageLink());
 }
 
 void TfrmAbout::showModally()

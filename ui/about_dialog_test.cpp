@@ -277,6 +277,38 @@ private slots:
                                      "https://lexivane.org/", "https://lexivane.org/?v=601"}));
     }
 
+    // A desktop without a browser or mail program: each link says where it leads.
+    void aLinkNoProgramTakesShowsItsAddress_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("intro");
+        QTest::newRow("German") << false << "Kein Programm ist eingerichtet, das diese Adresse öffnet:\r\r";
+        QTest::newRow("English") << true << "No program is set up to open this address:\r\r";
+    }
+
+    void aLinkNoProgramTakesShowsItsAddress()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, intro);
+        if (english)
+            frmMain().cmdLang->click();
+        dialogs().linksOpen = false;
+        frmAbout_->show();
+        QTest::mouseClick(frmAbout_->Label5, Qt::LeftButton);
+        QTest::mouseClick(frmAbout_->Label6, Qt::LeftButton);
+        frmAbout_->hide();
+        frmMain().cmdUpdate->click();
+        QStringList texts;
+        for (const auto& shown : dialogs().messages) {
+            QCOMPARE(shown.message.icon, MessageIcon::Warning);
+            QCOMPARE(shown.message.caption, QStringLiteral("Warnung"));
+            texts << shown.message.text;
+        }
+        QCOMPARE(texts, (QStringList{intro + "mailto:mail@lexivane.org?subject=Lexivane",
+                                     intro + "https://lexivane.org/",
+                                     intro + "https://lexivane.org/?v=601"}));
+    }
+
     void releasingOffTheLinkIsNoClick()
     {
         frmAbout_->show();

@@ -5,6 +5,7 @@
 #include "ui/interface_texts.h"
 #include "ui/platform/interface_font.h"
 #include "ui/platform/messages.h"
+#include "ui/platform/qt_translation.h"
 #include "ui/platform/upper_case_validator.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
       charMapPlaces_(std::move(charMapPlaces)),
       lstIDItems_(new IdListModel(this))
 {
+    followInterfaceLanguageInQt();
     setupUi(this);
     setFont(interfaceFont());
     setFixedSize(472, 328);

@@ -26,7 +26,7 @@ void TfrmMain::cmdAboutClick(QObject*)
 
 void TfrmMain::cmdUpdateClick(QObject*)
 {
-    dialogs_.openLink(updateLink());
+    openLinkOrShowIt(dialogs_, this, updateLink());
 }
 
 void TfrmMain::helpKeyPressed(QObject*)

@@ -4,6 +4,7 @@
 
 #include "ui/interface_texts.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/qt_translation.h"
 
 namespace lexivane {
 
@@ -11,6 +12,7 @@ void TfrmMain::cmdLangClick(QObject*)
 {
     const bool keptEntryShown = lblWarning->text() == KeptEntryWarning();
     English = !English;
+    followInterfaceLanguageInQt();
     cmdOpen->setText(LangText(3));
     cmdSave->setText(LangText(4));
     grpSearch->setTitle(LangText(5));

@@ -6,10 +6,16 @@
 #include "lang/test_gxt_bytes.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/messages.h"
+#include "ui/platform/qt_dialogs.h"
 #include "ui/test_editor_window.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -289,6 +295,38 @@ private slots:
                          .arg(e_->path(QStringLiteral("share/doc/lexivane")),
                               e_->path(QStringLiteral("build/doc"))));
         }
+    }
+
+    // What Qt draws itself: the file dialog's buttons and the editor's context menu.
+    void qtTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("switches");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("undo");
+        QTest::newRow("German at start") << 0 << "Abbrechen" << "&Rückgängig";
+        QTest::newRow("English after the switch") << 1 << "Cancel" << "&Undo";
+        QTest::newRow("German again") << 2 << "Abbrechen" << "&Rückgängig";
+    }
+
+    void qtTextsFollowTheLanguage()
+    {
+        QFETCH(int, switches);
+        QFETCH(QString, cancel);
+        QFETCH(QString, undo);
+        QVERIFY2(QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                               + QStringLiteral("/qtbase_de.qm")),
+                 "Qt's translations (qt6-translations-l10n) are part of the install step");
+        TfrmMain& w = *e_->window;
+        for (int i = 0; i < switches; ++i)
+            w.cmdLang->click();
+        QFileDialog dialog(&w);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        configureFileDialog(dialog, w.dlgOpen);
+        const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons != nullptr);
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), cancel);
+        const std::unique_ptr<QMenu> menu(w.rtfMain->createStandardContextMenu());
+        QCOMPARE(menu->actions().constFirst()->text().section(QLatin1Char('\t'), 0, 0), undo);
     }
 
     void languageSwitchTwice()

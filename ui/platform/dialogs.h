@@ -59,8 +59,9 @@ public:
     virtual bool runFileDialog(QWidget* parent, FileDialog& dialog) = 0;
     // Shows a window of the program modally, e.g. the About dialog; returns its result.
     virtual int runModal(QDialog& dialog) = 0;
-    // Hands a web or mail link to the user's browser or mail program; the answer is not used.
-    virtual void openLink(const QUrl& link) = 0;
+    // Hands a web or mail link to the user's browser or mail program; false where no program
+    // took it.
+    virtual bool openLink(const QUrl& link) = 0;
 };
 
 } // namespace lexivane

@@ -3,6 +3,8 @@
 #include "lang/runtime_error.h"
 #include "ui/platform/interface_language.h"
 
+#include <QUrl>
+
 #include <QFile>
 #include <QStringList>
 
@@ -48,6 +50,17 @@ Answer askYesNoCancel(Dialogs& dialogs, QWidget* parent, const QString& text)
         {MessageIcon::Question, captionFor(MessageIcon::Question), text,
          InInterfaceLanguage("Ja", "Yes"), InInterfaceLanguage("Nein", "No")},
         InInterfaceLanguage("Abbrechen", "Cancel"));
+}
+
+void openLinkOrShowIt(Dialogs& dialogs, QWidget* parent, const QUrl& link)
+{
+    if (dialogs.openLink(link))
+        return;
+    showMessageDialog(dialogs, parent, MessageIcon::Warning,
+                      InInterfaceLanguage("Kein Programm ist eingerichtet, das diese Adresse "
+                                          "öffnet:\r\r%s",
+                                          "No program is set up to open this address:\r\r%s")
+                          .replace(QLatin1String("%s"), link.toDisplayString()));
 }
 
 QString exceptionBoxText(const QString& message)

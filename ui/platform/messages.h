@@ -31,6 +31,9 @@ bool askWarningQuestion(Dialogs& dialogs, QWidget* parent, const QString& text);
 // A question ("Bestätigen") with "Ja", "Nein" and "Abbrechen" ("Yes", "No", "Cancel").
 Answer askYesNoCancel(Dialogs& dialogs, QWidget* parent, const QString& text);
 
+// Hands `link` over; where no program takes it, a warning shows its address instead.
+void openLinkOrShowIt(Dialogs& dialogs, QWidget* parent, const QUrl& link);
+
 // The message with a full stop added when its last character sorts after one.
 QString exceptionBoxText(const QString& message);
 

@@ -130,9 +130,9 @@ int QtDialogs::runModal(QDialog& dialog)
     return dialog.exec();
 }
 
-void QtDialogs::openLink(const QUrl& link)
+bool QtDialogs::openLink(const QUrl& link)
 {
-    QDesktopServices::openUrl(link);
+    return QDesktopServices::openUrl(link);
 }
 
 } // namespace lexivane

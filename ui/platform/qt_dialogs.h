@@ -19,7 +19,7 @@ public:
                           const QString& cancel) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     int runModal(QDialog& dialog) override;
-    void openLink(const QUrl& link) override;
+    bool openLink(const QUrl& link) override;
 };
 
 // Gives a Qt file dialog the settings of `dialog`: the open dialog takes existing files only,

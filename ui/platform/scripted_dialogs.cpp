@@ -71,11 +71,12 @@ int ScriptedDialogs::runModal(QDialog& dialog)
     return QDialog::Accepted;
 }
 
-void ScriptedDialogs::openLink(const QUrl& link)
+bool ScriptedDialogs::openLink(const QUrl& link)
 {
     links.push_back(link);
     if (whileLinkOpens)
         whileLinkOpens(link);
+    return linksOpen;
 }
 
 } // namespace lexivane

@@ -43,7 +43,7 @@ public:
                           const QString& cancel) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     int runModal(QDialog& dialog) override;
-    void openLink(const QUrl& link) override;
+    bool openLink(const QUrl& link) override;
 
     std::vector<ShownMessage> messages;
     // Runs while each message shows, after it is recorded: the state behind a modal box.
@@ -56,6 +56,8 @@ public:
     std::vector<FileDialog> fileDialogs;  // as each was shown, before its answer
     int modalDialogs = 0;
     std::vector<QUrl> links;
+    // What openLink answers: false stands for a desktop without a browser or mail program.
+    bool linksOpen = true;
     // Runs as each link is handed over, after it is recorded.
     std::function<void(const QUrl&)> whileLinkOpens;
 

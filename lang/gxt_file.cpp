@@ -12,11 +12,11 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, std::vector<std::st
 {
     // A failed load must not leave the previous file's entries behind an emptied list.
     EntryCount = 0;
-    const FileImage image(path);
+    const FileImage image(path, GxtMagic);
     // Every failure shows in the view, before the table is touched.
     GxtView view;
     try {
-        view = ViewGxt(image.bytes());
+        view = ViewGxtImage(image);
     } catch (InOutError& error) {
         error.at(path.string());
         throw;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -200,6 +202,62 @@ INSTANTIATE_TEST_SUITE_P(
         FailedLoadCase{"Truncated", "TK", true, "", 100},
         FailedLoadCase{"MissingFile", "", false, "", 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Refused by the size: the file as it stands, or the table written out with every shared text in
+// full. Either is refused before any entry is touched.
+TEST_F(GxtFileTest, LoadRefusesWhatIsTooLargeWithoutReadingIt)
+{
+    constexpr std::int64_t keys = 16384;
+    constexpr std::uint64_t oneText = 2 * 524288 + 2;
+    // The count stops at the first copy past the limit: the 64th.
+    const std::uint64_t counted = 16 + 12 * keys + 64 * oneText;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> write;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"sparse 5 GiB language file",
+         [](const fs::path& path) {
+             WriteBytes(path, "TKEY");
+             ASSERT_EQ(::truncate(path.c_str(), 5ll << 30), 0);
+         },
+         "Ungültige Sprachdatei!\r\rDatei zu groß: 5368709120 Bytes (höchstens 67108864)!"},
+        {"sparse 5 GiB of something else",
+         [](const fs::path& path) {
+             WriteBytes(path, "");
+             ASSERT_EQ(::truncate(path.c_str(), 5ll << 30), 0);
+         },
+         "Ungültige Sprachdatei!\r\rTKEY nicht gefunden!"},
+        {"16384 keys on one text of 1 MiB",
+         [](const fs::path& path) { WriteBytes(path, testing::SharedTextGxt(keys, 524288)); },
+         "Ungültige Sprachdatei!\r\rDatei zu groß: " + std::to_string(counted) + " Bytes (höchstens 67108864)!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(dir / "before.gxt", GxtBytes({{"OLD", "a"}}));
+        std::vector<std::string> ids;
+        ASSERT_TRUE(LoadGxtFile(dir / "before.gxt", ids).loaded);
+        c.write(dir / "large.gxt");
+        std::vector<std::string> handedOver = {"kept"};
+        const GxtLoadResult result = LoadGxtFile(dir / "large.gxt", handedOver);
+        EXPECT_FALSE(result.loaded);
+        EXPECT_EQ(result.refusal, c.refusal);
+        EXPECT_EQ(EntryCount, 0);
+        EXPECT_EQ(handedOver, std::vector<std::string>{"kept"});
+    }
+}
+
+TEST_F(GxtFileTest, SharedTextsBelowTheLimitLoadEachInFull)
+{
+    // Written out, 16384 copies of 2,002 bytes: about 33 MB.
+    WriteBytes(dir / "shared.gxt", testing::SharedTextGxt(16384, 1000));
+    std::vector<std::string> ids;
+    ASSERT_TRUE(LoadGxtFile(dir / "shared.gxt", ids).loaded);
+    ASSERT_EQ(EntryCount, 16384);
+    EXPECT_EQ(Entries[16384].Text, std::string(1000, 'a'));
+    EXPECT_EQ(SerializedGxtSize(), 16 + 12 * 16384 + 16384 * 2002u);
+}
 
 TEST_F(GxtFileTest, MissingFileGivesTheRunTimesMessage)
 {

@@ -225,6 +225,20 @@ TEST(ParseGxt, TakesExactlyTheMaximumNumberOfRecords)
     EXPECT_EQ(parsed.entries.back().Text, "end");
 }
 
+// Two keys on one text: written out, 16 + 2 * 12 + 2 * (2 * units + 2) bytes.
+TEST(ParseGxt, TableWrittenOutAtMostSixtyFourMiBIsRead)
+{
+    constexpr std::size_t fits = (67108864 - 40) / 4 - 1;
+    const ParsedGxt atTheLimit = ParseGxt(testing::SharedTextGxt(2, fits));
+    EXPECT_EQ(atTheLimit.refusal, "");
+    ASSERT_EQ(atTheLimit.entries.size(), 2u);
+    EXPECT_EQ(atTheLimit.entries[1].Text.size(), fits);
+
+    const ParsedGxt past = ParseGxt(testing::SharedTextGxt(2, fits + 1));
+    EXPECT_EQ(past.refusal, "Ungültige Sprachdatei!\r\rDatei zu groß: 67108868 Bytes (höchstens 67108864)!");
+    EXPECT_TRUE(past.entries.empty());
+}
+
 TEST(ParseGxt, KeySizeWithRemainderJustBelowTheLimitIsNotRefused)
 {
     // 16384 records and 11 bytes more: within the limit, so the short file fails only on reading.

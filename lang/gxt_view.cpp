@@ -112,6 +112,9 @@ GxtView ViewGxt(std::string_view bytes)
     if (count > 0) {
         result.entries.resize(static_cast<std::size_t>(count));
     }
+    // The size as the writer would make it: counted as the texts are found, so that a file of
+    // many keys on one long text stops before it is read as more than the limit.
+    std::uint64_t written = 16 + 12 * static_cast<std::uint64_t>(std::max<std::int64_t>(count, 0));
     for (std::int64_t k = 0; k < count; ++k) {
         GxtEntryView& entry = result.entries[static_cast<std::size_t>(k)];
         file.seek(8 + 12 * k);
@@ -125,8 +128,25 @@ GxtView ViewGxt(std::string_view bytes)
             std::any_of(field.begin() + id.size(), field.end(), [](char c) { return c != 0; });
         file.seek(16 + keySize + offset);
         file.readText(entry);
+        written += 2 * static_cast<std::uint64_t>(entry.unitCount) + 2;
+        if (written > MaxInputSize) {
+            return Refused(TooLargeRefusal(written));
+        }
     }
     return result;
+}
+
+std::string TooLargeRefusal(std::uint64_t size)
+{
+    return "Ungültige Sprachdatei!\r\r" + TooLargeMessage(size) + "!";
+}
+
+GxtView ViewGxtImage(const FileImage& image)
+{
+    if (image.tooLarge()) {
+        return Refused(TooLargeRefusal(image.size()));
+    }
+    return ViewGxt(image.bytes());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // large file need no copy of its texts.
 
 #include "lang/entry_table.h"
+#include "lang/whole_file.h"
 
 #include <array>
 #include <cstddef>
@@ -34,7 +35,18 @@ struct GxtView {
 
 // Reads the key block and finds every text's end. Reads past the end, and positions before
 // the start, throw InOutError with the run time's message. The views point into `bytes`.
+// A table that would be larger than MaxInputSize when written out (texts that share an
+// offset are written once each) is refused before any text is copied.
 GxtView ViewGxt(std::string_view bytes);
+
+// What a language file starts with; FileImage reads no further a file that does not.
+inline constexpr std::string_view GxtMagic = "TKEY";
+
+// "Ungültige Sprachdatei!\r\rDatei zu groß: %d Bytes (höchstens 67108864)!"
+std::string TooLargeRefusal(std::uint64_t size);
+
+// ViewGxt of a file read as FileImage(path, GxtMagic); one too large to read is refused.
+GxtView ViewGxtImage(const FileImage& image);
 
 // The byte that stands in the byte text for the unit at `unit` (two bytes, little-endian).
 inline char TextByteOfUnit(const char* unit)

@@ -31,7 +31,7 @@ int WindowsCodeForErrno(int err)
     case ENOSPC:
     case EDQUOT: return DiskFullCode;
     case ENAMETOOLONG: return 206; // file name too long
-    case EFBIG: return 223;        // file too large
+    case EFBIG: return FileTooLargeCode;
     case EPIPE: return 109;        // the pipe has been ended
     case EIO: return 1117;         // I/O device error
     case ELOOP: return 1921;       // the name cannot be resolved

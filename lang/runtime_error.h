@@ -67,6 +67,7 @@ inline constexpr int AccessDeniedCode = 5;
 inline constexpr int DiskFullCode = 112;
 inline constexpr int ReadPastEndCode = 100;
 inline constexpr int NegativeSeekCode = 131;
+inline constexpr int FileTooLargeCode = 223;
 
 // The run time's text for a code: its own words where it has them, else "E/A-Fehler %d".
 std::string InOutMessage(int code);

@@ -103,4 +103,16 @@ inline GxtUnitList ReadGxtUnits(const std::string& file)
     return entries;
 }
 
+// `keys` keys, all on one text of `units` units "a": a small file that, written out with each
+// text in full, would be `keys` times as large.
+inline std::string SharedTextGxt(std::int64_t keys, std::size_t units)
+{
+    std::string records;
+    for (std::int64_t k = 0; k < keys; ++k) {
+        records += Le32(0) + IdField("K" + std::to_string(k));
+    }
+    const std::string text = Units(std::string(units, 'a'));
+    return "TKEY" + Le32(12 * keys) + records + "TDAT" + Le32(static_cast<std::int64_t>(text.size())) + text;
+}
+
 } // namespace lexivane::testing

@@ -3,6 +3,7 @@
 #include "lang/file_descriptor.h"
 #include "lang/runtime_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -49,29 +50,71 @@ std::size_t ReadSome(int fd, char* into, std::size_t room)
     }
 }
 
-// The rest of the file; `size` is what it says it holds, the room reserved first.
-std::string ReadToEnd(int fd, std::size_t size)
+// Up to `count` bytes, fewer only at the end of the file.
+std::string ReadUpTo(int fd, std::size_t count)
 {
-    std::string bytes;
-    bytes.reserve(size);
-    char chunk[65536];
-    for (;;) {
-        // Read straight into the reserved string when there is room, else through the chunk.
-        const std::size_t room = bytes.capacity() - bytes.size();
-        std::size_t got;
-        if (room > 0) {
-            const std::size_t offset = bytes.size();
-            bytes.resize(bytes.capacity());
-            got = ReadSome(fd, bytes.data() + offset, room);
-            bytes.resize(offset + got);
-        } else {
-            got = ReadSome(fd, chunk, sizeof chunk);
-            bytes.append(chunk, got);
-        }
+    std::string bytes(count, '\0');
+    std::size_t have = 0;
+    while (have < count) {
+        const std::size_t got = ReadSome(fd, bytes.data() + have, count - have);
         if (got == 0) {
+            break;
+        }
+        have += got;
+    }
+    bytes.resize(have);
+    return bytes;
+}
+
+// Room for `size` bytes and more: twice as much, but never past one byte more than
+// MaxInputSize, the most ReadToEnd keeps. (A string asked for less than twice its room takes
+// twice anyway, which just past the limit would double it.)
+void Grow(std::string& bytes, std::size_t size)
+{
+    constexpr std::size_t most = MaxInputSize + 1;
+    const std::size_t doubled = std::max<std::size_t>(2 * bytes.capacity(), 65536);
+    bytes.reserve(std::max(size, doubled >= MaxInputSize ? most : doubled));
+}
+
+// The rest of the file, appended to `bytes`: `expected`, what the file says it holds, read
+// straight into the string, then in chunks to its end. Stops at one byte more than
+// MaxInputSize, which tells that the file is too large.
+std::string ReadToEnd(int fd, std::string bytes, std::size_t expected)
+{
+    constexpr std::size_t most = MaxInputSize + 1;
+    if (expected > bytes.size()) {
+        std::size_t have = bytes.size();
+        bytes.resize(std::min(expected, most));
+        while (have < bytes.size()) {
+            const std::size_t got = ReadSome(fd, bytes.data() + have, bytes.size() - have);
+            if (got == 0) {
+                break;
+            }
+            have += got;
+        }
+        const bool endedEarly = have < bytes.size();
+        bytes.resize(have);
+        if (endedEarly) {
             return bytes;
         }
     }
+    char chunk[65536];
+    while (bytes.size() < most) {
+        const std::size_t got = ReadSome(fd, chunk, std::min(sizeof chunk, most - bytes.size()));
+        if (got == 0) {
+            break;
+        }
+        if (bytes.size() + got > bytes.capacity()) {
+            Grow(bytes, bytes.size() + got);
+        }
+        bytes.append(chunk, got);
+    }
+    return bytes;
+}
+
+InOutError TooLargeError(std::uint64_t size)
+{
+    return InOutError(FileTooLargeCode, TooLargeMessage(size));
 }
 
 // Runs `read` with the errors naming `path`.
@@ -88,39 +131,70 @@ auto NamingThePath(const std::filesystem::path& path, Read read)
 
 } // namespace
 
+std::string TooLargeMessage(std::uint64_t size)
+{
+    return "Datei zu groß: " + std::to_string(size) + " Bytes (höchstens " + std::to_string(MaxInputSize) + ")";
+}
+
 std::string ReadWholeFile(const std::filesystem::path& path)
 {
     return NamingThePath(path, [&path] {
         FileDescriptor file(OpenForReading(path));
-        return ReadToEnd(file.get(), RegularFileSize(file.get()));
+        const std::size_t size = RegularFileSize(file.get());
+        if (size > MaxInputSize) {
+            throw TooLargeError(size);
+        }
+        std::string bytes = ReadToEnd(file.get(), {}, size);
+        if (bytes.size() > MaxInputSize) {
+            throw TooLargeError(bytes.size());
+        }
+        return bytes;
     });
 }
 
-FileImage::FileImage(const std::filesystem::path& path)
+FileImage::FileImage(const std::filesystem::path& path, std::string_view magic)
 {
-    NamingThePath(path, [this, &path] {
+    NamingThePath(path, [this, &path, magic] {
         FileDescriptor file(OpenForReading(path));
-        load(file.get());
+        load(file.get(), magic);
     });
 }
 
-FileImage::FileImage(Descriptor descriptor)
+FileImage::FileImage(Descriptor descriptor, std::string_view magic)
 {
-    load(descriptor.fd);
+    load(descriptor.fd, magic);
 }
 
-void FileImage::load(int fd)
+void FileImage::load(int fd, std::string_view magic)
 {
     const std::size_t size = RegularFileSize(fd);
+    std::string head = ReadUpTo(fd, magic.size());
+    if (head != magic) {
+        read_ = std::move(head);
+        bytes_ = read_;
+        size_ = read_.size();
+        return;
+    }
+    if (size > MaxInputSize) {
+        tooLarge_ = true;
+        size_ = size;
+        return;
+    }
     if (size > 0) {
         void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
         if (mapped != MAP_FAILED) {
             mapped_ = mapped;
             bytes_ = {static_cast<const char*>(mapped), size};
+            size_ = size;
             return;
         }
     }
-    read_ = ReadToEnd(fd, size);
+    read_ = ReadToEnd(fd, std::move(head), size);
+    size_ = read_.size();
+    if (size_ > MaxInputSize) {
+        tooLarge_ = true;
+        read_ = std::string();
+    }
     bytes_ = read_;
 }
 

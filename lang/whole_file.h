@@ -2,40 +2,59 @@
 
 // Whole-file reading, with failures as the run time's InOutError naming the file.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace lexivane {
 
-// The file's bytes, read in one go.
+// No input is read beyond this: the game loads at most 256 KiB, and without a bound
+// /dev/zero or an endless pipe would take all memory.
+inline constexpr std::uint64_t MaxInputSize = 64 * 1024 * 1024;
+
+// "Datei zu groß: %d Bytes (höchstens 67108864)".
+std::string TooLargeMessage(std::uint64_t size);
+
+// The file's bytes, read in one go. A file larger than MaxInputSize throws InOutError with
+// TooLargeMessage; a regular one is refused by its size, before anything is read.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
 // The same bytes for reading once, mapped rather than copied where the file allows it: in a
 // fresh process the memory a copy needs costs more than the reading itself. Other files
 // (pipes, /proc) are read to their end. Throws InOutError as ReadWholeFile does.
+// A file that does not start with `magic` is read only as far as those bytes, so that a file
+// of another kind is never read whole. A file larger than MaxInputSize is not read either
+// (see tooLarge()).
 // A file cut short by another program while it is mapped stops the program (SIGBUS); files
 // replaced by renaming keep the mapped bytes as they were, those written in place do not.
 class FileImage {
 public:
-    explicit FileImage(const std::filesystem::path& path);
+    explicit FileImage(const std::filesystem::path& path, std::string_view magic = {});
     // The bytes behind an open descriptor, such as standard input, which stays open.
     struct Descriptor {
         int fd;
     };
-    explicit FileImage(Descriptor descriptor);
+    explicit FileImage(Descriptor descriptor, std::string_view magic = {});
     ~FileImage();
     FileImage(const FileImage&) = delete;
     FileImage& operator=(const FileImage&) = delete;
 
     std::string_view bytes() const { return bytes_; }
 
+    // Larger than MaxInputSize, and starting with the magic: bytes() is then empty.
+    bool tooLarge() const { return tooLarge_; }
+    // The file's size; for a non-regular file too large, the bytes read before it was given up.
+    std::uint64_t size() const { return size_; }
+
 private:
-    void load(int fd);
+    void load(int fd, std::string_view magic);
 
     void* mapped_ = nullptr;
     std::string read_;
     std::string_view bytes_;
+    bool tooLarge_ = false;
+    std::uint64_t size_ = 0;
 };
 
 } // namespace lexivane

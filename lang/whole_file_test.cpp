@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <thread>
@@ -84,6 +85,121 @@ TEST(FileImageTest, TakesTheBytesOfAnOpenPipeAndLeavesItOpen)
     }
     writer.join();
     EXPECT_EQ(::close(ends[0]), 0);
+}
+
+// A sparse file of `size` bytes that starts with `head`: nothing but the head takes room.
+void WriteSparse(const std::filesystem::path& path, std::string_view head, std::uint64_t size)
+{
+    WriteBytes(path, std::string(head));
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(size)), 0);
+}
+
+struct LimitCase {
+    const char* name;
+    std::string head;
+    std::uint64_t size;
+    bool tooLarge;
+    std::string bytesStart;   // what bytes() starts with
+    std::uint64_t bytesSize;  // and how many there are
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FileImageLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(FileImageLimit, RefusesByTheSizeAndReadsNoFurtherThanAWrongMagic)
+{
+    TempDir dir;
+    const LimitCase& c = GetParam();
+    WriteSparse(dir / "file", c.head, c.size);
+    const FileImage image(dir / "file", "TKEY");
+    EXPECT_EQ(image.tooLarge(), c.tooLarge);
+    EXPECT_EQ(image.size(), c.tooLarge ? c.size : c.bytesSize);
+    EXPECT_EQ(image.bytes().size(), c.bytesSize);
+    EXPECT_EQ(image.bytes().substr(0, c.bytesStart.size()), c.bytesStart);
+}
+
+constexpr std::uint64_t FiveGiB = 5ull << 30;
+
+INSTANTIATE_TEST_SUITE_P(
+    SparseFiles, FileImageLimit,
+    ::testing::Values(
+        LimitCase{"FiveGiBOfALanguageFile", "TKEY", FiveGiB, true, "", 0},
+        LimitCase{"FiveGiBOfSomethingElse", "", FiveGiB, false, std::string(4, '\0'), 4},
+        LimitCase{"FiveGiBWithAnAlmostMagic", "TKEX", FiveGiB, false, "TKEX", 4},
+        LimitCase{"JustTooLarge", "TKEY", MaxInputSize + 1, true, "", 0},
+        LimitCase{"AtTheLimit", "TKEY", MaxInputSize, false, "TKEY", MaxInputSize},
+        LimitCase{"ShorterThanTheMagic", "TK", 2, false, "TK", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileImageTest, WithoutAMagicATooLargeFileIsNotReadEither)
+{
+    TempDir dir;
+    WriteSparse(dir / "file", "", FiveGiB);
+    const FileImage image(dir / "file");
+    EXPECT_TRUE(image.tooLarge());
+    EXPECT_EQ(image.size(), FiveGiB);
+    EXPECT_TRUE(image.bytes().empty());
+}
+
+TEST(FileImageTest, EndlessInputsAreReadUpToTheLimit)
+{
+    const FileImage zeros("/dev/zero", "TKEY");
+    EXPECT_FALSE(zeros.tooLarge());
+    EXPECT_EQ(zeros.bytes(), std::string(4, '\0'));
+
+    const FileImage all("/dev/zero");
+    EXPECT_TRUE(all.tooLarge());
+    EXPECT_EQ(all.size(), MaxInputSize + 1);
+    EXPECT_TRUE(all.bytes().empty());
+}
+
+TEST(FileImageTest, AnEndlessPipeWithTheMagicIsGivenUpAfterTheLimit)
+{
+    // The writer learns from a failing write (not a signal) that the reader has gone.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::thread writer([out = ends[1]] {
+        std::string block = "TKEY" + std::string(65532, 'x');
+        while (::write(out, block.data(), block.size()) > 0) {
+            block.assign(65536, 'x');
+        }
+        ::close(out);
+    });
+    {
+        const FileImage image(FileImage::Descriptor{ends[0]}, "TKEY");
+        EXPECT_TRUE(image.tooLarge());
+        EXPECT_EQ(image.size(), MaxInputSize + 1);
+    }
+    EXPECT_EQ(::close(ends[0]), 0);
+    writer.join();
+    std::signal(SIGPIPE, previous);
+}
+
+TEST(ReadWholeFileTest, RefusesAFileTooLargeNamingItsSize)
+{
+    TempDir dir;
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {dir / "sparse", "Datei zu groß: 5368709120 Bytes (höchstens 67108864)"},
+        {"/dev/zero", "Datei zu groß: 67108865 Bytes (höchstens 67108864)"},
+    };
+    WriteSparse(dir / "sparse", "065 066\r\n", FiveGiB);
+    for (const auto& [path, message] : cases) {
+        try {
+            ReadWholeFile(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const InOutError& error) {
+            EXPECT_EQ(error.what(), message);
+            EXPECT_EQ(error.code(), FileTooLargeCode);
+            EXPECT_EQ(error.path(), path.string());
+        }
+    }
+    WriteSparse(dir / "limit", "", MaxInputSize);
+    EXPECT_EQ(ReadWholeFile(dir / "limit").size(), MaxInputSize);
 }
 
 // Writes through room(), as the language-file writer does.

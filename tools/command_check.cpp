@@ -1,6 +1,7 @@
 #include "tools/commands.h"
 
 #include "lang/gxt_file.h"
+#include "lang/gxt_view.h"
 #include "lang/whole_file.h"
 #include "tools/each_file.h"
 #include "tools/finding.h"
@@ -10,6 +11,8 @@
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
 
+#include <optional>
+
 namespace lexivane {
 
 namespace {
@@ -17,11 +20,14 @@ namespace {
 int CheckFile(const std::string& file, bool mapped, FindingFormat format, std::string& out)
 {
     // Parsed here, not loaded into the entry table: the findings need no editor state.
-    std::string bytes;
+    std::optional<FileImage> image;
     ParsedGxt parsed;
     try {
-        bytes = ReadWholeFile(file);
-        parsed = ParseGxt(bytes);
+        image.emplace(file, GxtMagic);
+        if (image->tooLarge())
+            parsed.refusal = TooLargeRefusal(image->size());
+        else
+            parsed = ParseGxt(image->bytes());
     } catch (const std::exception& error) {
         ReportFailure(file, error);
         return ExitFailure;
@@ -31,7 +37,7 @@ int CheckFile(const std::string& file, bool mapped, FindingFormat format, std::s
         return ExitFailure;
     }
 
-    if (auto tooLarge = FindFileSizeProblem(bytes.size()))
+    if (auto tooLarge = FindFileSizeProblem(image->size()))
         AppendFinding(out, file, {std::nullopt, tooLarge->kind, std::move(tooLarge->detail)}, format);
     std::vector<std::vector<Problem>> problems = FindEntryProblems(parsed.entries);
     std::string buffer;

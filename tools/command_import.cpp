@@ -86,6 +86,16 @@ void RefuseDuplicateIdentifiers(const std::vector<TextFormSpan>& entries, TextFo
     }
 }
 
+// The language file as the writer makes it: the editor and every command refuse to read one
+// larger than MaxInputSize.
+std::uint64_t WrittenSize(const std::vector<TextFormSpan>& entries)
+{
+    std::uint64_t size = 16;
+    for (const TextFormSpan& entry : entries)
+        size += 12 + 2 * static_cast<std::uint64_t>(entry.textSize) + 2;
+    return size;
+}
+
 void ReportRefusals(const std::string& source, const TextFormRefusals& refusals)
 {
     for (const TextFormRefusal& refusal : refusals.kept())
@@ -114,6 +124,10 @@ int RunImport(const Invocation& invocation)
         ReportFailure(source, error);
         return ExitFailure;
     }
+    if (input->tooLarge()) {
+        ReportError(source, TooLargeMessage(input->size()));
+        return ExitFailure;
+    }
     // Every refusal is found here, before the target is touched.
     TextFormScan scanned = ScanTextForm(input->bytes(), MaxEntries);
     if (!invocation.allowDuplicates)
@@ -123,6 +137,11 @@ int RunImport(const Invocation& invocation)
         RefuseUnstorableTexts(scanned.entries, scanned.refusals);
     if (!scanned.refusals.empty()) {
         ReportRefusals(source, scanned.refusals);
+        return ExitFailure;
+    }
+    if (const std::uint64_t size = WrittenSize(scanned.entries); size > MaxInputSize) {
+        ReportError(source, "the language file would be " + std::to_string(size) + " bytes (at most "
+                                + std::to_string(MaxInputSize) + ")");
         return ExitFailure;
     }
     if (invocation.sort) {

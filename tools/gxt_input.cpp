@@ -12,8 +12,8 @@ namespace lexivane {
 bool ViewInputFile(const std::string& path, InputFile& input)
 {
     try {
-        input.image.emplace(path);
-        input.view = ViewGxt(input.image->bytes());
+        input.image.emplace(path, GxtMagic);
+        input.view = ViewGxtImage(*input.image);
         if (!input.view.refusal.empty()) {
             ReportError(path, input.view.refusal);
             return false;

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,12 +73,15 @@ std::vector<char*> Argv(std::vector<std::string>& strings)
     ::_exit(127);
 }
 
-int ExitCodeOf(pid_t pid)
+// Waits for the tool and notes how it ended and how much memory it took.
+void WaitFor(pid_t pid, ToolRun& run)
 {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peakKilobytes = usage.ru_maxrss;
 }
 
 // `input`, when given, becomes the child's standard input.
@@ -116,7 +120,7 @@ ToolRun RunToolFrom(const std::vector<std::string>& args, const std::filesystem:
 
     ToolRun run;
     Drain(outPipe[0], errPipe[0], run.out, run.err);
-    run.exitCode = ExitCodeOf(pid);
+    WaitFor(pid, run);
     return run;
 }
 
@@ -157,7 +161,7 @@ ToolRun RunToolOnTerminal(const std::vector<std::string>& args,
             break;  // EIO once the child has closed the terminal
     }
     ::close(master);
-    run.exitCode = ExitCodeOf(pid);
+    WaitFor(pid, run);
     return run;
 }
 

@@ -14,6 +14,7 @@ struct ToolRun {
     int exitCode = -1;   // -1 when the tool did not exit normally
     std::string out;
     std::string err;
+    long peakKilobytes = 0;  // the most memory the tool had resident at once
 };
 
 // `environment` adds (or with std::nullopt removes) variables for the child only.

@@ -138,6 +138,11 @@ private slots:
                               << QStringLiteral("Ungültige Sprachdatei!\r\rTKEY nicht gefunden!");
         QTest::newRow("TDAT") << QByteArray("TKEY\0\0\0\0TDAX\0\0\0\0", 16)
                               << QStringLiteral("Ungültige Sprachdatei!\r\rTDAT nicht gefunden!");
+        // 2.2 MB, and 17 GB with each key's text in full: refused once 64 of them pass the limit.
+        QTest::newRow("one text for 16384 keys")
+            << QByteArray::fromStdString(lexivane::testing::SharedTextGxt(16384, 524288))
+            << QStringLiteral("Ungültige Sprachdatei!\r\rDatei zu groß: %1 Bytes (höchstens 67108864)!")
+                   .arg(16 + 12 * 16384 + 64 * (2 * 524288 + 2));
     }
 
     void openBadMagic()

@@ -1,0 +1,38 @@
+#pragma once
+
+// Adding, renaming and removing entries while keeping the order the game relies on: it finds
+// an identifier by binary search, so the table must stand in ascending byte-wise order.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexivane {
+
+// Whether `a` comes before `b` byte by byte, each byte unsigned, as the game compares keys.
+bool SortsBefore(std::string_view a, std::string_view b);
+
+// The slot, 1..EntryCount+1, that an entry `id` goes to: the first whose neighbours `id` sorts
+// between. In a sorted table that is its place in the order; in one that is not, it still
+// stands in order with the entries beside it.
+std::int32_t InsertionSlot(std::string_view id);
+
+// Puts an entry `id` with an empty text into InsertionSlot(id), the later entries moving up one
+// slot; returns its slot. Throws std::length_error when the table holds MaxEntries already.
+std::int32_t InsertEntry(std::string id);
+
+// Gives the entry of `slot` the identifier `id` and moves it, its text with it, to where `id`
+// goes among the others; returns its new slot.
+std::int32_t RenameEntry(std::int32_t slot, std::string id);
+
+// Removes the entry of `slot`, the later entries moving down one slot.
+void DeleteEntry(std::int32_t slot);
+
+bool IsSortedByteWise();
+
+// Sorts slots 1..EntryCount by identifier; entries of the same identifier keep their order.
+// Returns, for each old slot (index 1..EntryCount), its new slot; index 0 is 0.
+std::vector<std::int32_t> SortByteWise();
+
+} // namespace lexivane

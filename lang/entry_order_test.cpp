@@ -1,0 +1,202 @@
+#include "lang/entry_order.h"
+#include "lang/entry_table.h"
+#include "lang/identifier_rule.h"
+#include "lang/test_entry_table.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lexivane {
+namespace {
+
+using testing::FillEntryTable;
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+// Slots 1..EntryCount as (identifier, text) pairs.
+Pairs tableEntries()
+{
+    Pairs entries;
+    for (std::int32_t slot = 1; slot <= EntryCount; ++slot)
+        entries.emplace_back(Entries[slot].ID, Entries[slot].Text);
+    return entries;
+}
+
+class EntryOrderTest : public ::testing::Test {
+protected:
+    void TearDown() override { testing::ClearEntryTable(); }
+};
+
+TEST_F(EntryOrderTest, IdentifiersCompareByteByByteUnsigned)
+{
+    struct Case {
+        std::string a, b;
+        bool before;
+    };
+    const std::vector<Case> cases = {
+        {"AB", "AB1", true},      // a prefix comes first, as its field's zero byte does
+        {"AB1", "AB", false},
+        {"9", "A", true},         // digits before capitals
+        {"AZ", "A_", true},       // '_' (0x5F) after 'Z' (0x5A)
+        {"Z", "\xC4", true},      // a byte above 127 is large, not negative
+        {"\x7F", "\x80", true},
+        {"SAME", "SAME", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SortsBefore(c.a, c.b), c.before) << c.a << " / " << c.b;
+}
+
+TEST_F(EntryOrderTest, NewEntryGoesWhereItsNeighboursPutIt)
+{
+    struct Case {
+        const char* name;
+        Pairs table;
+        std::string id;
+        std::int32_t slot;
+    };
+    const Pairs sorted = {{"B", "b"}, {"D", "d"}, {"F", "f"}};
+    const Pairs unsorted = {{"D", "d"}, {"B", "b"}, {"F", "f"}};
+    const std::vector<Case> cases = {
+        {"empty table", {}, "A", 1},
+        {"sorted, start", sorted, "A", 1},
+        {"sorted, middle", sorted, "C", 2},
+        {"sorted, before the last", sorted, "E", 3},
+        {"sorted, end", sorted, "G", 4},
+        {"sorted, a prefix of a neighbour", sorted, "D0", 3},
+        {"unsorted, before a larger first", unsorted, "C", 1},
+        {"unsorted, between B and F", unsorted, "E", 3},
+        {"unsorted, end", unsorted, "G", 4},
+    };
+    for (const Case& c : cases) {
+        FillEntryTable(c.table);
+        EXPECT_EQ(InsertionSlot(c.id), c.slot) << c.name;
+        EXPECT_EQ(InsertEntry(c.id), c.slot) << c.name;
+        Pairs expected = c.table;
+        expected.insert(expected.begin() + (c.slot - 1), {c.id, ""});
+        EXPECT_EQ(tableEntries(), expected) << c.name;
+    }
+}
+
+TEST_F(EntryOrderTest, NewEntryStartsEmptyInASlotAnEarlierFileFilled)
+{
+    FillEntryTable({{"A", "a"}, {"B", "b"}, {"C", "old text"}});
+    EntryCount = 2;
+    EXPECT_EQ(InsertEntry("AA"), 2);
+    EXPECT_EQ(tableEntries(), (Pairs{{"A", "a"}, {"AA", ""}, {"B", "b"}}));
+}
+
+TEST_F(EntryOrderTest, FullTableTakesNoNewEntry)
+{
+    Pairs full;
+    for (std::int32_t k = 0; k < MaxEntries; ++k)
+        full.emplace_back(std::string("K").append(std::to_string(100000 + k)), "");
+    FillEntryTable(full);
+    EXPECT_THROW(InsertEntry("A"), std::length_error);
+    EXPECT_EQ(EntryCount, MaxEntries);
+    EXPECT_EQ(Entries[1].ID, "K100000");
+    EXPECT_TRUE(Entries[0].ID.empty());
+}
+
+TEST_F(EntryOrderTest, RenamedEntryMovesWithItsText)
+{
+    struct Case {
+        const char* name;
+        std::int32_t slot;
+        std::string id;
+        std::int32_t newSlot;
+        Pairs after;
+    };
+    const Pairs table = {{"A", "a"}, {"C", "c"}, {"E", "e"}, {"G", "g"}};
+    const std::vector<Case> cases = {
+        {"first to the middle", 1, "F", 3, {{"C", "c"}, {"E", "e"}, {"F", "a"}, {"G", "g"}}},
+        {"last to the middle", 4, "B", 2, {{"A", "a"}, {"B", "g"}, {"C", "c"}, {"E", "e"}}},
+        {"middle to the end", 2, "Z", 4, {{"A", "a"}, {"E", "e"}, {"G", "g"}, {"Z", "c"}}},
+        {"middle to the start", 3, "0", 1, {{"0", "e"}, {"A", "a"}, {"C", "c"}, {"G", "g"}}},
+        {"stays in place", 2, "D", 2, {{"A", "a"}, {"D", "c"}, {"E", "e"}, {"G", "g"}}},
+    };
+    for (const Case& c : cases) {
+        FillEntryTable(table);
+        EXPECT_EQ(RenameEntry(c.slot, c.id), c.newSlot) << c.name;
+        EXPECT_EQ(tableEntries(), c.after) << c.name;
+        EXPECT_TRUE(IsSortedByteWise()) << c.name;
+    }
+}
+
+TEST_F(EntryOrderTest, DeletedEntryLeavesTheOthersInOrder)
+{
+    struct Case {
+        std::int32_t slot;
+        Pairs after;
+    };
+    const Pairs table = {{"A", "a"}, {"B", "b"}, {"C", "c"}};
+    const std::vector<Case> cases = {
+        {1, {{"B", "b"}, {"C", "c"}}},
+        {2, {{"A", "a"}, {"C", "c"}}},
+        {3, {{"A", "a"}, {"B", "b"}}},
+    };
+    for (const Case& c : cases) {
+        FillEntryTable(table);
+        DeleteEntry(c.slot);
+        EXPECT_EQ(tableEntries(), c.after) << c.slot;
+        // What stood last is not left behind above the count.
+        EXPECT_TRUE(Entries[3].ID.empty() && Entries[3].Text.empty()) << c.slot;
+    }
+}
+
+TEST_F(EntryOrderTest, SlotsOutsideTheEntriesAreRefused)
+{
+    FillEntryTable({{"A", "a"}, {"B", "b"}});
+    for (const std::int32_t slot : {0, 3, -1}) {
+        EXPECT_THROW(DeleteEntry(slot), std::out_of_range) << slot;
+        EXPECT_THROW(RenameEntry(slot, "C"), std::out_of_range) << slot;
+    }
+    EXPECT_EQ(tableEntries(), (Pairs{{"A", "a"}, {"B", "b"}}));
+    EXPECT_TRUE(Entries[0].ID.empty());
+}
+
+TEST_F(EntryOrderTest, SortingKeepsEntriesOfOneIdentifierInTheirOrder)
+{
+    FillEntryTable({{"D", "d"}, {"B", "first b"}, {"\xC4", "high"}, {"B", "second b"}, {"A", "a"}});
+    EXPECT_FALSE(IsSortedByteWise());
+    const std::vector<std::int32_t> newSlot = SortByteWise();
+    EXPECT_EQ(tableEntries(), (Pairs{{"A", "a"},
+                                     {"B", "first b"},
+                                     {"B", "second b"},
+                                     {"D", "d"},
+                                     {"\xC4", "high"}}));
+    EXPECT_EQ(newSlot, (std::vector<std::int32_t>{0, 4, 2, 5, 3, 1}));
+    EXPECT_TRUE(IsSortedByteWise());
+}
+
+TEST_F(EntryOrderTest, IdentifierRule)
+{
+    FillEntryTable({{"ALPHA", ""}, {"BETA", ""}});
+    struct Case {
+        std::string id;
+        std::int32_t ownSlot;
+        IdentifierFault fault;
+    };
+    const std::vector<Case> cases = {
+        {"", 0, IdentifierFault::Empty},
+        {"ABCDEFG", 0, IdentifierFault::None},
+        {"AB_12_Z", 0, IdentifierFault::None},
+        {"ABCDEFGH", 0, IdentifierFault::TooLong},
+        {"alpha", 0, IdentifierFault::BadCharacter},
+        {"ALPHa", 0, IdentifierFault::BadCharacter},
+        {"A-B", 0, IdentifierFault::BadCharacter},
+        {"A B", 0, IdentifierFault::BadCharacter},
+        {"\xC4", 0, IdentifierFault::BadCharacter},
+        {"BETA", 0, IdentifierFault::Exists},
+        {"BETA", 1, IdentifierFault::Exists},
+        {"BETA", 2, IdentifierFault::None},  // its own name
+        {"BET", 0, IdentifierFault::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckIdentifier(c.id, c.ownSlot), c.fault) << c.id << " in slot " << c.ownSlot;
+}
+
+} // namespace
+} // namespace lexivane

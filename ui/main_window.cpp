@@ -32,6 +32,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
     designDialogs();
     wireHandlers();
     acceptFileDrops();
+    designEntryCommands();
     // A failing step is shown at once, before the window is; the window then works on.
     runHandler(this, &TfrmMain::FormCreate);
 }

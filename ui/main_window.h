@@ -11,8 +11,12 @@
 
 #include <QWidget>
 
+class QMenu;
+
 #include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +53,10 @@ public:
     void Button1Click(QObject* Sender);
     // F1: the ReadMe, with the reference of the tags, in the user's viewer.
     void helpKeyPressed(QObject* Sender);
+    // The entry commands of lstID's context menu and keys: Insert, F2 and Delete.
+    void actNewEntryTriggered(QObject* Sender);
+    void actRenameEntryTriggered(QObject* Sender);
+    void actDeleteEntryTriggered(QObject* Sender);
 
     // The About dialog that cmdAbout shows; created after this window.
     void setAboutDialog(TfrmAbout* frmAbout);
@@ -92,6 +100,12 @@ public:
     std::vector<std::filesystem::path> readMePlaces =
         ProgramFilePlaces(RunningProgramDir(), "share/doc/lexivane/ReadMe.md", "doc/ReadMe.md");
 
+    // lstID's context menu, of the three entry commands.
+    QMenu* entryMenu;
+    QAction* actNewEntry;
+    QAction* actRenameEntry;
+    QAction* actDeleteEntry;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -116,6 +130,20 @@ private:
     void loadFile(const QString& fileName);
     // Files dropped on the window or any of its controls open.
     void acceptFileDrops();
+    void designEntryCommands();
+    void setEntryCommandTexts();
+    void updateEntryCommands();
+    // The selected item, for Rename and Delete; -1 when none is or the census runs.
+    int changeableRow() const;
+    // Asks for an identifier until one fits the rule and is free (but for `ownSlot`'s own);
+    // std::nullopt when the user cancels.
+    std::optional<std::string> askEntryIdentifier(const QString& caption,
+                                                  const std::string& proposed,
+                                                  std::int32_t ownSlot);
+    // Selects item `row` and shows it, as a click would, with its identifier in txtQuick.
+    void showEntryAt(int row);
+    // Before the first save of a file that was not sorted when read: whether to sort it.
+    void offerSorting();
     void wireHandlers();
     void runHandler(QObject* sender, Handler handler);
     // Whether an edit of list item `row` may be stored: yes when it risks nothing the game
@@ -133,6 +161,8 @@ private:
     IdListModel* lstIDItems_;
     TfrmAbout* frmAbout_ = nullptr;
     bool censusRunning_ = false;
+    // Whether Save has asked to sort the file opened last.
+    bool sortingOffered_ = false;
     // The list item whose text the editor holds, -1 for none.
     int shownRow_ = -1;
     bool editPending_ = false;

@@ -105,6 +105,7 @@ void TfrmMain::loadFile(const QString& fileName)
         shownRow_ = -1;
         editPending_ = false;
         unsavedChanges_ = false;
+        sortingOffered_ = false;
         std::vector<std::string> ids;
         result = LoadGxtFile(toFilePath(chosen), ids);
         lstIDItems_->setIds(std::move(ids));
@@ -170,6 +171,7 @@ bool TfrmMain::saveTable()
     if (!dialogs_.runFileDialog(this, dlgSave))
         return false;
     // Asked before the busy cursor goes on: the questions wait for the user.
+    offerSorting();
     const std::uint64_t size = SerializedGxtSize();
     if (size > GameFileLimit && !askWarningQuestion(dialogs_, this, SaveAnywayQuestion(size)))
         return false;

@@ -24,6 +24,7 @@ void TfrmMain::cmdLangClick(QObject*)
     dlgOpen.title = LangText(3);
     dlgSave.filter = LangText(11);
     dlgOpen.filter = LangText(11);
+    setEntryCommandTexts();
     // The label shows the warning about 16-bit characters or the control-key warning.
     if (keptEntryShown)
         lblWarning->setText(KeptEntryWarning());

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QDialog;
 class QUrl;
 class QWidget;
@@ -31,6 +33,17 @@ struct Question {
 
 enum class Answer { Yes, No, Cancel };
 
+// A question for an identifier, of at most `maxLength` capitals, digits and '_'; small
+// letters typed turn into capitals, other characters are not taken.
+struct IdentifierRequest {
+    QString caption;
+    QString prompt;
+    QString text;  // proposed
+    int maxLength = 0;
+    QString ok;
+    QString cancel;
+};
+
 enum class FileDialogMode { Open, Save };
 
 // A file dialog's settings, kept between showings like a designed dialog component.
@@ -55,6 +68,9 @@ public:
     // Modal, with a third button, `cancel`; closing it is Cancel.
     virtual Answer askYesNoCancel(QWidget* parent, const Question& question,
                                   const QString& cancel) = 0;
+    // Modal; the identifier typed, or std::nullopt when the user cancelled.
+    virtual std::optional<QString> askIdentifier(QWidget* parent,
+                                                 const IdentifierRequest& request) = 0;
     // Modal; true and `dialog.fileName` set when the user chose a file, false when cancelled.
     virtual bool runFileDialog(QWidget* parent, FileDialog& dialog) = 0;
     // Shows a window of the program modally, e.g. the About dialog; returns its result.

@@ -22,6 +22,11 @@ public:
     // Replaces all items in one reset.
     void setIds(std::vector<std::string> ids);
     void clear();
+    // One row at a time, so that the view keeps its place: the new identifier in `row`,
+    // row `row` removed, and row `from` renamed and moved to `to` (its row once it has moved).
+    void insertId(int row, std::string id);
+    void removeId(int row);
+    void renameId(int from, int to, std::string id);
     const std::string& id(int row) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "ui/platform/qt_dialogs.h"
 
+#include "ui/platform/identifier_dialog.h"
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -113,6 +115,14 @@ void configureFileDialog(QFileDialog& qtDialog, const FileDialog& dialog)
     }
     if (!dialog.fileName.isEmpty())
         qtDialog.selectFile(dialog.fileName);
+}
+
+std::optional<QString> QtDialogs::askIdentifier(QWidget* parent, const IdentifierRequest& request)
+{
+    IdentifierDialog dialog(request, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.identifier();
 }
 
 bool QtDialogs::runFileDialog(QWidget* parent, FileDialog& dialog)

@@ -17,6 +17,8 @@ public:
     bool askQuestion(QWidget* parent, const Question& question) override;
     Answer askYesNoCancel(QWidget* parent, const Question& question,
                           const QString& cancel) override;
+    std::optional<QString> askIdentifier(QWidget* parent,
+                                         const IdentifierRequest& request) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     int runModal(QDialog& dialog) override;
     bool openLink(const QUrl& link) override;

@@ -50,6 +50,24 @@ Answer ScriptedDialogs::askYesNoCancel(QWidget*, const Question& question, const
     return nextAnswer(question);
 }
 
+void ScriptedDialogs::answerIdentifier(std::optional<QString> identifier)
+{
+    identifierAnswers_.push_back(std::move(identifier));
+}
+
+std::optional<QString> ScriptedDialogs::askIdentifier(QWidget*, const IdentifierRequest& request)
+{
+    identifierRequests.push_back(request);
+    if (identifierAnswers_.empty())
+        return std::nullopt;
+    const QString typed = identifierAnswers_.front().value_or(QString());
+    const bool cancelled = !identifierAnswers_.front();
+    identifierAnswers_.pop_front();
+    if (cancelled)
+        return std::nullopt;
+    return typed;
+}
+
 bool ScriptedDialogs::runFileDialog(QWidget*, FileDialog& dialog)
 {
     fileDialogs.push_back(dialog);

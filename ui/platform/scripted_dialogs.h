@@ -37,10 +37,16 @@ public:
     // A file dialog with no answer left is cancelled.
     void answerFileDialog(std::optional<QString> fileName);
 
+    // The answer to the next identifier question: the text typed, or std::nullopt for
+    // Cancel. One with no answer left is cancelled.
+    void answerIdentifier(std::optional<QString> identifier);
+
     void showMessage(QWidget* parent, const Message& box) override;
     bool askQuestion(QWidget* parent, const Question& question) override;
     Answer askYesNoCancel(QWidget* parent, const Question& question,
                           const QString& cancel) override;
+    std::optional<QString> askIdentifier(QWidget* parent,
+                                         const IdentifierRequest& request) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     int runModal(QDialog& dialog) override;
     bool openLink(const QUrl& link) override;
@@ -53,6 +59,7 @@ public:
     QStringList cancelButtons;
     // Runs while each question shows, after it is recorded.
     std::function<void(const Question&)> whileQuestionShows;
+    std::vector<IdentifierRequest> identifierRequests;
     std::vector<FileDialog> fileDialogs;  // as each was shown, before its answer
     int modalDialogs = 0;
     std::vector<QUrl> links;
@@ -65,6 +72,7 @@ private:
     Answer nextAnswer(const Question& question);
 
     std::deque<Answer> questionAnswers_;
+    std::deque<std::optional<QString>> identifierAnswers_;
     std::deque<std::optional<QString>> fileAnswers_;
 };
 

@@ -1,0 +1,222 @@
+// Adding, renaming and deleting entries from lstID's context menu and keys. Every command
+// keeps the table in the order the game's binary search needs, and the list equal to it.
+
+#include "ui/main_window.h"
+
+#include "lang/entry_order.h"
+#include "lang/entry_table.h"
+#include "lang/identifier_rule.h"
+#include "ui/entry_command_texts.h"
+#include "ui/platform/cp1252.h"
+#include "ui/platform/messages.h"
+
+#include <QMenu>
+#include <QSignalBlocker>
+
+namespace lexivane {
+namespace {
+
+std::int32_t slotOfRow(int row)
+{
+    return row + 1;
+}
+
+int rowOfSlot(std::int32_t slot)
+{
+    return slot - 1;
+}
+
+// Where item `row` stands once item `from` has moved to `to`.
+int rowAfterMove(int row, int from, int to)
+{
+    if (row == from)
+        return to;
+    if (from < row && row <= to)
+        return row - 1;
+    if (to <= row && row < from)
+        return row + 1;
+    return row;
+}
+
+} // namespace
+
+void TfrmMain::designEntryCommands()
+{
+    entryMenu = new QMenu(this);
+    actNewEntry = entryMenu->addAction(QString());
+    actRenameEntry = entryMenu->addAction(QString());
+    actDeleteEntry = entryMenu->addAction(QString());
+    actNewEntry->setShortcut(Qt::Key_Insert);
+    actRenameEntry->setShortcut(Qt::Key_F2);
+    actDeleteEntry->setShortcut(Qt::Key_Delete);
+    // The keys act on the list only: Delete in the editor deletes a character.
+    for (QAction* action : entryMenu->actions()) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        lstID->addAction(action);
+    }
+    bind(actNewEntry, &QAction::triggered, &TfrmMain::actNewEntryTriggered);
+    bind(actRenameEntry, &QAction::triggered, &TfrmMain::actRenameEntryTriggered);
+    bind(actDeleteEntry, &QAction::triggered, &TfrmMain::actDeleteEntryTriggered);
+    lstID->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstID, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        updateEntryCommands();
+        entryMenu->popup(lstID->viewport()->mapToGlobal(at));
+    });
+    connect(lstID->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TfrmMain::updateEntryCommands);
+    setEntryCommandTexts();
+    updateEntryCommands();
+}
+
+void TfrmMain::setEntryCommandTexts()
+{
+    actNewEntry->setText(NewEntryCommandText());
+    actRenameEntry->setText(RenameEntryCommandText());
+    actDeleteEntry->setText(DeleteEntryCommandText());
+}
+
+void TfrmMain::updateEntryCommands()
+{
+    const bool entryPicked = lstID->selectedRow() >= 0;
+    actRenameEntry->setEnabled(entryPicked);
+    actDeleteEntry->setEnabled(entryPicked);
+}
+
+void TfrmMain::actNewEntryTriggered(QObject*)
+{
+    // The census walks the table; it must not change under it.
+    if (censusRunning())
+        return;
+    if (EntryCount >= MaxEntries) {
+        showMessageDialog(dialogs_, this, MessageIcon::Warning, TableFullMessage());
+        return;
+    }
+    // The new entry takes the editor's place.
+    if (!settlePendingEdit())
+        return;
+    const std::optional<std::string> id = askEntryIdentifier(NewEntryCaption(), {}, 0);
+    if (!id)
+        return;
+    const int row = rowOfSlot(InsertEntry(*id));
+    lstIDItems_->insertId(row, *id);
+    noteTableChanged();
+    if (shownRow_ >= row)
+        ++shownRow_;
+    showEntryAt(row);
+}
+
+void TfrmMain::actRenameEntryTriggered(QObject*)
+{
+    const int row = changeableRow();
+    if (row < 0)
+        return;
+    const std::int32_t slot = slotOfRow(row);
+    const std::string old = Entries[static_cast<std::size_t>(slot)].ID;
+    const std::optional<std::string> id = askEntryIdentifier(RenameEntryCaption(), old, slot);
+    if (!id || *id == old)
+        return;
+    const int newRow = rowOfSlot(RenameEntry(slot, *id));
+    lstIDItems_->renameId(row, newRow, *id);
+    noteTableChanged();
+    // The entry keeps its text, and the editor an edit of it not yet applied.
+    const bool wasShown = shownRow_ == row;
+    if (shownRow_ >= 0)
+        shownRow_ = rowAfterMove(shownRow_, row, newRow);
+    if (!wasShown) {
+        showEntryAt(newRow);
+        return;
+    }
+    lstID->selectRow(newRow);
+    const QSignalBlocker quiet(txtQuick);
+    txtQuick->setText(fromCp1252(*id));
+}
+
+void TfrmMain::actDeleteEntryTriggered(QObject*)
+{
+    const int row = changeableRow();
+    if (row < 0)
+        return;
+    // Another entry takes the editor's place; an edit of the deleted one goes with it.
+    if (shownRow_ != row && !settlePendingEdit())
+        return;
+    if (!askWarningQuestion(dialogs_, this, DeleteEntryQuestion(fromCp1252(lstIDItems_->id(row)))))
+        return;
+    DeleteEntry(slotOfRow(row));
+    lstIDItems_->removeId(row);
+    noteTableChanged();
+    editPending_ = false;
+    shownRow_ = -1;
+    showEntryAt(std::min(row, static_cast<int>(EntryCount) - 1));
+}
+
+int TfrmMain::changeableRow() const
+{
+    // The census walks the table; it must not change under it.
+    return censusRunning() ? -1 : lstID->selectedRow();
+}
+
+std::optional<std::string> TfrmMain::askEntryIdentifier(const QString& caption,
+                                                        const std::string& proposed,
+                                                        std::int32_t ownSlot)
+{
+    IdentifierRequest request{caption,
+                              IdentifierPrompt(),
+                              fromCp1252(proposed),
+                              static_cast<int>(MaxIdentifierLength),
+                              QStringLiteral("OK"),
+                              CancelButtonText()};
+    for (;;) {
+        const std::optional<QString> typed = dialogs_.askIdentifier(this, request);
+        if (!typed)
+            return std::nullopt;
+        const std::optional<std::string> id = toCp1252Exactly(*typed);
+        const IdentifierFault fault =
+            id ? CheckIdentifier(*id, ownSlot) : IdentifierFault::BadCharacter;
+        if (fault == IdentifierFault::None)
+            return id;
+        showMessageDialog(dialogs_, this, MessageIcon::Error, IdentifierRefusal(fault, *typed));
+        // Asked again with what was typed, to be mended.
+        request.text = *typed;
+    }
+}
+
+void TfrmMain::showEntryAt(int row)
+{
+    if (row < 0) {
+        lstID->selectRow(-1);
+        showStoredText(-1);
+        lblWarning->clear();
+        return;
+    }
+    lstID->selectRow(row);
+    {
+        const QSignalBlocker quiet(txtQuick);
+        txtQuick->setText(fromCp1252(lstIDItems_->id(row)));
+    }
+    lstIDClick(this);
+}
+
+void TfrmMain::offerSorting()
+{
+    if (sortingOffered_ || IsSortedByteWise())
+        return;
+    sortingOffered_ = true;
+    if (!askWarningQuestion(dialogs_, this, SortBeforeSaveQuestion()))
+        return;
+    const int selected = lstID->selectedRow();
+    const std::vector<std::int32_t> newSlot = SortByteWise();
+    std::vector<std::string> ids;
+    ids.reserve(static_cast<std::size_t>(EntryCount));
+    for (std::int32_t slot = 1; slot <= EntryCount; ++slot)
+        ids.push_back(Entries[static_cast<std::size_t>(slot)].ID);
+    lstIDItems_->setIds(std::move(ids));
+    noteTableChanged();
+    const auto movedRow = [&newSlot](int row) {
+        return row < 0 ? -1 : rowOfSlot(newSlot[static_cast<std::size_t>(slotOfRow(row))]);
+    };
+    // The editor keeps its entry, and an edit of it not yet applied.
+    shownRow_ = movedRow(shownRow_);
+    lstID->selectRow(movedRow(selected));
+}
+
+} // namespace lexivane

@@ -299,9 +299,16 @@ private slots:
         QFETCH(int, row);
         QFETCH(QStringList, ids);
         QFETCH(QString, shown);
-        e_->open(Sorted);
+        // Placeholders: a pick by the user would warn about them.
+        e_->open({{"B", "~1~ bee"}, {"D", "~1~ dee"}, {"F", "~1~ eff"}});
         e_->click(row);
+        e_->dialogs.messages.clear();
+        // An edit of the deleted entry goes with it, unasked.
+        e_->typeAtEnd(QStringLiteral("!"));
         deleteSelected(true);
+        QCOMPARE(e_->dialogs.questions.size(), std::size_t{1});
+        QVERIFY(e_->dialogs.messages.empty());
+        QVERIFY(!w().editPending());
         const Question& asked = e_->dialogs.questions.at(0).question;
         QCOMPARE(asked.text, QStringLiteral("Den Eintrag %1 löschen?")
                                  .arg(QString::fromLatin1(Sorted[static_cast<std::size_t>(row)].first)));
@@ -581,6 +588,25 @@ private slots:
         QCOMPARE(tableIds(), (QStringList{"B", "D", "F"}));
         QCOMPARE(e_->dialogs.questions.size(), std::size_t{1});
         QCOMPARE(w().rtfMain->toPlainText(), QStringLiteral("ee"));
+    }
+
+    void rightClickOpensTheMenuOnTheEntryShown()
+    {
+        e_->open(Sorted);
+        e_->click(0);
+        IdListView& list = *w().lstID;
+        const QPoint onRow2 = list.viewport()->mapTo(
+            &w(), list.visualRect(list.model()->index(2, 0)).center());
+        // Through the window, as the platform delivers it: the press raises the menu.
+        QTest::mouseClick(w().windowHandle(), Qt::RightButton, {}, onRow2);
+        QTRY_VERIFY(w().entryMenu->isVisible());
+        QCOMPARE(list.selectedRow(), 0);
+        QCOMPARE(w().rtfMain->toPlainText(), QStringLiteral("bee"));
+        w().entryMenu->close();
+        // The list still follows the keys.
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(w().rtfMain->toPlainText(), QStringLiteral("dee"));
     }
 
     void contextMenuOffersWhatTheSelectionAllows()

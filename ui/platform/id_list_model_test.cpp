@@ -2,6 +2,7 @@
 #include "ui/platform/id_list_view.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <string>
@@ -63,6 +64,22 @@ private slots:
         model.removeId(0);
         QCOMPARE(rows(model), (QStringList{"B", "D", "E"}));
         QCOMPARE(view.selectedRow(), 1);
+    }
+
+    void removingTheSelectedRowIsNoPickOfTheUser()
+    {
+        IdListModel model;
+        IdListView view;
+        view.setModel(&model);
+        model.setIds({"A", "B", "C"});
+        view.selectRow(1);
+        QSignalSpy picked(&view, &IdListView::userPicked);
+        model.removeId(1);
+        QCOMPARE(picked.count(), 0);
+        model.insertId(0, "0");
+        QCOMPARE(picked.count(), 0);
+        model.renameId(0, 2, "X");
+        QCOMPARE(picked.count(), 0);
     }
 };
 

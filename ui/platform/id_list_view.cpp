@@ -31,7 +31,21 @@ IdListView::IdListView(QWidget* parent) : QListView(parent)
 
 void IdListView::setModel(QAbstractItemModel* model)
 {
+    // While rows come, go or move, the view and the selection move the selection themselves:
+    // no pick of the user's. Marked before their own handlers run and cleared after them.
+    const auto begin = [this] { rowsChanging_ = true; };
+    const auto end = [this] { rowsChanging_ = false; };
+    if (model) {
+        connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, begin);
+        connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, begin);
+    }
     QListView::setModel(model);
+    if (model) {
+        connect(model, &QAbstractItemModel::rowsInserted, this, end);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, end);
+        connect(model, &QAbstractItemModel::rowsMoved, this, end);
+    }
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &IdListView::selectionMoved);
 }
@@ -70,6 +84,11 @@ QItemSelectionModel::SelectionFlags IdListView::selectionCommand(const QModelInd
 
 void IdListView::mousePressEvent(QMouseEvent* event)
 {
+    // Only the left button picks; the right one opens the context menu on the entry shown.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
     mouseHeld_ = true;
     movedWhileHeld_ = false;
     pressed_ = indexAt(event->position().toPoint());
@@ -78,6 +97,10 @@ void IdListView::mousePressEvent(QMouseEvent* event)
 
 void IdListView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
     QListView::mouseReleaseEvent(event);
     if (!std::exchange(mouseHeld_, false))
         return;
@@ -88,7 +111,7 @@ void IdListView::mouseReleaseEvent(QMouseEvent* event)
 
 void IdListView::selectionMoved()
 {
-    if (selectingByProgram_ || selectedRow() < 0)
+    if (selectingByProgram_ || rowsChanging_ || selectedRow() < 0)
         return;
     if (mouseHeld_)
         movedWhileHeld_ = true;

@@ -3,7 +3,7 @@
 // The identifier list. It tells a pick by the user from a selection the program makes, which
 // raises nothing: every change of the selection that the user makes (a click, a drag, a key)
 // raises userPicked once, when the gesture ends; so does a click on the selected row. The
-// user cannot empty the selection.
+// user cannot empty the selection. Only the left button selects.
 
 #include <QListView>
 #include <QPersistentModelIndex>
@@ -38,6 +38,7 @@ private:
     void selectionMoved();
 
     bool selectingByProgram_ = false;
+    bool rowsChanging_ = false;
     // From a press in the list to its release: the selection may follow the mouse, and the
     // pick is raised once, at the release.
     bool mouseHeld_ = false;

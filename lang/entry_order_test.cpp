@@ -88,6 +88,30 @@ TEST_F(EntryOrderTest, NewEntryStartsEmptyInASlotAnEarlierFileFilled)
     EXPECT_EQ(tableEntries(), (Pairs{{"A", "a"}, {"AA", ""}, {"B", "b"}}));
 }
 
+TEST_F(EntryOrderTest, UnitsAboveTheBytesGoWithTheirEntry)
+{
+    FillEntryTable({{"A", "a"}, {"B", "\x1A"}, {"C", "c"}});
+    Entries[2].Units = u"\u0402";
+    // A slot above the count that an earlier file left units in.
+    Entries[4] = TData{"OLD", "\x1A", u"\u0403"};
+    EXPECT_EQ(RenameEntry(2, "Z"), 3);
+    EXPECT_EQ(Entries[3].ID, "Z");
+    EXPECT_EQ(Entries[3].Units, u"\u0402");
+    EXPECT_TRUE(Entries[2].Units.empty());
+    EXPECT_EQ(InsertEntry("ZZ"), 4);
+    EXPECT_TRUE(Entries[4].Units.empty());
+    EXPECT_TRUE(Entries[4].Text.empty());
+    DeleteEntry(1);
+    EXPECT_EQ(Entries[2].Units, u"\u0402");
+    EXPECT_TRUE(Entries[4].Units.empty());
+    FillEntryTable({{"B", "\x1A"}, {"A", "a"}});
+    Entries[1].Units = u"\u0402";
+    SortByteWise();
+    EXPECT_EQ(Entries[2].ID, "B");
+    EXPECT_EQ(Entries[2].Units, u"\u0402");
+    EXPECT_TRUE(Entries[1].Units.empty());
+}
+
 TEST_F(EntryOrderTest, FullTableTakesNoNewEntry)
 {
     Pairs full;

@@ -59,9 +59,12 @@ private:
             qWarning() << "list" << e_->listedIds() << "table" << tableIds();
             return false;
         }
+        // Where this is checked, texts are ASCII; an entry kept with its units shows otherwise.
         const int row = w().lstID->selectedRow();
-        const QString shown =
-            row < 0 ? QString() : QString::fromLatin1(Entries[static_cast<std::size_t>(row + 1)].Text);
+        const TData& entry = Entries[static_cast<std::size_t>(row + 1)];
+        if (!entry.Units.empty())
+            return true;
+        const QString shown = QString::fromLatin1(entry.Text);
         if (!w().editPending() && w().memRAW->toPlainText() != shown) {
             qWarning() << "row" << row << "shows" << w().memRAW->toPlainText() << "not" << shown;
             return false;
@@ -529,6 +532,28 @@ private slots:
         const QString saved = saveAs(QStringLiteral("steps.gxt"));
         QCOMPARE(e_->dialogs.questions.size(), std::size_t{1});
         QCOMPARE(reload(saved), expected);
+    }
+
+    void entriesOfUnitsAboveTheBytesKeepThemWhenMoved()
+    {
+        const testing::GxtUnitList file = {
+            {"KEY", u"key"}, {"RU", u"\u0402a"}, {"ZED", u"z"}, {"AAA", u"\u0100 first"}};
+        e_->openPath(e_->writeFile(QStringLiteral("wide.gxt"), testing::GxtBytesTextsReversed(file)));
+        e_->click(1);
+        renameSelected(QStringLiteral("A"));
+        QVERIFY(w().rtfMain->isReadOnly());
+        addEntry(QStringLiteral("M"));
+        QVERIFY(!w().rtfMain->isReadOnly());
+        e_->click(3);
+        deleteSelected(true);
+        QVERIFY(listIsTable());
+        e_->dialogs.answerQuestion(true);
+        const QString saved = saveAs(QStringLiteral("moved.gxt"));
+        QCOMPARE(e_->lastMessage().text, QStringLiteral("Speichern ok."));
+        const testing::GxtUnitList expected = {
+            {"A", u"\u0402a"}, {"AAA", u"\u0100 first"}, {"KEY", u"key"}, {"M", u""}};
+        QCOMPARE(testing::ReadGxtUnits(e_->readFile(QStringLiteral("moved.gxt")).toStdString()),
+                 expected);
     }
 
     void menuAndKeysFollowTheLanguage()

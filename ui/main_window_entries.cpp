@@ -184,6 +184,7 @@ void TfrmMain::showEntryAt(int row)
 {
     if (row < 0) {
         lstID->selectRow(-1);
+        rtfMain->setReadOnly(false);
         showStoredText(-1);
         lblWarning->clear();
         return;

@@ -5,7 +5,7 @@
 #include "lang/test_file_size_limit.h"
 #include "lang/test_gxt_bytes.h"
 #include "lang/test_temp_dir.h"
-#include "lang/test_unprivileged.h"
+#include "lang/test_child_process.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,8 @@ namespace lexivane {
 
 // Writes the bytes `produce` hands to its sink, in order, to `path`:
 // - a new or a regular file: into a temporary without a name beside it (a short hidden name
-//   where the file system has no such files), flushed to the disk, then renamed over `path`;
+//   where the file system has no such files), flushed to the disk, then given that name for
+//   the moment before it is renamed over `path`, and the folder flushed;
 //   the file's mode, owner and group are kept where the process may set them, else its setuid
 //   and setgid bits are dropped;
 // - a symbolic link to a regular file: the same beside the file it points to; the link stays;

@@ -4,12 +4,13 @@
 #include "lang/test_device_node.h"
 #include "lang/test_file_size_limit.h"
 #include "lang/test_temp_dir.h"
-#include "lang/test_unprivileged.h"
+#include "lang/test_child_process.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
@@ -358,6 +359,33 @@ TEST(ReplaceFileSafelyTest, AFolderRenamedMidSaveKeepsTheFileAndNoTemporary)
         EXPECT_EQ(Contents(dir / "after"), std::vector<std::string>{"out"});
         EXPECT_EQ(ReadBytes(dir / "after" / "out"), "written on");
     }
+}
+
+TEST(ReplaceFileSafelyTest, ASaveRemovesTheCopiesKilledSavesLeftAndNothingElse)
+{
+    TempDir dir;
+    WriteBytes(dir / "target.gxt", "old");
+    // A killed save's copy; one a living save holds; names that only look alike.
+    const char* left = ".lexivane-k1lled00";
+    const char* held = ".lexivane-l1ving00";
+    const std::vector<std::string> kept = {".lexivane-ABCDEFGH", ".lexivane-notes.txt", ".lexivane-short", held,
+                                           "lexivane-k1lled00"};
+    WriteBytes(dir / left, "copy");
+    for (const std::string& name : kept)
+        WriteBytes(dir / name, "keep");
+    const int holder = ::open((dir / held).c_str(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+    ReplaceFileSafely(dir / "target.gxt", "new");
+    ::close(holder);
+
+    std::vector<std::string> expected = kept;
+    expected.push_back("target.gxt");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Contents(dir.path()), expected);
+    for (const std::string& name : kept)
+        EXPECT_EQ(ReadBytes(dir / name), "keep") << name;
 }
 
 TEST(IsSameFileTest, TellsOneFileUnderAnyNameFromTwoFiles)

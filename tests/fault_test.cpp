@@ -6,15 +6,19 @@
 #include "lang/replace_file.h"
 #include "lang/runtime_error.h"
 #include "lang/test_entry_table.h"
+#include "lang/test_child_process.h"
 #include "lang/test_gxt_bytes.h"
 #include "lang/test_temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -35,6 +39,7 @@ std::vector<std::string> FolderContents(const fs::path& folder)
     std::vector<std::string> names;
     for (const auto& item : fs::directory_iterator(folder))
         names.push_back(item.path().filename().string());
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -105,6 +110,42 @@ TEST_F(RefusedSave, ThroughAFileUsedAsAFolderLeavesThatFileAsItWas)
     EXPECT_EQ(FolderContents(dir.path()), std::vector<std::string>{"plain.gxt"});
 }
 
+// A disk that fills up mid-save: a small tmpfs, mounted in a private mount namespace of a
+// child so that nothing outside sees it. Only root may mount one.
+TEST(FullDisk, LeavesEveryNameOfTheFileAsItWasAndNothingElse)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount the small disk";
+    testing::TempDir dir;
+    const fs::path disk = dir / "disk";
+    fs::create_directory(disk);
+    const std::string outcome = testing::InChildProcess(
+        [&disk] {
+            std::string report;
+            for (const bool hardLinked : {false, true}) {
+                WriteBytes(disk / "file.gxt", "the old file");
+                if (hardLinked)
+                    fs::create_hard_link(disk / "file.gxt", disk / "other.gxt");
+                try {
+                    ReplaceFileSafely(disk / "file.gxt", std::string(1 << 20, 'n'));
+                    report += "saved;";
+                } catch (const InOutError& error) {
+                    report += ReasonText(error, ReasonLanguage::English) + ";";
+                }
+                for (const std::string& name : FolderContents(disk))
+                    report += name + "=" + (ReadBytes(disk / name) == "the old file" ? "old" : "changed") + ";";
+                fs::remove(disk / "file.gxt");
+                fs::remove(disk / "other.gxt");
+            }
+            return report;
+        },
+        [&disk] {
+            return ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                   && ::mount("small", disk.c_str(), "tmpfs", 0, "size=256k") == 0;
+        });
+    EXPECT_EQ(outcome, "disk full;file.gxt=old;disk full;file.gxt=old;other.gxt=old;");
+}
+
 // A save killed at any moment leaves the old file or the complete new one, and nothing else.
 TEST(KilledSave, LeavesTheOldOrTheNewFileAndNoTemporary)
 {
@@ -121,11 +162,11 @@ TEST(KilledSave, LeavesTheOldOrTheNewFileAndNoTemporary)
     ReplaceFileSafely(path, fresh);
     const auto saveTime = std::chrono::steady_clock::now() - start;
     const int rounds = 40;
+    ReplaceFileSafely(path, old);
 
     int keptOld = 0;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
-        WriteBytes(path, old);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -141,12 +182,20 @@ TEST(KilledSave, LeavesTheOldOrTheNewFileAndNoTemporary)
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
-        EXPECT_EQ(FolderContents(dir.path()), std::vector<std::string>{"target.gxt"});
+        // Only a kill between naming the new file and the rename leaves a complete copy, which
+        // the next save removes.
+        std::vector<std::string> names = FolderContents(dir.path());
+        names.erase(std::remove(names.begin(), names.end(), "target.gxt"), names.end());
+        EXPECT_LE(names.size(), 1u);
+        for (const std::string& left : names)
+            EXPECT_TRUE(left.rfind(".lexivane-", 0) == 0 && ReadBytes(dir / left) == fresh) << left;
         const std::string now = ReadBytes(path);
         if (now == old)
             ++keptOld;
         else
             EXPECT_TRUE(now == fresh) << "a mixed file of " << now.size() << " bytes";
+        ReplaceFileSafely(path, old);
+        EXPECT_EQ(FolderContents(dir.path()), std::vector<std::string>{"target.gxt"});
     }
     // The first kills came before the rename: the test saw saves cut short.
     EXPECT_GT(keptOld, 0);

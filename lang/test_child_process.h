@@ -1,8 +1,9 @@
 #pragma once
 
-// Tests only: work run in a child process without privileges, so that permission bits stop it
-// as they stop any user. A child of root first becomes the user and group nobody (65534);
-// a child of another user stays that user.
+// Tests only: work run in a child process, so that what it changes about the process (its
+// user, its mounts) ends with it. InUnprivilegedChild runs it without privileges, so that
+// permission bits stop it as they stop any user: a child of root first becomes the user and
+// group nobody (65534); a child of another user stays that user.
 
 #include <exception>
 #include <functional>
@@ -15,9 +16,10 @@ namespace lexivane::testing {
 
 inline constexpr uid_t NobodyId = 65534;
 
-// What `work` returns, or "exception: " and its message, or "child failed" when the child
-// could not drop root or did not end normally.
-inline std::string InUnprivilegedChild(const std::function<std::string()>& work)
+// What `work` returns, or "exception: " and its message, or "child failed" when `prepare`
+// returned false or the child did not end normally.
+inline std::string InChildProcess(const std::function<std::string()>& work,
+                                  const std::function<bool()>& prepare = [] { return true; })
 {
     int channel[2];
     if (::pipe(channel) != 0)
@@ -25,11 +27,9 @@ inline std::string InUnprivilegedChild(const std::function<std::string()>& work)
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
-        std::string answer;
-        if (::geteuid() == 0
-            && (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0)) {
+        if (!prepare())
             ::_exit(1);
-        }
+        std::string answer;
         try {
             answer = work();
         } catch (const std::exception& error) {
@@ -57,6 +57,14 @@ inline std::string InUnprivilegedChild(const std::function<std::string()>& work)
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return "child failed";
     return answer;
+}
+
+inline std::string InUnprivilegedChild(const std::function<std::string()>& work)
+{
+    return InChildProcess(work, [] {
+        return ::geteuid() != 0
+               || (::setgroups(0, nullptr) == 0 && ::setgid(NobodyId) == 0 && ::setuid(NobodyId) == 0);
+    });
 }
 
 } // namespace lexivane::testing

@@ -21,7 +21,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Editor for the language files (.gxt) of GTA III."));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Qt's own help option would also offer --help-all, whose Qt options only an application
+    // with a window system could list.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                                  QStringLiteral("Displays help on commandline options."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("The language file to open after start-up."),
@@ -32,7 +36,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                                          : QFileInfo(arguments.first()).fileName());
     if (!parser.parse(arguments))
         return {CommandLine::Action::Fail, parser.errorText() + tryHelp, {}};
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
+    if (parser.isSet(help))
         return {CommandLine::Action::Print, parser.helpText(), {}};
     if (parser.isSet(version)) {
         return {CommandLine::Action::Print,
@@ -53,8 +57,7 @@ bool AsksForTextOnly(int argc, char** argv)
         const std::string_view arg = argv[i];
         if (arg == "--")
             return false;
-        if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all" || arg == "-v"
-            || arg == "--version")
+        if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "-v" || arg == "--version")
             return true;
     }
     return false;

@@ -201,6 +201,10 @@ private slots:
                                     << QString() << QStringLiteral("--version");
         QTest::newRow("version") << QStringList{"lexivane", "--version"} << Action::Print << QString()
                                  << QStringLiteral("Lexivane " LEXIVANE_VERSION "\n");
+        QTest::newRow("question mark") << QStringList{"lexivane", "-?"} << Action::Print << QString()
+                                       << QStringLiteral("[FILE]");
+        QTest::newRow("no Qt help") << QStringList{"lexivane", "--help-all"} << Action::Fail
+                                    << QString() << QStringLiteral("help-all");
         QTest::newRow("unknown option") << QStringList{"lexivane", "--frobnicate"} << Action::Fail
                                         << QString() << QStringLiteral("frobnicate");
         QTest::newRow("two files") << QStringList{"lexivane", "a.gxt", "b.gxt"} << Action::Fail

@@ -13,8 +13,7 @@ namespace lexivane {
 // Takes the next piece of a file's bytes.
 using ByteSink = std::function<void(std::string_view)>;
 
-// The size of the pieces a PieceBuffer hands on: larger pieces cost fewer system calls, and
-// ext4 replaces a file by renaming sooner when it was written in fewer, larger writes.
+// The size of the pieces a PieceBuffer hands on: larger pieces cost fewer system calls.
 inline constexpr std::size_t PieceSize = 256 * 1024;
 
 // Gathers small writes into pieces of PieceSize for a sink.

@@ -22,7 +22,9 @@ bool WriteOutput(const std::string& target, const std::string& source,
         ReportError(target, "is the same file as the input " + source + "; nothing written");
         return false;
     }
-    if (target == "-") {
+    // Another name of standard output ("/dev/stdout") is written as it is open, so that output
+    // appended to a file (>>) keeps what the file holds.
+    if (target == "-" || IsSameFile(target, "/dev/stdout")) {
         // Standard output stops taking pieces after its first failure, which it reports.
         bool written = true;
         produce([&written](std::string_view piece) { written = written && WriteStdout(piece); });

@@ -1,7 +1,7 @@
 #pragma once
 
-// Where a command's output goes: standard output for "-", else the file OUT, saved as the
-// editor saves, and never over the command's own input.
+// Where a command's output goes: standard output for "-" (or another name of it), else the
+// file OUT, saved as the editor saves, and never over the command's own input.
 
 #include "lang/byte_sink.h"
 

@@ -4,6 +4,7 @@
 #include "lang/test_device_node.h"
 #include "tools/tool_test_fixture.h"
 
+#include <cstdlib>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
@@ -32,6 +33,17 @@ TEST_F(OutputTest, ExportToStandardOutputInEveryForm)
         EXPECT_EQ(run.out, Text);
         EXPECT_EQ(FileCount(), 1u);
     }
+}
+
+// The shell appends standard output to the file; the tool must not replace the file.
+TEST_F(OutputTest, ExportToStandardOutputByNameAppendsWhereTheShellAppends)
+{
+    Write("log.txt", "kept\n");
+    const std::string command = "cd '" + dir_.path().string() + "' && '" LEXIVANE_GXT_PATH
+                                "' export --raw a.gxt /dev/stdout >> log.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(Read("log.txt"), "kept\n" + Text);
+    EXPECT_EQ(FileCount(), 2u);
 }
 
 TEST_F(OutputTest, ExportIntoAFifoStreamsTheTextAndLeavesTheFifo)

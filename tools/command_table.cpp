@@ -66,7 +66,10 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
                 "below 32, 127 and 81 8D 8F 90 9D; an identifier starting with '#' as \\x23.\n"
                 "Every other byte is its Windows-1252 character. OUT '-' is standard output.\n"
                 "OUT is saved as the editor saves: a device or a pipe is written to, a link\n"
-                "followed; an OUT that is FILE itself is refused.\n",
+                "followed; an OUT that is FILE itself is refused.\n"
+                "Through a character map, a text holding a file byte the map would not give back\n"
+                "on import (two file bytes shown as one character) is named in one warning on\n"
+                "standard error, with the first such entry; --raw gives an exact copy.\n",
      .run = RunExport},
     {.name = "import", .operands = "TEXTFILE OUT", .minOperands = 2, .maxOperands = 2,
      .takesCharMap = true, .takesSort = true, .takesAllowDuplicates = true,
@@ -77,7 +80,9 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
                 "Refuses, and writes nothing: a line without a TAB, an unknown escape, a\n"
                 "character outside Windows-1252, an identifier longer than 8 bytes, a byte 0, a\n"
                 "carriage return that does not end a line, an identifier given twice, more than\n"
-                "16384 entries. Every bad line is named with its number (the first 20, then how\n"
+                "16384 entries, a character the character map cannot store (it would read back\n"
+                "as another, or as byte 0; with --raw every byte is stored), and a language file\n"
+                "that would be larger than 67108864 bytes. Every bad line is named with its number (the first 20, then how\n"
                 "many more). TEXTFILE '-' is standard input; an OUT that is TEXTFILE itself is\n"
                 "refused.\n",
      .options = "  --sort          order the entries by the bytes of their identifiers (stable),\n"

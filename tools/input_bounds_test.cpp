@@ -51,7 +51,6 @@ TEST_F(InputBoundsTest, LargeAndEndlessInputsAreRefusedWithoutBeingRead)
     ASSERT_EQ(::truncate((dir_ / "other.bin").c_str(), 5ll << 30), 0);
     Write("sparse.txt", "A\tx\n");
     ASSERT_EQ(::truncate((dir_ / "sparse.txt").c_str(), 5ll << 30), 0);
-    Write("small.gxt", GxtBytes({{"A", "a"}}));
     struct Case {
         std::vector<std::string> args;
         std::string err;
@@ -64,8 +63,6 @@ TEST_F(InputBoundsTest, LargeAndEndlessInputsAreRefusedWithoutBeingRead)
         {{"export", "/dev/zero"}, Refusal("/dev/zero", "TKEY nicht gefunden!")},
         {{"import", "sparse.txt", "out.gxt"},
          "lexivane-gxt: sparse.txt: Datei zu groß: 5368709120 Bytes (höchstens 67108864)\n"},
-        {{"show", "--charmap", "/dev/zero", "small.gxt", "A"},
-         "lexivane-gxt: /dev/zero: Datei zu groß: 67108865 Bytes (höchstens 67108864)\n"},
     };
     for (const Case& c : cases) {
         const ToolRun run = Run(c.args);
@@ -76,12 +73,17 @@ TEST_F(InputBoundsTest, LargeAndEndlessInputsAreRefusedWithoutBeingRead)
     EXPECT_FALSE(Exists("out.gxt"));
 }
 
-TEST_F(InputBoundsTest, EndlessStandardInputIsReadUpToTheLimit)
+TEST_F(InputBoundsTest, EndlessInputsWithoutAMagicAreReadUpToTheLimit)
 {
-    const ToolRun run = RunToolWithInput({"import", "-", "out.gxt"}, dir_.path(), "/dev/zero");
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "lexivane-gxt: -: Datei zu groß: 67108865 Bytes (höchstens 67108864)\n");
+    const ToolRun text = RunToolWithInput({"import", "-", "out.gxt"}, dir_.path(), "/dev/zero");
+    EXPECT_EQ(text.exitCode, 2);
+    EXPECT_EQ(text.err, "lexivane-gxt: -: Datei zu groß: 67108865 Bytes (höchstens 67108864)\n");
     EXPECT_FALSE(Exists("out.gxt"));
+
+    Write("small.gxt", GxtBytes({{"A", "a"}}));
+    const ToolRun map = Run({"show", "--charmap", "/dev/zero", "small.gxt", "A"});
+    EXPECT_EQ(map.exitCode, 2);
+    EXPECT_EQ(map.err, "lexivane-gxt: /dev/zero: Datei zu groß: 67108865 Bytes (höchstens 67108864)\n");
 }
 
 // Each text decodes to 2,000,000 characters: the text form is 16 MB, the language file it

@@ -4,6 +4,7 @@
 #include "lang/test_device_node.h"
 #include "lang/test_file_size_limit.h"
 #include "lang/test_temp_dir.h"
+#include "lang/test_without_unnamed_files.h"
 #include "lang/test_child_process.h"
 
 #include <gtest/gtest.h>
@@ -386,6 +387,35 @@ TEST(ReplaceFileSafelyTest, ASaveRemovesTheCopiesKilledSavesLeftAndNothingElse)
     EXPECT_EQ(Contents(dir.path()), expected);
     for (const std::string& name : kept)
         EXPECT_EQ(ReadBytes(dir / name), "keep") << name;
+}
+
+// Where the file system has no unnamed files, the temporary has a short hidden name from the
+// start: it is removed when the save fails, renamed when it succeeds.
+TEST(ReplaceFileSafelyTest, WithoutUnnamedFilesTheHiddenTemporaryNeverStays)
+{
+    TempDir dir;
+    WriteBytes(dir / "existing", "old");
+    ASSERT_EQ(::chmod((dir / "existing").c_str(), 0640), 0);
+    const std::string report = testing::InChildProcess(
+        [&dir] {
+            std::string seen;
+            ReplaceFileSafely(dir / "existing", "replaced");
+            ReplaceFileSafely(dir / "fresh", "new");
+            try {
+                ReplaceFileSafely(dir / "existing", [](const ByteSink& sink) {
+                    sink("half");
+                    throw MakeInOutError(DiskFullCode);
+                });
+            } catch (const InOutError&) {
+                seen += "refused;";
+            }
+            for (const std::string& name : Contents(dir.path()))
+                seen += name + "=" + ReadBytes(dir / name) + ";";
+            return seen;
+        },
+        testing::WithoutUnnamedFiles);
+    EXPECT_EQ(report, "refused;existing=replaced;fresh=new;");
+    EXPECT_EQ(Lstat(dir / "existing").st_mode & 07777, 0640u);
 }
 
 TEST(IsSameFileTest, TellsOneFileUnderAnyNameFromTwoFiles)

@@ -20,7 +20,7 @@ std::string Export(const std::vector<TextFormEntry>& entries)
 {
     std::string out(TextFormHeader);
     for (const TextFormEntry& e : entries)
-        AppendTextFormLine(out, e.id, e.text);
+        AppendTextFormLine(out, e.id, e.text, e.units);
     return out;
 }
 

@@ -39,7 +39,7 @@ std::optional<LostByte> ProduceTextForm(const InputFile& input, bool mapped, con
                 lost = LostByte{std::string(entry.id()), fileText[at]};
             ++lost->entries;
         }
-        AppendTextFormLine(piece, entry.id(), ToDisplay(fileText, mapped, buffer));
+        AppendTextFormLine(piece, entry.id(), ToDisplay(fileText, mapped, buffer), WideTextUnits(entry));
         if (piece.size() >= PieceSize) {
             sink(piece);
             piece.clear();

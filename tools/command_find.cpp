@@ -103,7 +103,8 @@ int RunFind(const Invocation& invocation)
             if (!pattern.empty() && std::search(begin, end, search) == end)
                 continue;
             any = true;
-            AppendTextFormLine(out, entry.id(), ToDisplay(FileText(entry, text), mapped, buffer));
+            AppendTextFormLine(out, entry.id(), ToDisplay(FileText(entry, text), mapped, buffer),
+                               WideTextUnits(entry));
         }
         return any ? ExitSuccess : ExitNothing;
     });

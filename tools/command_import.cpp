@@ -37,7 +37,16 @@ public:
             WriteSpanUnits(at(slot), units);
             return;
         }
-        WriteUnits(MapChars(SpanText(at(slot), decoded_), MapToFile), units);
+        const TextFormSpan& span = at(slot);
+        WriteUnits(MapChars(SpanText(span, decoded_), MapToFile), units);
+        if (span.wideUnits == 0)
+            return;
+        // A unit written \uHHHH is never mapped: it replaces its stand-in's mapped byte.
+        const std::u16string spelled = SpanUnits(span);
+        for (std::size_t i = 0; i < spelled.size(); ++i) {
+            if (spelled[i] > 0xFF)
+                WriteUnits(std::u16string_view(&spelled[i], 1), units + 2 * i);
+        }
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "tools/commands.h"
 
+#include "lang/entry_table.h"
 #include "markup/markup.h"
 #include "tools/gxt_input.h"
 #include "tools/terminal_text.h"
@@ -18,6 +19,19 @@ bool ColourWanted()
 {
     const char* noColor = std::getenv("NO_COLOR");
     return noColor == nullptr || *noColor == '\0';
+}
+
+// The unit of each stand-in byte of the text, in order.
+std::u16string StandInUnits(std::string_view display, std::u16string_view units)
+{
+    std::u16string standIns;
+    if (units.empty())
+        return standIns;
+    for (std::size_t i = 0; i < display.size(); ++i) {
+        if (display[i] == WideUnitStandIn)
+            standIns.push_back(units[i] > 0xFF ? units[i] : static_cast<unsigned char>(display[i]));
+    }
+    return standIns;
 }
 
 } // namespace
@@ -47,12 +61,13 @@ int RunShow(const Invocation& invocation)
 
     std::string text;
     std::string buffer;
-    const std::string_view display =
-        ToDisplay(FileText(*found, text), map == CharMapChoice::Mapped, buffer);
+    const std::string_view fileText = FileText(*found, text);
+    const std::string_view display = ToDisplay(fileText, map == CharMapChoice::Mapped, buffer);
+    const std::u16string units = WideTextUnits(*found);
     const bool terminal = ::isatty(STDOUT_FILENO) == 1;
     const std::string out = invocation.styled || (terminal && ColourWanted())
-                                ? StyledTerminalText(RenderMarkup(display))
-                                : PlainTerminalText(display, terminal);
+                                ? StyledTerminalText(RenderMarkup(display), StandInUnits(display, units))
+                                : PlainTerminalText(display, terminal, units);
     return WriteStdout(out) ? ExitSuccess : ExitFailure;
 }
 

@@ -198,6 +198,61 @@ GxtEntryList RandomEntries(unsigned seed)
     return entries;
 }
 
+// Texts of the shapes the game's own files have, in key order; the file holds them in reverse.
+const GxtUnitList WideShapes = {
+    {"CR", u"a\r\nb\r"},
+    {"JAP", u"\u3000\u0100x\u30a2\u0200"},
+    {"MIXED", u"K\u009ase \u201e\u0410\u201c ~r~\u0401"},
+    {"PLAIN", u"K\u009ase"},
+    {"RUS", u"\u201a\u0402abc\u0451"},
+};
+
+TEST_F(ExportImportTest, WideTextsSurviveExportAndImportUnitForUnit)
+{
+    Write("char.txt", CharMapLine(228, 154));
+    Write("a.gxt", GxtBytesTextsReversed(WideShapes));
+    struct Case { std::vector<std::string> options; std::string mixedLine; };
+    const Case cases[] = {
+        {{}, "MIXED\tK\u00E4se \\u201e\\u0410\\u201c ~r~\\u0401\n"},
+        {{"--raw"}, "MIXED\tK\u0161se \\u201e\\u0410\\u201c ~r~\\u0401\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> exportArgs = {"export"};
+        exportArgs.insert(exportArgs.end(), c.options.begin(), c.options.end());
+        exportArgs.insert(exportArgs.end(), {"a.gxt", "a.txt"});
+        ASSERT_EQ(Run(exportArgs).exitCode, 0);
+        const std::string text = Read("a.txt");
+        EXPECT_NE(text.find(c.mixedLine), std::string::npos) << text;
+        EXPECT_NE(text.find("\nJAP\t\\u3000\\u0100x\\u30a2\\u0200\n"), std::string::npos) << text;
+
+        std::vector<std::string> importArgs = {"import"};
+        importArgs.insert(importArgs.end(), c.options.begin(), c.options.end());
+        importArgs.insert(importArgs.end(), {"a.txt", "b.gxt"});
+        const ToolRun back = Run(importArgs);
+        ASSERT_EQ(back.exitCode, 0) << back.err;
+        EXPECT_EQ(ReadGxtUnits(Read("b.gxt")), WideShapes);
+    }
+}
+
+TEST_F(ExportImportTest, AWideEntryEditedInTheTextFormIsWrittenWithItsNewUnits)
+{
+    Write("char.txt", CharMapLine(228, 154));
+    Write("a.gxt", GxtBytesTextsReversed(WideShapes));
+    ASSERT_EQ(Run({"export", "a.gxt", "a.txt"}).exitCode, 0);
+    std::string text = Read("a.txt");
+    const std::string old = "RUS\t\\u201a\\u0402abc\\u0451\n";
+    ASSERT_NE(text.find(old), std::string::npos) << text;
+    text.replace(text.find(old), old.size(), "RUS\t\\u0403\u00E4 \\U0404\n");
+    Write("a.txt", text);
+    EXPECT_EQ(Run({"import", "a.txt", "b.gxt"}).err, "lexivane-gxt: a.txt: line 6: text: unknown escape \"\\U\"\n");
+    text.replace(text.find("\\U0404"), 6, "\\u0404");
+    Write("a.txt", text);
+    ASSERT_EQ(Run({"import", "a.txt", "b.gxt"}).exitCode, 0);
+    GxtUnitList expected = WideShapes;
+    expected[4].second = u"\u0403\u009a \u0404";
+    EXPECT_EQ(ReadGxtUnits(Read("b.gxt")), expected);
+}
+
 TEST_F(ExportImportTest, RawRoundTripGivesTheSameFileBack)
 {
     for (unsigned seed : {3u, 99u, 4711u}) {

@@ -32,6 +32,15 @@ std::string_view FileText(const GxtEntryView& entry, std::string& buffer)
     return buffer;
 }
 
+std::u16string WideTextUnits(const GxtEntryView& entry)
+{
+    for (std::size_t i = 0; i < entry.unitCount; ++i) {
+        if (entry.units[2 * i + 1] != 0)
+            return TextUnits(entry);
+    }
+    return {};
+}
+
 CharMapChoice SelectCharMap(const Invocation& invocation)
 {
     if (invocation.raw)

@@ -26,6 +26,10 @@ bool ViewInputFile(const std::string& path, InputFile& input);
 // The entry's text in file characters, decoded into `buffer`.
 std::string_view FileText(const GxtEntryView& entry, std::string& buffer);
 
+// Every unit of the entry's text when one is above 255 (the text form writes those as
+// \uHHHH); empty otherwise.
+std::u16string WideTextUnits(const GxtEntryView& entry);
+
 enum class CharMapChoice { Unmapped, Mapped, Failed };
 
 // Loads the map the options ask for: --charmap FILE, else the first char.txt found (the

@@ -164,6 +164,16 @@ TEST_F(GxtToolTest, ShowTakesEscapesInTheIdentifier)
     EXPECT_EQ(Run({"show", "a.gxt", "\\xE4"}).out, "umlaut\n");
 }
 
+TEST_F(GxtToolTest, ShowWritesAUnitAbove255AsItsEscape)
+{
+    // A Cyrillic letter, a real SUB byte, a unit whose low byte is 0, a quote as its code point.
+    Write("a.gxt", GxtBytesTextsReversed({{"W", u"\u0402\u001a~r~a\u0100 \u201a"}}));
+    EXPECT_EQ(Run({"show", "--raw", "a.gxt", "W"}).out, "\\u0402\x1a~r~a\\u0100 \\u201a\n");
+    EXPECT_EQ(Run({"show", "--raw", "--styled", "a.gxt", "W"}).out,
+              "\x1b[0;38;2;192;192;192;48;2;0;0;0m\\u0402\\x1a\x1b[0;38;2;255;0;0;48;2;0;0;0ma\\u0100 "
+              "\\u201a\x1b[0m\n");
+}
+
 TEST_F(GxtToolTest, PlainShowIntoAPipeKeepsControlBytes)
 {
     Write("a.gxt", GxtBytes({{"A", "a\x1b[1mb\x81"}}));

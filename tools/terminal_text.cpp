@@ -1,7 +1,10 @@
 #include "tools/terminal_text.h"
 
-#include "tools/text_form.h"
+#include "lang/entry_table.h"
 #include "lang/windows1252.h"
+#include "tools/text_form.h"
+
+#include <algorithm>
 
 namespace lexivane {
 
@@ -41,23 +44,37 @@ bool SameStyle(const StyledChar& a, const StyledChar& b)
 
 } // namespace
 
-std::string PlainTerminalText(std::string_view display, bool escapeControls)
+std::string PlainTerminalText(std::string_view display, bool escapeControls, std::u16string_view units)
 {
     std::string out;
     out.reserve(display.size() + 1);
-    for (char c : display)
-        AppendShown(out, static_cast<unsigned char>(c), escapeControls);
+    for (std::size_t i = 0; i < display.size(); ++i) {
+        if (!units.empty() && units[i] > 0xFF)
+            AppendUnitEscape(out, units[i]);
+        else
+            AppendShown(out, static_cast<unsigned char>(display[i]), escapeControls);
+    }
     out.push_back('\n');
     return out;
 }
 
-std::string StyledTerminalText(const StyledText& styled)
+std::string StyledTerminalText(const StyledText& styled, std::u16string_view standIns)
 {
+    // A stand-in inside a tag is not shown, and the order no longer tells which is which.
+    const auto shown = std::count_if(styled.begin(), styled.end(),
+                                     [](const StyledChar& c) { return c.ch == WideUnitStandIn; });
+    if (static_cast<std::size_t>(shown) != standIns.size())
+        standIns = {};
+    std::size_t standIn = 0;
     std::string out;
     for (std::size_t i = 0; i < styled.size(); ++i) {
         if (i == 0 || !SameStyle(styled[i - 1], styled[i]))
             AppendStyle(out, styled[i]);
-        AppendShown(out, static_cast<unsigned char>(styled[i].ch), true);
+        const char16_t unit = !standIns.empty() && styled[i].ch == WideUnitStandIn ? standIns[standIn++] : 0;
+        if (unit > 0xFF)
+            AppendUnitEscape(out, unit);
+        else
+            AppendShown(out, static_cast<unsigned char>(styled[i].ch), true);
     }
     out += "\x1b[0m\n";
     return out;

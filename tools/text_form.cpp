@@ -1,5 +1,6 @@
 #include "tools/text_form.h"
 
+#include "lang/entry_table.h"
 #include "lang/gxt_write.h"
 #include "lang/message_text.h"
 #include "lang/windows1252.h"
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <variant>
 
 namespace lexivane {
 
@@ -117,7 +119,9 @@ std::string ByteZeroReason() { return "byte 0 (\\x00) is not allowed"; }
 
 } // namespace
 
-void AppendTextFormField(std::string& out, std::string_view bytes)
+namespace {
+
+void AppendBytes(std::string& out, std::string_view bytes)
 {
     const auto& spellings = Spellings();
     auto plain = bytes.begin();
@@ -132,6 +136,33 @@ void AppendTextFormField(std::string& out, std::string_view bytes)
     }
 }
 
+} // namespace
+
+void AppendUnitEscape(std::string& out, char16_t unit)
+{
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out.push_back(HexDigits[(unit >> shift) & 15]);
+}
+
+void AppendTextFormField(std::string& out, std::string_view bytes, std::u16string_view units)
+{
+    if (units.empty()) {
+        AppendBytes(out, bytes);
+        return;
+    }
+    // The bytes between the units above 255 as bytes, those units as escapes.
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (units[i] <= 0xFF)
+            continue;
+        AppendBytes(out, bytes.substr(from, i - from));
+        AppendUnitEscape(out, units[i]);
+        from = i + 1;
+    }
+    AppendBytes(out, bytes.substr(from));
+}
+
 void AppendTextFormIdentifier(std::string& out, std::string_view id)
 {
     if (!id.empty() && id.front() == '#') {
@@ -141,11 +172,12 @@ void AppendTextFormIdentifier(std::string& out, std::string_view id)
     AppendTextFormField(out, id);
 }
 
-void AppendTextFormLine(std::string& out, std::string_view id, std::string_view text)
+void AppendTextFormLine(std::string& out, std::string_view id, std::string_view text,
+                        std::u16string_view units)
 {
     AppendTextFormIdentifier(out, id);
     out.push_back('\t');
-    AppendTextFormField(out, text);
+    AppendTextFormField(out, text, units);
     out.push_back('\n');
 }
 
@@ -171,10 +203,12 @@ std::size_t PassPlain(std::string_view field, std::size_t from, Output& bytes)
 
 // Where a decoded field goes: whole into a string, straight into a language file's units, or
 // only counted (its first bytes kept) when a line is checked before anything is written.
+// A unit written \uHHHH goes to unit(); where only bytes go, it is the stand-in byte.
 struct StringOutput {
     std::string& bytes;
     void append(const char* at, std::size_t count) { bytes.append(at, count); }
     void push_back(char c) { bytes.push_back(c); }
+    void unit(char16_t) { bytes.push_back(WideUnitStandIn); }
 };
 
 // Decoded bytes written as the units of a language file.
@@ -185,12 +219,24 @@ struct UnitOutput {
         WriteUnits({at, count}, units);
         units += 2 * count;
     }
-    void push_back(char c)
+    void push_back(char c) { unit(static_cast<unsigned char>(c)); }
+    void unit(char16_t u)
     {
-        units[0] = c;
-        units[1] = 0;
+        units[0] = static_cast<char>(u & 0xFF);
+        units[1] = static_cast<char>(u >> 8);
         units += 2;
     }
+};
+
+struct UnitStringOutput {
+    std::u16string& units;
+    void append(const char* at, std::size_t count)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            push_back(at[i]);
+    }
+    void push_back(char c) { units.push_back(static_cast<unsigned char>(c)); }
+    void unit(char16_t u) { units.push_back(u); }
 };
 
 template <std::size_t Kept>
@@ -213,10 +259,35 @@ struct CountingOutput {
         }
         ++size;
     }
+    void unit(char16_t)
+    {
+        push_back(WideUnitStandIn);
+        ++wideUnits;
+    }
+    std::size_t wideUnits = 0;
 };
 
+// The unit of "\uHHHH" at the start of `escape`, or the reason it is not one.
+std::variant<char16_t, std::string> UnitEscape(std::string_view escape)
+{
+    const std::string_view spelled = escape.substr(0, 6);
+    char16_t unit = 0;
+    for (std::size_t k = 2; k < 6; ++k) {
+        const int digit = k < spelled.size() ? HexValue(spelled[k]) : -1;
+        if (digit < 0)
+            return "\\u needs four hex digits: \"" + std::string(spelled.substr(0, k + 1)) + "\"";
+        unit = static_cast<char16_t>(unit * 16 + digit);
+    }
+    if (unit <= 0xFF)
+        return "\"" + std::string(spelled) + "\" is a unit below 0100; write the character or \\xHH";
+    return unit;
+}
+
+enum class Units { Taken, Refused };
+
+// A text's field takes \uHHHH for a unit above 255; an identifier's, a search's do not.
 template <typename Output>
-std::optional<std::string> DecodeField(std::string_view field, Output& bytes)
+std::optional<std::string> DecodeField(std::string_view field, Output& bytes, Units units)
 {
     std::size_t i = 0;
     while (i < field.size()) {
@@ -266,6 +337,16 @@ std::optional<std::string> DecodeField(std::string_view field, Output& bytes)
                 }
             }
             break;
+        case 'u':
+            if (units == Units::Refused)
+                break;
+            if (const auto escape = UnitEscape(field.substr(i)); escape.index() == 0) {
+                bytes.unit(std::get<char16_t>(escape));
+                i += 6;
+                continue;
+            } else {
+                return std::get<std::string>(escape);
+            }
         default:
             break;
         }
@@ -286,7 +367,7 @@ std::optional<std::string> DecodeTextFormField(std::string_view field, std::stri
     bytes.clear();
     bytes.reserve(field.size());
     StringOutput output{bytes};
-    return DecodeField(field, output);
+    return DecodeField(field, output, Units::Refused);
 }
 
 std::string_view SpanText(const TextFormSpan& span, std::string& buffer)
@@ -294,7 +375,9 @@ std::string_view SpanText(const TextFormSpan& span, std::string& buffer)
     // Every escape and every character of two or more bytes decodes to fewer bytes.
     if (span.textSize == span.spelled.size())
         return span.spelled;
-    DecodeTextFormField(span.spelled, buffer);
+    buffer.clear();
+    StringOutput output{buffer};
+    DecodeField(span.spelled, output, Units::Taken);
     return buffer;
 }
 
@@ -305,7 +388,16 @@ void WriteSpanUnits(const TextFormSpan& span, char* units)
         return;
     }
     UnitOutput output{units};
-    DecodeField(span.spelled, output);
+    DecodeField(span.spelled, output, Units::Taken);
+}
+
+std::u16string SpanUnits(const TextFormSpan& span)
+{
+    std::u16string units;
+    units.reserve(span.textSize);
+    UnitStringOutput output{units};
+    DecodeField(span.spelled, output, Units::Taken);
+    return units;
 }
 
 void TextFormRefusals::add(std::size_t line, std::string reason)
@@ -363,7 +455,7 @@ TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries)
             continue;
         }
         CountingOutput<TextFormMaxIdentifier> id;
-        if (auto reason = DecodeField(line.substr(0, tab), id)) {
+        if (auto reason = DecodeField(line.substr(0, tab), id, Units::Refused)) {
             result.refusals.add(lineNumber, "identifier: " + *reason);
             continue;
         }
@@ -374,13 +466,13 @@ TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries)
         }
         CountingOutput<0> text;
         const std::string_view spelled = line.substr(tab + 1);
-        if (auto reason = DecodeField(spelled, text)) {
+        if (auto reason = DecodeField(spelled, text, Units::Taken)) {
             result.refusals.add(lineNumber, "text: " + *reason);
             continue;
         }
         if (entryCount <= maxEntries)
-            result.entries.push_back(TextFormSpan{spelled, text.size, lineNumber, id.kept,
-                                                  static_cast<std::uint8_t>(id.size)});
+            result.entries.push_back(TextFormSpan{spelled, text.size, text.wideUnits, lineNumber,
+                                                  id.kept, static_cast<std::uint8_t>(id.size)});
     }
     return result;
 }
@@ -395,7 +487,8 @@ TextFormParse ParseTextForm(std::string_view input, std::size_t maxEntries)
     result.entries.reserve(scan.entries.size());
     std::string buffer;
     for (const TextFormSpan& span : scan.entries)
-        result.entries.push_back({std::string(span.id()), std::string(SpanText(span, buffer))});
+        result.entries.push_back({std::string(span.id()), std::string(SpanText(span, buffer)),
+                                  span.wideUnits > 0 ? SpanUnits(span) : std::u16string()});
     return result;
 }
 

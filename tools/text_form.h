@@ -21,21 +21,30 @@ inline constexpr std::size_t TextFormMaxIdentifier = 8;
 struct TextFormEntry {
     std::string id;    // bytes, never mapped
     std::string text;  // display characters (or file characters without a map)
+    // Every unit of the text when one is above 255 (written \uHHHH, never mapped); the text then
+    // holds WideUnitStandIn for those. Empty otherwise.
+    std::u16string units{};
     friend bool operator==(const TextFormEntry&, const TextFormEntry&) = default;
 };
 
 // Appends `bytes` escaped: \\ \t \n \r, \xhh for the other bytes below 32, 127 and the five
-// codes Windows-1252 leaves undefined; every other byte as its character in UTF-8.
-void AppendTextFormField(std::string& out, std::string_view bytes);
+// codes Windows-1252 leaves undefined; every other byte as its character in UTF-8. With
+// `units` (one for each byte), each unit above 255 is written \uhhhh in its byte's place.
+void AppendTextFormField(std::string& out, std::string_view bytes, std::u16string_view units = {});
+
+// Appends "\uhhhh" for the unit.
+void AppendUnitEscape(std::string& out, char16_t unit);
 
 // As a field, and a leading '#' as \x23 so that the line cannot read as a comment.
 void AppendTextFormIdentifier(std::string& out, std::string_view id);
 
-// One entry's line, ending in LF.
-void AppendTextFormLine(std::string& out, std::string_view id, std::string_view text);
+// One entry's line, ending in LF; `units` as for AppendTextFormField.
+void AppendTextFormLine(std::string& out, std::string_view id, std::string_view text,
+                        std::u16string_view units = {});
 
 // Decodes one field (UTF-8 with escapes; \xHH in either case stands for any byte 01-FF).
-// Returns the reason when it does not decode; `bytes` then holds no meaningful value.
+// Returns the reason when it does not decode; `bytes` then holds no meaningful value. \u, which
+// only a text takes, is refused.
 std::optional<std::string> DecodeTextFormField(std::string_view field, std::string& bytes);
 
 struct TextFormRefusal {
@@ -72,7 +81,8 @@ struct TextFormParse {
 // measured but still spelled as in the line, so that reading a large file copies no text.
 struct TextFormSpan {
     std::string_view spelled;  // the text field, pointing into the input
-    std::size_t textSize;      // bytes it decodes to
+    std::size_t textSize;      // bytes (and so units) it decodes to
+    std::size_t wideUnits;     // of them written \uHHHH
     std::size_t line;          // 1-based
     std::array<char, TextFormMaxIdentifier> idBytes;
     std::uint8_t idSize;
@@ -90,11 +100,14 @@ struct TextFormScan {
 TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries);
 
 // The span's text decoded: its spelling itself when that needs no decoding, else decoded into
-// `buffer`.
+// `buffer`. A \uHHHH unit is WideUnitStandIn there.
 std::string_view SpanText(const TextFormSpan& span, std::string& buffer);
 
 // The span's text decoded straight into a language file's units: 2 * textSize bytes at `units`.
 void WriteSpanUnits(const TextFormSpan& span, char* units);
+
+// The units of the span's text.
+std::u16string SpanUnits(const TextFormSpan& span);
 
 // As ScanTextForm, with each entry decoded.
 TextFormParse ParseTextForm(std::string_view input, std::size_t maxEntries);

@@ -70,6 +70,37 @@ TEST(TextFormExport, Line)
     EXPECT_EQ(out, "\\x23X\\t\ta\\nb\n");
 }
 
+TEST(TextFormExport, UnitsAbove255AsUnitEscapes)
+{
+    // One unit for each byte; the bytes under a unit above 255 are its stand-in.
+    struct Case { std::string bytes; std::u16string units; std::string field; };
+    const Case cases[] = {
+        {"\x1a" "a\x1a", u"\u0402a\u201a", "\\u0402a\\u201a"},
+        {"\x1a\x1a\n", u"\u3000\u0100\n", "\\u3000\\u0100\\n"},
+        {"\\\x1a\xe4", u"\\\uffff\u00e4", "\\\\\\uffff\u00E4"},
+        // A real SUB byte stays a byte escape.
+        {"\x1a\x1a", u"\u001a\u0410", "\\x1a\\u0410"},
+        {"plain", u"", "plain"},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        AppendTextFormField(out, c.bytes, c.units);
+        EXPECT_EQ(out, c.field) << c.field;
+    }
+}
+
+TEST(TextFormParse, UnitEscapesInEitherCase)
+{
+    const TextFormParse parsed =
+        ParseTextForm("W\t\\u0402a\\u201A\\uFFff\\u0100\n" "N\t\\x1a\u00e4\n", 4);
+    ASSERT_TRUE(parsed.refusals.empty()) << parsed.refusals.kept()[0].reason;
+    const std::string sub(1, '\x1a');
+    const std::vector<TextFormEntry> expected = {
+        {"W", sub + "a" + sub + sub + sub, u"\u0402a\u201a\uffff\u0100"},
+        {"N", "\x1a\xe4", u""}};
+    EXPECT_EQ(parsed.entries, expected);
+}
+
 TEST(TextFormDecode, EscapesInEitherCase)
 {
     std::string bytes;
@@ -101,6 +132,8 @@ TEST(TextFormDecode, Refusals)
         {"\xe4", "invalid UTF-8"},
         {"\xc0\x80", "invalid UTF-8"},
         {"\xed\xa0\x80", "invalid UTF-8"},
+        // Only a text's field takes a unit.
+        {"\\u0402", "unknown escape \"\\u\""},
     };
     for (const Case& c : cases) {
         std::string bytes;
@@ -137,6 +170,13 @@ TEST(TextFormParse, RefusalsNameTheLine)
         {"ABCDEFGHI\tx\n", 1, "identifier longer than 8 bytes (9)"},
         {"ABCDEFG\\x41\\x42\tx\n", 1, "identifier longer than 8 bytes (9)"},
         {"A\t\\x00\n", 1, "text: byte 0 (\\x00) is not allowed"},
+        {"A\t\\u0000\n", 1, "text: \"\\u0000\" is a unit below 0100; write the character or \\xHH"},
+        {"A\tx\\u00FF\n", 1, "text: \"\\u00FF\" is a unit below 0100; write the character or \\xHH"},
+        {"A\t\\u12\n", 1, "text: \\u needs four hex digits: \"\\u12\""},
+        {"A\t\\u040g\n", 1, "text: \\u needs four hex digits: \"\\u040g\""},
+        {"A\t\\u\n", 1, "text: \\u needs four hex digits: \"\\u\""},
+        {"A\t\\U0402\n", 1, "text: unknown escape \"\\U\""},
+        {"\\u0402\tx\n", 1, "identifier: unknown escape \"\\u\""},
         {"\\x00\tx\n", 1, "identifier: byte 0 (\\x00) is not allowed"},
         {"A\ta\nB\tb\n# c\nC\tc\nD\td\n", 5, "more than 3 entries"},
         // Only a CR before LF ends a line: CR-only line ends, a CR at the very end, a CR in a

@@ -21,49 +21,8 @@ while [ $# -gt 0 ]; do
   shift 2
 done
 
-if ! command -v xdotool >/dev/null 2>&1; then
-  echo "skipped: xdotool is not installed (Debian package xdotool)"
-  exit 77
-fi
-[ -n "${DISPLAY:-}" ] || { echo "error: no DISPLAY; run through run_on_xvfb.sh" >&2; exit 2; }
-
-work="$(mktemp -d)"
-program_pid=""
-cleanup() {
-  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
-    kill "$program_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  [ -s "$work/program.log" ] && { echo "--- the editor's output:" >&2; cat "$work/program.log" >&2; }
-  exit 1
-}
-
-# shellcheck source=await_window.sh
-source "$(dirname "$0")/await_window.sh"
-
-# Keys go to the window that has the input focus; without a window manager nobody moves it.
-type_into() {
-  xdotool windowfocus --sync "$1"
-  sleep 0.2
-  xdotool type --delay 30 "$2"
-}
-
-press() {
-  xdotool windowfocus --sync "$1"
-  sleep 0.2
-  xdotool key "$2"
-}
-
-# Clicks at a place in the window's client area, where the window's design puts a control.
-click_at() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.3
-}
+# shellcheck source=editor_session.sh
+source "$(dirname "$0")/editor_session.sh"
 
 # The fixture: three entries, the second with colour tags; texts in display characters.
 cd "$work"
@@ -111,25 +70,10 @@ click_at "$main" 318 180
 
 # Save: cmdSave, the new name over the proposed one, then the confirmation.
 click_at "$main" 60 64
-save_dialog="$(await_window '^GTA3 Sprachdatei')"
-press "$save_dialog" ctrl+a
-type_into "$save_dialog" "$work/out.gxt"
-press "$save_dialog" Return
-saved_message="$(await_window '^Information$')"
-press "$saved_message" Return
-await_window_gone '^Information$'
+save_through_dialog "$work/out.gxt"
 
-# Close the window as its title bar's close button would; the editor asks nothing.
-"$close_window" "$main"
-for _ in $(seq 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the editor did not end when its window was closed"
-status=0
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || fail "the editor ended with status $status"
+# Close the window; the editor asks nothing.
+close_and_await_end "$main" "$close_window"
 
 [ -f out.gxt ] || fail "the save dialog did not save out.gxt"
 cmp -s in.gxt in-before.gxt || fail "the opened file was changed"

@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace lexivane {
@@ -246,6 +248,45 @@ TEST_F(GxtFileTest, LoadRefusesWhatIsTooLargeWithoutReadingIt)
         EXPECT_EQ(EntryCount, 0);
         EXPECT_EQ(handedOver, std::vector<std::string>{"kept"});
     }
+}
+
+// A figure of /proc/self/status, in KiB.
+long StatusKilobytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) {
+            return std::stol(line.substr(field.size() + 1));
+        }
+    }
+    return -1;
+}
+
+// In a child, whose peak starts at what it holds: how much the refusal adds at most.
+TEST_F(GxtFileTest, RefusingTheSharedTextFileTakesLittleMemory)
+{
+    WriteBytes(dir / "shared.gxt", testing::SharedTextGxt(16384, 524288));
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const long before = StatusKilobytes("VmRSS");
+        std::vector<std::string> ids;
+        const bool refused = !LoadGxtFile(dir / "shared.gxt", ids).loaded;
+        const long added = refused ? StatusKilobytes("VmHWM") - before : -1;
+        ::write(report[1], &added, sizeof added);
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    long added = -2;
+    EXPECT_EQ(::read(report[0], &added, sizeof added), static_cast<ssize_t>(sizeof added));
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_GE(added, 0) << "not refused";
+    EXPECT_LT(added, 100 * 1000);
 }
 
 TEST_F(GxtFileTest, SharedTextsBelowTheLimitLoadEachInFull)

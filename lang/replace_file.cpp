@@ -59,8 +59,9 @@ fs::path LinkedFile(const fs::path& path)
         return path;
     char* resolved = ::realpath(path.c_str(), nullptr);
     if (resolved == nullptr) {
-        InOutError error = InOutErrorFromErrno(errno);
-        if (errno == ENOENT)
+        const int err = errno;
+        InOutError error = InOutErrorFromErrno(err);
+        if (err == ENOENT)
             error.because(FailureReason::DanglingLink);
         throw error;
     }

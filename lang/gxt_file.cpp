@@ -45,7 +45,7 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, std::vector<std::st
 
 void SaveGxtFile(const std::filesystem::path& path)
 {
-    ReplaceFileSafely(path, [](const ByteSink& sink) { SerializeGxtTo(sink); });
+    ReplaceFileSafely(path, [](const ByteSink& sink) { SerializeGxtTo(sink); }, PipeWithoutReader::Refuse);
 }
 
 } // namespace lexivane

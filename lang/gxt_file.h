@@ -52,8 +52,9 @@ std::uint64_t SerializedGxtSize();
 // The same bytes handed to `sink` in pieces.
 void SerializeGxtTo(const ByteSink& sink);
 
-// Writes slots 1..EntryCount to `path` as ReplaceFileSafely does. Throws InOutError naming
-// `path`; an existing file is then as it was, unless it had to be written in place.
+// Writes slots 1..EntryCount to `path` as ReplaceFileSafely does; a pipe without a reader is
+// refused rather than waited for. Throws InOutError naming `path`; an existing file is then
+// as it was, unless it had to be written in place.
 void SaveGxtFile(const std::filesystem::path& path);
 
 } // namespace lexivane

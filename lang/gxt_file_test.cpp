@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -385,6 +386,39 @@ TEST_F(GxtFileTest, SaveThroughASymbolicLinkReplacesTheFileItPointsTo)
     SaveGxtFile(link);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadBytes(real), GxtBytes({{"L", "linked"}}));
+}
+
+// The editor cannot wait for a reader: its window would hang.
+TEST_F(GxtFileTest, SaveIntoAPipeStreamsToItsReaderAndRefusesWhenThereIsNone)
+{
+    const auto pipe = dir / "pipe.gxt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    testing::FillEntryTable({{"P", "piped"}});
+    try {
+        SaveGxtFile(pipe);
+        FAIL() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.code(), PipeNotConnectedCode);
+        EXPECT_STREQ(e.what(), "E/A-Fehler 233");
+        EXPECT_EQ(e.path(), pipe.string());
+        EXPECT_EQ(ReasonText(e, ReasonLanguage::German), "niemand liest daraus");
+        EXPECT_EQ(ReasonText(e, ReasonLanguage::English), "nothing reads from it");
+    }
+
+    // A reader that is there takes the whole file.
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    SaveGxtFile(pipe);
+    std::string received(4096, '\0');
+    const ssize_t got = ::read(reader, received.data(), received.size());
+    ::close(reader);
+    ASSERT_GT(got, 0);
+    received.resize(static_cast<std::size_t>(got));
+    EXPECT_EQ(received, GxtBytes({{"P", "piped"}}));
+    struct stat info {};
+    ASSERT_EQ(::lstat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(folderContents(), std::vector<std::string>{"pipe.gxt"});
 }
 
 TEST_F(GxtFileTest, SaveOntoAFolderFailsAndLeavesNoTemporary)

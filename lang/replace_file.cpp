@@ -76,13 +76,26 @@ bool IsDanglingLink(const fs::path& path)
     return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-void Replace(const fs::path& path, const Producer& produce)
+// Opened first, so that what is written to is what was looked at. A pipe without a reader
+// makes the opening wait, or fails at once (ENXIO) when that is asked for.
+int OpenExisting(const fs::path& path, PipeWithoutReader pipe)
 {
-    // Opened first, so that what is written to is what was looked at. A pipe waits here for
-    // its reader.
-    const int fd = Retried([&] { return ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC); });
+    if (pipe == PipeWithoutReader::Wait)
+        return Retried([&] { return ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC); });
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    // The writes that follow wait for room as they would without the question.
+    if (fd >= 0)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+void Replace(const fs::path& path, const Producer& produce, PipeWithoutReader pipe)
+{
+    const int fd = OpenExisting(path, pipe);
     if (fd < 0) {
         const int err = errno;
+        if (err == ENXIO && pipe == PipeWithoutReader::Refuse)
+            throw MakeInOutError(PipeNotConnectedCode).because(FailureReason::NoReader, ENXIO);
         if (err != ENOENT)
             throw InOutErrorFromErrno(err);
         if (IsDanglingLink(path))
@@ -109,10 +122,10 @@ void Replace(const fs::path& path, const Producer& produce)
 
 } // namespace
 
-void ReplaceFileSafely(const fs::path& path, const Producer& produce)
+void ReplaceFileSafely(const fs::path& path, const Producer& produce, PipeWithoutReader pipe)
 {
     try {
-        Replace(path, produce);
+        Replace(path, produce, pipe);
     } catch (InOutError& error) {
         if (error.path().empty())
             error.at(path.string());

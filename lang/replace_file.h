@@ -25,7 +25,13 @@ namespace lexivane {
 // A folder, a dangling link and a loop of links are refused. A failure throws InOutError with
 // `path` and the plain reason; an existing target then stays as it was, except where it was
 // being written in place.
-void ReplaceFileSafely(const std::filesystem::path& path, const std::function<void(const ByteSink&)>& produce);
+//
+// A pipe that nobody reads from yet is waited for, as a shell waits; a program that cannot
+// wait (the editor, whose window would hang) has it refused (NoReader) instead.
+enum class PipeWithoutReader { Wait, Refuse };
+
+void ReplaceFileSafely(const std::filesystem::path& path, const std::function<void(const ByteSink&)>& produce,
+                       PipeWithoutReader pipe = PipeWithoutReader::Wait);
 void ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes);
 
 // True when both paths exist and name one file (after following links), so that writing one

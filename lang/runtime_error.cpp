@@ -72,6 +72,7 @@ ReasonWords WordsFor(FailureReason reason)
     case FailureReason::NameTooLong: return {"Name zu lang", "name too long"};
     case FailureReason::DanglingLink: return {"Verknüpfung ohne Ziel", "link to nothing"};
     case FailureReason::LinkLoop: return {"Verknüpfungen im Kreis", "loop of links"};
+    case FailureReason::NoReader: return {"niemand liest daraus", "nothing reads from it"};
     case FailureReason::None:
     case FailureReason::System: break;
     }

@@ -21,6 +21,7 @@ enum class FailureReason {
     NameTooLong,
     DanglingLink,
     LinkLoop,
+    NoReader,       // a pipe nobody reads from
     System,         // the system's own words for the error number
 };
 
@@ -67,6 +68,7 @@ inline constexpr int AccessDeniedCode = 5;
 inline constexpr int DiskFullCode = 112;
 inline constexpr int ReadPastEndCode = 100;
 inline constexpr int NegativeSeekCode = 131;
+inline constexpr int PipeNotConnectedCode = 233;
 inline constexpr int FileTooLargeCode = 223;
 
 // The run time's text for a code: its own words where it has them, else "E/A-Fehler %d".

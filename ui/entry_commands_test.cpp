@@ -103,7 +103,7 @@ private:
         return e_->path(name);
     }
 
-    // The entries of a saved file, read back as Open reads them.
+    // The entries of a saved file, read into the table as Open reads them (the list stays).
     GxtEntryList reload(const QString& fileName)
     {
         std::vector<std::string> ids;
@@ -460,6 +460,24 @@ private slots:
         QVERIFY(e_->dialogs.questions.empty());
         QCOMPARE(tableIds(), (QStringList{"A", "B"}));
         QVERIFY(!w().unsavedChanges());
+    }
+
+    void sortingWaitsForTheCensus()
+    {
+        e_->open({{"B", "~b~"}, {"A", "~a~"}});
+        QMetaObject::invokeMethod(
+            &w(), [&] { saveAs(QStringLiteral("during.gxt")); }, Qt::QueuedConnection);
+        w().Button1->click();
+        QVERIFY(e_->dialogs.questions.empty());
+        QCOMPARE(tableIds(), (QStringList{"B", "A"}));
+        QVERIFY(e_->messageTexts().contains(QStringLiteral("Speichern ok.")));
+        e_->dialogs.answerQuestion(true);
+        saveAs(QStringLiteral("after.gxt"));
+        QCOMPARE(e_->dialogs.questions.size(), std::size_t{1});
+        QCOMPARE(tableIds(), (QStringList{"A", "B"}));
+        // The census leaves its findings in the memo: only the list is compared here.
+        QCOMPARE(e_->listedIds(), tableIds());
+        QCOMPARE(idsOf(reload(e_->path(QStringLiteral("during.gxt")))), (QStringList{"B", "A"}));
     }
 
     void unsortedFileIsSortedOnSaveWhenTheUserSaysSo_data()

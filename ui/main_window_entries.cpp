@@ -199,7 +199,8 @@ void TfrmMain::showEntryAt(int row)
 
 void TfrmMain::offerSorting()
 {
-    if (sortingOffered_ || IsSortedByteWise())
+    // The census walks the table in its order; it is asked at the next save.
+    if (sortingOffered_ || censusRunning() || IsSortedByteWise())
         return;
     sortingOffered_ = true;
     if (!askWarningQuestion(dialogs_, this, SortBeforeSaveQuestion()))

@@ -270,16 +270,25 @@ struct CountingOutput {
 // The unit of "\uHHHH" at the start of `escape`, or the reason it is not one.
 std::variant<char16_t, std::string> UnitEscape(std::string_view escape)
 {
+    // The reasons are appended piece by piece: GCC 12 misreads operator+ here in Release.
     const std::string_view spelled = escape.substr(0, 6);
     char16_t unit = 0;
     for (std::size_t k = 2; k < 6; ++k) {
         const int digit = k < spelled.size() ? HexValue(spelled[k]) : -1;
-        if (digit < 0)
-            return "\\u needs four hex digits: \"" + std::string(spelled.substr(0, k + 1)) + "\"";
+        if (digit < 0) {
+            std::string reason = "\\u needs four hex digits: \"";
+            reason.append(spelled.substr(0, k + 1));
+            reason += '"';
+            return reason;
+        }
         unit = static_cast<char16_t>(unit * 16 + digit);
     }
-    if (unit <= 0xFF)
-        return "\"" + std::string(spelled) + "\" is a unit below 0100; write the character or \\xHH";
+    if (unit <= 0xFF) {
+        std::string reason = "\"";
+        reason.append(spelled);
+        reason += "\" is a unit below 0100; write the character or \\xHH";
+        return reason;
+    }
     return unit;
 }
 

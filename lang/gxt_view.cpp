@@ -4,6 +4,7 @@
 #include "lang/runtime_error.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace lexivane {
 
@@ -64,9 +65,11 @@ private:
     {
         const std::int64_t size = static_cast<std::int64_t>(bytes_.size());
         std::int64_t at = start;
-        while (at + 2 <= size && (bytes_[static_cast<std::size_t>(at)] != 0
-                                  || bytes_[static_cast<std::size_t>(at + 1)] != 0)) {
-            at += 2;
+        for (; at + 2 <= size; at += 2) {
+            std::uint16_t unit;
+            std::memcpy(&unit, bytes_.data() + at, 2);
+            if (unit == 0)
+                break;
         }
         return at;
     }
@@ -162,10 +165,13 @@ char16_t UnitAt(const GxtEntryView& entry, std::size_t i)
 
 std::int32_t DecodeText(const GxtEntryView& entry, char* out)
 {
+    // Local copies: `out` may alias the entry as far as the compiler knows.
+    const char* units = entry.units;
+    const std::size_t count = entry.unitCount;
     std::int32_t wide = 0;
-    for (std::size_t i = 0; i < entry.unitCount; ++i) {
-        out[i] = TextByteOfUnit(entry.units + 2 * i);
-        wide += entry.units[2 * i + 1] != 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = TextByteOfUnit(units + 2 * i);
+        wide += units[2 * i + 1] != 0;
     }
     return wide;
 }

@@ -51,7 +51,10 @@ GxtView ViewGxtImage(const FileImage& image);
 // The byte that stands in the byte text for the unit at `unit` (two bytes, little-endian).
 inline char TextByteOfUnit(const char* unit)
 {
-    return unit[1] != 0 ? WideUnitStandIn : unit[0];
+    // Both bytes read first: the loops that call it are then vectorised.
+    const char low = unit[0];
+    const char high = unit[1];
+    return high != 0 ? WideUnitStandIn : low;
 }
 
 // Writes the text's byte text to `out` (room for unitCount bytes): each unit up to 255 as its

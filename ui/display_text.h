@@ -4,8 +4,9 @@
 //
 // A QTextDocument turns every CR into a paragraph break and stores each line break as
 // U+2029. So in rtfMain and memRAW an LF of the text is a paragraph break, and a CR is
-// shown as the visible stand-in U+240D ("␍"), which maps back to the CR: a stored CR LF
-// survives showing and applying, one document position per character. The byte that stands
+// shown as the visible stand-in U+21B5 ("↵"), which maps back to the CR: a stored CR LF
+// survives showing and applying, one document position per character. Tahoma has no such
+// glyph; DejaVu Sans, which the program depends on, draws it in Tahoma's place. The byte that stands
 // for a unit above 255 shows as U+FFFD ("�") and maps back the same way.
 
 #include <QString>
@@ -16,7 +17,7 @@
 
 namespace lexivane {
 
-inline constexpr char16_t CarriageReturnStandIn = 0x240D;
+inline constexpr char16_t CarriageReturnStandIn = 0x21B5;
 inline constexpr char16_t WideUnitShown = 0xFFFD;
 
 // For setPlainText or QTextCursor::insertText of a document-based control.

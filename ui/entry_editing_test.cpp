@@ -521,7 +521,7 @@ private slots:
             QCOMPARE(Entries[static_cast<std::size_t>(row + 1)].Text, stored);
         }
         e_->click(1);
-        QCOMPARE(w().rtfMain->toPlainText(), QStringLiteral("a␍\nb␍c\n"));
+        QCOMPARE(w().rtfMain->toPlainText(), QStringLiteral("a↵\nb↵c\n"));
     }
 
     void typedLineBreaksAreStoredAsLineFeeds()

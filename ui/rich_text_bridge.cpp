@@ -2,6 +2,7 @@
 
 #include "ui/display_text.h"
 #include "ui/platform/qcolor_conversion.h"
+#include "ui/platform/whole_letters.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -74,6 +75,8 @@ void showStyledText(QTextEdit& editor, const StyledText& styled)
     cursor.removeSelectedText();
     // What is typed into an empty editor is in the default colour.
     cursor.setBlockCharFormat(QTextCharFormat());
+    // Every paragraph, and each one typed later, splits off this one and takes its distance.
+    cursor.setBlockFormat(wholeLetterBlockFormat(editor.font()));
     std::size_t runStart = 0;
     while (runStart < styled.size()) {
         std::size_t runEnd = runStart + 1;

@@ -1,5 +1,13 @@
 #include "ui/platform/entry_text_edit.h"
 
+#include "ui/platform/whole_letters.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtMath>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -12,6 +20,35 @@ EntryTextEdit::EntryTextEdit(QWidget* parent) : QTextEdit(parent)
     setAcceptRichText(false);
     // A language file's text takes no tab from the keyboard: Tab moves on, as in a dialog.
     setTabChangesFocus(true);
+}
+
+void EntryTextEdit::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    // Where a paragraph holds the selection, Qt clips its text to the paragraph's lines, and
+    // accents reaching above the first line are lost. They are drawn again, unselected.
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return;
+    QAbstractTextDocumentLayout& layout = *document()->documentLayout();
+    const int overhang = letterOverhang(font()) + 1;
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    QRegion strips;
+    for (QTextBlock block = document()->findBlock(cursor.selectionStart());
+         block.isValid() && block.position() <= cursor.selectionEnd(); block = block.next()) {
+        const QTextLine first = block.layout()->lineAt(0);
+        if (!first.isValid())
+            continue;
+        const int top = qFloor(layout.blockBoundingRect(block).top() + first.y());
+        strips += QRect(0, top - overhang, viewport()->width() + scrolled.x(), overhang);
+    }
+    QPainter painter(viewport());
+    painter.translate(-scrolled);
+    painter.setClipRegion(strips);
+    QAbstractTextDocumentLayout::PaintContext unselected;
+    unselected.palette = palette();
+    unselected.clip = strips.boundingRect();
+    layout.draw(&painter, unselected);
 }
 
 void EntryTextEdit::focusInEvent(QFocusEvent* event)

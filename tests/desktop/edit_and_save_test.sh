@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drives the built editor as a person would, on an X server (run it through run_on_xvfb.sh):
 # opens a language file through the file dialog, picks an entry, types into the editor,
-# applies, saves under a new name through the save dialog, answers the messages and closes
-# the window; then compares the saved file's bytes with the file expected.
+# applies, picks another entry by a drag over the list, edits and applies it, saves under a
+# new name through the save dialog, answers the messages and closes the window; then
+# compares the saved file's bytes with the file expected.
 # Usage: edit_and_save_test.sh --lexivane PROGRAM --gxt LEXIVANE-GXT --close-window HELPER
 #                              --charmap CHAR.TXT [--screenshot PNG]
 # Exit status: 0 passed, 1 failed, 77 skipped (no xdotool).
@@ -31,8 +32,9 @@ printf '# lexivane-gxt text 1\nALPHA\tErster Text\nBETA\t~y~Willkommen in ~r~Lib
   > in.txt
 "$gxt" import --charmap char.txt in.txt in.gxt
 cp in.gxt in-before.gxt
-# What the edit must give: the typed text appended to BETA, "ü" stored as its file code.
-printf '# lexivane-gxt text 1\nALPHA\tErster Text\nBETA\t~y~Willkommen in ~r~Liberty City~w~! Viel Glück\nGAMMA\tDritter\n' \
+# What the edits must give: the typed text appended to BETA, "ü" stored as its file code,
+# and to GAMMA, where the drag ended; ALPHA, where it began, unchanged.
+printf '# lexivane-gxt text 1\nALPHA\tErster Text\nBETA\t~y~Willkommen in ~r~Liberty City~w~! Viel Glück\nGAMMA\tDritter Teil\n' \
   > expected.txt
 "$gxt" import --charmap char.txt expected.txt expected.gxt
 
@@ -66,6 +68,16 @@ if [ -n "$screenshot" ]; then
   fi
 fi
 # Apply.
+click_at "$main" 318 180
+
+# Press on ALPHA, drag over BETA and release on GAMMA: the list and the editor show GAMMA.
+xdotool mousemove --window "$main" 160 38 mousedown 1 \
+  mousemove --window "$main" 160 51 mousemove --window "$main" 160 64 mouseup 1
+sleep 0.3
+click_at "$main" 360 140
+press "$main" ctrl+End
+type_into "$main" " Teil"
+sleep 0.2
 click_at "$main" 318 180
 
 # Save: cmdSave, the new name over the proposed one, then the confirmation.

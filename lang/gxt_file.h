@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ struct ParsedEntry {
 struct ParsedGxt {
     std::vector<ParsedEntry> entries;
     std::string refusal;
+    std::optional<std::int32_t> dataSize;  // the TDAT size field, when the file holds it whole
+    std::int64_t dataNeeded = 0;  // bytes after that field up to the furthest text's ending unit
 };
 
 // Parses a whole file image. Reads past the end, and positions before the start,

@@ -8,6 +8,8 @@ ParsedGxt ParseGxt(std::string_view bytes)
     GxtView view = ViewGxt(bytes);
     ParsedGxt result;
     result.refusal = std::move(view.refusal);
+    result.dataSize = view.dataSize;
+    result.dataNeeded = view.dataNeeded;
     result.entries.resize(view.entries.size());
     for (std::size_t k = 0; k < view.entries.size(); ++k) {
         const GxtEntryView& from = view.entries[k];

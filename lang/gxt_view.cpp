@@ -34,6 +34,8 @@ public:
         return view;
     }
 
+    std::int64_t position() const { return position_; }
+
     std::int32_t readInt32()
     {
         const auto b = read(4);
@@ -112,6 +114,10 @@ GxtView ViewGxt(std::string_view bytes)
     }
 
     GxtView result;
+    const std::int64_t dataStart = 16 + keySize;
+    if (static_cast<std::int64_t>(bytes.size()) >= dataStart) {
+        result.dataSize = file.readInt32();
+    }
     if (count > 0) {
         result.entries.resize(static_cast<std::size_t>(count));
     }
@@ -129,8 +135,9 @@ GxtView ViewGxt(std::string_view bytes)
         entry.idLength = static_cast<std::uint8_t>(id.size());
         entry.idHasHiddenBytes =
             std::any_of(field.begin() + id.size(), field.end(), [](char c) { return c != 0; });
-        file.seek(16 + keySize + offset);
+        file.seek(dataStart + offset);
         file.readText(entry);
+        result.dataNeeded = std::max(result.dataNeeded, file.position() - dataStart);
         written += 2 * static_cast<std::uint64_t>(entry.unitCount) + 2;
         if (written > MaxInputSize) {
             return Refused(TooLargeRefusal(written));

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ struct GxtEntryView {
 struct GxtView {
     std::vector<GxtEntryView> entries;
     std::string refusal;
+    std::optional<std::int32_t> dataSize;  // the TDAT size field, when the file holds it whole
+    std::int64_t dataNeeded = 0;  // bytes after that field up to the furthest text's ending unit
 };
 
 // Reads the key block and finds every text's end. Reads past the end, and positions before

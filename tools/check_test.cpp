@@ -16,7 +16,7 @@ std::string GxtWithUnits(const std::string& id, const std::vector<std::uint16_t>
         text += static_cast<char>(u >> 8);
     }
     text += std::string(2, '\0');
-    return "TKEY" + Le32(12) + Le32(0) + IdField(id) + "TDAT" + Le32(0) + text;
+    return "TKEY" + Le32(12) + Le32(0) + IdField(id) + "TDAT" + Le32(static_cast<std::int64_t>(text.size())) + text;
 }
 
 TEST_F(CheckTest, CleanFileExitsZero)
@@ -93,6 +93,61 @@ TEST_F(CheckTest, FileOfTheGameBufferSizeOrMore)
         EXPECT_EQ(run.exitCode, c.findings.empty() ? 0 : 1) << c.file.size();
         EXPECT_EQ(run.out, c.findings) << c.file.size();
     }
+}
+
+// The TDAT size field of a file of two entries, whose texts need 10 bytes, set to `size`.
+std::string WithDataSize(std::string file, std::int64_t size)
+{
+    file.replace(36, 4, Le32(size));
+    return file;
+}
+
+TEST_F(CheckTest, DataSizeSmallerThanTheTextsNeed)
+{
+    const std::string inOrder = GxtBytes({{"A", "ab"}, {"B", "c"}});
+    // The first key's text stands last: the furthest text, not the last key's, sets the need.
+    const std::string reversed = GxtBytesTextsReversed({{"A", u"ab"}, {"B", u"c"}});
+    const std::string shared = "TKEY" + Le32(24) + Le32(0) + IdField("A") + Le32(0) + IdField("B") + "TDAT"
+                               + Le32(6) + Units("ab");
+    const std::string finding = "a.gxt: TDAT size of %s bytes; its texts need %s, so the game reads past "
+                                "what it copied; saving the file again writes the right size\n";
+    const auto found = [&finding](const std::string& size, const std::string& need) {
+        std::string line = finding;
+        line.replace(line.find("%s"), 2, size);
+        line.replace(line.find("%s"), 2, need);
+        return line;
+    };
+    struct Case { std::string name; std::string file; std::string findings; };
+    const Case cases[] = {
+        {"as written", inOrder, ""},
+        {"larger", WithDataSize(inOrder + "zz", 12), ""},
+        {"2 short, as earlier versions wrote it", WithDataSize(inOrder, 8), found("8", "10")},
+        {"zero", WithDataSize(inOrder, 0), found("0", "10")},
+        {"one short", WithDataSize(inOrder, 9), found("9", "10")},
+        {"texts reversed, as written", reversed, ""},
+        {"texts reversed, the last key's text covered", WithDataSize(reversed, 6), found("6", "10")},
+        {"keys sharing a text", shared, ""},
+        {"keys sharing a text, short", WithDataSize(shared, 4), found("4", "6")},
+        {"no entries", "TKEY" + Le32(0) + "TDAT" + Le32(0), ""},
+    };
+    for (const Case& c : cases) {
+        Write("a.gxt", c.file);
+        const ToolRun run = Run({"check", "a.gxt"});
+        EXPECT_EQ(run.exitCode, c.findings.empty() ? 0 : 1) << c.name;
+        EXPECT_EQ(run.out, c.findings) << c.name;
+        EXPECT_EQ(run.err, "") << c.name;
+    }
+}
+
+TEST_F(CheckTest, SavingAgainClearsTheDataSizeFinding)
+{
+    Write("a.gxt", WithDataSize(GxtBytes({{"A", "ab"}, {"B", "c"}}), 8));
+    ASSERT_EQ(Run({"check", "a.gxt"}).exitCode, 1);
+    ASSERT_EQ(Run({"export", "a.gxt", "a.txt"}).exitCode, 0);
+    ASSERT_EQ(Run({"import", "a.txt", "b.gxt"}).exitCode, 0);
+    const ToolRun run = Run({"check", "b.gxt"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
 }
 
 TEST_F(CheckTest, MarkupIsReadInDisplayCharactersFileBytesAsStored)

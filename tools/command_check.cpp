@@ -39,6 +39,8 @@ int CheckFile(const std::string& file, bool mapped, FindingFormat format, std::s
 
     if (auto tooLarge = FindFileSizeProblem(image->size()))
         AppendFinding(out, file, {std::nullopt, tooLarge->kind, std::move(tooLarge->detail)}, format);
+    if (auto shortData = FindDataSizeProblem(parsed))
+        AppendFinding(out, file, {std::nullopt, shortData->kind, std::move(shortData->detail)}, format);
     std::vector<std::vector<Problem>> problems = FindEntryProblems(parsed.entries);
     std::string buffer;
     std::string id;

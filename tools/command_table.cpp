@@ -101,11 +101,13 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
                 "characters, key fields with bytes after their zero byte, text units above 255\n"
                 "(kept on save, but the game's font has no glyph for them), texts longer than 255\n"
                 "characters, bytes the game's font has no glyph for (below 32, above 223), an\n"
-                "unclosed tilde, a key tag without a name, an unknown key name, and a file of\n"
-                "262144 bytes or more (the game loads at most 262143). Exit status 0 when\n"
-                "nothing is found, 1 with findings.\n"
+                "unclosed tilde, a key tag without a name, an unknown key name, a file of\n"
+                "262144 bytes or more (the game loads at most 262143), and a TDAT size smaller\n"
+                "than its texts need (the game copies only that many bytes; saving the file\n"
+                "again writes the right size). Exit status 0 when nothing is found, 1 with\n"
+                "findings.\n"
                 "With several files, each line starts with the file's name and a colon, and\n"
-                "the exit status is the worst of them. The kinds in JSON: file-size,\n"
+                "the exit status is the worst of them. The kinds in JSON: file-size, data-size,\n"
                 "duplicate-key, key-order, hidden-key-bytes, key-length, wide-units,\n"
                 "text-length, font-glyphs, open-tilde, key-without-name, unknown-key.\n",
      .run = RunCheck},

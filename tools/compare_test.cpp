@@ -203,6 +203,7 @@ TEST_F(CompareTest, EachCheckFindingHasItsKind)
     struct Case { std::string file; std::vector<std::string> kinds; };
     const Case cases[] = {
         {GxtBytes(large), {"file-size"}},
+        {"TKEY" + Le32(12) + Le32(0) + IdField("S") + "TDAT" + Le32(2) + Units("ab"), {"data-size"}},
         {GxtBytes({{"A", ""}, {"A", ""}}), {"duplicate-key"}},
         {GxtBytes({{"B", ""}, {"A", ""}}), {"key-order"}},
         {"TKEY" + Le32(12) + Le32(0) + std::string("AB\0C\0\0\0\0", 8) + "TDAT" + Le32(2)

@@ -55,6 +55,15 @@ std::optional<Problem> FindFileSizeProblem(std::uint64_t fileSize)
            + std::to_string(GameFileLimit)};
 }
 
+std::optional<Problem> FindDataSizeProblem(const ParsedGxt& parsed)
+{
+    if (!parsed.dataSize || *parsed.dataSize >= parsed.dataNeeded)
+        return std::nullopt;
+    return Problem{"data-size", "TDAT size of " + std::to_string(*parsed.dataSize) + " bytes; its texts need "
+           + std::to_string(parsed.dataNeeded) + ", so the game reads past what it copied; saving the file "
+           "again writes the right size"};
+}
+
 std::vector<std::vector<Problem>> FindEntryProblems(const std::vector<ParsedEntry>& entries)
 {
     std::vector<std::vector<Problem>> problems(entries.size());

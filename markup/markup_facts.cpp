@@ -19,7 +19,11 @@ public:
     void literal(std::string_view) {}
     void color(Color) {}
     void placeholder(char which) { facts.placeholders += which; }
-    void keyNameOpen() { name_.clear(); }
+    void keyNameOpen(std::size_t at)
+    {
+        name_.clear();
+        nameAt_ = at;
+    }
     void keyChar(char c, char) { name_ += c; }
     void keyNameClose() { takeName(); }
 
@@ -28,8 +32,10 @@ public:
     {
         if (name_.empty())
             facts.keyTagWithoutName = true;
-        else
+        else {
             facts.keyNames.push_back(std::move(name_));
+            facts.keyNameStarts.push_back(nameAt_);
+        }
         name_.clear();
     }
 
@@ -37,6 +43,7 @@ public:
 
 private:
     std::string name_;
+    std::size_t nameAt_ = 0;
 };
 
 } // namespace

@@ -29,6 +29,7 @@ bool IsKnownKeyName(std::string_view name);
 
 struct MarkupFacts {
     std::vector<std::string> keyNames;  // each non-empty key name as written, in order
+    std::vector<std::size_t> keyNameStarts;  // where each of them starts in the markup
     std::string placeholders;           // '1' (number) and 'a' (text), in order
     bool openTilde = false;             // a tag or a key name left open at the end
     bool keyTagWithoutName = false;     // a tag ending in "k" followed by "~~" or by the end

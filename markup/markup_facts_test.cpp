@@ -53,6 +53,26 @@ const FactsCase FactsCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, AnalyseMarkupCase, testing::ValuesIn(FactsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(AnalyseMarkup, FindsWhereEachKeyNameStarts)
+{
+    struct Case { std::string markup; std::vector<std::size_t> starts; };
+    const Case cases[] = {
+        {"~k~~GO_LEFT~", {4}},
+        {"ab ~r~~k~~A~ x ~k~~B~", {10, 19}},
+        {"~k~ then ~GO_BACK~", {10}},
+        {"~k~~~ ~k~~OPEN", {10}},
+        {"~k~~ped", {4}},
+        {"no key", {}},
+    };
+    for (const Case& c : cases) {
+        const MarkupFacts facts = AnalyseMarkup(c.markup);
+        EXPECT_EQ(facts.keyNameStarts, c.starts) << c.markup;
+        ASSERT_EQ(facts.keyNames.size(), c.starts.size()) << c.markup;
+        for (std::size_t k = 0; k < c.starts.size(); ++k)
+            EXPECT_EQ(c.markup.substr(c.starts[k], facts.keyNames[k].size()), facts.keyNames[k]) << c.markup;
+    }
+}
+
 TEST(IsKnownKeyName, KnowsEachControllerActionExactly)
 {
     const std::set<std::string_view> distinct(KnownKeyNames.begin(), KnownKeyNames.end());

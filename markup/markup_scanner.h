@@ -37,7 +37,7 @@ struct ScanEnd {
 //   handler.literal(chars)            the characters of a tag shown as text
 //   handler.color(colour)             a colour letter of a tag
 //   handler.placeholder(c)            "1" or "a" of a tag
-//   handler.keyNameOpen()
+//   handler.keyNameOpen(at)           `at` the position of the key name's first character
 //   handler.keyChar(c, before)        a key-name character and the markup character before it
 //   handler.keyNameClose()
 // and returns how the markup ended.
@@ -66,7 +66,7 @@ ScanEnd ScanMarkup(std::string_view markup, Handler& handler)
             continue;
         }
         if (lastTag == 'k') {
-            handler.keyNameOpen();
+            handler.keyNameOpen(i + 1);
             inKey = true;
             ++i;
             continue;

@@ -26,7 +26,7 @@ public:
         for (char c : std::string_view(which == '1' ? "[Zahl]" : "[Text]"))
             styled_.push_back({c, color_, false, true});
     }
-    void keyNameOpen() {}
+    void keyNameOpen(std::size_t) {}
     // Key names are written in capitals with "_"; they show as words: "Vehicle-Enter-Exit".
     void keyChar(char c, char before)
     {

@@ -52,6 +52,9 @@ TEST_F(CheckTest, EachFinding)
         {"wide units and a control byte", GxtWithUnits("X", {0x0402, 0x1A, 'a', 0x201A}),
          "X: 2 text unit(s) above 255; the game's font has no glyph for them\n"
          "X: 1 byte(s) without a glyph in the game's font (32-223), first \\x1a at character 2\n"},
+        {"unknown key name holding a unit above 255", GxtWithUnits("N", {'~', 'k', '~', '~', 'G', 0x01ab, '~'}),
+         "N: 1 text unit(s) above 255; the game's font has no glyph for them\n"
+         "N: unknown key name \"G\\u01ab\"\n"},
         {"long text", GxtBytes({{"L", std::string(256, 'x')}, {"M", std::string(255, 'x')}}),
          "L: text of 256 characters; the game's buffer holds 255\n"},
         {"font", GxtBytes({{"F", "ab\x1f" "c\xe0\xff"}, {"G", " \xdf"}}),

@@ -46,7 +46,7 @@ int CheckFile(const std::string& file, bool mapped, FindingFormat format, std::s
     std::string id;
     for (std::size_t k = 0; k < parsed.entries.size(); ++k) {
         const ParsedEntry& entry = parsed.entries[k];
-        FindMarkupProblems(ToDisplay(entry.Text, mapped, buffer), problems[k]);
+        FindMarkupProblems(ToDisplay(entry.Text, mapped, buffer), entry.units, problems[k]);
         id.clear();
         AppendTextFormField(id, entry.ID);
         for (Problem& problem : problems[k])

@@ -20,7 +20,8 @@ bool ReadCompared(const std::string& path, bool mapped, ComparedFile& file, Inpu
     std::string text;
     std::string buffer;
     for (const GxtEntryView& entry : input.view.entries)
-        file.entries.push_back({entry.id(), std::string(ToDisplay(FileText(entry, text), mapped, buffer))});
+        file.entries.push_back(
+            {entry.id(), std::string(ToDisplay(FileText(entry, text), mapped, buffer)), WideTextUnits(entry)});
     return true;
 }
 

@@ -28,8 +28,7 @@ constexpr std::string_view FormatOptions =
 constexpr std::string_view NotationHelp =
     "Arguments, and the identifiers and texts that list, find, export, check and compare\n"
     "print, are UTF-8 with the escapes \\\\ \\t \\n \\r and \\xHH (any byte 01-FF; in mapped\n"
-    "text a display character). export, find and show write a text unit above 255 as\n"
-    "\\uhhhh.\n";
+    "text a display character). A text unit above 255 is written \\uhhhh.\n";
 
 constexpr std::size_t AnyNumber = std::numeric_limits<std::size_t>::max();
 

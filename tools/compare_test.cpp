@@ -161,6 +161,29 @@ TEST_F(CompareTest, JsonLinesReadBack)
               std::vector<Json>{expected[1]});
 }
 
+TEST_F(CompareTest, UnitsAbove255AreWrittenAsTheTextFormWritesThemAndTold)
+{
+    struct Case { std::string name; std::u16string a; std::u16string b; std::string out; };
+    const Case cases[] = {
+        {"key name", u"~k~~GO\u01ab~", u"~k~~GO_LEFT~", "K: key names GO\\u01ab in a.gxt, GO_LEFT in b.gxt\n"},
+        {"key names told apart by a unit alone", u"~k~~X\u0162~ ~k~~GO_BACK~", u"~k~~GO_BACK~ ~k~~X\u0163~",
+         "K: key names X\\u0162 GO_BACK in a.gxt, GO_BACK X\\u0163 in b.gxt\n"},
+        {"a real SUB beside a unit", u"a ~k~~\u001a\u3000~", u"b ~k~~\u3000\u001a~",
+         "K: key names \\x1a\\u3000 in a.gxt, \\u3000\\x1a in b.gxt\n"},
+        {"same key names in another order", u"~k~~\u0100~ ~k~~GO_LEFT~", u"~k~~GO_LEFT~ ~k~~\u0100~", ""},
+        {"texts told apart by a unit alone", u"\u0162a", u"\u0163a", ""},
+        {"the same units", u"\u0162a", u"\u0162a", "K: same text in a.gxt and b.gxt\n"},
+    };
+    for (const Case& c : cases) {
+        Write("a.gxt", GxtBytesTextsReversed({{"K", c.a}}));
+        Write("b.gxt", GxtBytesTextsReversed({{"K", c.b}}));
+        const ToolRun run = Run({"compare", "--raw", "a.gxt", "b.gxt"});
+        EXPECT_EQ(run.out, c.out) << c.name;
+        EXPECT_EQ(run.exitCode, c.out.empty() ? 0 : 1) << c.name;
+        EXPECT_EQ(run.err, "") << c.name;
+    }
+}
+
 TEST_F(CompareTest, CheckJsonLinesOfSeveralFilesReadBack)
 {
     GxtEntryList large;

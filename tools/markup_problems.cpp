@@ -5,18 +5,19 @@
 
 namespace lexivane {
 
-void FindMarkupProblems(std::string_view markup, std::vector<Problem>& problems)
+void FindMarkupProblems(std::string_view markup, std::u16string_view units, std::vector<Problem>& problems)
 {
     const MarkupFacts facts = AnalyseMarkup(markup);
     if (facts.openTilde)
         problems.push_back({"open-tilde", "tilde left unclosed"});
     if (facts.keyTagWithoutName)
         problems.push_back({"key-without-name", "key tag without a name"});
-    for (const auto& name : facts.keyNames) {
+    for (std::size_t k = 0; k < facts.keyNames.size(); ++k) {
+        const std::string& name = facts.keyNames[k];
         if (IsKnownKeyName(name))
             continue;
         std::string message = "unknown key name \"";
-        AppendTextFormField(message, name);
+        AppendTextFormField(message, name, units.empty() ? units : units.substr(facts.keyNameStarts[k], name.size()));
         problems.push_back({"unknown-key", message + "\""});
     }
 }

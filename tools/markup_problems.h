@@ -10,6 +10,7 @@
 namespace lexivane {
 
 // Appends a message for an unclosed tilde, a key tag without a name and each unknown key name.
-void FindMarkupProblems(std::string_view markup, std::vector<Problem>& problems);
+// With `units` (one for each byte of the markup), a unit above 255 is named as \uhhhh.
+void FindMarkupProblems(std::string_view markup, std::u16string_view units, std::vector<Problem>& problems);
 
 } // namespace lexivane

@@ -36,16 +36,25 @@ std::string PlaceholderList(const std::string& placeholders)
     return out;
 }
 
+// Each key name as the text form writes it, a unit above 255 as \uhhhh.
+std::vector<std::string> KeyNames(const MarkupFacts& facts, std::u16string_view units)
+{
+    std::vector<std::string> names(facts.keyNames.size());
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const std::string& name = facts.keyNames[k];
+        AppendTextFormField(names[k], name,
+                            units.empty() ? units : units.substr(facts.keyNameStarts[k], name.size()));
+    }
+    return names;
+}
+
 std::string KeyNameList(const std::vector<std::string>& names)
 {
     if (names.empty())
         return "none";
     std::string out;
-    for (const std::string& name : names) {
-        if (!out.empty())
-            out += ' ';
-        AppendTextFormField(out, name);
-    }
+    for (const std::string& name : names)
+        out.append(out.empty() ? "" : " ").append(name);
     return out;
 }
 
@@ -64,7 +73,7 @@ void CompareEntry(const ComparedEntry& a, const ComparedEntry& b, std::string_vi
     const std::string inA = " in " + std::string(aName);
     const std::string inB = " in " + std::string(bName);
     // An empty text has nothing to translate.
-    if (!a.text.empty() && a.text == b.text) {
+    if (!a.text.empty() && a.text == b.text && a.units == b.units) {
         found.push_back({bName, {id, SameText, "same text" + inA + " and " + std::string(bName)}});
         return;
     }
@@ -76,10 +85,11 @@ void CompareEntry(const ComparedEntry& a, const ComparedEntry& b, std::string_vi
                                  "placeholders " + PlaceholderList(aFacts.placeholders) + inA + ", "
                                      + PlaceholderList(bFacts.placeholders) + inB}});
     }
-    if (!SameKeyNames(aFacts.keyNames, bFacts.keyNames)) {
+    const std::vector<std::string> aNames = KeyNames(aFacts, a.units);
+    const std::vector<std::string> bNames = KeyNames(bFacts, b.units);
+    if (!SameKeyNames(aNames, bNames)) {
         found.push_back({bName, {id, KeyNamesDiffer,
-                                 "key names " + KeyNameList(aFacts.keyNames) + inA + ", "
-                                     + KeyNameList(bFacts.keyNames) + inB}});
+                                 "key names " + KeyNameList(aNames) + inA + ", " + KeyNameList(bNames) + inB}});
     }
 }
 

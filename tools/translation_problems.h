@@ -22,6 +22,7 @@ inline constexpr std::array<std::string_view, 5> ComparisonKinds = {
 struct ComparedEntry {
     std::string_view id;  // bytes
     std::string text;     // display characters
+    std::u16string units{};  // every unit of the text when one is above 255, else empty
 };
 
 struct ComparedFile {

@@ -34,6 +34,10 @@ struct ParsedGxt {
 // throw InOutError with the run time's message.
 ParsedGxt ParseGxt(std::string_view bytes);
 
+struct GxtView;
+// The entries of a file already viewed, with their texts copied and decoded.
+ParsedGxt ParseGxtView(const GxtView& view);
+
 struct GxtLoadResult {
     bool loaded = false;          // false: refused, `refusal` says why
     std::string refusal;          // UTF-8 message for the plain message box

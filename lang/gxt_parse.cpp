@@ -5,9 +5,13 @@ namespace lexivane {
 
 ParsedGxt ParseGxt(std::string_view bytes)
 {
-    GxtView view = ViewGxt(bytes);
+    return ParseGxtView(ViewGxt(bytes));
+}
+
+ParsedGxt ParseGxtView(const GxtView& view)
+{
     ParsedGxt result;
-    result.refusal = std::move(view.refusal);
+    result.refusal = view.refusal;
     result.dataSize = view.dataSize;
     result.dataNeeded = view.dataNeeded;
     result.entries.resize(view.entries.size());

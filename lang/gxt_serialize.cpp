@@ -70,14 +70,19 @@ void WriteUnits(std::u16string_view units, char* out)
     }
 }
 
-std::uint64_t SerializedGxtSize()
+std::uint64_t WrittenGxtSize(const GxtEntrySource& entries)
 {
-    const std::int32_t count = SavedCount();
+    const std::int32_t count = entries.count();
     std::uint64_t size = 16 + 12 * static_cast<std::uint64_t>(count);
     for (std::int32_t k = 1; k <= count; ++k) {
-        size += 2 * static_cast<std::uint64_t>(SavedLength(Entries[static_cast<std::size_t>(k)])) + 2;
+        size += 2 * static_cast<std::uint64_t>(entries.textSize(k)) + 2;
     }
     return size;
+}
+
+std::uint64_t SerializedGxtSize()
+{
+    return WrittenGxtSize(TableEntries());
 }
 
 std::string SerializeGxt()

@@ -32,6 +32,9 @@ void WriteUnits(std::string_view text, char* units);
 // Each unit little-endian: 2 * units.size() bytes.
 void WriteUnits(std::u16string_view units, char* out);
 
+// The size of the file WriteGxtTo makes, without making it.
+std::uint64_t WrittenGxtSize(const GxtEntrySource& entries);
+
 // Hands the file's bytes to `sink` in pieces: the key block first, then the texts.
 void WriteGxtTo(GxtEntrySource& entries, const ByteSink& sink);
 

@@ -1,8 +1,6 @@
 #include "tools/commands.h"
 
 #include "lang/gxt_file.h"
-#include "lang/gxt_view.h"
-#include "lang/whole_file.h"
 #include "tools/each_file.h"
 #include "tools/finding.h"
 #include "tools/game_problems.h"
@@ -11,33 +9,19 @@
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
 
-#include <optional>
-
 namespace lexivane {
 
 namespace {
 
 int CheckFile(const std::string& file, bool mapped, FindingFormat format, std::string& out)
 {
-    // Parsed here, not loaded into the entry table: the findings need no editor state.
-    std::optional<FileImage> image;
-    ParsedGxt parsed;
-    try {
-        image.emplace(file, GxtMagic);
-        if (image->tooLarge())
-            parsed.refusal = TooLargeRefusal(image->size());
-        else
-            parsed = ParseGxt(image->bytes());
-    } catch (const std::exception& error) {
-        ReportFailure(file, error);
+    InputFile input;
+    if (!ViewInputFile(file, input))
         return ExitFailure;
-    }
-    if (!parsed.refusal.empty()) {
-        ReportError(file, parsed.refusal);
-        return ExitFailure;
-    }
+    // Copied here, not loaded into the entry table: the findings need no editor state.
+    const ParsedGxt parsed = ParseGxtView(input.view);
 
-    if (auto tooLarge = FindFileSizeProblem(image->size()))
+    if (auto tooLarge = FindFileSizeProblem(input.image->size()))
         AppendFinding(out, file, {std::nullopt, tooLarge->kind, std::move(tooLarge->detail)}, format);
     if (auto shortData = FindDataSizeProblem(parsed))
         AppendFinding(out, file, {std::nullopt, shortData->kind, std::move(shortData->detail)}, format);

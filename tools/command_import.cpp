@@ -95,16 +95,6 @@ void RefuseDuplicateIdentifiers(const std::vector<TextFormSpan>& entries, TextFo
     }
 }
 
-// The language file as the writer makes it: the editor and every command refuse to read one
-// larger than MaxInputSize.
-std::uint64_t WrittenSize(const std::vector<TextFormSpan>& entries)
-{
-    std::uint64_t size = 16;
-    for (const TextFormSpan& entry : entries)
-        size += 12 + 2 * static_cast<std::uint64_t>(entry.textSize) + 2;
-    return size;
-}
-
 void ReportRefusals(const std::string& source, const TextFormRefusals& refusals)
 {
     for (const TextFormRefusal& refusal : refusals.kept())
@@ -148,18 +138,18 @@ int RunImport(const Invocation& invocation)
         ReportRefusals(source, scanned.refusals);
         return ExitFailure;
     }
-    if (const std::uint64_t size = WrittenSize(scanned.entries); size > MaxInputSize) {
-        ReportError(source, "the language file would be " + std::to_string(size) + " bytes (at most "
-                                + std::to_string(MaxInputSize) + ")");
-        return ExitFailure;
-    }
     if (invocation.sort) {
         // The game looks keys up by binary search over their bytes.
         std::stable_sort(scanned.entries.begin(), scanned.entries.end(),
                          [](const TextFormSpan& a, const TextFormSpan& b) { return a.id() < b.id(); });
     }
-
     TextFormEntries entries(scanned.entries, mapped);
+    // The editor and every command refuse to read a language file larger than MaxInputSize.
+    if (const std::uint64_t size = WrittenGxtSize(entries); size > MaxInputSize) {
+        ReportError(source, "the language file would be " + std::to_string(size) + " bytes (at most "
+                                + std::to_string(MaxInputSize) + ")");
+        return ExitFailure;
+    }
     const bool written = WriteOutput(target, source, [&entries](const ByteSink& sink) { WriteGxtTo(entries, sink); });
     return written ? ExitSuccess : ExitFailure;
 }

@@ -21,14 +21,15 @@ constexpr std::string_view CharMapNote =
     "one, texts are file characters. Identifiers are never mapped.\n";
 
 constexpr std::string_view FormatOptions =
-    "  --format FORMAT text (the default), or json: one JSON object a line and finding,\n"
-    "                  {\"file\", \"identifier\" (null for the file as a whole), \"kind\",\n"
-    "                  \"detail\"}, the identifier escaped as in the text form\n";
+    "  --format FORMAT text (the default), or json: one JSON object a line and\n"
+    "                  finding, {\"file\", \"identifier\" (null for the file as a whole),\n"
+    "                  \"kind\", \"detail\"}, the identifier escaped as in the text form\n";
 
 constexpr std::string_view NotationHelp =
-    "Arguments, and the identifiers and texts that list, find, export, check and compare\n"
-    "print, are UTF-8 with the escapes \\\\ \\t \\n \\r and \\xHH (any byte 01-FF; in mapped\n"
-    "text a display character). A text unit above 255 is written \\uhhhh.\n";
+    "Arguments, and the identifiers and texts that list, find, export, check and\n"
+    "compare print, are UTF-8 with the escapes \\\\ \\t \\n \\r and \\xHH (any byte\n"
+    "01-FF; in mapped text a display character). A text unit above 255 is written\n"
+    "\\uhhhh.\n";
 
 constexpr std::size_t AnyNumber = std::numeric_limits<std::size_t>::max();
 
@@ -52,8 +53,9 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
      .takesCharMap = true,
      .summary = "the entries whose text contains TEXT",
      .details = "Prints every entry whose text, in display characters, contains TEXT, comparing\n"
-                "the letters a-z without regard to case; one ID<TAB>text line each, in file order.\n"
-                "Exit status 1 when there is none. Put -- before a TEXT that starts with '-'.\n"
+                "the letters a-z without regard to case; one ID<TAB>text line each, in file\n"
+                "order. Exit status 1 when there is none. Put -- before a TEXT that starts\n"
+                "with '-'.\n"
                 "With several files, each line starts with the file's name and a colon, and\n"
                 "the exit status is the worst of them.\n",
      .run = RunFind},
@@ -84,9 +86,9 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
                 "carriage return that does not end a line, an identifier given twice, more than\n"
                 "16384 entries, a character the character map cannot store (it would read back\n"
                 "as another, or as byte 0; with --raw every byte is stored), and a language file\n"
-                "that would be larger than 67108864 bytes. Every bad line is named with its number (the first 20, then how\n"
-                "many more). TEXTFILE '-' is standard input; an OUT that is TEXTFILE itself is\n"
-                "refused.\n",
+                "that would be larger than 67108864 bytes. Every bad line is named with its\n"
+                "number (the first 20, then how many more). TEXTFILE '-' is standard input; an\n"
+                "OUT that is TEXTFILE itself is refused.\n",
      .options = "  --sort          order the entries by the bytes of their identifiers (stable),\n"
                 "                  as the game's lookup needs\n"
                 "  --allow-duplicates\n"

@@ -19,9 +19,11 @@ bool ReadCompared(const std::string& path, bool mapped, ComparedFile& file, Inpu
     file.entries.reserve(input.view.entries.size());
     std::string text;
     std::string buffer;
-    for (const GxtEntryView& entry : input.view.entries)
-        file.entries.push_back(
-            {entry.id(), std::string(ToDisplay(FileText(entry, text), mapped, buffer)), WideTextUnits(entry)});
+    std::u16string units;
+    for (const GxtEntryView& entry : input.view.entries) {
+        const std::string_view fileText = FileText(entry, text, units);
+        file.entries.push_back({entry.id(), std::string(ToDisplay(fileText, mapped, buffer)), units});
+    }
     return true;
 }
 

@@ -31,15 +31,16 @@ std::optional<LostByte> ProduceTextForm(const InputFile& input, bool mapped, con
     piece += TextFormHeader;
     std::string text;
     std::string buffer;
+    std::u16string units;
     for (const GxtEntryView& entry : input.view.entries) {
-        const std::string_view fileText = FileText(entry, text);
+        const std::string_view fileText = FileText(entry, text, units);
         const std::size_t at = mapped ? FirstNotComingBack(fileText) : std::string_view::npos;
         if (at != std::string_view::npos) {
             if (!lost)
                 lost = LostByte{std::string(entry.id()), fileText[at]};
             ++lost->entries;
         }
-        AppendTextFormLine(piece, entry.id(), ToDisplay(fileText, mapped, buffer), WideTextUnits(entry));
+        AppendTextFormLine(piece, entry.id(), ToDisplay(fileText, mapped, buffer), units);
         if (piece.size() >= PieceSize) {
             sink(piece);
             piece.clear();

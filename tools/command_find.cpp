@@ -95,6 +95,7 @@ int RunFind(const Invocation& invocation)
             return ExitFailure;
         std::string text;
         std::string buffer;
+        std::u16string units;
         bool any = false;
         for (const GxtEntryView& entry : input.view.entries) {
             const FoldedChars begin(entry.units, fold);
@@ -103,8 +104,8 @@ int RunFind(const Invocation& invocation)
             if (!pattern.empty() && std::search(begin, end, search) == end)
                 continue;
             any = true;
-            AppendTextFormLine(out, entry.id(), ToDisplay(FileText(entry, text), mapped, buffer),
-                               WideTextUnits(entry));
+            const std::string_view fileText = FileText(entry, text, units);
+            AppendTextFormLine(out, entry.id(), ToDisplay(fileText, mapped, buffer), units);
         }
         return any ? ExitSuccess : ExitNothing;
     });

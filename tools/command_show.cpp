@@ -61,9 +61,9 @@ int RunShow(const Invocation& invocation)
 
     std::string text;
     std::string buffer;
-    const std::string_view fileText = FileText(*found, text);
+    std::u16string units;
+    const std::string_view fileText = FileText(*found, text, units);
     const std::string_view display = ToDisplay(fileText, map == CharMapChoice::Mapped, buffer);
-    const std::u16string units = WideTextUnits(*found);
     const bool terminal = ::isatty(STDOUT_FILENO) == 1;
     const std::string out = invocation.styled || (terminal && ColourWanted())
                                 ? StyledTerminalText(RenderMarkup(display), StandInUnits(display, units))

@@ -25,20 +25,15 @@ bool ViewInputFile(const std::string& path, InputFile& input)
     }
 }
 
-std::string_view FileText(const GxtEntryView& entry, std::string& buffer)
+std::string_view FileText(const GxtEntryView& entry, std::string& buffer, std::u16string& units)
 {
     buffer.resize(entry.unitCount);
-    DecodeText(entry, buffer.data());
+    // The decoding counts the units above 255, so a text without any is read once.
+    if (DecodeText(entry, buffer.data()) > 0)
+        units = TextUnits(entry);
+    else
+        units.clear();
     return buffer;
-}
-
-std::u16string WideTextUnits(const GxtEntryView& entry)
-{
-    for (std::size_t i = 0; i < entry.unitCount; ++i) {
-        if (entry.units[2 * i + 1] != 0)
-            return TextUnits(entry);
-    }
-    return {};
 }
 
 CharMapChoice SelectCharMap(const Invocation& invocation)

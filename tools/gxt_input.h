@@ -23,12 +23,9 @@ struct InputFile {
 // unreadable or refused.
 bool ViewInputFile(const std::string& path, InputFile& input);
 
-// The entry's text in file characters, decoded into `buffer`.
-std::string_view FileText(const GxtEntryView& entry, std::string& buffer);
-
-// Every unit of the entry's text when one is above 255 (the text form writes those as
-// \uHHHH); empty otherwise.
-std::u16string WideTextUnits(const GxtEntryView& entry);
+// The entry's text in file characters, decoded into `buffer`. `units` gets every unit of the
+// text when one is above 255 (the text form writes those as \uHHHH), and is emptied otherwise.
+std::string_view FileText(const GxtEntryView& entry, std::string& buffer, std::u16string& units);
 
 enum class CharMapChoice { Unmapped, Mapped, Failed };
 

@@ -240,6 +240,27 @@ private slots:
         QCOMPARE(lines(w().lblWarning->text()), lines(paragraphs[0]) + lines(paragraphs[1]) + 1);
     }
 
+    // The whole warning, its last line included, within the label's place.
+    void keyLabelFitsItsPlace_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("German") << false;
+        QTest::newRow("English") << true;
+    }
+
+    void keyLabelFitsItsPlace()
+    {
+        QFETCH(bool, english);
+        e_->open({{"KEY", "~k~~GO_LEFT~"}});
+        e_->click(0);
+        if (english)
+            w().cmdLang->click();
+        const QLabel& label = *w().lblWarning;
+        const int needed = label.heightForWidth(label.width());
+        QVERIFY2(needed > 6 * QFontMetrics(label.font()).height(), qPrintable(QString::number(needed)));
+        QVERIFY2(needed <= label.height(), qPrintable(QString::number(needed)));
+    }
+
     void keyLabelInEnglish()
     {
         w().cmdLang->click();

@@ -27,7 +27,7 @@ int highestLetter(const QFontMetrics& metrics)
 int wholeLetterLineHeight(const QFont& font)
 {
     const QFontMetrics metrics(font);
-    return 1 + highestLetter(metrics) + metrics.descent();
+    return highestLetter(metrics) + metrics.descent();
 }
 
 int letterOverhang(const QFont& font)

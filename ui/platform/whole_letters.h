@@ -9,8 +9,9 @@ class QTextBlockFormat;
 
 namespace lexivane {
 
-// From one line's top to the next: room for the highest accent above the baseline, one free
-// row above it, and the font's descent below.
+// From one line's top to the next: room for the highest accent above the baseline and the
+// font's descent below. The letters' bounds round outward, which leaves a free row between
+// an accent and a descender of the line above.
 int wholeLetterLineHeight(const QFont& font);
 
 // How far the highest letter reaches above the font's ascent.

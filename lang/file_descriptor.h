@@ -1,10 +1,23 @@
 #pragma once
 
-// An open file descriptor, closed on every path out of the scope that opened it.
+// An open file descriptor, closed on every path out of the scope that opened it, and the
+// retry of the calls on one that a signal interrupts.
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace lexivane {
+
+// Retries a system call that a signal interrupted.
+template <class Call>
+auto Retried(Call call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR)
+            return result;
+    }
+}
 
 class FileDescriptor {
 public:

@@ -1,6 +1,9 @@
 #include "lang/file_writing.h"
 
+#include "lang/file_descriptor.h"
 #include "lang/runtime_error.h"
+
+#include <cerrno>
 
 #include <csignal>
 #include <fcntl.h>

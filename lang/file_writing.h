@@ -4,7 +4,6 @@
 
 #include "lang/byte_sink.h"
 
-#include <cerrno>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,17 +12,6 @@ namespace lexivane {
 
 // Hands the content to the sink it is given, in pieces.
 using Producer = std::function<void(const ByteSink&)>;
-
-// Retries a system call that a signal interrupted.
-template <class Call>
-auto Retried(Call call)
-{
-    for (;;) {
-        const auto result = call();
-        if (result >= 0 || errno != EINTR)
-            return result;
-    }
-}
 
 void WriteAll(int fd, std::string_view bytes);
 

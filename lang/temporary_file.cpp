@@ -1,5 +1,6 @@
 #include "lang/temporary_file.h"
 
+#include "lang/file_descriptor.h"
 #include "lang/file_writing.h"
 #include "lang/runtime_error.h"
 

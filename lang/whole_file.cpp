@@ -16,10 +16,7 @@ namespace {
 
 int OpenForReading(const std::filesystem::path& path)
 {
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = Retried([&path] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
     if (fd < 0) {
         throw InOutErrorFromErrno(errno);
     }
@@ -39,15 +36,11 @@ std::size_t RegularFileSize(int fd)
 // Up to `room` bytes; 0 at the end of the file.
 std::size_t ReadSome(int fd, char* into, std::size_t room)
 {
-    for (;;) {
-        const ssize_t got = ::read(fd, into, room);
-        if (got >= 0) {
-            return static_cast<std::size_t>(got);
-        }
-        if (errno != EINTR) {
-            throw InOutErrorFromErrno(errno);
-        }
+    const ssize_t got = Retried([=] { return ::read(fd, into, room); });
+    if (got < 0) {
+        throw InOutErrorFromErrno(errno);
     }
+    return static_cast<std::size_t>(got);
 }
 
 // Up to `count` bytes, fewer only at the end of the file.

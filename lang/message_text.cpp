@@ -15,33 +15,10 @@ bool IsControl(unsigned char byte) { return byte < 32 || byte == 127; }
 // The length of the well-formed UTF-8 sequence at `pos`, or 0 when none starts there.
 std::size_t WellFormedLength(std::string_view s, std::size_t pos)
 {
-    const auto lead = static_cast<unsigned char>(s[pos]);
-    if (lead < 0x80)
+    if (static_cast<unsigned char>(s[pos]) < 0x80)
         return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80;   // the range of the second byte, which rules out overlong forms,
-    unsigned char high = 0xBF;  // surrogates and code points beyond U+10FFFF
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (s.size() - pos < length)
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto c = static_cast<unsigned char>(s[pos + k]);
-        if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF))
-            return 0;
-    }
-    return length;
+    std::size_t end = pos;
+    return DecodeUtf8(s, end) == NoCodePoint ? 0 : end - pos;
 }
 
 } // namespace

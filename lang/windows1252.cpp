@@ -70,4 +70,28 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
+char32_t DecodeUtf8(std::string_view s, std::size_t& pos)
+{
+    const auto lead = static_cast<unsigned char>(s[pos]);
+    std::size_t n;
+    char32_t cp;
+    char32_t min;
+    if (lead >= 0xC2 && lead <= 0xDF) { n = 1; cp = lead & 0x1F; min = 0x80; }
+    else if (lead >= 0xE0 && lead <= 0xEF) { n = 2; cp = lead & 0x0F; min = 0x800; }
+    else if (lead >= 0xF0 && lead <= 0xF4) { n = 3; cp = lead & 0x07; min = 0x10000; }
+    else return NoCodePoint;
+    if (s.size() - pos - 1 < n)
+        return NoCodePoint;
+    for (std::size_t i = 1; i <= n; ++i) {
+        const auto c = static_cast<unsigned char>(s[pos + i]);
+        if ((c & 0xC0) != 0x80)
+            return NoCodePoint;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return NoCodePoint;
+    pos += n + 1;
+    return cp;
+}
+
 } // namespace lexivane

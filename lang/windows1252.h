@@ -20,4 +20,8 @@ int Windows1252FromCodePoint(char32_t codePoint);
 // Appends the code point's UTF-8 encoding (code points up to U+FFFF, all this page needs).
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+// Decodes the strict UTF-8 sequence at `pos`, whose first byte is 0x80 or above, and moves
+// `pos` past it. Returns NoCodePoint, `pos` unmoved, for a malformed, overlong or surrogate one.
+char32_t DecodeUtf8(std::string_view s, std::size_t& pos);
+
 } // namespace lexivane

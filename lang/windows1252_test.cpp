@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace lexivane {
 namespace {
 
@@ -34,6 +36,29 @@ TEST(Windows1252, EveryDefinedByteComesBack)
         if (cp != NoCodePoint) {
             EXPECT_EQ(Windows1252FromCodePoint(cp), b);
         }
+    }
+}
+
+TEST(Utf8, DecodesOneStrictSequence)
+{
+    struct Case { std::string bytes; char32_t codePoint; std::size_t length; };
+    const Case cases[] = {
+        {"\xC3\xA4x", U'\u00E4', 2},
+        {"\xE2\x82\xAC", U'\u20AC', 3},
+        {"\xF0\x9F\x98\x80", U'\U0001F600', 4},
+        {"\xF4\x8F\xBF\xBF", U'\U0010FFFF', 4},
+        {"\xC0\x80", NoCodePoint, 0},          // overlong
+        {"\xE0\x9F\xBF", NoCodePoint, 0},      // overlong
+        {"\xED\xA0\x80", NoCodePoint, 0},      // a surrogate
+        {"\xF4\x90\x80\x80", NoCodePoint, 0}, // past U+10FFFF
+        {"\xC3", NoCodePoint, 0},              // cut short
+        {"\xC3x", NoCodePoint, 0},             // no continuation byte
+        {"\x80", NoCodePoint, 0},              // a continuation byte alone
+    };
+    for (const Case& c : cases) {
+        std::size_t pos = 0;
+        EXPECT_EQ(DecodeUtf8(c.bytes, pos), c.codePoint) << c.bytes;
+        EXPECT_EQ(pos, c.length) << c.bytes;
     }
 }
 

@@ -60,6 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ParsedGxt again = ParseGxt(saved);  // a saved file must never throw
     FUZZ_CHECK(again.refusal.empty());
+    // ...and holds exactly the text bytes its keys need.
+    FUZZ_CHECK(again.dataSize && *again.dataSize == again.dataNeeded);
     FUZZ_CHECK(again.entries.size() == parsed.entries.size());
     for (std::size_t i = 0; i < parsed.entries.size(); ++i) {
         FUZZ_CHECK(again.entries[i].ID == parsed.entries[i].ID);

@@ -17,8 +17,9 @@ constexpr std::string_view CharMapOptions =
 
 constexpr std::string_view CharMapNote =
     "Without --charmap or --raw, the first char.txt found is read: the working\n"
-    "directory's, else the one installed with the program (share/lexivane/). Without\n"
-    "one, texts are file characters. Identifiers are never mapped.\n";
+    "directory's, else the one installed with the program (share/lexivane/, or data/\n"
+    "of the build tree it was built in). Without one, texts are file characters.\n"
+    "Identifiers are never mapped.\n";
 
 constexpr std::string_view FormatOptions =
     "  --format FORMAT text (the default), or json: one JSON object a line and\n"

@@ -21,10 +21,8 @@ int CheckFile(const std::string& file, bool mapped, FindingFormat format, std::s
     // Copied here, not loaded into the entry table: the findings need no editor state.
     const ParsedGxt parsed = ParseGxtView(input.view);
 
-    if (auto tooLarge = FindFileSizeProblem(input.image->size()))
-        AppendFinding(out, file, {std::nullopt, tooLarge->kind, std::move(tooLarge->detail)}, format);
-    if (auto shortData = FindDataSizeProblem(parsed))
-        AppendFinding(out, file, {std::nullopt, shortData->kind, std::move(shortData->detail)}, format);
+    for (Problem& problem : FindFileProblems(input.image->size(), parsed))
+        AppendFinding(out, file, {std::nullopt, problem.kind, std::move(problem.detail)}, format);
     std::vector<std::vector<Problem>> problems = FindEntryProblems(parsed.entries);
     std::string buffer;
     std::string id;

@@ -47,21 +47,18 @@ void FindFontProblem(const ParsedEntry& entry, std::vector<Problem>& problems)
 
 } // namespace
 
-std::optional<Problem> FindFileSizeProblem(std::uint64_t fileSize)
+std::vector<Problem> FindFileProblems(std::uint64_t fileSize, const ParsedGxt& parsed)
 {
-    if (fileSize <= GameFileLimit)
-        return std::nullopt;
-    return Problem{"file-size", "file of " + std::to_string(fileSize) + " bytes; the game reads at most "
-           + std::to_string(GameFileLimit)};
-}
-
-std::optional<Problem> FindDataSizeProblem(const ParsedGxt& parsed)
-{
-    if (!parsed.dataSize || *parsed.dataSize >= parsed.dataNeeded)
-        return std::nullopt;
-    return Problem{"data-size", "TDAT size of " + std::to_string(*parsed.dataSize) + " bytes; its texts need "
-           + std::to_string(parsed.dataNeeded) + ", so the game reads past what it copied; saving the file "
-           "again writes the right size"};
+    std::vector<Problem> problems;
+    if (fileSize > GameFileLimit)
+        problems.push_back({"file-size", "file of " + std::to_string(fileSize) + " bytes; the game reads at most "
+                                             + std::to_string(GameFileLimit)});
+    if (parsed.dataSize && *parsed.dataSize < parsed.dataNeeded)
+        problems.push_back({"data-size", "TDAT size of " + std::to_string(*parsed.dataSize)
+                                             + " bytes; its texts need " + std::to_string(parsed.dataNeeded)
+                                             + ", so the game reads past what it copied; saving the file "
+                                               "again writes the right size"});
+    return problems;
 }
 
 std::vector<std::vector<Problem>> FindEntryProblems(const std::vector<ParsedEntry>& entries)

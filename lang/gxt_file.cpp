@@ -14,13 +14,7 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, std::vector<std::st
     EntryCount = 0;
     const FileImage image(path, GxtMagic);
     // Every failure shows in the view, before the table is touched.
-    GxtView view;
-    try {
-        view = ViewGxtImage(image);
-    } catch (InOutError& error) {
-        error.at(path.string());
-        throw;
-    }
+    const GxtView view = NamingThePath(path.string(), [&image] { return ViewGxtImage(image); });
 
     GxtLoadResult result;
     if (!view.refusal.empty()) {

@@ -124,13 +124,7 @@ void Replace(const fs::path& path, const Producer& produce, PipeWithoutReader pi
 
 void ReplaceFileSafely(const fs::path& path, const Producer& produce, PipeWithoutReader pipe)
 {
-    try {
-        Replace(path, produce, pipe);
-    } catch (InOutError& error) {
-        if (error.path().empty())
-            error.at(path.string());
-        throw;
-    }
+    NamingThePath(path.string(), [&] { Replace(path, produce, pipe); });
 }
 
 void ReplaceFileSafely(const fs::path& path, std::string_view bytes)

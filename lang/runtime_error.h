@@ -56,6 +56,19 @@ private:
     int systemError_ = 0;
 };
 
+// Runs `run`; an InOutError it throws that names no file yet is named `path`.
+template <class Run>
+auto NamingThePath(const std::string& path, Run run)
+{
+    try {
+        return run();
+    } catch (InOutError& error) {
+        if (error.path().empty())
+            error.at(path);
+        throw;
+    }
+}
+
 // A text that does not convert to a number: "'%s' ist kein gültiger Integerwert".
 class ConvertError : public std::runtime_error {
 public:

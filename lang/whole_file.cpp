@@ -110,18 +110,6 @@ InOutError TooLargeError(std::uint64_t size)
     return InOutError(FileTooLargeCode, TooLargeMessage(size));
 }
 
-// Runs `read` with the errors naming `path`.
-template <class Read>
-auto NamingThePath(const std::filesystem::path& path, Read read)
-{
-    try {
-        return read();
-    } catch (InOutError& error) {
-        error.at(path.string());
-        throw;
-    }
-}
-
 } // namespace
 
 std::string TooLargeMessage(std::uint64_t size)
@@ -131,7 +119,7 @@ std::string TooLargeMessage(std::uint64_t size)
 
 std::string ReadWholeFile(const std::filesystem::path& path)
 {
-    return NamingThePath(path, [&path] {
+    return NamingThePath(path.string(), [&path] {
         FileDescriptor file(OpenForReading(path));
         const std::size_t size = RegularFileSize(file.get());
         if (size > MaxInputSize) {
@@ -147,7 +135,7 @@ std::string ReadWholeFile(const std::filesystem::path& path)
 
 FileImage::FileImage(const std::filesystem::path& path, std::string_view magic)
 {
-    NamingThePath(path, [this, &path, magic] {
+    NamingThePath(path.string(), [this, &path, magic] {
         FileDescriptor file(OpenForReading(path));
         load(file.get(), magic);
     });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace lexivane {
 namespace {
@@ -153,6 +154,33 @@ TEST(ParseGxt, AcceptsSharedOverlappingAndUnorderedOffsets)
     EXPECT_EQ(parsed.entries[0].Text, "llo");
     EXPECT_EQ(parsed.entries[1].Text, "hello");
     EXPECT_EQ(parsed.entries[2].Text, "hello");
+}
+
+TEST(ParseGxt, KnowsTheTdatSizeAndTheTextBytesTheKeysNeed)
+{
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::optional<std::int32_t> dataSize;
+        std::int64_t dataNeeded;
+    };
+    const Case cases[] = {
+        {"empty table", "TKEY" + Le32(0) + "TDAT" + Le32(0), 0, 0},
+        {"no size field", "TKEY" + Le32(0) + "TDAT", std::nullopt, 0},
+        {"as written", GxtBytes({{"A", "ab"}, {"B", "c"}}), 10, 10},
+        // The furthest text sets the need, not the last key's.
+        {"first key's text last", KeyedFile(24, Le32(4) + IdField("A") + Le32(0) + IdField("B"),
+                                            Units("c") + Units("ab")), 0, 10},
+        {"keys on one text", KeyedFile(24, Le32(0) + IdField("A") + Le32(0) + IdField("B"), Units("abc")), 0, 8},
+        {"bytes after the last text", KeyedFile(12, Le32(0) + IdField("A"), Units("a") + "zz"), 0, 4},
+        {"text within the header", KeyedFile(12, Le32(-12) + IdField("A"), ""), 0, 0},
+    };
+    for (const Case& c : cases) {
+        const ParsedGxt parsed = ParseGxt(c.bytes);
+        ASSERT_EQ(parsed.refusal, "") << c.name;
+        EXPECT_EQ(parsed.dataSize, c.dataSize) << c.name;
+        EXPECT_EQ(parsed.dataNeeded, c.dataNeeded) << c.name;
+    }
 }
 
 TEST(ParseGxt, TextOffsetMayPointBackIntoTheHeader)

@@ -30,18 +30,21 @@ void AppendByteEscape(std::string& out, unsigned char byte)
     out.push_back(HexDigits[byte & 15]);
 }
 
+void AppendWindows1252Char(std::string& out, unsigned char byte, bool escapeControls)
+{
+    const char32_t cp = Windows1252ToCodePoint(byte);
+    if (cp == NoCodePoint || (escapeControls && IsControl(byte)))
+        AppendByteEscape(out, byte);
+    else
+        AppendUtf8(out, cp);
+}
+
 std::string Windows1252ForMessage(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size() * 3);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        const char32_t cp = Windows1252ToCodePoint(byte);
-        if (IsControl(byte) || cp == NoCodePoint)
-            AppendByteEscape(out, byte);
-        else
-            AppendUtf8(out, cp);
-    }
+    for (const char c : bytes)
+        AppendWindows1252Char(out, static_cast<unsigned char>(c));
     return out;
 }
 

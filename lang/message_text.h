@@ -11,6 +11,10 @@ namespace lexivane {
 // Appends "\xhh" for the byte.
 void AppendByteEscape(std::string& out, unsigned char byte);
 
+// Appends a Windows-1252 byte as its character in UTF-8; as \xhh when it is one of the five
+// codes the page leaves undefined and, with `escapeControls`, when it is below 32 or 127.
+void AppendWindows1252Char(std::string& out, unsigned char byte, bool escapeControls = true);
+
 // Windows-1252 text as UTF-8: bytes below 32, 127 and the five codes the page leaves
 // undefined as \xhh, every other byte as its character.
 std::string Windows1252ForMessage(std::string_view bytes);

@@ -1,7 +1,7 @@
 #include "tools/terminal_text.h"
 
 #include "lang/entry_table.h"
-#include "lang/windows1252.h"
+#include "lang/message_text.h"
 #include "tools/text_form.h"
 
 #include <algorithm>
@@ -9,15 +9,6 @@
 namespace lexivane {
 
 namespace {
-
-void AppendShown(std::string& out, unsigned char c, bool escapeControls)
-{
-    const char32_t cp = Windows1252ToCodePoint(c);
-    if (cp == NoCodePoint || (escapeControls && (c < 32 || c == 127)))
-        AppendByteEscape(out, c);
-    else
-        AppendUtf8(out, cp);
-}
 
 void AppendStyle(std::string& out, const StyledChar& c)
 {
@@ -52,7 +43,7 @@ std::string PlainTerminalText(std::string_view display, bool escapeControls, std
         if (!units.empty() && units[i] > 0xFF)
             AppendUnitEscape(out, units[i]);
         else
-            AppendShown(out, static_cast<unsigned char>(display[i]), escapeControls);
+            AppendWindows1252Char(out, static_cast<unsigned char>(display[i]), escapeControls);
     }
     out.push_back('\n');
     return out;
@@ -74,7 +65,7 @@ std::string StyledTerminalText(const StyledText& styled, std::u16string_view sta
         if (unit > 0xFF)
             AppendUnitEscape(out, unit);
         else
-            AppendShown(out, static_cast<unsigned char>(styled[i].ch), true);
+            AppendWindows1252Char(out, static_cast<unsigned char>(styled[i].ch));
     }
     out += "\x1b[0m\n";
     return out;

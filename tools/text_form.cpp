@@ -31,13 +31,7 @@ Spelling SpellingOf(std::uint8_t byte)
     case '\t': s = "\\t"; break;
     case '\n': s = "\\n"; break;
     case '\r': s = "\\r"; break;
-    default: {
-        const char32_t cp = Windows1252ToCodePoint(byte);
-        if (byte < 32 || byte == 127 || cp == NoCodePoint)
-            AppendByteEscape(s, byte);
-        else
-            AppendUtf8(s, cp);
-    }
+    default: AppendWindows1252Char(s, byte); break;
     }
     Spelling sp{static_cast<std::uint8_t>(s.size()), {}};
     for (std::size_t i = 0; i < s.size(); ++i)

@@ -30,6 +30,13 @@ void AppendByteEscape(std::string& out, unsigned char byte)
     out.push_back(HexDigits[byte & 15]);
 }
 
+void AppendUnitEscape(std::string& out, char16_t unit)
+{
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out.push_back(HexDigits[(unit >> shift) & 15]);
+}
+
 void AppendWindows1252Char(std::string& out, unsigned char byte, bool escapeControls)
 {
     const char32_t cp = Windows1252ToCodePoint(byte);

@@ -11,6 +11,9 @@ namespace lexivane {
 // Appends "\xhh" for the byte.
 void AppendByteEscape(std::string& out, unsigned char byte);
 
+// Appends "\uhhhh" for the 16-bit unit.
+void AppendUnitEscape(std::string& out, char16_t unit);
+
 // Appends a Windows-1252 byte as its character in UTF-8; as \xhh when it is one of the five
 // codes the page leaves undefined and, with `escapeControls`, when it is below 32 or 127.
 void AppendWindows1252Char(std::string& out, unsigned char byte, bool escapeControls = true);

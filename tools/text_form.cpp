@@ -15,8 +15,6 @@ namespace lexivane {
 
 namespace {
 
-constexpr char HexDigits[] = "0123456789abcdef";
-
 // What export writes for one byte: at most four bytes of UTF-8 or an escape.
 struct Spelling {
     std::uint8_t length;
@@ -78,9 +76,7 @@ std::string CodePointName(char32_t cp)
 {
     std::string hex;
     for (char32_t v = cp; v != 0 || hex.size() < 4; v >>= 4)
-        hex.insert(hex.begin(), HexDigits[v & 15]);
-    for (char& c : hex)
-        if (c >= 'a') c = static_cast<char>(c - 'a' + 'A');
+        hex.insert(hex.begin(), "0123456789ABCDEF"[v & 15]);
     return "U+" + hex;
 }
 
@@ -106,13 +102,6 @@ void AppendBytes(std::string& out, std::string_view bytes)
 }
 
 } // namespace
-
-void AppendUnitEscape(std::string& out, char16_t unit)
-{
-    out += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4)
-        out.push_back(HexDigits[(unit >> shift) & 15]);
-}
 
 void AppendTextFormField(std::string& out, std::string_view bytes, std::u16string_view units)
 {

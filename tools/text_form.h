@@ -32,9 +32,6 @@ struct TextFormEntry {
 // `units` (one for each byte), each unit above 255 is written \uhhhh in its byte's place.
 void AppendTextFormField(std::string& out, std::string_view bytes, std::u16string_view units = {});
 
-// Appends "\uhhhh" for the unit.
-void AppendUnitEscape(std::string& out, char16_t unit);
-
 // As a field, and a leading '#' as \x23 so that the line cannot read as a comment.
 void AppendTextFormIdentifier(std::string& out, std::string_view id);
 

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -147,38 +148,73 @@ TEST(FullDisk, LeavesEveryNameOfTheFileAsItWasAndNothingElse)
 }
 
 // A save killed at any moment leaves the old file or the complete new one, and nothing else.
+// The save's producer tells the test through a pipe each piece it has handed over, so that
+// the kills during the writing come where they are meant to whatever the machine's load; the
+// kills after it sweep by time past the flush, the naming and the rename.
 TEST(KilledSave, LeavesTheOldOrTheNewFileAndNoTemporary)
 {
     testing::TempDir dir;
     const fs::path path = dir / "target.gxt";
     const std::string old = "the old file";
-    std::string fresh(8 << 20, '\0');
+    constexpr std::size_t pieces = 16;
+    constexpr std::size_t pieceSize = 512 << 10;
+    std::string fresh(pieces * pieceSize, '\0');
     for (std::size_t i = 0; i < fresh.size(); ++i)
         fresh[i] = static_cast<char>(i % 251);
+    // Hands the new file over piece by piece, a byte to `progress` after each; stops for good
+    // after the piece `stopAfter`.
+    const auto producer = [&fresh](int progress, std::size_t stopAfter) {
+        return [&fresh, progress, stopAfter](const ByteSink& sink) {
+            for (std::size_t piece = 0; piece < pieces; ++piece) {
+                sink(std::string_view(fresh).substr(piece * pieceSize, pieceSize));
+                if (progress >= 0 && ::write(progress, "p", 1) != 1)
+                    ::_exit(2);
+                if (piece == stopAfter)
+                    ::pause();
+            }
+        };
+    };
 
-    // The kills sweep from before the save starts to after it ends.
+    // How long a save takes from its last piece to its end.
     WriteBytes(path, old);
-    const auto start = std::chrono::steady_clock::now();
-    ReplaceFileSafely(path, fresh);
-    const auto saveTime = std::chrono::steady_clock::now() - start;
-    const int rounds = 40;
+    auto produced = std::chrono::steady_clock::now();
+    ReplaceFileSafely(path, [&](const ByteSink& sink) {
+        producer(-1, pieces)(sink);
+        produced = std::chrono::steady_clock::now();
+    });
+    const auto finishTime = std::chrono::steady_clock::now() - produced;
     ReplaceFileSafely(path, old);
 
-    int keptOld = 0;
-    for (int round = 0; round < rounds; ++round) {
+    // The first rounds kill while the save waits after its first, second, ... last piece; the
+    // rest at times from the end of the writing to past the save's end.
+    const int timedRounds = 24;
+    const int writingRounds = static_cast<int>(pieces);
+    for (int round = 0; round < writingRounds + timedRounds; ++round) {
         SCOPED_TRACE(round);
+        const bool duringWriting = round < writingRounds;
+        int progress[2];
+        ASSERT_EQ(::pipe(progress), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(progress[0]);
+            const std::size_t stopAfter = duringWriting ? static_cast<std::size_t>(round) : pieces;
             try {
-                ReplaceFileSafely(path, fresh);
+                ReplaceFileSafely(path, producer(progress[1], stopAfter));
             } catch (...) {
                 ::_exit(1);
             }
             ::_exit(0);
         }
-        std::this_thread::sleep_for(saveTime * round * 3 / (2 * rounds));
+        ::close(progress[1]);
+        const int awaited = duringWriting ? round + 1 : writingRounds;
+        char told = 0;
+        for (int piece = 0; piece < awaited; ++piece)
+            ASSERT_EQ(::read(progress[0], &told, 1), 1) << "the save ended before piece " << piece;
+        if (!duringWriting)
+            std::this_thread::sleep_for(finishTime * (round - writingRounds) * 3 / (2 * timedRounds));
         ::kill(child, SIGKILL);
+        ::close(progress[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
@@ -190,15 +226,13 @@ TEST(KilledSave, LeavesTheOldOrTheNewFileAndNoTemporary)
         for (const std::string& left : names)
             EXPECT_TRUE(left.rfind(".lexivane-", 0) == 0 && ReadBytes(dir / left) == fresh) << left;
         const std::string now = ReadBytes(path);
-        if (now == old)
-            ++keptOld;
+        if (duringWriting)
+            EXPECT_TRUE(now == old) << "a save killed while writing left " << now.size() << " bytes";
         else
-            EXPECT_TRUE(now == fresh) << "a mixed file of " << now.size() << " bytes";
+            EXPECT_TRUE(now == old || now == fresh) << "a mixed file of " << now.size() << " bytes";
         ReplaceFileSafely(path, old);
         EXPECT_EQ(FolderContents(dir.path()), std::vector<std::string>{"target.gxt"});
     }
-    // The first kills came before the rename: the test saw saves cut short.
-    EXPECT_GT(keptOld, 0);
 }
 
 } // namespace

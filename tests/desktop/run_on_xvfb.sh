@@ -22,19 +22,34 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display itself and writes its number once it takes connections, so
-# several runs can start side by side.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$state/display" 2>"$state/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$state/display" ] && break
-  if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "error: Xvfb did not start:" >&2
-    cat "$state/xvfb.log" >&2
-    exit 1
-  fi
-  sleep 0.1
+# several runs can start side by side. Two servers starting at once may still both choose the
+# same display, and the later one gives up: it is started again.
+start_xvfb() {
+  : >"$state/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$state/display" 2>"$state/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 300); do
+    [ -s "$state/display" ] && return 0
+    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+      wait "$xvfb_pid" 2>/dev/null || true
+      xvfb_pid=""
+      return 1
+    fi
+    sleep 0.1
+  done
+  echo "error: Xvfb gave no display within 30 s" >&2
+  exit 1
+}
+started=""
+for _ in 1 2 3 4 5; do
+  start_xvfb && { started=yes; break; }
+  sleep 0.$((RANDOM % 10))
 done
-[ -s "$state/display" ] || { echo "error: Xvfb gave no display within 10 s" >&2; exit 1; }
+if [ -z "$started" ]; then
+  echo "error: Xvfb did not start:" >&2
+  cat "$state/xvfb.log" >&2
+  exit 1
+fi
 
 export DISPLAY=":$(head -n 1 "$state/display")"
 export QT_QPA_PLATFORM=xcb

@@ -36,7 +36,7 @@ void TfrmMain::helpKeyPressed(QObject*)
         showMissingFileBox(dialogs_, this, QStringLiteral("ReadMe.md"), readMePlaces);
         return;
     }
-    dialogs_.openLink(QUrl::fromLocalFile(QFile::decodeName(readMe->string().c_str())));
+    openLinkOrShowIt(dialogs_, this, QUrl::fromLocalFile(QFile::decodeName(readMe->string().c_str())));
 }
 
 } // namespace lexivane

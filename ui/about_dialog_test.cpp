@@ -70,7 +70,6 @@ private:
 private slots:
     void init()
     {
-        English = false;
         e_ = std::make_unique<EditorWindow>("");
         frmAbout_ = std::make_unique<TfrmAbout>(dialogs(), &frmMain(), QLocale::c());
         frmMain().setAboutDialog(frmAbout_.get());
@@ -80,7 +79,6 @@ private slots:
     {
         frmAbout_.reset();
         e_.reset();
-        English = false;
     }
 
     void versionLine_data()

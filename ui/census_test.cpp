@@ -58,7 +58,6 @@ private:
 private slots:
     void init()
     {
-        English = false;
         unload();
         e_ = std::make_unique<EditorWindow>();
         QVERIFY(e_->dialogs.messages.empty());

@@ -52,11 +52,7 @@ private:
     TfrmMain& w() { return *e_->window; }
 
 private slots:
-    void init()
-    {
-        English = false;
-        e_ = std::make_unique<EditorWindow>();
-    }
+    void init() { e_ = std::make_unique<EditorWindow>(); }
     void cleanup() { e_.reset(); }
 
     void applyStoresIntoTheEntryTheListShows_data()

@@ -45,11 +45,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        English = false;
-        e_ = std::make_unique<EditorWindow>();
-    }
+    void init() { e_ = std::make_unique<EditorWindow>(); }
     void cleanup() { e_.reset(); }
 
     void keptEntryIsShownReadOnly()

@@ -6,6 +6,7 @@
 #include "lang/entry_table.h"
 #include "lang/test_gxt_bytes.h"
 #include "ui/main_window.h"
+#include "ui/platform/interface_language.h"
 #include "ui/platform/scripted_dialogs.h"
 
 #include <QAbstractItemView>
@@ -22,10 +23,12 @@ namespace lexivane::testing {
 class EditorWindow {
 public:
     // By default char.txt pairs display "ü" (252) with file byte 172 and "ä" (228) with 154.
+    // The window starts in German, and a test that switched to English leaves German behind.
     explicit EditorWindow(const std::string& charMap = "252 172\r\n228 154\r\n")
     {
         if (!dir_.isValid())
             qFatal("no temporary folder");
+        English = false;
         EntryCount = 0;
         writeFile(QStringLiteral("char.txt"), charMap);
         window = std::make_unique<TfrmMain>(
@@ -138,6 +141,10 @@ public:
             texts << shown.message.text;
         return texts;
     }
+
+    ~EditorWindow() { English = false; }
+    EditorWindow(const EditorWindow&) = delete;
+    EditorWindow& operator=(const EditorWindow&) = delete;
 
     ScriptedDialogs dialogs;
     std::unique_ptr<TfrmMain> window;

@@ -73,16 +73,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        English = false;
-        e_ = std::make_unique<EditorWindow>();
-    }
-    void cleanup()
-    {
-        e_.reset();
-        English = false;
-    }
+    void init() { e_ = std::make_unique<EditorWindow>(); }
+    void cleanup() { e_.reset(); }
 
     void pickingAnotherEntryAsksFirst_data()
     {

@@ -548,7 +548,7 @@ private slots:
     {
         const testing::GxtUnitList file = {
             {"KEY", u"key"}, {"RU", u"\u0402a"}, {"ZED", u"z"}, {"AAA", u"\u0100 first"}};
-        e_->openPath(e_->writeFile(QStringLiteral("wide.gxt"), testing::GxtBytesTextsReversed(file)));
+        e_->openBytes(QStringLiteral("wide.gxt"), testing::GxtBytesTextsReversed(file));
         e_->click(1);
         renameSelected(QStringLiteral("A"));
         QVERIFY(w().rtfMain->isReadOnly());

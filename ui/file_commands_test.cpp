@@ -83,7 +83,7 @@ private slots:
             list.push_back({std::string("E").append(std::to_string(i)), "t"});
         if (english)
             w().cmdLang->click();
-        e_->openPath(e_->writeFile(QStringLiteral("count.gxt"), GxtBytes(list)));
+        e_->openBytes(QStringLiteral("count.gxt"), GxtBytes(list));
         QCOMPARE(w().lstID->model()->rowCount(), entries);
         QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(e_->lastMessage().text, text);
@@ -112,7 +112,7 @@ private slots:
                                   + std::string("\x42\x04", 2) + std::string(2, '\0');
         const std::string bytes = "TKEY" + Le32(12) + Le32(0) + std::string("RU\0\0\0\0\0\0", 8)
                                   + "TDAT" + Le32(6) + units;
-        e_->openPath(e_->writeFile(QStringLiteral("wide.gxt"), bytes));
+        e_->openBytes(QStringLiteral("wide.gxt"), bytes);
         QCOMPARE(e_->dialogs.messages.size(), 2u);
         QCOMPARE(e_->dialogs.messages[0].message.icon, MessageIcon::Information);
         QCOMPARE(e_->dialogs.messages[1].message.icon, MessageIcon::Warning);
@@ -122,7 +122,7 @@ private slots:
 
     void eightBitFileGivesNoWarning()
     {
-        e_->openPath(e_->writeFile(QStringLiteral("plain.gxt"), GxtBytes({{"A", "\xFC\x80"}})));
+        e_->openBytes(QStringLiteral("plain.gxt"), GxtBytes({{"A", "\xFC\x80"}}));
         QCOMPARE(e_->dialogs.messages.size(), 1u);
     }
 
@@ -145,12 +145,12 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, refusal);
-        e_->openPath(e_->writeFile(QStringLiteral("first.gxt"), GxtBytes({{"A", "x"}})));
+        e_->openBytes(QStringLiteral("first.gxt"), GxtBytes({{"A", "x"}}));
         w().memRAW->setPlainText(QStringLiteral("~r~x"));
         w().rtfMain->setPlainText(QStringLiteral("x"));
         e_->dialogs.messages.clear();
 
-        e_->openPath(e_->writeFile(QStringLiteral("bad.gxt"), bytes.toStdString()));
+        e_->openBytes(QStringLiteral("bad.gxt"), bytes.toStdString());
         QVERIFY(e_->listedIds().isEmpty());
         QVERIFY(w().memRAW->toPlainText().isEmpty());
         QVERIFY(w().rtfMain->toPlainText().isEmpty());
@@ -197,7 +197,7 @@ private slots:
 
     void cancelledOpenChangesNothing()
     {
-        e_->openPath(e_->writeFile(QStringLiteral("kept.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}})));
+        e_->openBytes(QStringLiteral("kept.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}}));
         w().memRAW->setPlainText(QStringLiteral("x"));
         e_->dialogs.messages.clear();
         e_->dialogs.answerFileDialog(std::nullopt);
@@ -220,8 +220,8 @@ private slots:
     void afterAFailedOpenSaveProposesNoName()
     {
         QFETCH(QByteArray, bytes);
-        e_->openPath(e_->writeFile(QStringLiteral("good.gxt"), GxtBytes({{"A", "x"}})));
-        e_->openPath(e_->writeFile(QStringLiteral("damaged.gxt"), bytes.toStdString()));
+        e_->openBytes(QStringLiteral("good.gxt"), GxtBytes({{"A", "x"}}));
+        e_->openBytes(QStringLiteral("damaged.gxt"), bytes.toStdString());
         e_->dialogs.answerFileDialog(std::nullopt);
         w().cmdSave->click();
         QCOMPARE(e_->dialogs.fileDialogs.back().mode, FileDialogMode::Save);
@@ -355,7 +355,7 @@ private slots:
         const QString name = QStringLiteral("existing.gxt");
         const QByteArray existing = QByteArray::fromStdString(GxtBytes({{"OLD", "kept"}}));
         const QString target = e_->writeFile(name, existing.toStdString());
-        e_->openPath(e_->writeFile(QStringLiteral("new.gxt"), GxtBytes({{"NEW", std::string(100000, 'n')}})));
+        e_->openBytes(QStringLiteral("new.gxt"), GxtBytes({{"NEW", std::string(100000, 'n')}}));
         e_->dialogs.messages.clear();
         e_->dialogs.answerFileDialog(target);
         const lexivane::testing::FileSizeLimit limit(4096);

@@ -40,7 +40,7 @@ private:
 
     void openFile()
     {
-        e_->openPath(e_->writeFile(QStringLiteral("wide.gxt"), testing::GxtBytesTextsReversed(File)));
+        e_->openBytes(QStringLiteral("wide.gxt"), testing::GxtBytesTextsReversed(File));
         e_->dialogs.messages.clear();
     }
 

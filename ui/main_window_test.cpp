@@ -200,7 +200,7 @@ private slots:
 
     void listRowsAreThirteenPixels()
     {
-        e_->openPath(e_->writeFile(QStringLiteral("rows.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}})));
+        e_->openBytes(QStringLiteral("rows.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}}));
         QCOMPARE(w().lstID->sizeHintForRow(0), 13);
         QVERIFY(w().lstID->uniformItemSizes());
     }
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(Entries[0].ID, std::string("stale"));
         Entries[0].ID.clear();
 
-        e_->openPath(e_->writeFile(QStringLiteral("after.gxt"), GxtBytes({{"ID1", "a"}})));
+        e_->openBytes(QStringLiteral("after.gxt"), GxtBytes({{"ID1", "a"}}));
         QCOMPARE(e_->listedIds(), QStringList{"ID1"});
         w.cmdLang->click();
         QCOMPARE(w.cmdLang->toolTip(), QStringLiteral("Sprache auf deutsch umstellen"));
@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(w.dlgOpen.filter, LangText(11));
         QCOMPARE(w.dlgSave.filter, LangText(11));
 
-        e_->openPath(e_->writeFile(QStringLiteral("after.gxt"), GxtBytes({})));
+        e_->openBytes(QStringLiteral("after.gxt"), GxtBytes({}));
         QCOMPARE(e_->dialogs.fileDialogs.back().title, QStringLiteral("Öffnen"));
         QCOMPARE(e_->dialogs.fileDialogs.back().filter, QStringLiteral("GTA3 Sprachdatei (*.gxt)|*.gxt"));
 
@@ -397,7 +397,7 @@ private slots:
 
     void onlyTheUsersPickRaisesTheList()
     {
-        e_->openPath(e_->writeFile(QStringLiteral("pick.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}, {"C", "z"}})));
+        e_->openBytes(QStringLiteral("pick.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}, {"C", "z"}}));
         IdListView& list = *w().lstID;
         QSignalSpy picked(&list, &IdListView::userPicked);
         list.selectRow(1);

@@ -58,8 +58,7 @@ public:
     // Opens a file of these entries (texts in file bytes) and forgets the count message.
     void open(const GxtEntryList& entries)
     {
-        dialogs.answerFileDialog(writeFile(QStringLiteral("open.gxt"), GxtBytes(entries)));
-        window->cmdOpen->click();
+        openBytes(QStringLiteral("open.gxt"), GxtBytes(entries));
         dialogs.messages.clear();
     }
 
@@ -69,6 +68,9 @@ public:
         dialogs.answerFileDialog(fileName);
         window->cmdOpen->click();
     }
+
+    // Writes `bytes` as `name` in the folder and opens that file as openPath does.
+    void openBytes(const QString& name, const std::string& bytes) { openPath(writeFile(name, bytes)); }
 
     // Saves under `name` in the folder through the save dialog, as the user would.
     void saveAs(const QString& name)

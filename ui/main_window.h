@@ -142,6 +142,9 @@ private:
                                                   std::int32_t ownSlot);
     // Selects item `row` and shows it, as a click would, with its identifier in txtQuick.
     void showEntryAt(int row);
+    // Selects item `row` and puts its identifier in txtQuick without the look-up reacting;
+    // the editor keeps what it shows.
+    void selectQuietly(int row);
     // Before the first save of a file that was not sorted when read: whether to sort it.
     void offerSorting();
     void wireHandlers();

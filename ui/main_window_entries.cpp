@@ -122,13 +122,10 @@ void TfrmMain::actRenameEntryTriggered(QObject*)
     const bool wasShown = shownRow_ == row;
     if (shownRow_ >= 0)
         shownRow_ = rowAfterMove(shownRow_, row, newRow);
-    if (!wasShown) {
+    if (wasShown)
+        selectQuietly(newRow);
+    else
         showEntryAt(newRow);
-        return;
-    }
-    lstID->selectRow(newRow);
-    const QSignalBlocker quiet(txtQuick);
-    txtQuick->setText(fromCp1252(*id));
 }
 
 void TfrmMain::actDeleteEntryTriggered(QObject*)
@@ -189,12 +186,15 @@ void TfrmMain::showEntryAt(int row)
         lblWarning->clear();
         return;
     }
-    lstID->selectRow(row);
-    {
-        const QSignalBlocker quiet(txtQuick);
-        txtQuick->setText(fromCp1252(lstIDItems_->id(row)));
-    }
+    selectQuietly(row);
     lstIDClick(this);
+}
+
+void TfrmMain::selectQuietly(int row)
+{
+    lstID->selectRow(row);
+    const QSignalBlocker quiet(txtQuick);
+    txtQuick->setText(fromCp1252(lstIDItems_->id(row)));
 }
 
 void TfrmMain::offerSorting()

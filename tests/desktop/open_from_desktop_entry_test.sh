@@ -50,13 +50,19 @@ fail() {
 # shellcheck source=await_window.sh
 source "$(dirname "$0")/await_window.sh"
 
-# What the control under the click holds: selected whole and copied to the clipboard.
+# What the control under the click holds: selected whole and copied to the clipboard. The
+# clipboard holds a mark before, so that the copy is awaited rather than a step before it read.
 copied_from() {
+  local mark="(nothing copied)" got=""
+  printf '%s' "$mark" | xclip -selection clipboard >/dev/null 2>&1
   xdotool mousemove --window "$main" "$1" "$2" click 1
-  sleep 0.3
   xdotool key --clearmodifiers ctrl+a ctrl+c
-  sleep 0.3
-  xclip -o -selection clipboard
+  for _ in $(seq 100); do
+    got="$(xclip -o -selection clipboard 2>/dev/null)" || got="$mark"
+    [ "$got" != "$mark" ] && break
+    sleep 0.1
+  done
+  printf '%s\n' "$got"
 }
 
 # The install step, as a user's `cmake --install`.

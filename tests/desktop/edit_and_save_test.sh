@@ -6,7 +6,7 @@
 # compares the saved file's bytes with the file expected.
 # Usage: edit_and_save_test.sh --lexivane PROGRAM --gxt LEXIVANE-GXT --close-window HELPER
 #                              --charmap CHAR.TXT [--screenshot PNG]
-# Exit status: 0 passed, 1 failed, 77 skipped (no xdotool).
+# Exit status: 0 passed, 1 failed, 77 skipped (no xdotool or xmodmap).
 set -euo pipefail
 
 screenshot=""

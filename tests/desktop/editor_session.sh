@@ -2,10 +2,12 @@
 # checks before the start, a working folder $work removed at exit (the editor of
 # $program_pid ended if it still runs), fail MESSAGE, and the steps every test takes.
 
-if ! command -v xdotool >/dev/null 2>&1; then
-  echo "skipped: xdotool is not installed (Debian package xdotool)"
-  exit 77
-fi
+for tool in xdotool xmodmap; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed (scripts/install-deps test installs it)"
+    exit 77
+  fi
+done
 [ -n "${DISPLAY:-}" ] || { echo "error: no DISPLAY; run through run_on_xvfb.sh" >&2; exit 2; }
 
 work="$(mktemp -d)"

@@ -5,7 +5,7 @@
 # with the sorted file expected.
 # Usage: entry_commands_test.sh --lexivane PROGRAM --gxt LEXIVANE-GXT --close-window HELPER
 #                               --charmap CHAR.TXT
-# Exit status: 0 passed, 1 failed, 77 skipped (no xdotool).
+# Exit status: 0 passed, 1 failed, 77 skipped (no xdotool or xmodmap).
 set -euo pipefail
 
 while [ $# -gt 0 ]; do

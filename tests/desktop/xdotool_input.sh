@@ -1,5 +1,10 @@
 # Sourced by the end-to-end tests: the user's keys and clicks, sent with xdotool.
 
+# The "ü" the tests type gets a key of its own (248 is free on Xvfb's keyboard). For a letter
+# without one xdotool maps a spare key from its press to its release only, and the editor,
+# reading the map late on a loaded machine, finds the key mapped back and loses the letter.
+xmodmap -e "keycode 248 = udiaeresis Udiaeresis"
+
 # Keys go to the window that has the input focus; without a window manager nobody moves it.
 type_into() {
   xdotool windowfocus --sync "$1"

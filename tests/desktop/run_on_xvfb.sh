@@ -22,23 +22,24 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display itself and writes its number once it takes connections, so
-# several runs can start side by side. Two servers starting at once may still both choose the
-# same display, and the later one gives up: it is started again.
+# several runs can start side by side. A server starting while another on the same display
+# ends may give up, or hand out a display that takes no connection: it is started again.
 start_xvfb() {
   : >"$state/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$state/display" 2>"$state/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 300); do
-    [ -s "$state/display" ] && return 0
-    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-      wait "$xvfb_pid" 2>/dev/null || true
-      xvfb_pid=""
-      return 1
+    if [ -s "$state/display" ]; then
+      xprop -display ":$(head -n 1 "$state/display")" -root >/dev/null 2>&1 && return 0
+      break
     fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done
-  echo "error: Xvfb gave no display within 30 s" >&2
-  exit 1
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+  return 1
 }
 started=""
 for _ in 1 2 3 4 5; do
@@ -46,7 +47,7 @@ for _ in 1 2 3 4 5; do
   sleep 0.$((RANDOM % 10))
 done
 if [ -z "$started" ]; then
-  echo "error: Xvfb did not start:" >&2
+  echo "error: Xvfb did not start, or took no connection:" >&2
   cat "$state/xvfb.log" >&2
   exit 1
 fi
@@ -56,4 +57,8 @@ export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 status=0
 "$@" || status=$?
+if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+  echo "note: the X server on $DISPLAY had ended:" >&2
+  cat "$state/xvfb.log" >&2
+fi
 exit "$status"

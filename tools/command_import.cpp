@@ -84,14 +84,29 @@ void RefuseUnstorableTexts(const std::vector<TextFormSpan>& entries, TextFormRef
 // The game finds only one entry of an identifier.
 void RefuseDuplicateIdentifiers(const std::vector<TextFormSpan>& entries, TextFormRefusals& refusals)
 {
-    std::unordered_map<std::string_view, std::size_t> firstLine;
-    for (const TextFormSpan& entry : entries) {
-        const auto [first, isNew] = firstLine.try_emplace(entry.id(), entry.line);
-        if (isNew)
-            continue;
+    const auto refuse = [&refusals](const TextFormSpan& entry, std::size_t firstLine) {
         std::string reason = "duplicate identifier \"";
         AppendTextFormField(reason, entry.id());
-        refusals.add(entry.line, reason + "\", also line " + std::to_string(first->second));
+        refusals.add(entry.line, reason + "\", also line " + std::to_string(firstLine));
+    };
+    const auto byIdentifier = [](const TextFormSpan& a, const TextFormSpan& b) { return a.id() < b.id(); };
+    // An exported file is in the table's order, where the same identifiers stand side by side.
+    if (std::is_sorted(entries.begin(), entries.end(), byIdentifier)) {
+        std::size_t first = 0;
+        for (std::size_t k = 1; k < entries.size(); ++k) {
+            if (entries[k].id() == entries[first].id())
+                refuse(entries[k], entries[first].line);
+            else
+                first = k;
+        }
+        return;
+    }
+    std::unordered_map<std::string_view, std::size_t> firstLine;
+    firstLine.reserve(entries.size());
+    for (const TextFormSpan& entry : entries) {
+        const auto [first, isNew] = firstLine.try_emplace(entry.id(), entry.line);
+        if (!isNew)
+            refuse(entry, first->second);
     }
 }
 

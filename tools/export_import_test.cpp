@@ -98,6 +98,17 @@ TEST_F(ExportImportTest, EachRefusalNamesTheLineAndWritesNothing)
     EXPECT_EQ(FileCount(), 2u);
 }
 
+TEST_F(ExportImportTest, DuplicatesInASortedFileEachNameTheFirstLine)
+{
+    Write("in.txt", "A\tx\nB\ty\nB\tz\nB\tw\nC\tv\nC\tu\n");
+    const ToolRun run = Run({"import", "--raw", "in.txt", "out.gxt"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "lexivane-gxt: in.txt: line 3: duplicate identifier \"B\", also line 2\n"
+                       "lexivane-gxt: in.txt: line 4: duplicate identifier \"B\", also line 2\n"
+                       "lexivane-gxt: in.txt: line 6: duplicate identifier \"C\", also line 5\n");
+    EXPECT_FALSE(Exists("out.gxt"));
+}
+
 TEST_F(ExportImportTest, EveryBadLineIsReportedBeforeRefusing)
 {
     Write("in.txt", "# lexivane-gxt text 1\n"

@@ -141,20 +141,23 @@ void AppendTextFormLine(std::string& out, std::string_view id, std::string_view 
 
 namespace {
 
-bool NeedsDecoding(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return byte == 0 || byte == '\\' || byte >= 0x80;
-}
+// The bytes a field holds as they are: all but 0, the backslash and those of UTF-8 sequences.
+constexpr std::array<bool, 256> TakenAsIs = [] {
+    std::array<bool, 256> table{};
+    for (int byte = 1; byte < 0x80; ++byte)
+        table[byte] = byte != '\\';
+    return table;
+}();
+
+bool IsTakenAsIs(char c) { return TakenAsIs[static_cast<unsigned char>(c)]; }
 
 // Hands the plain bytes from `from` to `bytes`; returns where the next byte that needs decoding
 // stands, or the field's size.
 template <typename Output>
 std::size_t PassPlain(std::string_view field, std::size_t from, Output& bytes)
 {
-    std::size_t at = from;
-    while (at < field.size() && !NeedsDecoding(field[at]))
-        ++at;
+    const auto plainEnd = std::find_if_not(field.begin() + from, field.end(), IsTakenAsIs);
+    const auto at = static_cast<std::size_t>(plainEnd - field.begin());
     bytes.append(field.data() + from, at - from);
     return at;
 }

@@ -2,8 +2,12 @@
 
 #include "ui/main_window.h"
 
+#include "ui/platform/interface_font.h"
+#include "ui/platform/qt_dialogs.h"
 #include "ui/test_editor_window.h"
 
+#include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 
 #include <functional>
@@ -18,6 +22,7 @@ using Ink = std::function<bool(QRgb)>;
 // Text on the editor's black ground; red on the window's grey.
 const Ink OnBlack = [](QRgb pixel) { return qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel))) > 64; };
 const Ink Red = [](QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 130 && qBlue(pixel) < 130; };
+const Ink Dark = [](QRgb pixel) { return qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel))) < 200; };
 
 struct Band {
     int top;
@@ -130,6 +135,38 @@ private slots:
             pictures[i] = w().lblWarning->grab().toImage();
         }
         checkWholeLetters(pictures[0], pictures[1], Red, 2);
+    }
+
+    void messageBoxDrawsAccentsWhole_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("message") << false;
+        QTest::newRow("question") << true;
+    }
+
+    // In the program's font, as every box shows it.
+    void messageBoxDrawsAccentsWhole()
+    {
+        QFETCH(bool, question);
+        const QFont shownFont = QApplication::font();
+        QApplication::setFont(interfaceFont());
+        const QString texts[2] = {Accented + QLatin1Char('\r') + Accented,
+                                  Plain + QLatin1Char('\r') + Plain};
+        QImage pictures[2];
+        for (int i = 0; i < 2; ++i) {
+            QMessageBox box;
+            if (question)
+                configureQuestionBox(box, {MessageIcon::Question, QStringLiteral("Bestätigen"),
+                                           texts[i], QStringLiteral("Ja"), QStringLiteral("Nein")});
+            else
+                configureMessageBox(box, {MessageIcon::Information, QStringLiteral("Information"),
+                                          texts[i]});
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            pictures[i] = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->grab().toImage();
+        }
+        QApplication::setFont(shownFont);
+        checkWholeLetters(pictures[0], pictures[1], Dark, 2);
     }
 
     // The sign for a carriage return is a glyph, not the box of a character no font has.

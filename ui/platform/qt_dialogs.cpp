@@ -1,12 +1,17 @@
 #include "ui/platform/qt_dialogs.h"
 
 #include "ui/platform/identifier_dialog.h"
+#include "ui/platform/whole_letters.h"
 
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace lexivane {
@@ -22,6 +27,27 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     case MessageIcon::None: break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The box's label lays out its selectable text in a document of its own, at the font's line
+// distance, which cuts the dots off "Ä": its lines get the height whole letters need.
+void setMessageText(QMessageBox& box, const QString& text)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shownText(text));
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr)
+        return;
+    // Measuring fills the document with the text.
+    label->sizeHint();
+    auto* document = label->findChild<QTextDocument*>();
+    if (document == nullptr)
+        return;
+    QTextCursor whole(document);
+    whole.select(QTextCursor::Document);
+    whole.mergeBlockFormat(wholeLetterBlockFormat(label->font()));
+    // Measured again, at the new height.
+    label->setWordWrap(label->wordWrap());
 }
 
 } // namespace
@@ -48,12 +74,18 @@ QStringList qtNameFilters(const QString& filter)
     return filters;
 }
 
+void configureMessageBox(QMessageBox& box, const Message& message)
+{
+    box.setIcon(qtIcon(message.icon));
+    box.setWindowTitle(message.caption);
+    setMessageText(box, message.text);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+}
+
 void QtDialogs::showMessage(QWidget* parent, const Message& box)
 {
-    QMessageBox dialog(qtIcon(box.icon), box.caption, shownText(box.text), QMessageBox::NoButton,
-                       parent);
-    dialog.setTextFormat(Qt::PlainText);
-    dialog.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QMessageBox dialog(parent);
+    configureMessageBox(dialog, box);
     dialog.exec();
 }
 
@@ -61,8 +93,7 @@ QPushButton* configureQuestionBox(QMessageBox& box, const Question& question)
 {
     box.setIcon(qtIcon(question.icon));
     box.setWindowTitle(question.caption);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(shownText(question.text));
+    setMessageText(box, question.text);
     QPushButton* yes = box.addButton(question.yes, QMessageBox::YesRole);
     QPushButton* no = box.addButton(question.no, QMessageBox::NoRole);
     box.setDefaultButton(no);

@@ -28,6 +28,9 @@ public:
 // the save dialog also a new name and asks before replacing a file.
 void configureFileDialog(QFileDialog& qtDialog, const FileDialog& dialog);
 
+// Gives a message box the message's caption, icon and text, and one OK button.
+void configureMessageBox(QMessageBox& box, const Message& message);
+
 // Gives a message box the question's caption, icon, text and two buttons, "no" being the
 // default and the escape: a stray Return does not take the risk. Returns the "yes" button.
 QPushButton* configureQuestionBox(QMessageBox& box, const Question& question);

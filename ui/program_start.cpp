@@ -10,12 +10,39 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace lexivane {
 namespace {
+
+// Runs `then` once, soon after `window` is first exposed: the window manager has placed it by
+// then, and a dialog centres over it where it stands. Goes with the window.
+class WhenExposed final : public QObject {
+public:
+    WhenExposed(QWindow* window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            // After the expose itself has been handled, the window painted.
+            QTimer::singleShot(0, watched, std::move(then_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
 
 // Prints the help, the version or the error; the exit code.
 int answerOnly(const CommandLine& commandLine)
@@ -53,9 +80,9 @@ int runLexivane(int argc, char** argv)
     TfrmAbout frmAbout(dialogs, &frmMain);
     frmMain.setAboutDialog(&frmAbout);
     frmMain.show();
-    // Once the window is up, so that the count message stands over it as after Open.
+    // Once the window is on the screen, so that the count message stands over it as after Open.
     if (!commandLine.file.isEmpty()) {
-        QTimer::singleShot(0, &frmMain, [&frmMain, &commandLine] {
+        new WhenExposed(frmMain.windowHandle(), [&frmMain, &commandLine] {
             frmMain.openFile(commandLine.file);
         });
     }

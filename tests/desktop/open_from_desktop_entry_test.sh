@@ -2,8 +2,9 @@
 # Installs the built programs into a prefix of their own and starts the editor as a file
 # manager's double click does: from the installed desktop entry, with a language file, under
 # a small window manager (openbox). Checks that the file's identifiers are listed, that the
-# installed character map was found although the working directory has none, and that the
-# window's class is the one the desktop entry names. Run it through run_on_xvfb.sh.
+# installed character map was found although the working directory has none, that the count
+# message stands over the window, and that the window's class is the one the desktop entry
+# names. Run it through run_on_xvfb.sh.
 # Usage: open_from_desktop_entry_test.sh --build BUILD-FOLDER --close-window HELPER
 #                                        [--screenshot PNG]
 # Exit status: 0 passed, 1 failed, 77 skipped (openbox, xdotool, xclip or gio missing).
@@ -96,6 +97,17 @@ count_message="$(await_window '^Information$')"
 main="$(await_window '^Lexivane - ')"
 if xdotool search --onlyvisible --name '^Lexivane v0.6$' >/dev/null 2>&1; then
   fail "an error box came up (the character map not found?)"
+fi
+# The count message stands over the window, as after Open, not where the window was before
+# the window manager placed it.
+eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/main_/')"
+eval "$(xdotool getwindowgeometry --shell "$count_message" | sed 's/^/count_/')"
+centre_x=$((count_X + count_WIDTH / 2))
+centre_y=$((count_Y + count_HEIGHT / 2))
+if [ "$centre_x" -lt "$main_X" ] || [ "$centre_x" -ge $((main_X + main_WIDTH)) ] \
+   || [ "$centre_y" -lt "$main_Y" ] || [ "$centre_y" -ge $((main_Y + main_HEIGHT)) ]; then
+  fail "the count message's centre $centre_x,$centre_y lies outside the window" \
+    "($main_WIDTH x $main_HEIGHT at $main_X,$main_Y)"
 fi
 xdotool windowactivate --sync "$count_message" key Return
 sleep 0.5

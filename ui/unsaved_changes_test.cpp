@@ -13,7 +13,7 @@ using lexivane::testing::GxtBytes;
 namespace {
 
 // Ways of picking another entry than the one shown.
-enum class Pick { Click, LookUp, Search };
+enum class Pick { Click, Drag, Key, LookUp, Search };
 
 const lexivane::testing::GxtEntryList TwoEntries = {{"ALPHA", "first"}, {"BETA", "second"}};
 
@@ -53,6 +53,8 @@ private:
     {
         switch (how) {
         case Pick::Click: e_->click(1); break;
+        case Pick::Drag: e_->drag(0, 1); break;
+        case Pick::Key: QTest::keyClick(w().lstID, Qt::Key_Down); break;
         case Pick::LookUp:
             w().txtQuick->selectAll();
             QTest::keyClicks(w().txtQuick, QStringLiteral("B"));
@@ -84,6 +86,8 @@ private slots:
         QTest::addColumn<int>("shownRow");
         QTest::addColumn<QString>("editor");
         for (const auto& [name, how] : {std::pair{"click", Pick::Click},
+                                        std::pair{"drag", Pick::Drag},
+                                        std::pair{"key", Pick::Key},
                                         std::pair{"look-up", Pick::LookUp},
                                         std::pair{"search", Pick::Search}}) {
             QTest::addRow("%s, yes applies", name)

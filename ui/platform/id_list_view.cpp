@@ -1,5 +1,6 @@
 #include "ui/platform/id_list_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
@@ -109,12 +110,25 @@ void IdListView::mouseReleaseEvent(QMouseEvent* event)
         emit userPicked();
 }
 
+void IdListView::keyPressEvent(QKeyEvent* event)
+{
+    movedByKey_ = false;
+    {
+        const QScopedValueRollback handled(keyHandled_, true);
+        QListView::keyPressEvent(event);
+    }
+    if (movedByKey_ && selectedRow() >= 0)
+        emit userPicked();
+}
+
 void IdListView::selectionMoved()
 {
     if (selectingByProgram_ || rowsChanging_ || selectedRow() < 0)
         return;
     if (mouseHeld_)
         movedWhileHeld_ = true;
+    else if (keyHandled_)
+        movedByKey_ = true;
     else
         emit userPicked();
 }

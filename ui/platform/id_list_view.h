@@ -33,6 +33,7 @@ protected:
                                                          const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void selectionMoved();
@@ -44,6 +45,10 @@ private:
     bool mouseHeld_ = false;
     bool movedWhileHeld_ = false;
     QPersistentModelIndex pressed_;
+    // While a key is handled: Qt selects the row it moves to twice over, and the pick is raised
+    // once, after both.
+    bool keyHandled_ = false;
+    bool movedByKey_ = false;
 };
 
 } // namespace lexivane

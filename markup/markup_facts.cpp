@@ -15,7 +15,7 @@ namespace {
 
 class FactsCollector {
 public:
-    void plainChar(char) {}
+    void plainText(std::string_view) {}
     void literal(std::string_view) {}
     void color(Color) {}
     void placeholder(char which) { facts.placeholders += which; }

@@ -11,6 +11,7 @@
 
 #include "markup/styled_text.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace lexivane::detail {
@@ -33,7 +34,7 @@ struct ScanEnd {
 };
 
 // Calls, in markup order:
-//   handler.plainChar(c)              a character of plain text
+//   handler.plainText(chars)          a run of plain text, up to the next "~"
 //   handler.literal(chars)            the characters of a tag shown as text
 //   handler.color(colour)             a colour letter of a tag
 //   handler.placeholder(c)            "1" or "a" of a tag
@@ -61,8 +62,9 @@ ScanEnd ScanMarkup(std::string_view markup, Handler& handler)
             continue;
         }
         if (c != '~') {
-            handler.plainChar(c);
-            ++i;
+            const std::size_t tilde = std::min(markup.find('~', i), markup.size());
+            handler.plainText(markup.substr(i, tilde - i));
+            i = tilde;
             continue;
         }
         if (lastTag == 'k') {

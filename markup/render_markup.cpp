@@ -14,12 +14,12 @@ class StyledBuilder {
 public:
     explicit StyledBuilder(std::size_t sizeHint) { styled_.reserve(sizeHint); }
 
-    void plainChar(char c) { styled_.push_back({c, color_, false, false}); }
-    void literal(std::string_view chars)
+    void plainText(std::string_view chars)
     {
         for (char c : chars)
-            plainChar(c);
+            styled_.push_back({c, color_, false, false});
     }
+    void literal(std::string_view chars) { plainText(chars); }
     void color(Color c) { color_ = c; }
     void placeholder(char which)
     {

@@ -1,6 +1,5 @@
 #include "tools/markup_problems.h"
 
-#include "markup/markup_facts.h"
 #include "tools/text_form.h"
 
 namespace lexivane {
@@ -13,13 +12,18 @@ void FindMarkupProblems(std::string_view markup, std::u16string_view units, std:
     if (facts.keyTagWithoutName)
         problems.push_back({"key-without-name", "key tag without a name"});
     for (std::size_t k = 0; k < facts.keyNames.size(); ++k) {
-        const std::string& name = facts.keyNames[k];
-        if (IsKnownKeyName(name))
+        if (IsKnownKeyName(facts.keyNames[k]))
             continue;
         std::string message = "unknown key name \"";
-        AppendTextFormField(message, name, units.empty() ? units : units.substr(facts.keyNameStarts[k], name.size()));
+        AppendKeyName(message, facts, k, units);
         problems.push_back({"unknown-key", message + "\""});
     }
+}
+
+void AppendKeyName(std::string& out, const MarkupFacts& facts, std::size_t k, std::u16string_view units)
+{
+    const std::string& name = facts.keyNames[k];
+    AppendTextFormField(out, name, units.empty() ? units : units.substr(facts.keyNameStarts[k], name.size()));
 }
 
 } // namespace lexivane

@@ -1,6 +1,7 @@
 #include "tools/translation_problems.h"
 
 #include "markup/markup_facts.h"
+#include "tools/markup_problems.h"
 #include "tools/text_form.h"
 
 #include <algorithm>
@@ -40,11 +41,8 @@ std::string PlaceholderList(const std::string& placeholders)
 std::vector<std::string> KeyNames(const MarkupFacts& facts, std::u16string_view units)
 {
     std::vector<std::string> names(facts.keyNames.size());
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        const std::string& name = facts.keyNames[k];
-        AppendTextFormField(names[k], name,
-                            units.empty() ? units : units.substr(facts.keyNameStarts[k], name.size()));
-    }
+    for (std::size_t k = 0; k < names.size(); ++k)
+        AppendKeyName(names[k], facts, k, units);
     return names;
 }
 

@@ -29,6 +29,8 @@ int CheckFile(const std::string& file, bool mapped, FindingFormat format, std::s
     for (std::size_t k = 0; k < parsed.entries.size(); ++k) {
         const ParsedEntry& entry = parsed.entries[k];
         FindMarkupProblems(ToDisplay(entry.Text, mapped, buffer), entry.units, problems[k]);
+        if (problems[k].empty())
+            continue;
         id.clear();
         AppendTextFormField(id, entry.ID);
         for (Problem& problem : problems[k])

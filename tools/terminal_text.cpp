@@ -2,7 +2,6 @@
 
 #include "lang/entry_table.h"
 #include "lang/message_text.h"
-#include "tools/text_form.h"
 
 #include <algorithm>
 

@@ -16,6 +16,7 @@
 #include "ui/platform/qt_dialogs.h"
 #include "ui/rich_text_bridge.h"
 
+#include <QScopedValueRollback>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -181,10 +182,8 @@ void TfrmMain::cmbColorChange(QObject*)
 
 void TfrmMain::UpdateRTF()
 {
-    const bool outer = rendering_;
-    rendering_ = true;
+    const QScopedValueRollback rendering(rendering_, true);
     showStyledText(*rtfMain, RenderMarkup(memoChars(*memRAW)));
-    rendering_ = outer;
 }
 
 bool TfrmMain::UpdateRAW(const std::function<bool(const std::string& markup)>& accept)

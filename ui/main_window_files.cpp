@@ -100,10 +100,7 @@ void TfrmMain::loadFile(const QString& fileName)
     {
         BusyCursor busy;
         lstIDItems_->clear();
-        memRAW->setPlainText(QString());
-        UpdateRTF();
-        shownRow_ = -1;
-        editPending_ = false;
+        showStoredText(-1);
         unsavedChanges_ = false;
         sortingOffered_ = false;
         std::vector<std::string> ids;

@@ -2,13 +2,9 @@
 # checks before the start, a working folder $work removed at exit (the editor of
 # $program_pid ended if it still runs), fail MESSAGE, and the steps every test takes.
 
-for tool in xdotool xmodmap; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (scripts/install-deps test installs it)"
-    exit 77
-  fi
-done
-[ -n "${DISPLAY:-}" ] || { echo "error: no DISPLAY; run through run_on_xvfb.sh" >&2; exit 2; }
+# shellcheck source=await_window.sh
+source "$(dirname "${BASH_SOURCE[0]}")/await_window.sh"
+require_x_session xdotool xmodmap
 
 work="$(mktemp -d)"
 program_pid=""
@@ -26,8 +22,6 @@ fail() {
   exit 1
 }
 
-# shellcheck source=await_window.sh
-source "$(dirname "${BASH_SOURCE[0]}")/await_window.sh"
 # shellcheck source=xdotool_input.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xdotool_input.sh"
 

@@ -21,13 +21,9 @@ while [ $# -gt 0 ]; do
   shift 2
 done
 
-for tool in openbox xdotool xclip xprop gio; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (scripts/install-deps test installs it)"
-    exit 77
-  fi
-done
-[ -n "${DISPLAY:-}" ] || { echo "error: no DISPLAY; run through run_on_xvfb.sh" >&2; exit 2; }
+# shellcheck source=await_window.sh
+source "$(dirname "$0")/await_window.sh"
+require_x_session openbox xdotool xclip xprop gio
 
 work="$(mktemp -d)"
 wm_pid=""
@@ -47,9 +43,6 @@ fail() {
   [ -s "$work/launch.log" ] && { echo "--- the launch's output:" >&2; cat "$work/launch.log" >&2; }
   exit 1
 }
-
-# shellcheck source=await_window.sh
-source "$(dirname "$0")/await_window.sh"
 
 # What the control under the click holds: selected whole and copied to the clipboard. The
 # clipboard holds a mark before, so that the copy is awaited rather than a step before it read.

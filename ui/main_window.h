@@ -9,6 +9,7 @@
 #include "ui/platform/messages.h"
 #include "ui_main_window.h"
 
+#include <QPersistentModelIndex>
 #include <QWidget>
 
 class QMenu;
@@ -117,6 +118,9 @@ private:
     bool storeEdit(int row);
     // Shows item `row`'s stored text again (none for -1).
     void showStoredText(int row);
+    // The row of the item the editor holds, -1 for none.
+    int shownRow() const { return shown_.isValid() ? shown_.row() : -1; }
+    void setShownRow(int row) { shown_ = lstIDItems_->index(row); }
     // Writes the table through the save dialog; true when the file was written.
     bool saveTable();
     // Whether the editor may show item `row` in place of the one it shows.
@@ -166,8 +170,9 @@ private:
     bool censusRunning_ = false;
     // Whether Save has asked to sort the file opened last.
     bool sortingOffered_ = false;
-    // The list item whose text the editor holds, -1 for none.
-    int shownRow_ = -1;
+    // The list item whose text the editor holds; it follows its item when rows come, go or
+    // move, and is lost with the item or a reset.
+    QPersistentModelIndex shown_;
     bool editPending_ = false;
     bool unsavedChanges_ = false;
     // While the program itself puts text into the editor: no edit of the user's.

@@ -13,14 +13,14 @@ namespace lexivane {
 
 bool TfrmMain::settlePendingEdit()
 {
-    if (!editPending_ || shownRow_ < 0)
+    if (!editPending_ || shownRow() < 0)
         return true;
-    const QString id = fromCp1252(lstIDItems_->id(shownRow_));
+    const QString id = fromCp1252(lstIDItems_->id(shownRow()));
     const QString question =
         InInterfaceLanguage("Die Änderung an %s übernehmen?", "Apply the change to %s?");
     switch (askYesNoCancel(dialogs_, this, QString(question).replace(QLatin1String("%s"), id))) {
-    case Answer::Yes: return storeEdit(shownRow_);
-    case Answer::No: showStoredText(shownRow_); return true;
+    case Answer::Yes: return storeEdit(shownRow());
+    case Answer::No: showStoredText(shownRow()); return true;
     case Answer::Cancel: break;
     }
     return false;
@@ -43,10 +43,10 @@ bool TfrmMain::settleUnsavedChanges()
 
 bool TfrmMain::mayShowInstead(int row)
 {
-    if (!editPending_ || shownRow_ < 0 || row < 0)
+    if (!editPending_ || shownRow() < 0 || row < 0)
         return true;
     // Showing the same entry again would only drop the edit.
-    return row != shownRow_ && settlePendingEdit();
+    return row != shownRow() && settlePendingEdit();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)

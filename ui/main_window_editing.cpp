@@ -72,7 +72,7 @@ void TfrmMain::lstIDClick(QObject* Sender)
 {
     // The list has moved already; it goes back to the entry the editor keeps.
     if (!mayShowInstead(lstID->selectedRow())) {
-        lstID->selectRow(shownRow_);
+        lstID->selectRow(shownRow());
         return;
     }
     if (Sender == lstID) {
@@ -89,7 +89,7 @@ void TfrmMain::lstIDClick(QObject* Sender)
     rtfMain->setReadOnly(kept);
     setMemoChars(*memRAW, text);
     UpdateRTF();
-    shownRow_ = row;
+    setShownRow(row);
     editPending_ = false;
     cmdApply->setEnabled(false);
     if (Sender == lstID && (contains(text, "~1~") || contains(text, "~a~")))
@@ -146,7 +146,7 @@ void TfrmMain::showStoredText(int row)
 {
     setMemoChars(*memRAW, displayTextOfRow(row));
     UpdateRTF();
-    shownRow_ = row;
+    setShownRow(row);
     editPending_ = false;
 }
 

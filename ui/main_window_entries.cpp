@@ -26,18 +26,6 @@ int rowOfSlot(std::int32_t slot)
     return slot - 1;
 }
 
-// Where item `row` stands once item `from` has moved to `to`.
-int rowAfterMove(int row, int from, int to)
-{
-    if (row == from)
-        return to;
-    if (from < row && row <= to)
-        return row - 1;
-    if (to <= row && row < from)
-        return row + 1;
-    return row;
-}
-
 } // namespace
 
 void TfrmMain::designEntryCommands()
@@ -100,8 +88,6 @@ void TfrmMain::actNewEntryTriggered(QObject*)
     const int row = rowOfSlot(InsertEntry(*id));
     lstIDItems_->insertId(row, *id);
     noteTableChanged();
-    if (shownRow_ >= row)
-        ++shownRow_;
     showEntryAt(row);
 }
 
@@ -115,13 +101,11 @@ void TfrmMain::actRenameEntryTriggered(QObject*)
     const std::optional<std::string> id = askEntryIdentifier(RenameEntryCaption(), old, slot);
     if (!id || *id == old)
         return;
+    const bool wasShown = shownRow() == row;
     const int newRow = rowOfSlot(RenameEntry(slot, *id));
     lstIDItems_->renameId(row, newRow, *id);
     noteTableChanged();
     // The entry keeps its text, and the editor an edit of it not yet applied.
-    const bool wasShown = shownRow_ == row;
-    if (shownRow_ >= 0)
-        shownRow_ = rowAfterMove(shownRow_, row, newRow);
     if (wasShown)
         selectQuietly(newRow);
     else
@@ -134,7 +118,7 @@ void TfrmMain::actDeleteEntryTriggered(QObject*)
     if (row < 0)
         return;
     // Another entry takes the editor's place; an edit of the deleted one goes with it.
-    if (shownRow_ != row && !settlePendingEdit())
+    if (shownRow() != row && !settlePendingEdit())
         return;
     if (!askWarningQuestion(dialogs_, this, DeleteEntryQuestion(fromCp1252(lstIDItems_->id(row)))))
         return;
@@ -142,7 +126,6 @@ void TfrmMain::actDeleteEntryTriggered(QObject*)
     lstIDItems_->removeId(row);
     noteTableChanged();
     editPending_ = false;
-    shownRow_ = -1;
     showEntryAt(std::min(row, static_cast<int>(EntryCount) - 1));
 }
 
@@ -206,6 +189,7 @@ void TfrmMain::offerSorting()
     if (!askWarningQuestion(dialogs_, this, SortBeforeSaveQuestion()))
         return;
     const int selected = lstID->selectedRow();
+    const int shown = shownRow();
     const std::vector<std::int32_t> newSlot = SortByteWise();
     std::vector<std::string> ids;
     ids.reserve(static_cast<std::size_t>(EntryCount));
@@ -217,7 +201,7 @@ void TfrmMain::offerSorting()
         return row < 0 ? -1 : rowOfSlot(newSlot[static_cast<std::size_t>(slotOfRow(row))]);
     };
     // The editor keeps its entry, and an edit of it not yet applied.
-    shownRow_ = movedRow(shownRow_);
+    setShownRow(movedRow(shown));
     lstID->selectRow(movedRow(selected));
 }
 

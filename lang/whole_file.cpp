@@ -43,11 +43,11 @@ std::size_t ReadSome(int fd, char* into, std::size_t room)
     return static_cast<std::size_t>(got);
 }
 
-// Up to `count` bytes, fewer only at the end of the file.
-std::string ReadUpTo(int fd, std::size_t count)
+// Reads straight into `bytes` until it holds `count` bytes; false when the file ends first.
+bool FillTo(int fd, std::string& bytes, std::size_t count)
 {
-    std::string bytes(count, '\0');
-    std::size_t have = 0;
+    std::size_t have = bytes.size();
+    bytes.resize(count);
     while (have < count) {
         const std::size_t got = ReadSome(fd, bytes.data() + have, count - have);
         if (got == 0) {
@@ -56,6 +56,14 @@ std::string ReadUpTo(int fd, std::size_t count)
         have += got;
     }
     bytes.resize(have);
+    return have == count;
+}
+
+// Up to `count` bytes, fewer only at the end of the file.
+std::string ReadUpTo(int fd, std::size_t count)
+{
+    std::string bytes;
+    FillTo(fd, bytes, count);
     return bytes;
 }
 
@@ -75,21 +83,8 @@ void Grow(std::string& bytes, std::size_t size)
 std::string ReadToEnd(int fd, std::string bytes, std::size_t expected)
 {
     constexpr std::size_t most = MaxInputSize + 1;
-    if (expected > bytes.size()) {
-        std::size_t have = bytes.size();
-        bytes.resize(std::min(expected, most));
-        while (have < bytes.size()) {
-            const std::size_t got = ReadSome(fd, bytes.data() + have, bytes.size() - have);
-            if (got == 0) {
-                break;
-            }
-            have += got;
-        }
-        const bool endedEarly = have < bytes.size();
-        bytes.resize(have);
-        if (endedEarly) {
-            return bytes;
-        }
+    if (expected > bytes.size() && !FillTo(fd, bytes, std::min(expected, most))) {
+        return bytes;
     }
     char chunk[65536];
     while (bytes.size() < most) {

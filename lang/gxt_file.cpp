@@ -26,10 +26,7 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, std::vector<std::st
     for (const GxtEntryView& entry : view.entries) {
         TData& data = Entries[slot++];
         data.ID = entry.id();
-        data.Text.resize(entry.unitCount);
-        const std::int32_t wide = DecodeText(entry, data.Text.data());
-        result.wideUnits += wide;
-        data.Units = wide > 0 ? TextUnits(entry) : std::u16string();
+        result.wideUnits += DecodeKeptText(entry, data.Text, data.Units);
         idList.push_back(data.ID);
     }
     EntryCount = static_cast<std::int32_t>(view.entries.size());

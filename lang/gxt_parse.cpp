@@ -20,10 +20,7 @@ ParsedGxt ParseGxtView(const GxtView& view)
         ParsedEntry& entry = result.entries[k];
         entry.ID = from.id();
         entry.idHasHiddenBytes = from.idHasHiddenBytes;
-        entry.Text.resize(from.unitCount);
-        entry.wideUnits = DecodeText(from, entry.Text.data());
-        if (entry.wideUnits > 0)
-            entry.units = TextUnits(from);
+        entry.wideUnits = DecodeKeptText(from, entry.Text, entry.units);
     }
     return result;
 }

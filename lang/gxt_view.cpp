@@ -168,8 +168,8 @@ char16_t UnitAt(const GxtEntryView& entry, std::size_t i)
     return static_cast<char16_t>(low | (high << 8));
 }
 
-} // namespace
-
+// Writes the text's byte text to `out` (room for unitCount bytes): each unit up to 255 as its
+// byte, each above 255 as WideUnitStandIn. Returns how many units were above 255.
 std::int32_t DecodeText(const GxtEntryView& entry, char* out)
 {
     // Local copies: `out` may alias the entry as far as the compiler knows.
@@ -189,6 +189,20 @@ std::u16string TextUnits(const GxtEntryView& entry)
     for (std::size_t i = 0; i < entry.unitCount; ++i)
         units[i] = UnitAt(entry, i);
     return units;
+}
+
+} // namespace
+
+std::int32_t DecodeKeptText(const GxtEntryView& entry, std::string& text, std::u16string& units)
+{
+    text.resize(entry.unitCount);
+    // The decoding counts the units above 255, so a text without any is read once.
+    const std::int32_t wide = DecodeText(entry, text.data());
+    if (wide > 0)
+        units = TextUnits(entry);
+    else
+        units.clear();
+    return wide;
 }
 
 } // namespace lexivane

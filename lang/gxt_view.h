@@ -60,11 +60,9 @@ inline char TextByteOfUnit(const char* unit)
     return high != 0 ? WideUnitStandIn : low;
 }
 
-// Writes the text's byte text to `out` (room for unitCount bytes): each unit up to 255 as its
-// byte, each above 255 as WideUnitStandIn. Returns how many units were above 255.
-std::int32_t DecodeText(const GxtEntryView& entry, char* out);
-
-// The text's units.
-std::u16string TextUnits(const GxtEntryView& entry);
+// The text as the table keeps it: its byte text in `text` (each unit up to 255 as its byte, each
+// above 255 as WideUnitStandIn) and, when a unit is above 255, every unit in `units`, which is
+// emptied otherwise. Returns how many units were above 255.
+std::int32_t DecodeKeptText(const GxtEntryView& entry, std::string& text, std::u16string& units);
 
 } // namespace lexivane

@@ -27,12 +27,7 @@ bool ViewInputFile(const std::string& path, InputFile& input)
 
 std::string_view FileText(const GxtEntryView& entry, std::string& buffer, std::u16string& units)
 {
-    buffer.resize(entry.unitCount);
-    // The decoding counts the units above 255, so a text without any is read once.
-    if (DecodeText(entry, buffer.data()) > 0)
-        units = TextUnits(entry);
-    else
-        units.clear();
+    DecodeKeptText(entry, buffer, units);
     return buffer;
 }
 

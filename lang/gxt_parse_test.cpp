@@ -14,6 +14,7 @@ namespace {
 using testing::GxtBytes;
 using testing::IdField;
 using testing::Le32;
+using testing::UnitBytes;
 using testing::Units;
 
 const std::string kTkeyMissing = "Ungültige Sprachdatei!\r\rTKEY nicht gefunden!";
@@ -87,17 +88,6 @@ TEST(ParseGxt, IdentifierEndsAtTheFirstZeroByteOfItsField)
         EXPECT_EQ(parsed.entries[0].ID, c.id);
         EXPECT_EQ(parsed.entries[0].idHasHiddenBytes, c.hidden) << c.id;
     }
-}
-
-// Units as file bytes, little-endian, without an ending unit.
-std::string UnitBytes(const std::u16string& units)
-{
-    std::string bytes;
-    for (char16_t u : units) {
-        bytes += static_cast<char>(u & 0xFF);
-        bytes += static_cast<char>(u >> 8);
-    }
-    return bytes;
 }
 
 TEST(ParseGxt, TextEndsAtTheUnitZeroAndKeepsUnitsAbove255)

@@ -53,6 +53,17 @@ inline std::string GxtBytes(const GxtEntryList& entries)
            + Le32(static_cast<std::int64_t>(texts.size())) + texts;
 }
 
+// Units as file bytes, little-endian, without an ending unit.
+inline std::string UnitBytes(const std::u16string& units)
+{
+    std::string bytes;
+    for (char16_t u : units) {
+        bytes += static_cast<char>(u & 0xFF);
+        bytes += static_cast<char>(u >> 8);
+    }
+    return bytes;
+}
+
 // Entries given unit by unit, for texts with units above 255.
 using GxtUnitList = std::vector<std::pair<std::string, std::u16string>>;
 
@@ -65,11 +76,7 @@ inline std::string GxtBytesTextsReversed(const GxtUnitList& entries)
     std::vector<std::int64_t> offsets(entries.size());
     for (std::size_t k = entries.size(); k-- > 0;) {
         offsets[k] = static_cast<std::int64_t>(texts.size());
-        for (char16_t u : entries[k].second) {
-            texts += static_cast<char>(u & 0xFF);
-            texts += static_cast<char>(u >> 8);
-        }
-        texts += std::string(2, '\0');
+        texts += UnitBytes(entries[k].second) + std::string(2, '\0');
     }
     for (std::size_t k = 0; k < entries.size(); ++k)
         keys += Le32(offsets[k]) + IdField(entries[k].first);

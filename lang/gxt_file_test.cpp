@@ -31,16 +31,6 @@ protected:
     void SetUp() override { testing::ClearEntryTable(); }
     void TearDown() override { testing::ClearEntryTable(); }
 
-    std::vector<std::string> folderContents() const
-    {
-        std::vector<std::string> names;
-        for (const auto& item : fs::directory_iterator(dir.path())) {
-            names.push_back(item.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     testing::TempDir dir;
 };
 
@@ -361,7 +351,7 @@ TEST_F(GxtFileTest, SaveReplacesAnExistingFileAndKeepsItsPermissions)
     SaveGxtFile(path);
     EXPECT_EQ(ReadBytes(path), GxtBytes({{"NEW", "text"}}));
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(folderContents(), std::vector<std::string>{"keep.gxt"});
+    EXPECT_EQ(testing::FolderContents(dir.path()), std::vector<std::string>{"keep.gxt"});
 }
 
 TEST_F(GxtFileTest, NewFileGetsTheUsualPermissions)
@@ -418,7 +408,7 @@ TEST_F(GxtFileTest, SaveIntoAPipeStreamsToItsReaderAndRefusesWhenThereIsNone)
     struct stat info {};
     ASSERT_EQ(::lstat(pipe.c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
-    EXPECT_EQ(folderContents(), std::vector<std::string>{"pipe.gxt"});
+    EXPECT_EQ(testing::FolderContents(dir.path()), std::vector<std::string>{"pipe.gxt"});
 }
 
 TEST_F(GxtFileTest, SaveOntoAFolderFailsAndLeavesNoTemporary)
@@ -435,7 +425,7 @@ TEST_F(GxtFileTest, SaveOntoAFolderFailsAndLeavesNoTemporary)
     }
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(ReadBytes(target / "inside"), "x");
-    EXPECT_EQ(folderContents(), std::vector<std::string>{"folder.gxt"});
+    EXPECT_EQ(testing::FolderContents(dir.path()), std::vector<std::string>{"folder.gxt"});
 }
 
 TEST_F(GxtFileTest, SaveIntoAMissingFolderFails)
@@ -448,7 +438,7 @@ TEST_F(GxtFileTest, SaveIntoAMissingFolderFails)
         EXPECT_EQ(e.path(), (dir / "no" / "such.gxt").string());
         EXPECT_EQ(e.reason(), FailureReason::FolderMissing);
     }
-    EXPECT_TRUE(folderContents().empty());
+    EXPECT_TRUE(testing::FolderContents(dir.path()).empty());
 }
 
 TEST_F(GxtFileTest, SaveThatFailsWhileWritingLeavesTheTargetExactlyAsItWas)
@@ -462,7 +452,7 @@ TEST_F(GxtFileTest, SaveThatFailsWhileWritingLeavesTheTargetExactlyAsItWas)
         EXPECT_THROW(SaveGxtFile(path), InOutError);
     }
     EXPECT_EQ(ReadBytes(path), original);
-    EXPECT_EQ(folderContents(), std::vector<std::string>{"only-copy.gxt"});
+    EXPECT_EQ(testing::FolderContents(dir.path()), std::vector<std::string>{"only-copy.gxt"});
 }
 
 // Saves `path` in a child without privileges: "saved", or the error's code and message.
@@ -492,7 +482,7 @@ TEST_F(GxtFileTest, ReadOnlyTargetIsNotReplaced)
         EXPECT_EQ(UnprivilegedSave(path), "5 Dateizugriff verweigert | " + path.string());
         fs::permissions(dir.path(), fs::perms::owner_all);
         EXPECT_EQ(ReadBytes(path), "original");
-        EXPECT_EQ(folderContents(), std::vector<std::string>{"readonly.gxt"});
+        EXPECT_EQ(testing::FolderContents(dir.path()), std::vector<std::string>{"readonly.gxt"});
         fs::remove(path);
     }
 }
@@ -516,7 +506,7 @@ TEST_F(GxtFileTest, SaveInAReadOnlyFolderWritesTheWritableFileInPlace)
     ASSERT_EQ(::stat(path.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mode, before.st_mode);
-    EXPECT_EQ(folderContents(), std::vector<std::string>{"target.gxt"});
+    EXPECT_EQ(testing::FolderContents(dir.path()), std::vector<std::string>{"target.gxt"});
 }
 
 TEST_F(GxtFileTest, NewFileInAReadOnlyFolderIsAccessDenied)
@@ -525,7 +515,7 @@ TEST_F(GxtFileTest, NewFileInAReadOnlyFolderIsAccessDenied)
                                     | fs::perms::others_exec);
     EXPECT_EQ(UnprivilegedSave(dir / "new.gxt"), "5 Dateizugriff verweigert | " + (dir / "new.gxt").string());
     fs::permissions(dir.path(), fs::perms::owner_all);
-    EXPECT_TRUE(folderContents().empty());
+    EXPECT_TRUE(testing::FolderContents(dir.path()).empty());
 }
 
 } // namespace

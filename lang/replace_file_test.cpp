@@ -22,18 +22,10 @@ namespace lexivane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FolderContents;
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
-
-std::vector<std::string> Contents(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& item : fs::directory_iterator(folder))
-        names.push_back(item.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 struct stat Lstat(const fs::path& path)
 {
@@ -116,7 +108,7 @@ TEST_P(SavedLayout, EveryNameShowsTheNewContentAndLinksStayLinks)
 {
     TempDir dir;
     GetParam().make(dir);
-    const std::vector<std::string> before = Contents(dir.path());
+    const std::vector<std::string> before = FolderContents(dir.path());
     std::vector<struct stat> kinds;
     for (const std::string& name : before)
         kinds.push_back(Lstat(dir / name));
@@ -125,7 +117,7 @@ TEST_P(SavedLayout, EveryNameShowsTheNewContentAndLinksStayLinks)
 
     for (const char* name : GetParam().showingTheContent)
         EXPECT_EQ(ReadBytes(dir / name), "new content") << name;
-    ASSERT_EQ(Contents(dir.path()), before);
+    ASSERT_EQ(FolderContents(dir.path()), before);
     for (std::size_t i = 0; i < before.size(); ++i) {
         SCOPED_TRACE(before[i]);
         const struct stat now = Lstat(dir / before[i]);
@@ -141,7 +133,7 @@ TEST_P(SavedLayout, AFailureWhileProducingKeepsEveryNameAsItWas)
 {
     TempDir dir;
     GetParam().make(dir);
-    const std::vector<std::string> before = Contents(dir.path());
+    const std::vector<std::string> before = FolderContents(dir.path());
     EXPECT_THROW(ReplaceFileSafely(dir / GetParam().savedTo,
                                    [](const ByteSink& sink) {
                                        sink("half");
@@ -150,7 +142,7 @@ TEST_P(SavedLayout, AFailureWhileProducingKeepsEveryNameAsItWas)
                  InOutError);
     for (const char* name : GetParam().showingTheContent)
         EXPECT_EQ(ReadBytes(dir / name), "old") << name;
-    EXPECT_EQ(Contents(dir.path()), before);
+    EXPECT_EQ(FolderContents(dir.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SavedLayout, ::testing::ValuesIn(Layouts),
@@ -160,7 +152,7 @@ TEST_P(SavedLayout, ADiskThatTakesTooLittleKeepsEveryNameAsItWas)
 {
     TempDir dir;
     GetParam().make(dir);
-    const std::vector<std::string> before = Contents(dir.path());
+    const std::vector<std::string> before = FolderContents(dir.path());
     {
         const testing::FileSizeLimit limit(4096);
         const auto error = SaveError(dir / GetParam().savedTo, std::string(100000, 'n'));
@@ -169,7 +161,7 @@ TEST_P(SavedLayout, ADiskThatTakesTooLittleKeepsEveryNameAsItWas)
     }
     for (const char* name : GetParam().showingTheContent)
         EXPECT_TRUE(ReadBytes(dir / name) == "old") << name;
-    EXPECT_EQ(Contents(dir.path()), before);
+    EXPECT_EQ(FolderContents(dir.path()), before);
 }
 
 TEST(ReplaceFileSafelyTest, ALinkIntoAnotherFolderIsSavedBesideTheFileItPointsTo)
@@ -182,8 +174,8 @@ TEST(ReplaceFileSafelyTest, ALinkIntoAnotherFolderIsSavedBesideTheFileItPointsTo
     ReplaceFileSafely(dir / "links" / "link.gxt", "new");
     EXPECT_EQ(fs::read_symlink(dir / "links" / "link.gxt"), "../files/real.gxt");
     EXPECT_EQ(ReadBytes(dir / "files" / "real.gxt"), "new");
-    EXPECT_EQ(Contents(dir / "files"), std::vector<std::string>{"real.gxt"});
-    EXPECT_EQ(Contents(dir / "links"), std::vector<std::string>{"link.gxt"});
+    EXPECT_EQ(FolderContents(dir / "files"), std::vector<std::string>{"real.gxt"});
+    EXPECT_EQ(FolderContents(dir / "links"), std::vector<std::string>{"link.gxt"});
 }
 
 TEST(ReplaceFileSafelyTest, AFifoGetsTheBytesAsTheyComeAndStaysAFifo)
@@ -203,7 +195,7 @@ TEST(ReplaceFileSafelyTest, AFifoGetsTheBytesAsTheyComeAndStaysAFifo)
         EXPECT_EQ(received, "streamed text");
         EXPECT_TRUE(S_ISFIFO(Lstat(dir / "pipe").st_mode));
         EXPECT_TRUE(fs::is_symlink(dir / "link"));
-        EXPECT_EQ(Contents(dir.path()), (std::vector<std::string>{"link", "pipe"}));
+        EXPECT_EQ(FolderContents(dir.path()), (std::vector<std::string>{"link", "pipe"}));
     }
 }
 
@@ -250,7 +242,7 @@ TEST(ReplaceFileSafelyTest, DeviceNodesAreWrittenAndStayDevices)
         EXPECT_TRUE(S_ISCHR(after.st_mode));
         EXPECT_EQ(after.st_rdev, makedev(1, c.minor));
     }
-    EXPECT_LE(Contents(dir.path()).size(), 2u);
+    EXPECT_LE(FolderContents(dir.path()).size(), 2u);
 }
 
 TEST(ReplaceFileSafelyTest, RefusalsNameThePathAndThePlainReasonAndCreateNothing)
@@ -262,7 +254,7 @@ TEST(ReplaceFileSafelyTest, RefusalsNameThePathAndThePlainReasonAndCreateNothing
     fs::create_symlink("loop-b", dir / "loop-a");
     fs::create_symlink("loop-a", dir / "loop-b");
     fs::create_symlink("self", dir / "self");
-    const std::vector<std::string> before = Contents(dir.path());
+    const std::vector<std::string> before = FolderContents(dir.path());
     struct Case {
         std::string target;
         std::string outcome;  // without the path, which is always the target
@@ -281,7 +273,7 @@ TEST(ReplaceFileSafelyTest, RefusalsNameThePathAndThePlainReasonAndCreateNothing
         expected.insert(expected.find(" | ") + 3, (dir / c.target).string() + " | ");
         EXPECT_EQ(Described(SaveError(dir / c.target, "new")), expected);
     }
-    EXPECT_EQ(Contents(dir.path()), before);
+    EXPECT_EQ(FolderContents(dir.path()), before);
     EXPECT_EQ(ReadBytes(dir / "plain"), "kept");
     EXPECT_EQ(fs::read_symlink(dir / "dangling.gxt"), "missing.gxt");
     EXPECT_TRUE(fs::is_empty(dir / "folder.gxt"));
@@ -326,7 +318,7 @@ TEST(ReplaceFileSafelyTest, WhereTheOwnerCannotBeKeptSetuidAndSetgidAreDropped)
     EXPECT_EQ(after.st_uid, testing::NobodyId);
     EXPECT_EQ(after.st_mode & 07777, 0777u);
     EXPECT_EQ(ReadBytes(path), "new");
-    EXPECT_EQ(Contents(dir.path()), std::vector<std::string>{"shared"});
+    EXPECT_EQ(FolderContents(dir.path()), std::vector<std::string>{"shared"});
 }
 
 TEST(ReplaceFileSafelyTest, TheLongestNamesAreSavedAndReplaced)
@@ -338,7 +330,7 @@ TEST(ReplaceFileSafelyTest, TheLongestNamesAreSavedAndReplaced)
         ReplaceFileSafely(dir / name, "first");
         ReplaceFileSafely(dir / name, "second");
         EXPECT_EQ(ReadBytes(dir / name), "second");
-        EXPECT_EQ(Contents(dir.path()), std::vector<std::string>{name});
+        EXPECT_EQ(FolderContents(dir.path()), std::vector<std::string>{name});
         fs::remove(dir / name);
     }
 }
@@ -356,8 +348,8 @@ TEST(ReplaceFileSafelyTest, AFolderRenamedMidSaveKeepsTheFileAndNoTemporary)
             fs::rename(dir / "before", dir / "after");
             sink("on");
         });
-        EXPECT_EQ(Contents(dir.path()), std::vector<std::string>{"after"});
-        EXPECT_EQ(Contents(dir / "after"), std::vector<std::string>{"out"});
+        EXPECT_EQ(FolderContents(dir.path()), std::vector<std::string>{"after"});
+        EXPECT_EQ(FolderContents(dir / "after"), std::vector<std::string>{"out"});
         EXPECT_EQ(ReadBytes(dir / "after" / "out"), "written on");
     }
 }
@@ -384,7 +376,7 @@ TEST(ReplaceFileSafelyTest, ASaveRemovesTheCopiesKilledSavesLeftAndNothingElse)
     std::vector<std::string> expected = kept;
     expected.push_back("target.gxt");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Contents(dir.path()), expected);
+    EXPECT_EQ(FolderContents(dir.path()), expected);
     for (const std::string& name : kept)
         EXPECT_EQ(ReadBytes(dir / name), "keep") << name;
 }
@@ -409,7 +401,7 @@ TEST(ReplaceFileSafelyTest, WithoutUnnamedFilesTheHiddenTemporaryNeverStays)
             } catch (const InOutError&) {
                 seen += "refused;";
             }
-            for (const std::string& name : Contents(dir.path()))
+            for (const std::string& name : FolderContents(dir.path()))
                 seen += name + "=" + ReadBytes(dir / name) + ";";
             return seen;
         },

@@ -1,8 +1,9 @@
 #pragma once
 
 // Tests only: a fresh folder under the system's temporary folder, removed with its
-// contents at the end of the scope, and whole-file helpers for fixtures.
+// contents at the end of the scope, and whole-file and folder helpers for fixtures.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lexivane::testing {
 
@@ -47,6 +49,16 @@ inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes
     if (!out) {
         throw std::runtime_error("cannot write " + path.string());
     }
+}
+
+// The names in `folder`, sorted.
+inline std::vector<std::string> FolderContents(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(folder))
+        names.push_back(item.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 inline std::string ReadBytes(const std::filesystem::path& path)

@@ -29,20 +29,12 @@ namespace lexivane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FolderContents;
 using testing::IdField;
 using testing::Le32;
 using testing::ReadBytes;
 using testing::Units;
 using testing::WriteBytes;
-
-std::vector<std::string> FolderContents(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& item : fs::directory_iterator(folder))
-        names.push_back(item.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(CutFile, LoadsOnlyWhenEveryByteItReadsIsThereAndOtherwiseFailsWithTheRunTimesMessage)
 {

@@ -14,7 +14,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace lexivane {
@@ -258,24 +257,14 @@ long StatusKilobytes(const std::string& field)
 TEST_F(GxtFileTest, RefusingTheSharedTextFileTakesLittleMemory)
 {
     WriteBytes(dir / "shared.gxt", testing::SharedTextGxt(16384, 524288));
-    int report[2];
-    ASSERT_EQ(::pipe(report), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const std::string report = testing::InChildProcess([this] {
         const long before = StatusKilobytes("VmRSS");
         std::vector<std::string> ids;
         const bool refused = !LoadGxtFile(dir / "shared.gxt", ids).loaded;
-        const long added = refused ? StatusKilobytes("VmHWM") - before : -1;
-        ::write(report[1], &added, sizeof added);
-        ::_exit(0);
-    }
-    ::close(report[1]);
+        return std::to_string(refused ? StatusKilobytes("VmHWM") - before : -1);
+    });
     long added = -2;
-    EXPECT_EQ(::read(report[0], &added, sizeof added), static_cast<ssize_t>(sizeof added));
-    ::close(report[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    EXPECT_NO_THROW(added = std::stol(report)) << report;
     EXPECT_GE(added, 0) << "not refused";
     EXPECT_LT(added, 100 * 1000);
 }

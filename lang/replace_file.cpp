@@ -51,11 +51,16 @@ void ReplaceRegularFile(const fs::path& path, int fd, const struct stat& old, co
     temporary.complete(FileName(path), true);
 }
 
+bool IsLink(const fs::path& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 // The file a symbolic link leads to, so that the new file is made beside it.
 fs::path LinkedFile(const fs::path& path)
 {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+    if (!IsLink(path))
         return path;
     char* resolved = ::realpath(path.c_str(), nullptr);
     if (resolved == nullptr) {
@@ -68,12 +73,6 @@ fs::path LinkedFile(const fs::path& path)
     fs::path file = resolved;
     std::free(resolved);
     return file;
-}
-
-bool IsDanglingLink(const fs::path& path)
-{
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 // Opened first, so that what is written to is what was looked at. A pipe without a reader
@@ -98,7 +97,8 @@ void Replace(const fs::path& path, const Producer& produce, PipeWithoutReader pi
             throw MakeInOutError(PipeNotConnectedCode).because(FailureReason::NoReader, ENXIO);
         if (err != ENOENT)
             throw InOutErrorFromErrno(err);
-        if (IsDanglingLink(path))
+        // A link that the opening found nothing behind.
+        if (IsLink(path))
             throw InOutErrorFromErrno(ENOENT).because(FailureReason::DanglingLink);
         WriteNewFile(path, produce);
         return;

@@ -112,11 +112,9 @@ TEST_F(SerializeGxtTest, SharedTextsAreEachWrittenInFull)
 // identifiers as C strings. A text that runs past the copied bytes fails the test.
 testing::GxtEntryList ReadAsTheGameDoes(const std::string& file)
 {
+    // The fields as unsigned sizes and offsets.
     const auto int32At = [&file](std::size_t at) {
-        std::uint32_t value = 0;
-        for (int i = 3; i >= 0; --i)
-            value = (value << 8) | static_cast<unsigned char>(file.at(at + static_cast<std::size_t>(i)));
-        return value;
+        return static_cast<std::uint32_t>(testing::Le32At(file, at));
     };
     const std::size_t keySize = int32At(4);
     const std::size_t dataSize = int32At(12 + keySize);

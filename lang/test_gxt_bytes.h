@@ -20,6 +20,15 @@ inline std::string Le32(std::int64_t value)
     return out;
 }
 
+// The little-endian 32-bit field at `at`; a field past the end throws std::out_of_range.
+inline std::int32_t Le32At(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 4; i-- > 0;)
+        value = (value << 8) | static_cast<unsigned char>(bytes.at(at + i));
+    return static_cast<std::int32_t>(value);
+}
+
 // The identifier field: the first 8 bytes of `id`, zero-filled.
 inline std::string IdField(const std::string& id)
 {
@@ -88,17 +97,11 @@ inline std::string GxtBytesTextsReversed(const GxtUnitList& entries)
 // at the unit 0), independent of the program's reader.
 inline GxtUnitList ReadGxtUnits(const std::string& file)
 {
-    const auto int32At = [&file](std::size_t at) {
-        std::uint32_t value = 0;
-        for (std::size_t i = 4; i-- > 0;)
-            value = (value << 8) | static_cast<unsigned char>(file.at(at + i));
-        return static_cast<std::int32_t>(value);
-    };
-    const auto keySize = static_cast<std::size_t>(int32At(4));
+    const auto keySize = static_cast<std::size_t>(Le32At(file, 4));
     GxtUnitList entries;
     for (std::size_t key = 8; key + 12 <= 8 + keySize; key += 12) {
         std::u16string units;
-        for (std::size_t at = 16 + keySize + static_cast<std::size_t>(int32At(key));; at += 2) {
+        for (std::size_t at = 16 + keySize + static_cast<std::size_t>(Le32At(file, key));; at += 2) {
             const auto unit = static_cast<char16_t>(static_cast<unsigned char>(file.at(at))
                                                     | static_cast<unsigned char>(file.at(at + 1)) << 8);
             if (unit == 0)

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace lexivane;
 using lexivane::testing::EditorWindow;
 using lexivane::testing::GxtBytes;
@@ -276,6 +278,34 @@ private slots:
         QCOMPARE(w().lstID->selectedRow(), 1);
         w().cmdApply->click();
         QCOMPARE(tableEntries(), (GxtEntryList{{"D", "dee"}, {"E", "bee!"}, {"F", "eff"}}));
+        QVERIFY(listIsTable());
+    }
+
+    // Wherever the rename moves the shown entry, its edit not yet applied stays its own: the
+    // question on picking another names it, and Yes stores the edit into it.
+    void renameMovesAnEditNotYetAppliedWithTheEntry_data() { renameMovesTheEntryWithItsText_data(); }
+
+    void renameMovesAnEditNotYetAppliedWithTheEntry()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(int, newRow);
+        e_->open(Sorted);
+        e_->click(row);
+        e_->typeAtEnd(QStringLiteral("!"));
+        renameSelected(typed);
+        QVERIFY(e_->dialogs.questions.empty());
+        QCOMPARE(w().lstID->selectedRow(), newRow);
+        e_->dialogs.answerQuestion(Answer::Yes);
+        e_->click(newRow == 0 ? 1 : 0);
+        QCOMPARE(e_->dialogs.questions.size(), std::size_t{1});
+        QCOMPARE(e_->dialogs.questions[0].question.text,
+                 QStringLiteral("Die Änderung an %1 übernehmen?").arg(typed));
+        GxtEntryList expected = Sorted;
+        const std::size_t renamed = static_cast<std::size_t>(row);
+        expected[renamed] = {typed.toStdString(), expected[renamed].second + "!"};
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(tableEntries(), expected);
         QVERIFY(listIsTable());
     }
 

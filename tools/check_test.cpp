@@ -7,16 +7,10 @@ namespace {
 
 using CheckTest = ToolTest;
 
-// Units given one by one, so that a high byte can be set.
-std::string GxtWithUnits(const std::string& id, const std::vector<std::uint16_t>& units)
+// A file of one entry given unit by unit, so that a high byte can be set.
+std::string GxtWithUnits(const std::string& id, std::u16string units)
 {
-    std::string text;
-    for (std::uint16_t u : units) {
-        text += static_cast<char>(u & 0xFF);
-        text += static_cast<char>(u >> 8);
-    }
-    text += std::string(2, '\0');
-    return "TKEY" + Le32(12) + Le32(0) + IdField(id) + "TDAT" + Le32(static_cast<std::int64_t>(text.size())) + text;
+    return GxtBytesTextsReversed({{id, std::move(units)}});
 }
 
 TEST_F(CheckTest, CleanFileExitsZero)

@@ -61,7 +61,7 @@ int RunCompare(const Invocation& invocation)
 
     std::string out;
     for (const FileFinding& found : CompareFiles(first, second)) {
-        if (!invocation.only || found.finding.kind == *invocation.only)
+        if (invocation.only ? found.finding.kind == *invocation.only : found.finding.kind != TextChanged)
             AppendFinding(out, found.file, found.finding, invocation.format);
     }
     if (!WriteStdout(out))

@@ -2,6 +2,7 @@
 
 #include "lang/byte_sink.h"
 #include "lang/char_map.h"
+#include "tools/csv_text_form.h"
 #include "tools/gxt_input.h"
 #include "tools/output_file.h"
 #include "tools/text_form.h"
@@ -23,12 +24,15 @@ struct LostByte {
 
 // The text form is handed on in pieces of about PieceSize, so that a large file's text never
 // stands in memory as a whole.
-std::optional<LostByte> ProduceTextForm(const InputFile& input, bool mapped, const ByteSink& sink)
+std::optional<LostByte> ProduceTextForm(const InputFile& input, bool mapped, TextFormat format, const ByteSink& sink)
 {
     std::optional<LostByte> lost;
     std::string piece;
     piece.reserve(PieceSize + PieceSize / 2);
-    piece += TextFormHeader;
+    if (format == TextFormat::Csv)
+        AppendCsvHeader(piece);
+    else
+        piece += TextFormHeader;
     std::string text;
     std::string buffer;
     std::u16string units;
@@ -40,7 +44,11 @@ std::optional<LostByte> ProduceTextForm(const InputFile& input, bool mapped, con
                 lost = LostByte{std::string(entry.id()), fileText[at]};
             ++lost->entries;
         }
-        AppendTextFormLine(piece, entry.id(), ToDisplay(fileText, mapped, buffer), units);
+        const std::string_view display = ToDisplay(fileText, mapped, buffer);
+        if (format == TextFormat::Csv)
+            AppendCsvEntry(piece, entry.id(), display, units);
+        else
+            AppendTextFormLine(piece, entry.id(), display, units);
         if (piece.size() >= PieceSize) {
             sink(piece);
             piece.clear();
@@ -77,8 +85,9 @@ int RunExport(const Invocation& invocation)
 
     const std::string target = invocation.operands.size() < 2 ? "-" : invocation.operands[1];
     std::optional<LostByte> lost;
-    const bool written = WriteOutput(target, source, [&input, mapped, &lost](const ByteSink& sink) {
-        lost = ProduceTextForm(input, mapped, sink);
+    const TextFormat format = invocation.textFormat;
+    const bool written = WriteOutput(target, source, [&input, mapped, format, &lost](const ByteSink& sink) {
+        lost = ProduceTextForm(input, mapped, format, sink);
     });
     if (!written)
         return ExitFailure;

@@ -6,6 +6,7 @@
 #include "lang/message_text.h"
 #include "lang/whole_file.h"
 #include "rules/key_rule.h"
+#include "tools/csv_text_form.h"
 #include "tools/game_problems.h"
 #include "tools/gxt_input.h"
 #include "tools/output_file.h"
@@ -131,11 +132,16 @@ void JudgeIdentifiers(const std::vector<TextFormSpan>& entries, TextFormRefusals
     }
 }
 
-// `prefix` before each line's message: "" for a refusal, "warning: " for a warning.
-void ReportRefusals(const std::string& source, const TextFormRefusals& refusals, std::string_view prefix = "")
+// As GNU tools name a line, "FILE:LINE: message". `prefix` before each line's message: "" for a
+// refusal, "warning: " for a warning. `lines` gives the line of the input each text-form line
+// came from, when they differ.
+void ReportRefusals(const std::string& source, const TextFormRefusals& refusals, std::string_view prefix = "",
+                    const std::vector<std::size_t>& lines = {})
 {
-    for (const TextFormRefusal& refusal : refusals.kept())
-        ReportError(source, std::string(prefix) + "line " + std::to_string(refusal.line) + ": " + refusal.reason);
+    for (const TextFormRefusal& refusal : refusals.kept()) {
+        const std::size_t line = refusal.line <= lines.size() ? lines[refusal.line - 1] : refusal.line;
+        ReportError(source + ":" + std::to_string(line), std::string(prefix) + refusal.reason);
+    }
     if (refusals.count() > refusals.kept().size())
         ReportError(source, std::string(prefix) + "and " + std::to_string(refusals.count() - refusals.kept().size())
                                 + " more");
@@ -165,8 +171,19 @@ int RunImport(const Invocation& invocation)
         ReportError(source, TooLargeMessage(input->size()));
         return ExitFailure;
     }
+    // A CSV table is read as the text form it stands for.
+    CsvAsTextForm csv;
+    if (invocation.textFormat == TextFormat::Csv) {
+        csv = CsvToTextForm(input->bytes());
+        if (csv.error) {
+            ReportError(source + ":" + std::to_string(csv.error->line), csv.error->reason);
+            return ExitFailure;
+        }
+    }
     // Every refusal is found here, before the target is touched.
-    TextFormScan scanned = ScanTextForm(input->bytes(), MaxEntries);
+    TextFormScan scanned = ScanTextForm(invocation.textFormat == TextFormat::Csv ? std::string_view(csv.text)
+                                                                                 : input->bytes(),
+                                        MaxEntries);
     if (!invocation.allowDuplicates)
         RefuseDuplicateIdentifiers(scanned.entries, scanned.refusals);
     TextFormRefusals warnings;
@@ -175,10 +192,10 @@ int RunImport(const Invocation& invocation)
     if (mapped)
         RefuseUnstorableTexts(scanned.entries, scanned.refusals);
     if (!scanned.refusals.empty()) {
-        ReportRefusals(source, scanned.refusals);
+        ReportRefusals(source, scanned.refusals, "", csv.csvLines);
         return ExitFailure;
     }
-    ReportRefusals(source, warnings, "warning: ");
+    ReportRefusals(source, warnings, "warning: ", csv.csvLines);
     if (invocation.sort) {
         // The game looks keys up by binary search over their bytes.
         std::stable_sort(scanned.entries.begin(), scanned.entries.end(),

@@ -34,7 +34,7 @@ constexpr std::string_view NotationHelp =
 
 constexpr std::size_t AnyNumber = std::numeric_limits<std::size_t>::max();
 
-constexpr std::array<CommandSpec, 7> CommandList = {{
+constexpr std::array<CommandSpec, 9> CommandList = {{
     {.name = "list", .operands = "FILE...", .minOperands = 1, .maxOperands = AnyNumber,
      .summary = "the identifiers in file order, one a line",
      .details = "Prints the identifiers of the language file in file order, one a line.\n"
@@ -46,9 +46,12 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
      .details = "Prints the text of the first entry whose identifier is exactly ID, in display\n"
                 "characters. Exit status 1 when there is none. On a terminal, bytes below 32\n"
                 "and 127 are always shown as \\xHH.\n",
-     .options = "  --styled        the markup rendered as the editor shows it, in 24-bit colour,\n"
-                "                  underline and italic; control bytes shown as \\xHH. The default\n"
-                "                  when standard output is a terminal and NO_COLOR is not set.\n",
+     .options = "  --color[=WHEN]  the markup rendered as the editor shows it, in 24-bit colour,\n"
+                "                  underline and italic; control bytes shown as \\xHH. WHEN is\n"
+                "                  auto (the default: when standard output is a terminal, NO_COLOR\n"
+                "                  is unset or empty and TERM is not dumb), always (--color alone)\n"
+                "                  or never\n"
+                "  --styled        the same as --color=always\n",
      .run = RunShow},
     {.name = "find", .operands = "FILE... TEXT", .minOperands = 2, .maxOperands = AnyNumber,
      .takesCharMap = true,
@@ -62,13 +65,18 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
      .run = RunFind},
     {.name = "export", .operands = "FILE [OUT]", .minOperands = 1, .maxOperands = 2,
      .takesCharMap = true,
+     .takesTextFormat = true,
      .summary = "the whole file as text, to OUT or standard output",
      .details = "Writes the language file as text: UTF-8 lines, the comment line\n"
                 "'# lexivane-gxt text 1' first, then one line per entry in table order: the\n"
                 "identifier, a TAB and the text. Escapes: \\\\ \\t \\n \\r, and \\xhh for other bytes\n"
                 "below 32, 127 and 81 8D 8F 90 9D; an identifier starting with '#' as \\x23;\n"
                 "a text unit above 255 as \\uhhhh. Every other byte is its Windows-1252\n"
-                "character. OUT '-' is standard output.\n"
+                "character. FILE and OUT '-' are standard input and output.\n"
+                "With --format csv, a CSV table for spreadsheets instead: the line 'key,text'\n"
+                "first, then a line per entry, both fields in the same notation; lines end in\n"
+                "CR LF, and a field holding a comma, a quote, a TAB or a line break is quoted,\n"
+                "its quotes doubled (RFC 4180, as Python's csv module and spreadsheets read it).\n"
                 "OUT is saved as the editor saves: a device or a pipe is written to, a link\n"
                 "followed; an OUT that is FILE itself is refused.\n"
                 "Through a character map, a text holding a file byte the map would not give back\n"
@@ -76,7 +84,7 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
                 "standard error, with the first such entry; --raw gives an exact copy.\n",
      .run = RunExport},
     {.name = "import", .operands = "TEXTFILE OUT", .minOperands = 2, .maxOperands = 2,
-     .takesCharMap = true, .takesSort = true, .takesAllowDuplicates = true,
+     .takesCharMap = true, .takesSort = true, .takesAllowDuplicates = true, .takesTextFormat = true,
      .summary = "a language file from that text",
      .details = "Writes the language file OUT from the text form (see 'export --help'), as the\n"
                 "editor saves. Lines may end in LF or CR LF; lines starting with '#' and empty\n"
@@ -89,10 +97,14 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
                 "character map cannot store (it would read back as another, or as byte 0; with\n"
                 "--raw every byte is stored), and a language file that would be larger than\n"
                 "67108864 bytes. Every bad line is named with its number (the first 20, then how\n"
-                "many more). An identifier with a lower-case letter or another character outside\n"
+                "many more), as FILE:LINE: reason. An identifier with a lower-case letter or another character outside\n"
                 "A-Z, 0-9 and _ is written with a warning: the game never asks for it. TEXTFILE\n"
-                "'-' is standard input; an OUT that is TEXTFILE itself is refused.\n",
-     .options = "  --sort          order the entries by the bytes of their identifiers (stable),\n"
+                "'-' is standard input; an OUT that is TEXTFILE itself is refused.\n"
+                "With --format csv, TEXTFILE is a CSV table as 'export --format csv' writes\n"
+                "it; records may end in LF too, and a line break or TAB in a quoted field is\n"
+                "taken as that byte.\n",
+     .options = "  --format FORMAT text (the default) or csv\n"
+                "  --sort          order the entries by the bytes of their identifiers (stable),\n"
                 "                  as the game's lookup needs\n"
                 "  --allow-duplicates\n"
                 "                  take an identifier given twice (the game finds only one)\n",
@@ -131,9 +143,41 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
                 "Of an identifier given twice in one file, the first entry counts. Texts are\n"
                 "compared in display characters. In JSON, the file is the one that holds the\n"
                 "entry, B for an entry in both. Exit status 0 when nothing is found, 1 with\n"
-                "findings.\n",
+                "findings.\n"
+                "  changed       the text differs (two versions of one language); listed only\n"
+                "                with --only changed, as every text of a translation differs\n",
      .options = "  --only KIND     only the findings of this kind\n",
      .run = RunCompare},
+    {.name = "po", .operands = "SOURCE [TRANSLATION]", .minOperands = 1, .maxOperands = 2,
+     .takesCharMap = true, .takesPo = true,
+     .summary = "a PO file for translation tools",
+     .details = "Writes a PO file (gettext), for Poedit, Lokalize, OmegaT, Weblate and the like:\n"
+                "one message per entry of SOURCE with text, msgctxt its key, msgid its text,\n"
+                "msgstr the text of TRANSLATION's entry of that key (empty without TRANSLATION,\n"
+                "or where TRANSLATION lacks the key). Keys and texts are in the text form's\n"
+                "notation (see 'export --help'), tags as the file has them, so that nothing is\n"
+                "lost. Of a key given twice the first entry counts. SOURCE '-' is standard input.\n",
+     .options = "  -o, --output FILE\n"
+                "                  write to FILE ('-', the default: standard output)\n"
+                "  --language CODE the header's Language, such as de\n"
+                "  --fuzzy-same    mark fuzzy the messages whose translation is the source text\n",
+     .run = RunPo},
+    {.name = "po-import", .operands = "IN.po BASE OUT", .minOperands = 3, .maxOperands = 3,
+     .takesCharMap = true, .takesPoImport = true,
+     .summary = "a language file from BASE with a PO file's translations",
+     .details = "Writes the language file OUT: BASE with the msgstr of each message of IN.po\n"
+                "put in as the text of the key its msgctxt names. An empty msgstr leaves BASE's\n"
+                "text; a fuzzy message is taken with a warning. Every entry not translated keeps\n"
+                "BASE's bytes. A placeholder or key name that differs from the msgid is named\n"
+                "in a warning, as compare names it.\n"
+                "Refuses, naming each message, and writes nothing: a PO file the gettext\n"
+                "library cannot read (FILE:LINE: reason), a message context that is no key, a\n"
+                "key given twice, a msgstr that does not decode or that the character map\n"
+                "cannot store, and a key BASE lacks (unless --add). IN.po '-' is standard\n"
+                "input; an OUT that is BASE or IN.po itself is refused.\n",
+     .options = "  --skip-fuzzy    leave out the fuzzy messages\n"
+                "  --add           add the keys BASE lacks, after its entries\n",
+     .run = RunPoImport},
 }};
 
 } // namespace
@@ -146,10 +190,14 @@ std::string ToolHelp()
                        "Reads and writes GTA III language files (.gxt).\n\nCommands:\n";
     for (const CommandSpec& command : CommandList) {
         std::string usage = "  " + std::string(command.name) + " " + std::string(command.operands);
-        usage.resize(24, ' ');
+        // A long usage takes a line of its own.
+        if (usage.size() >= 24)
+            usage += "\n";
+        usage.resize(usage.size() < 24 ? 24 : usage.size() + 24, ' ');
         help += usage + std::string(command.summary) + "\n";
     }
-    help += "\nRun '" + std::string(ToolName) + " COMMAND --help' for a command's options,\n'"
+    help += "  help [COMMAND]        this help, or a command's\n";
+    help += "\nA FILE '-' is standard input.\nRun '" + std::string(ToolName) + " COMMAND --help' for a command's options,\n'"
             + std::string(ToolName) + " --version' for the version.\n"
             "Exit status: 0 success; 1 not found (show, find) or findings (check, compare);\n"
             "2 usage error, unreadable or invalid input, or failed output.\n";

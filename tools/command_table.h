@@ -21,6 +21,9 @@ struct CommandSpec {
     bool takesAllowDuplicates = false;
     bool takesFormat = false;    // --format text|json
     bool takesOnly = false;      // --only KIND
+    bool takesTextFormat = false;  // --format text|csv
+    bool takesPo = false;        // -o FILE, --language CODE, --fuzzy-same
+    bool takesPoImport = false;  // --skip-fuzzy, --add
     std::string_view summary;    // one line for the tool's help
     std::string_view details;    // the command's help after its usage line
     std::string_view options{};  // lines for its own options

@@ -6,13 +6,18 @@
 #include "tools/tool_io.h"
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace lexivane {
 
 bool ViewInputFile(const std::string& path, InputFile& input)
 {
     try {
-        input.image.emplace(path, GxtMagic);
+        // Standard input is read to its end, no further than a file is read.
+        if (path == "-")
+            input.image.emplace(FileImage::Descriptor{STDIN_FILENO}, GxtMagic);
+        else
+            input.image.emplace(path, GxtMagic);
         input.view = ViewGxtImage(*input.image);
         if (!input.view.refusal.empty()) {
             ReportError(path, input.view.refusal);

@@ -19,7 +19,7 @@ struct InputFile {
     GxtView view;
 };
 
-// Maps the language file and views its entries. Reports why and returns false when it is
+// Maps the language file ("-": reads standard input) and views its entries. Reports why and returns false when it is
 // unreadable or refused.
 bool ViewInputFile(const std::string& path, InputFile& input);
 

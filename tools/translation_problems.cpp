@@ -20,10 +20,10 @@ std::unordered_map<std::string_view, const ComparedEntry*> FirstEntries(const Co
     return first;
 }
 
-std::string Escaped(std::string_view bytes)
+std::string Escaped(std::string_view bytes, std::u16string_view units = {})
 {
     std::string out;
-    AppendTextFormField(out, bytes);
+    AppendTextFormField(out, bytes, units);
     return out;
 }
 
@@ -74,6 +74,11 @@ void CompareEntry(const ComparedEntry& a, const ComparedEntry& b, std::string_vi
     if (!a.text.empty() && a.text == b.text && a.units == b.units) {
         found.push_back({bName, {id, SameText, "same text" + inA + " and " + std::string(bName)}});
         return;
+    }
+    if (a.text != b.text || a.units != b.units) {
+        found.push_back({bName, {id, TextChanged,
+                                 "text \"" + Escaped(a.text, a.units) + "\"" + inA + ", \""
+                                     + Escaped(b.text, b.units) + "\"" + inB}});
     }
     const MarkupFacts aFacts = AnalyseMarkup(a.text);
     const MarkupFacts bFacts = AnalyseMarkup(b.text);

@@ -107,7 +107,7 @@ TEST_F(CompareTest, UsageAndReadErrorsExitTwoWithoutFindings)
         {{"compare", "a.gxt"}, "lexivane-gxt: usage: lexivane-gxt compare A B\n"},
         {{"compare", "a.gxt", "b.gxt", "c.gxt"}, "lexivane-gxt: usage: lexivane-gxt compare A B\n"},
         {{"compare", "--only", "typo", "a.gxt", "b.gxt"},
-         "lexivane-gxt: unknown kind 'typo'; one of only-in-a, only-in-b, same-text, placeholders, key-names\n"},
+         "lexivane-gxt: unknown kind 'typo'; one of only-in-a, only-in-b, same-text, placeholders, key-names, changed\n"},
         {{"compare", "a.gxt", "b.gxt", "--only"}, "lexivane-gxt: --only needs a KIND\n"},
         {{"compare", "--format=xml", "a.gxt", "b.gxt"}, "lexivane-gxt: unknown format 'xml'; text or json\n"},
         {{"compare", "--sort", "a.gxt", "b.gxt"}, "lexivane-gxt: unknown option '--sort'\n"},

@@ -112,7 +112,7 @@ TEST_F(GxtToolTest, MessagesQuoteControlBytes)
         {{"show", "--charmap", "reset.txt", "a.gxt", "A"},
          "lexivane-gxt: reset.txt: '\\x1bc0' ist kein gültiger Integerwert\n"},
         {{"import", "--raw", "in.txt", "out.gxt"},
-         "lexivane-gxt: in.txt: line 1: text: unknown escape \"\\\\x1b\"\n"},
+         "lexivane-gxt: in.txt:1: text: unknown escape \"\\\\x1b\"\n"},
         {{"list", "--\x9b" "2J"}, "lexivane-gxt: unknown option '--\\x9b2J'\nTry 'lexivane-gxt list --help'.\n"},
     };
     for (const Case& c : cases) {

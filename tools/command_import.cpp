@@ -133,15 +133,11 @@ void JudgeIdentifiers(const std::vector<TextFormSpan>& entries, TextFormRefusals
 }
 
 // As GNU tools name a line, "FILE:LINE: message". `prefix` before each line's message: "" for a
-// refusal, "warning: " for a warning. `lines` gives the line of the input each text-form line
-// came from, when they differ.
-void ReportRefusals(const std::string& source, const TextFormRefusals& refusals, std::string_view prefix = "",
-                    const std::vector<std::size_t>& lines = {})
+// refusal, "warning: " for a warning.
+void ReportRefusals(const std::string& source, const TextFormRefusals& refusals, std::string_view prefix = "")
 {
-    for (const TextFormRefusal& refusal : refusals.kept()) {
-        const std::size_t line = refusal.line <= lines.size() ? lines[refusal.line - 1] : refusal.line;
-        ReportError(source + ":" + std::to_string(line), std::string(prefix) + refusal.reason);
-    }
+    for (const TextFormRefusal& refusal : refusals.kept())
+        ReportError(source + ":" + std::to_string(refusal.line), std::string(prefix) + refusal.reason);
     if (refusals.count() > refusals.kept().size())
         ReportError(source, std::string(prefix) + "and " + std::to_string(refusals.count() - refusals.kept().size())
                                 + " more");
@@ -192,10 +188,10 @@ int RunImport(const Invocation& invocation)
     if (mapped)
         RefuseUnstorableTexts(scanned.entries, scanned.refusals);
     if (!scanned.refusals.empty()) {
-        ReportRefusals(source, scanned.refusals, "", csv.csvLines);
+        ReportRefusals(source, scanned.refusals);
         return ExitFailure;
     }
-    ReportRefusals(source, warnings, "warning: ", csv.csvLines);
+    ReportRefusals(source, warnings, "warning: ");
     if (invocation.sort) {
         // The game looks keys up by binary search over their bytes.
         std::stable_sort(scanned.entries.begin(), scanned.entries.end(),

@@ -72,8 +72,10 @@ TEST(CsvTextForm, ReadsAsTheTextFormItStandsFor)
     EXPECT_EQ(csv, "key,text\r\n#ID,\"a\\t\"\"b\"\"\\n\"\r\nK,\\u0416\r\n");
     const CsvAsTextForm form = CsvToTextForm(csv + "\"X\",\"raw\ttab\nand line\"\r\n");
     ASSERT_FALSE(form.error);
-    EXPECT_EQ(form.text, "\\x23ID\ta\\t\"b\"\\n\nK\t\\u0416\nX\traw\\ttab\\nand line\n");
-    EXPECT_EQ(form.csvLines, (std::vector<std::size_t>{2, 3, 4}));
+    EXPECT_EQ(form.text, "\n\\x23ID\ta\\t\"b\"\\n\nK\t\\u0416\nX\traw\\ttab\\nand line\n");
+    // Each entry on its record's line.
+    const CsvAsTextForm gaps = CsvToTextForm("key,text\n\nA,\"two\nlines\"\nB,x\n");
+    EXPECT_EQ(gaps.text, "\n\nA\ttwo\\nlines\n\nB\tx\n");
 }
 
 TEST(CsvTextForm, RefusesAWrongHeaderAndRecordsOfOtherWidth)

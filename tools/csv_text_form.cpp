@@ -44,8 +44,11 @@ CsvAsTextForm CsvToTextForm(std::string_view csv)
         form.error = std::move(table.error);
         return form;
     }
+    std::size_t line = 1;
     for (std::size_t k = 1; k < table.records.size(); ++k) {
         const CsvRecord& record = table.records[k];
+        form.text.append(record.line - line, '\n');
+        line = record.line + 1;
         if (record.fields.size() != 2) {
             form.error = CsvError{record.line, "a line needs two fields, key and text ("
                                                    + std::to_string(record.fields.size()) + " given)"};
@@ -61,7 +64,6 @@ CsvAsTextForm CsvToTextForm(std::string_view csv)
         form.text.push_back('\t');
         AppendAsLineField(form.text, record.fields[1]);
         form.text.push_back('\n');
-        form.csvLines.push_back(record.line);
     }
     return form;
 }

@@ -7,7 +7,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace lexivane {
 
@@ -20,10 +19,11 @@ void AppendCsvHeader(std::string& out);
 void AppendCsvEntry(std::string& out, std::string_view id, std::string_view text, std::u16string_view units = {});
 
 // A CSV table turned into the text form it stands for, so that import reads both alike. The
-// line breaks and tabs a spreadsheet puts into a cell are their escapes there.
+// line breaks and tabs a spreadsheet puts into a cell are their escapes there, and each entry
+// stands on the line its record starts on (empty lines fill the gaps), so that every reason
+// import gives names the CSV line.
 struct CsvAsTextForm {
     std::string text;
-    std::vector<std::size_t> csvLines;  // the CSV line of each line of `text`
     std::optional<CsvError> error;
 };
 

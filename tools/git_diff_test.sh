@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The version-control recipe of the ReadMe: git shows a language file through the text form,
+# so that changing one text shows as a one-line change.
+# Usage: git_diff_test.sh LEXIVANE_GXT
+# Exit status: 0 passed, 1 failed, 77 skipped (git is not installed).
+set -euo pipefail
+
+tool="$1"
+if ! command -v git >/dev/null 2>&1; then
+  echo "skipped: git is not installed (Debian package git)"
+  exit 77
+fi
+
+repo="$(mktemp -d)"
+trap 'rm -rf "$repo"' EXIT
+cd "$repo"
+# Only this repository's settings count.
+export HOME="$repo" GIT_CONFIG_NOSYSTEM=1 GIT_PAGER=cat
+git init -q .
+git config user.name test
+git config user.email test@example.invalid
+echo '*.gxt diff=gxt' > .gitattributes
+git config diff.gxt.textconv "$tool export"
+
+printf '# lexivane-gxt text 1\nBYE\tGoodbye\nHELLO\tHello ~1~\nTHANKS\tThank you\n' > v1.txt
+printf '# lexivane-gxt text 1\nBYE\tGoodbye\nHELLO\tHallo ~1~\nTHANKS\tThank you\n' > v2.txt
+"$tool" import --raw v1.txt american.gxt
+git add .gitattributes american.gxt
+git commit -q -m "first"
+"$tool" import --raw v2.txt american.gxt
+
+diff="$(git diff --no-color -U0 -- american.gxt)"
+changes="$(printf '%s\n' "$diff" | grep -E '^[-+]' | grep -vE '^(---|\+\+\+) ' || true)"
+expected="$(printf -- '-HELLO\tHello ~1~\n+HELLO\tHallo ~1~')"
+if [ "$changes" != "$expected" ]; then
+  echo "FAILED: git diff does not show the one changed text:"
+  printf '%s\n' "$diff"
+  exit 1
+fi
+if printf '%s\n' "$diff" | grep -q '^Binary files'; then
+  echo "FAILED: git diff treats the file as binary"
+  exit 1
+fi
+echo "passed: git diff shows one line changed"

@@ -15,7 +15,7 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
-touch american.gxt GERMAN.GXT notes.txt char.txt
+touch american.gxt GERMAN.GXT notes.txt char.txt de.po
 mkdir texts
 
 # shellcheck source=/dev/null
@@ -39,11 +39,19 @@ while IFS='|' read -r line expected; do
     failures=$((failures + 1))
   fi
 done <<'TABLE'
-lexivane-gxt |--help --version check compare export find help import list show
+lexivane-gxt |--help --version check compare export find help import list po po-import show
 lexivane-gxt ex|export
-lexivane-gxt help |check compare export find import list show
+lexivane-gxt help |check compare export find import list po po-import show
 lexivane-gxt list --|--help --version
-lexivane-gxt show --|--charmap --help --raw --styled --version
+lexivane-gxt show --|--charmap --color --help --raw --styled --version
+lexivane-gxt show --color=a|--color=always --color=auto
+lexivane-gxt export --format |csv text
+lexivane-gxt po --|--charmap --fuzzy-same --help --language --output --raw --version
+lexivane-gxt po american.gxt |GERMAN.GXT american.gxt texts
+lexivane-gxt po -o |GERMAN.GXT american.gxt char.txt de.po notes.txt texts
+lexivane-gxt po-import |de.po texts
+lexivane-gxt po-import de.po |GERMAN.GXT american.gxt texts
+lexivane-gxt po-import --skip-fuzzy de.po american.gxt |GERMAN.GXT american.gxt char.txt de.po notes.txt texts
 lexivane-gxt import --s|--sort
 lexivane-gxt import --a|--allow-duplicates
 lexivane-gxt check --|--charmap --format --help --raw --version
@@ -56,9 +64,9 @@ lexivane-gxt list |GERMAN.GXT american.gxt texts
 lexivane-gxt show a|american.gxt
 lexivane-gxt show american.gxt |
 lexivane-gxt find --raw american.gxt |GERMAN.GXT american.gxt texts
-lexivane-gxt export american.gxt |GERMAN.GXT american.gxt char.txt notes.txt texts
-lexivane-gxt import |GERMAN.GXT american.gxt char.txt notes.txt texts
-lexivane-gxt import notes.txt |GERMAN.GXT american.gxt char.txt notes.txt texts
+lexivane-gxt export american.gxt |GERMAN.GXT american.gxt char.txt de.po notes.txt texts
+lexivane-gxt import |GERMAN.GXT american.gxt char.txt de.po notes.txt texts
+lexivane-gxt import notes.txt |GERMAN.GXT american.gxt char.txt de.po notes.txt texts
 lexivane-gxt check --charmap c|char.txt
 lexivane-gxt check --charmap char.txt |GERMAN.GXT american.gxt texts
 lexivane-gxt frobnicate |

@@ -26,59 +26,67 @@ struct NewText {
     std::u16string units;
 };
 
-// BASE's entries, each untranslated one with its units as BASE holds them, then the added ones.
+// One entry written: BASE's, with its units as BASE holds them unless translated, or an added one.
+struct OutEntry {
+    std::string_view id;
+    const GxtEntryView* base;  // null for an added entry
+    const NewText* text;       // null for an entry not translated
+};
+
 class TranslatedEntries final : public GxtEntrySource {
 public:
-    TranslatedEntries(const InputFile& base, const std::unordered_map<std::size_t, const NewText*>& replaced,
-                      const std::vector<const NewText*>& added)
-        : base_(base), replaced_(replaced), added_(added)
-    {
-    }
+    explicit TranslatedEntries(std::vector<OutEntry> entries) : entries_(std::move(entries)) {}
 
-    std::int32_t count() const override
-    {
-        return static_cast<std::int32_t>(base_.view.entries.size() + added_.size());
-    }
-    std::string_view id(std::int32_t slot) const override
-    {
-        const std::size_t k = index(slot);
-        return k < base_.view.entries.size() ? base_.view.entries[k].id() : std::string_view(added_[k - baseCount()]->key);
-    }
+    std::int32_t count() const override { return static_cast<std::int32_t>(entries_.size()); }
+    std::string_view id(std::int32_t slot) const override { return at(slot).id; }
+    // Slot 0 is empty, as in the editor's table.
     std::size_t textSize(std::int32_t slot) const override
     {
         if (slot == 0)
             return 0;
-        const std::size_t k = index(slot);
-        if (const NewText* text = newText(k))
-            return text->units.size();
-        return base_.view.entries[k].unitCount;
+        const OutEntry& entry = at(slot);
+        return entry.text ? entry.text->units.size() : entry.base->unitCount;
     }
     void writeText(std::int32_t slot, char* units) override
     {
-        const std::size_t k = index(slot);
-        if (const NewText* text = newText(k)) {
-            WriteUnits(text->units, units);
-            return;
-        }
-        const GxtEntryView& entry = base_.view.entries[k];
-        std::copy(entry.units, entry.units + 2 * entry.unitCount, units);
+        const OutEntry& entry = at(slot);
+        if (entry.text)
+            WriteUnits(entry.text->units, units);
+        else
+            std::copy(entry.base->units, entry.base->units + 2 * entry.base->unitCount, units);
     }
 
 private:
-    static std::size_t index(std::int32_t slot) { return static_cast<std::size_t>(slot - 1); }
-    std::size_t baseCount() const { return base_.view.entries.size(); }
-    const NewText* newText(std::size_t k) const
-    {
-        if (k >= baseCount())
-            return added_[k - baseCount()];
-        const auto found = replaced_.find(k);
-        return found == replaced_.end() ? nullptr : found->second;
-    }
+    const OutEntry& at(std::int32_t slot) const { return entries_[static_cast<std::size_t>(slot - 1)]; }
 
-    const InputFile& base_;
-    const std::unordered_map<std::size_t, const NewText*>& replaced_;
-    const std::vector<const NewText*>& added_;
+    std::vector<OutEntry> entries_;
 };
+
+// BASE's entries in its order with the translations put in, the added ones after them; in a
+// BASE whose keys ascend, as the game's lookup needs, each added key takes its place among them.
+std::vector<OutEntry> OutEntries(const InputFile& base, const std::vector<NewText>& texts)
+{
+    std::vector<OutEntry> out;
+    out.reserve(base.view.entries.size() + texts.size());
+    std::unordered_map<std::string_view, std::size_t> firstSlot;
+    for (const GxtEntryView& entry : base.view.entries) {
+        firstSlot.try_emplace(entry.id(), out.size());
+        out.push_back({entry.id(), &entry, nullptr});
+    }
+    const bool ascending = std::is_sorted(out.begin(), out.end(),
+                                          [](const OutEntry& a, const OutEntry& b) { return a.id < b.id; });
+    // Of a key given twice in BASE the first entry takes the translation, as show finds it.
+    for (const NewText& text : texts) {
+        if (const auto found = firstSlot.find(text.key); found != firstSlot.end())
+            out[found->second].text = &text;
+        else
+            out.push_back({text.key, nullptr, &text});
+    }
+    if (ascending) {
+        std::stable_sort(out.begin(), out.end(), [](const OutEntry& a, const OutEntry& b) { return a.id < b.id; });
+    }
+    return out;
+}
 
 // What the messages come to: the texts to put in, and every reason to refuse or warn.
 struct Translations {
@@ -210,19 +218,7 @@ int RunPoImport(const Invocation& invocation)
     for (const std::string& warning : translations.warnings)
         ReportError(poFile, "warning: " + warning);
 
-    // Of a key given twice in BASE the first entry takes the translation, as show finds it.
-    std::unordered_map<std::size_t, const NewText*> replaced;
-    std::vector<const NewText*> added;
-    std::unordered_map<std::string_view, std::size_t> firstSlot;
-    for (std::size_t k = 0; k < base.view.entries.size(); ++k)
-        firstSlot.try_emplace(base.view.entries[k].id(), k);
-    for (const NewText& text : translations.texts) {
-        if (const auto found = firstSlot.find(text.key); found != firstSlot.end())
-            replaced.emplace(found->second, &text);
-        else
-            added.push_back(&text);
-    }
-    TranslatedEntries entries(base, replaced, added);
+    TranslatedEntries entries(OutEntries(base, translations.texts));
     if (const std::uint64_t size = WrittenGxtSize(entries); size > MaxInputSize) {
         ReportError(target, "the language file would be " + std::to_string(size) + " bytes (at most "
                                 + std::to_string(MaxInputSize) + ")");

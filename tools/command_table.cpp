@@ -176,7 +176,8 @@ constexpr std::array<CommandSpec, 9> CommandList = {{
                 "cannot store, and a key BASE lacks (unless --add). IN.po '-' is standard\n"
                 "input; an OUT that is BASE or IN.po itself is refused.\n",
      .options = "  --skip-fuzzy    leave out the fuzzy messages\n"
-                "  --add           add the keys BASE lacks, after its entries\n",
+                "  --add           add the keys BASE lacks: in their place when BASE's keys\n"
+                "                  ascend, else after its entries\n",
      .run = RunPoImport},
 }};
 

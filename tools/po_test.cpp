@@ -163,6 +163,18 @@ TEST_F(PoTest, ImportsWhatATranslatorEditedEntryByEntry)
                                           {"BYE", "Tsch\xfcss\t\"Tab\""}}));
 }
 
+TEST_F(PoTest, AddedKeysTakeTheirPlaceInABaseWhoseKeysAscend)
+{
+    Write("sorted.gxt", GxtBytes({{"A", "a"}, {"C", "c"}}));
+    Write("unsorted.gxt", GxtBytes({{"C", "c"}, {"A", "a"}}));
+    Write("in.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                   "msgctxt \"D\"\nmsgid \"d\"\nmsgstr \"dd\"\n\nmsgctxt \"B\"\nmsgid \"b\"\nmsgstr \"bb\"\n");
+    ASSERT_EQ(Run({"po-import", "--raw", "--add", "in.po", "sorted.gxt", "s.gxt"}).exitCode, 0);
+    EXPECT_EQ(Read("s.gxt"), GxtBytes({{"A", "a"}, {"B", "bb"}, {"C", "c"}, {"D", "dd"}}));
+    ASSERT_EQ(Run({"po-import", "--raw", "--add", "in.po", "unsorted.gxt", "u.gxt"}).exitCode, 0);
+    EXPECT_EQ(Read("u.gxt"), GxtBytes({{"C", "c"}, {"A", "a"}, {"D", "dd"}, {"B", "bb"}}));
+}
+
 TEST_F(PoTest, AnUntouchedPoGivesBackTheTranslationsBytes)
 {
     ASSERT_EQ(Run({"po", "--raw", "american.gxt", "german.gxt", "-o", "de.po"}).exitCode, 0);

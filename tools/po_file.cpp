@@ -6,6 +6,7 @@
 #include <gettext-po.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>

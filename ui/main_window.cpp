@@ -6,6 +6,7 @@
 #include "ui/platform/interface_font.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/qt_translation.h"
+#include "ui/platform/readable_colour.h"
 #include "ui/platform/upper_case_validator.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
     setupUi(this);
     setFont(interfaceFont());
     setFixedSize(472, 328);
+    keepTextReadable(*lblWarning);
     lstID->setModel(lstIDItems_);
     txtQuick->setValidator(new UpperCaseValidator(txtQuick));
     designDialogs();

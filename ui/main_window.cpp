@@ -2,6 +2,7 @@
 
 #include "lang/char_map.h"
 #include "lang/entry_table.h"
+#include "ui/accessible_names.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/interface_font.h"
 #include "ui/platform/messages.h"
@@ -29,6 +30,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
     setFont(interfaceFont());
     setFixedSize(472, 328);
     keepTextReadable(*lblWarning);
+    nameControls(*this);
     lstID->setModel(lstIDItems_);
     txtQuick->setValidator(new UpperCaseValidator(txtQuick));
     designDialogs();

@@ -107,7 +107,7 @@ void EntryTextEdit::inputMethodEvent(QInputMethodEvent* event)
 
 void EntryTextEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->text().isEmpty() && !isReadOnly())
+    if (!event->text().isEmpty())
         typeOutsideStyledRuns();
     // Shift+Return would insert a soft line break (U+2028), which a language file cannot
     // hold: it breaks the line like Return.

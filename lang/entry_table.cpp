@@ -1,13 +1,28 @@
 #include "lang/entry_table.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace lexivane {
 
-void EntryTable::make()
+EntrySlots EntrySlots::copy() const
 {
-    slots_ = std::make_unique<TData[]>(Slots);
+    EntrySlots copied;
+    copied.stored_ = stored_;
+    return copied;
 }
 
-constinit EntryTable Entries;
-std::int32_t EntryCount = 0;
+void EntrySlots::grow(std::size_t count)
+{
+    if (count > Slots)
+        throw std::out_of_range("no slot " + std::to_string(count - 1) + " in an entry table");
+    stored_.resize(count);
+}
+
+const TData& EntrySlots::empty()
+{
+    static const TData none;
+    return none;
+}
 
 } // namespace lexivane

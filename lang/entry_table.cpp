@@ -5,13 +5,6 @@
 
 namespace lexivane {
 
-EntrySlots EntrySlots::copy() const
-{
-    EntrySlots copied;
-    copied.stored_ = stored_;
-    return copied;
-}
-
 void EntrySlots::grow(std::size_t count)
 {
     if (count > Slots)

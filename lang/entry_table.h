@@ -33,10 +33,9 @@ public:
     EntrySlots() = default;
     EntrySlots(EntrySlots&&) noexcept = default;
     EntrySlots& operator=(EntrySlots&&) noexcept = default;
-    // A copy is asked for by name, never made by accident.
+    // A table is moved, never copied by accident.
     EntrySlots(const EntrySlots&) = delete;
     EntrySlots& operator=(const EntrySlots&) = delete;
-    EntrySlots copy() const;
 
     // Makes the slot, and those below it, when it is not stored yet. Throws std::out_of_range
     // beyond slot MaxEntries.
@@ -78,8 +77,6 @@ struct EntryTable {
     std::int32_t EntryCount = 0;
 
     bool isFull() const { return EntryCount >= MaxEntries; }
-
-    EntryTable copy() const { return {Entries.copy(), EntryCount}; }
 };
 
 } // namespace lexivane

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace lexivane {
@@ -32,7 +33,7 @@ TEST(EntryTable, TakesSlotsUpToMaxEntriesOnly)
     EXPECT_EQ(table.Entries[MaxEntries].Text, "last");
 }
 
-TEST(EntryTable, MovesItsEntriesAndCopiesOnlyWhenAsked)
+TEST(EntryTable, MovesItsSlotsWithoutMovingTheEntries)
 {
     EntryTable table;
     table.Entries[1] = TData{"A", "text", u"\u0402"};
@@ -42,12 +43,10 @@ TEST(EntryTable, MovesItsEntriesAndCopiesOnlyWhenAsked)
     EntryTable moved = std::move(table);
     EXPECT_EQ(&moved.Entries[1], stored) << "the slots move, not their entries";
     EXPECT_EQ(moved.EntryCount, 1);
-
-    EntryTable copied = moved.copy();
-    copied.Entries[1].Text = "changed";
-    EXPECT_EQ(moved.Entries[1].Text, "text");
-    EXPECT_EQ(copied.Entries[1].Units, u"\u0402");
-    EXPECT_EQ(copied.EntryCount, 1);
+    EXPECT_EQ(moved.Entries[1].Units, u"\u0402");
+    static_assert(std::is_nothrow_move_constructible_v<EntryTable>);
+    static_assert(std::is_nothrow_move_assignable_v<EntryTable>);
+    static_assert(!std::is_copy_constructible_v<EntryTable>);
 }
 
 } // namespace

@@ -303,6 +303,30 @@ private slots:
         QCOMPARE(e_->lastMessage().text, QStringLiteral("Save ok."));
     }
 
+    // Each window has a document of its own: an edit in one reaches neither the other's list
+    // nor its file.
+    void twoWindowsEachSaveTheirOwnFile()
+    {
+        EditorWindow other;
+        e_->open({{"A", "alpha"}, {"B", "beta"}});
+        other.open({{"X", "ex"}, {"Y", "why"}});
+        e_->click(1);
+        e_->typeAtEnd(QStringLiteral("!"));
+        w().cmdApply->click();
+        QVERIFY(w().unsavedChanges());
+        QVERIFY(!other.window->unsavedChanges());
+        QCOMPARE(other.listedIds(), (QStringList{"X", "Y"}));
+        QCOMPARE(other.table().Entries[2].Text, std::string("why"));
+
+        e_->saveAs(QStringLiteral("first.gxt"));
+        other.saveAs(QStringLiteral("second.gxt"));
+        QCOMPARE(e_->readFile(QStringLiteral("first.gxt")),
+                 QByteArray::fromStdString(GxtBytes({{"A", "alpha"}, {"B", "beta!"}})));
+        QCOMPARE(other.readFile(QStringLiteral("second.gxt")),
+                 QByteArray::fromStdString(GxtBytes({{"X", "ex"}, {"Y", "why"}})));
+        QVERIFY(!w().unsavedChanges());
+    }
+
     void cancelledSaveWritesNothing()
     {
         e_->dialogs.answerFileDialog(std::nullopt);

@@ -14,19 +14,6 @@
 #include <QSignalBlocker>
 
 namespace lexivane {
-namespace {
-
-std::int32_t slotOfRow(int row)
-{
-    return row + 1;
-}
-
-int rowOfSlot(std::int32_t slot)
-{
-    return slot - 1;
-}
-
-} // namespace
 
 void TfrmMain::designEntryCommands()
 {
@@ -95,7 +82,7 @@ void TfrmMain::actRenameEntryTriggered(QObject*)
     const int row = changeableRow();
     if (row < 0)
         return;
-    const std::int32_t slot = slotOfRow(row);
+    const std::int32_t slot = IdListModel::slotOfRow(row);
     const std::string old = lstIDItems_->id(row);
     const std::optional<std::string> id = askEntryIdentifier(RenameEntryCaption(), old, slot);
     if (!id || *id == old)
@@ -190,7 +177,9 @@ void TfrmMain::offerSorting()
     const std::vector<std::int32_t> newSlot = lstIDItems_->sortByteWise();
     document_.markChanged();
     const auto movedRow = [&newSlot](int row) {
-        return row < 0 ? -1 : rowOfSlot(newSlot[static_cast<std::size_t>(slotOfRow(row))]);
+        return row < 0 ? -1
+                       : IdListModel::rowOfSlot(
+                             newSlot[static_cast<std::size_t>(IdListModel::slotOfRow(row))]);
     };
     // The editor keeps its entry, and an edit of it not yet applied.
     setShownRow(movedRow(shown));

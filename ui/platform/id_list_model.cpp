@@ -7,19 +7,6 @@
 #include <utility>
 
 namespace lexivane {
-namespace {
-
-std::int32_t slotOfRow(int row)
-{
-    return row + 1;
-}
-
-int rowOfSlot(std::int32_t slot)
-{
-    return slot - 1;
-}
-
-} // namespace
 
 IdListModel::IdListModel(EntryTable& table, QObject* parent)
     : QAbstractListModel(parent),

@@ -25,6 +25,10 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
+    // Row i stands for slot i+1 of the table; row -1, for none, for the reserved slot 0.
+    static std::int32_t slotOfRow(int row) { return row + 1; }
+    static int rowOfSlot(std::int32_t slot) { return slot - 1; }
+
     const std::string& id(int row) const;
 
     // Runs `change`, which may refill the table whole, as one reset of the rows; the views

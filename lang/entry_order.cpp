@@ -76,10 +76,15 @@ std::int32_t RenamedSlot(const EntryTable& table, std::int32_t slot, std::string
     return insertionSlotWithout(table, id, slot);
 }
 
-std::int32_t InsertEntry(EntryTable& table, std::string id)
+void RequireRoomForAnEntry(const EntryTable& table)
 {
     if (table.isFull())
         throw std::length_error("the entry table is full");
+}
+
+std::int32_t InsertEntry(EntryTable& table, std::string id)
+{
+    RequireRoomForAnEntry(table);
     const std::int32_t slot = InsertionSlot(table, id);
     ++table.EntryCount;
     TData& added = table.Entries[static_cast<std::size_t>(table.EntryCount)];

@@ -23,8 +23,11 @@ std::int32_t InsertionSlot(const EntryTable& table, std::string_view id);
 // The slot RenameEntry(table, slot, id) moves the entry of `slot` to, without moving it.
 std::int32_t RenamedSlot(const EntryTable& table, std::int32_t slot, std::string_view id);
 
+// Throws std::length_error when the table holds MaxEntries already.
+void RequireRoomForAnEntry(const EntryTable& table);
+
 // Puts an entry `id` with an empty text into InsertionSlot(id), the later entries moving up one
-// slot; returns its slot. Throws std::length_error when the table holds MaxEntries already.
+// slot; returns its slot. Throws as RequireRoomForAnEntry.
 std::int32_t InsertEntry(EntryTable& table, std::string id);
 
 // Gives the entry of `slot` the identifier `id` and moves it, its text with it, to where `id`

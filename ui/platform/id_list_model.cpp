@@ -46,8 +46,7 @@ void IdListModel::resetAround(const std::function<void()>& change)
 
 int IdListModel::insertEntry(std::string id)
 {
-    if (table_.isFull())
-        throw std::length_error("the entry table is full");
+    RequireRoomForAnEntry(table_);
     const int row = rowOfSlot(InsertionSlot(table_, id));
     beginInsertRows({}, row, row);
     InsertEntry(table_, std::move(id));

@@ -84,7 +84,7 @@ private:
         w().cmdApply->click();
         QCOMPARE(e_->messageTexts(), QStringList{});
         QCOMPARE(e_->dialogs.questions.empty(), !risky);
-        QCOMPARE(Entries[1].Text, stored);
+        QCOMPARE(e_->table().Entries[1].Text, stored);
     }
 
 private slots:
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(e_->messageTexts(),
                  QStringList{QStringLiteral("Ungültiges Zeichen! Nur Zeichen aus Windows-1252 "
                                             "sind erlaubt: Ω")});
-        QCOMPARE(Entries[1].Text, std::string("~r~ab"));
+        QCOMPARE(e_->table().Entries[1].Text, std::string("~r~ab"));
     }
 
     // Fonts, sizes and images of rich text never enter.

@@ -157,8 +157,14 @@ PoRead ReadPoFile(const std::string& path)
 {
     PoRead read;
     Gathering gathering(read.problems);
+    errno = 0;
     PoFilePtr file(po_file_read(path == "-" ? "/dev/stdin" : path.c_str(), &Handler));
+    const int openError = errno;
     if (!file || gathering.fatalSeen()) {
+        // A file that cannot be opened is not reported by the library.
+        if (read.problems.empty())
+            read.problems.push_back({std::nullopt, std::nullopt,
+                                     openError != 0 ? std::strerror(openError) : "cannot be read", true});
         read.failed = true;
         return read;
     }

@@ -203,6 +203,9 @@ TEST_F(PoTest, RefusesBadMessagesAndWritesNothing)
         EXPECT_EQ(run.err, "lexivane-gxt: in.po: " + c.said + "\nlexivane-gxt: in.po: nothing written\n");
         EXPECT_FALSE(Exists("out.gxt")) << c.said;
     }
+    const ToolRun missing = Run({"po-import", "--raw", "missing.po", "german.gxt", "out.gxt"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, "lexivane-gxt: missing.po: No such file or directory\n");
     // A file the library cannot read is named with its line, as GNU tools do.
     Write("in.po", header + "msgctxt \"SAME\"\nmsgid \"OK\"\nmsgstr \"Gut\n");
     const ToolRun broken = Run({"po-import", "--raw", "in.po", "german.gxt", "out.gxt"});

@@ -48,9 +48,9 @@ constexpr std::array<CommandSpec, 9> CommandList = {{
                 "and 127 are always shown as \\xHH.\n",
      .options = "  --color[=WHEN]  the markup rendered as the editor shows it, in 24-bit colour,\n"
                 "                  underline and italic; control bytes shown as \\xHH. WHEN is\n"
-                "                  auto (the default: when standard output is a terminal, NO_COLOR\n"
-                "                  is unset or empty and TERM is not dumb), always (--color alone)\n"
-                "                  or never\n"
+                "                  auto (the default: when standard output is a terminal,\n"
+                "                  NO_COLOR is unset or empty and TERM is not dumb), always\n"
+                "                  (--color alone) or never\n"
                 "  --styled        the same as --color=always\n",
      .run = RunShow},
     {.name = "find", .operands = "FILE... TEXT", .minOperands = 2, .maxOperands = AnyNumber,
@@ -96,15 +96,15 @@ constexpr std::array<CommandSpec, 9> CommandList = {{
                 "blank, an identifier given twice, more than 16384 entries, a character the\n"
                 "character map cannot store (it would read back as another, or as byte 0; with\n"
                 "--raw every byte is stored), and a language file that would be larger than\n"
-                "67108864 bytes. Every bad line is named with its number (the first 20, then how\n"
-                "many more), as FILE:LINE: reason. An identifier with a lower-case letter or another character outside\n"
-                "A-Z, 0-9 and _ is written with a warning: the game never asks for it. TEXTFILE\n"
-                "'-' is standard input; an OUT that is TEXTFILE itself is refused.\n"
+                "67108864 bytes. Every bad line is named as FILE:LINE: reason (the first 20,\n"
+                "then how many more). An identifier with a lower-case letter or another\n"
+                "character outside A-Z, 0-9 and _ is written with a warning: the game never\n"
+                "asks for it. TEXTFILE '-' is standard input; an OUT that is TEXTFILE itself is\n"
+                "refused.\n"
                 "With --format csv, TEXTFILE is a CSV table as 'export --format csv' writes\n"
                 "it; records may end in LF too, and a line break or TAB in a quoted field is\n"
                 "taken as that byte.\n",
-     .options = "  --format FORMAT text (the default) or csv\n"
-                "  --sort          order the entries by the bytes of their identifiers (stable),\n"
+     .options = "  --sort          order the entries by the bytes of their identifiers (stable),\n"
                 "                  as the game's lookup needs\n"
                 "  --allow-duplicates\n"
                 "                  take an identifier given twice (the game finds only one)\n",
@@ -213,6 +213,8 @@ std::string CommandHelp(const CommandSpec& command)
     help += "\nOptions:\n" + std::string(command.options);
     if (command.takesFormat)
         help += FormatOptions;
+    if (command.takesTextFormat)
+        help += "  --format FORMAT text (the default), the text form, or csv\n";
     if (command.takesCharMap)
         help += CharMapOptions;
     help += "  --help          this help\n"

@@ -2,6 +2,7 @@
 
 #include "lang/replace_file.h"
 #include "tools/gxt_input.h"
+#include "tools/lost_bytes.h"
 #include "tools/message_context.h"
 #include "tools/output_file.h"
 #include "tools/po_file.h"
@@ -16,12 +17,14 @@ namespace lexivane {
 namespace {
 
 // An entry's text in display characters, spelled in the text form's notation.
-std::string Spelled(const GxtEntryView& entry, bool mapped)
+std::string Spelled(const GxtEntryView& entry, bool mapped, LostBytes& lost)
 {
     std::string text;
     std::string buffer;
     std::u16string units;
     const std::string_view fileText = FileText(entry, text, units);
+    if (mapped)
+        lost.note(entry.id(), fileText);
     std::string spelled;
     AppendTextFormField(spelled, ToDisplay(fileText, mapped, buffer), units);
     return spelled;
@@ -36,7 +39,9 @@ std::unordered_map<std::string_view, const GxtEntryView*> FirstEntries(const Inp
     return first;
 }
 
-PoCatalog MakeCatalog(const InputFile& source, const InputFile* translation, bool mapped, const Invocation& invocation)
+// Each file's texts that the map would not bring back go to its own `lost`.
+PoCatalog MakeCatalog(const InputFile& source, const InputFile* translation, bool mapped, const Invocation& invocation,
+                      LostBytes& sourceLost, LostBytes& translationLost)
 {
     PoCatalog catalog;
     catalog.language = invocation.language;
@@ -47,9 +52,9 @@ PoCatalog MakeCatalog(const InputFile& source, const InputFile* translation, boo
         // An empty text has nothing to translate.
         if (entry.unitCount == 0 || !seen.insert(entry.id()).second)
             continue;
-        PoMessage message{MessageContext(entry.id()), Spelled(entry, mapped), ""};
+        PoMessage message{MessageContext(entry.id()), Spelled(entry, mapped, sourceLost), ""};
         if (const auto found = translated.find(entry.id()); found != translated.end()) {
-            message.translation = Spelled(*found->second, mapped);
+            message.translation = Spelled(*found->second, mapped, translationLost);
             message.fuzzy = invocation.fuzzySame && message.translation == message.source;
         }
         catalog.messages.push_back(std::move(message));
@@ -77,15 +82,21 @@ int RunPo(const Invocation& invocation)
         return ExitFailure;
 
     std::string bytes;
+    LostBytes sourceLost;
+    LostBytes translationLost;
     try {
         bytes = PoFileBytes(MakeCatalog(source, hasTranslation ? &translation : nullptr,
-                                        map == CharMapChoice::Mapped, invocation));
+                                        map == CharMapChoice::Mapped, invocation, sourceLost, translationLost));
     } catch (const std::exception& error) {
         ReportError(target, error.what());
         return ExitFailure;
     }
-    const bool written = WriteOutput(target, sourcePath, [&bytes](const ByteSink& sink) { sink(bytes); });
-    return written ? ExitSuccess : ExitFailure;
+    if (!WriteOutput(target, sourcePath, [&bytes](const ByteSink& sink) { sink(bytes); }))
+        return ExitFailure;
+    sourceLost.warn(sourcePath, source.view.entries.size());
+    if (hasTranslation)
+        translationLost.warn(invocation.operands[1], translation.view.entries.size());
+    return ExitSuccess;
 }
 
 } // namespace lexivane

@@ -175,6 +175,25 @@ TEST_F(PoTest, AddedKeysTakeTheirPlaceInABaseWhoseKeysAscend)
     EXPECT_EQ(Read("u.gxt"), GxtBytes({{"C", "c"}, {"A", "a"}, {"D", "dd"}, {"B", "bb"}}));
 }
 
+TEST_F(PoTest, WarnsOfTextsTheMapDoesNotBringBackAndMapsTheRest)
+{
+    // File byte 192 shows as A grave, as 128 does, and is stored as 128.
+    Write("char.txt", CharMapLine(192, 128));
+    Write("en.gxt", GxtBytes({{"FINE", "\x80x"}, {"LOST", "a\xc0"}}));
+    const ToolRun run = Run({"po", "en.gxt", "-o", "en.pot"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "lexivane-gxt: en.gxt: warning: entry \"LOST\" holds file byte \\xc0, which the character "
+                       "map does not bring back on import (1 of 2 entries); --raw gives an exact copy\n");
+    EXPECT_EQ(Messages(dir_ / "en.pot").at("FINE").source, "\u00C0x");
+    // Back through the map: the display character is stored as its file byte.
+    EditPo(dir_ / "en.pot", [](const std::string& context, po_message_t m) {
+        if (context == "FINE")
+            po_message_set_msgstr(m, "\u00C0y");
+    });
+    ASSERT_EQ(Run({"po-import", "en.pot", "en.gxt", "out.gxt"}).exitCode, 0);
+    EXPECT_EQ(Read("out.gxt"), GxtBytes({{"FINE", "\x80y"}, {"LOST", "a\xc0"}}));
+}
+
 TEST_F(PoTest, AnUntouchedPoGivesBackTheTranslationsBytes)
 {
     ASSERT_EQ(Run({"po", "--raw", "american.gxt", "german.gxt", "-o", "de.po"}).exitCode, 0);

@@ -1,6 +1,6 @@
 // The built tool's command line, list, show (plain) and find.
 
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 namespace lexivane::testing {
 namespace {

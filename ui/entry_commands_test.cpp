@@ -4,7 +4,7 @@
 #include "lang/gxt_file.h"
 #include "ui/entry_command_texts.h"
 #include "ui/interface_texts.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QMenu>
 #include <QTest>

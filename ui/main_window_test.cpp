@@ -3,11 +3,11 @@
 #include "lang/char_map.h"
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
-#include "lang/test_gxt_bytes.h"
+#include "testing/test_gxt_bytes.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/qt_dialogs.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QDialogButtonBox>
 #include <QFile>

@@ -17,6 +17,7 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, std::vector<std::st
     const GxtView view = NamingThePath(path.string(), [&image] { return ViewGxtImage(image); });
 
     GxtLoadResult result;
+    result.fingerprint = FingerprintOf(image);
     if (!view.refusal.empty()) {
         result.refusal = view.refusal;
         return result;

@@ -3,6 +3,7 @@
 // Reading and writing GTA III language files (.gxt) into and out of the entry table.
 
 #include "lang/byte_sink.h"
+#include "lang/file_fingerprint.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -42,6 +43,7 @@ struct GxtLoadResult {
     bool loaded = false;          // false: refused, `refusal` says why
     std::string refusal;          // UTF-8 message for the plain message box
     std::int64_t wideUnits = 0;   // units of the file above 255
+    FileFingerprint fingerprint;  // of the file as it was read, when loaded
 };
 
 // The largest file the game loads: it reads into a buffer of 262,144 bytes and writes a 0 byte

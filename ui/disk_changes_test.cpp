@@ -1,6 +1,5 @@
 #include "ui/main_window.h"
 
-#include "lang/entry_table.h"
 #include "ui/disk_change_texts.h"
 #include "ui/entry_command_texts.h"
 #include "testing/ui/bilingual_texts.h"
@@ -117,8 +116,14 @@ private slots:
         } else {
             QCOMPARE(onDisk, QByteArray::fromStdString(outside));
             QVERIFY(w().unsavedChanges());
-            QCOMPARE(Entries[1].Text, std::string("first edited"));
+            QCOMPARE(e_->memo(), QStringLiteral("first edited"));
             QVERIFY(e_->messageTexts().isEmpty());
+            // Asked again, the edit kept is written.
+            e_->dialogs.answerQuestion(true);
+            e_->saveAs(QStringLiteral("open.gxt"));
+            QCOMPARE(e_->dialogs.questions.size(), 2u);
+            QCOMPARE(e_->readFile(QStringLiteral("open.gxt")),
+                     QByteArray::fromStdString(GxtBytes({{"ALPHA", "first edited"}, {"BETA", "second"}})));
         }
     }
 
@@ -176,7 +181,7 @@ private slots:
         QCOMPARE(offer.icon, MessageIcon::Question);
         QCOMPARE(offer.yes, QStringLiteral("Neu laden"));
         QCOMPARE(offer.no, QStringLiteral("Nicht laden"));
-        QCOMPARE(Entries[1].Text, std::string("first"));
+        QCOMPARE(e_->listedIds(), (QStringList{"ALPHA", "BETA"}));
 
         writeAsAnotherProgram(file(), GxtBytes({{"GAMMA", "third"}}), how);
         e_->dialogs.answerQuestion(true);
@@ -202,7 +207,13 @@ private slots:
         QVERIFY(e_->dialogs.questions.empty());
         w().cmdLang->click();
         QVERIFY(w().lblWarning->text().startsWith(QStringLiteral("open.gxt has been changed by another program.")));
-        QCOMPARE(Entries[1].Text, std::string("first edited"));
+        QCOMPARE(e_->memo(), QStringLiteral("first edited"));
+
+        // Written over, the file is this window's again and the notice goes.
+        e_->dialogs.answerQuestion(true);
+        e_->saveAs(QStringLiteral("open.gxt"));
+        QCOMPARE(e_->dialogs.questions.size(), 1u);
+        QVERIFY(w().lblWarning->text().isEmpty());
     }
 
     // The watch sees this window's own save as well: it offers nothing for it, and still sees

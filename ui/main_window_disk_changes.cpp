@@ -8,6 +8,7 @@
 #include "ui/entry_command_texts.h"
 #include "ui/platform/messages.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -47,6 +48,8 @@ void TfrmMain::rememberFile(const QString& fileName, const FileFingerprint& fing
 
 void TfrmMain::forgetFile()
 {
+    if (diskNoticeShown())
+        lblWarning->clear();
     if (!diskWatcher_->files().isEmpty())
         diskWatcher_->removePaths(diskWatcher_->files());
     if (!diskWatcher_->directories().isEmpty())
@@ -71,6 +74,8 @@ void TfrmMain::rememberSaved(const QString& fileName)
     const std::filesystem::path path = diskPath(diskFile_);
     onDisk_ = FingerprintOf(SerializeGxt(), ModificationTime(path).value_or(0));
     toldOf_.reset();
+    if (diskNoticeShown())
+        lblWarning->clear();
 }
 
 bool TfrmMain::mayWriteOver(const QString& fileName)
@@ -88,7 +93,8 @@ bool TfrmMain::mayWriteOver(const QString& fileName)
 
 void TfrmMain::diskChanged()
 {
-    if (!onDisk_ || diskChecksHeld_)
+    // Not over another dialog, such as the open dialog: the next notice asks.
+    if (!onDisk_ || diskChecksHeld_ || QApplication::activeModalWidget() != nullptr)
         return;
     if (!diskWatcher_->files().contains(diskFile_) && QFileInfo::exists(diskFile_))
         diskWatcher_->addPath(diskFile_);

@@ -63,7 +63,8 @@ std::optional<FileFingerprint> ChangeOnDisk(const FileFingerprint& remembered,
                                             const std::filesystem::path& path)
 {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
+    // A pipe or a device keeps no version to lose, and reading one could wait for ever.
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     const auto size = static_cast<std::uint64_t>(status.st_size);
     if (remembered.settled && size == remembered.size && Nanoseconds(status.st_mtim) == remembered.modified)

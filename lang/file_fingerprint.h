@@ -30,9 +30,9 @@ FileFingerprint FingerprintOf(const FileImage& image);
 std::optional<std::int64_t> ModificationTime(const std::filesystem::path& path);
 
 // The file at `path` as it is now, when it holds other bytes than those `remembered` was
-// taken of; std::nullopt while it holds the same, and when it is gone or cannot be read
-// (writing over it then loses nothing of another program's). Reads it only where its size
-// and time cannot tell.
+// taken of; std::nullopt while it holds the same, and when it is gone, cannot be read or is no
+// regular file (writing over it then loses nothing of another program's). Reads it only where
+// its size and time cannot tell.
 std::optional<FileFingerprint> ChangeOnDisk(const FileFingerprint& remembered,
                                             const std::filesystem::path& path);
 

@@ -99,13 +99,17 @@ TEST_F(FileFingerprintTest, AFreshTimeIsCheckedByTheBytes)
     EXPECT_TRUE(ChangeOnDisk(read, file_).has_value());
 }
 
-TEST_F(FileFingerprintTest, AFileGoneOrReplacedByAFolderLosesNothingWhenWritten)
+// Nor is a pipe put in its place read: no writer would ever end it.
+TEST_F(FileFingerprintTest, AFileGoneOrReplacedByAFolderOrPipeLosesNothingWhenWritten)
 {
     WriteBytes(file_, "TKEY-first");
     const FileFingerprint read = Taken(file_);
     fs::remove(file_);
     EXPECT_EQ(ChangeOnDisk(read, file_), std::nullopt);
     fs::create_directory(file_);
+    EXPECT_EQ(ChangeOnDisk(read, file_), std::nullopt);
+    fs::remove(file_);
+    ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
     EXPECT_EQ(ChangeOnDisk(read, file_), std::nullopt);
 }
 

@@ -254,7 +254,7 @@ private slots:
 
         // Declined, and then the first window's own change: its save asks, and Cancel keeps the
         // second window's file.
-        w().noteTableChanged();
+        w().document().markChanged();
         e_->dialogs.answerQuestion(false);
         e_->saveAs(QStringLiteral("open.gxt"));
         QCOMPARE(questionTexts(*e_).constLast(), ChangedBeforeSaveQuestion(file()));

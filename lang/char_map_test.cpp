@@ -17,7 +17,7 @@ class CharMapFile : public ::testing::Test {
 protected:
     void TearDown() override { CharMap = {}; }
 
-    // Loads `bytes` as char.txt; returns the conversion error's message, if any.
+    // Loads `bytes` as char.txt; returns the conversion error's field in quotes, if any.
     std::optional<std::string> load(const std::string& bytes)
     {
         const auto path = dir / "char.txt";
@@ -25,7 +25,7 @@ protected:
         try {
             LoadCharMap(path);
         } catch (const ConvertError& e) {
-            return std::string(e.what());
+            return "'" + e.field() + "'";
         }
         return std::nullopt;
     }
@@ -65,7 +65,7 @@ TEST_P(CharMapLines, LoadTheRightPairs)
 
 std::string Invalid(const std::string& field)
 {
-    return "'" + field + "' ist kein gültiger Integerwert";
+    return "'" + field + "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +129,8 @@ TEST_F(CharMapFile, MissingFileIsFileNotFoundAndLeavesNoPairs)
         FAIL() << "no error";
     } catch (const InOutError& e) {
         EXPECT_EQ(e.code(), 2);
-        EXPECT_STREQ(e.what(), "Datei nicht gefunden");
+        EXPECT_EQ(e.kind(), FileErrorKind::NotFound);
+        EXPECT_EQ(e.path(), (dir / "absent.txt").string());
     }
     expectPairs({});
     EXPECT_EQ(MapChars("AB", MapToFile), "AB");

@@ -17,8 +17,9 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, std::vector<std::st
     const GxtView view = NamingThePath(path.string(), [&image] { return ViewGxtImage(image); });
 
     GxtLoadResult result;
-    if (!view.refusal.empty()) {
-        result.refusal = view.refusal;
+    if (view.refusal) {
+        result.refusal = *view.refusal;
+        result.refusal.path = path.string();
         return result;
     }
     idList.reserve(idList.size() + view.entries.size());

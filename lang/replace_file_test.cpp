@@ -2,6 +2,7 @@
 
 #include "lang/runtime_error.h"
 #include "lang/test_device_node.h"
+#include "lang/test_file_error.h"
 #include "lang/test_file_size_limit.h"
 #include "lang/test_temp_dir.h"
 #include "lang/test_without_unnamed_files.h"
@@ -45,13 +46,10 @@ std::optional<InOutError> SaveError(const fs::path& path, std::string_view bytes
     }
 }
 
-// An error as the tests compare it: code, message, path and both reasons.
+// An error as the tests compare it: code, kind and path.
 std::string Described(const std::optional<InOutError>& error)
 {
-    if (!error)
-        return "saved";
-    return std::to_string(error->code()) + " " + error->what() + " | " + error->path() + " | "
-           + ReasonText(*error, ReasonLanguage::German) + " | " + ReasonText(*error, ReasonLanguage::English);
+    return error ? testing::Described(*error) : "saved";
 }
 
 TEST(ReplaceFileSafelyTest, PiecesAreWrittenInOrder)
@@ -229,7 +227,7 @@ TEST(ReplaceFileSafelyTest, DeviceNodesAreWrittenAndStayDevices)
     };
     const Case cases[] = {
         {"null", 3, "saved"},
-        {"full", 7, "112 E/A-Fehler 112 | PATH | Datenträger voll | disk full"},
+        {"full", 7, "112 DiskFull | PATH"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,17 +258,16 @@ TEST(ReplaceFileSafelyTest, RefusalsNameThePathAndThePlainReasonAndCreateNothing
         std::string outcome;  // without the path, which is always the target
     };
     const Case cases[] = {
-        {"folder.gxt", "5 Dateizugriff verweigert | ist ein Ordner | is a folder"},
-        {"no/such.gxt", "2 Datei nicht gefunden | Ordner fehlt | folder does not exist"},
-        {"plain/inner.gxt", "3 E/A-Fehler 3 | Ordner fehlt | folder does not exist"},
-        {"dangling.gxt", "2 Datei nicht gefunden | Verknüpfung ohne Ziel | link to nothing"},
-        {"loop-a", "1921 E/A-Fehler 1921 | Verknüpfungen im Kreis | loop of links"},
-        {"self", "1921 E/A-Fehler 1921 | Verknüpfungen im Kreis | loop of links"},
+        {"folder.gxt", "5 IsFolder"},
+        {"no/such.gxt", "2 FolderMissing"},
+        {"plain/inner.gxt", "3 FolderMissing"},
+        {"dangling.gxt", "2 DanglingLink"},
+        {"loop-a", "1921 LinkLoop"},
+        {"self", "1921 LinkLoop"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
-        std::string expected = c.outcome;
-        expected.insert(expected.find(" | ") + 3, (dir / c.target).string() + " | ");
+        const std::string expected = c.outcome + " | " + (dir / c.target).string();
         EXPECT_EQ(Described(SaveError(dir / c.target, "new")), expected);
     }
     EXPECT_EQ(FolderContents(dir.path()), before);

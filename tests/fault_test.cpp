@@ -60,7 +60,7 @@ TEST(CutFile, LoadsOnlyWhenEveryByteItReadsIsThereAndOtherwiseFailsWithTheRunTim
                 ADD_FAILURE() << "loaded";
             } catch (const InOutError& e) {
                 EXPECT_EQ(e.code(), ReadPastEndCode);
-                EXPECT_STREQ(e.what(), "Versuch hinter dem Dateiende zu lesen");
+                EXPECT_EQ(e.kind(), FileErrorKind::ReadPastEnd);
             }
             EXPECT_EQ(EntryCount, 0);
             EXPECT_EQ(ids, std::vector<std::string>{"handed over"});
@@ -123,7 +123,7 @@ TEST(FullDisk, LeavesEveryNameOfTheFileAsItWasAndNothingElse)
                     ReplaceFileSafely(disk / "file.gxt", std::string(1 << 20, 'n'));
                     report += "saved;";
                 } catch (const InOutError& error) {
-                    report += ReasonText(error, ReasonLanguage::English) + ";";
+                    report += std::string(error.kind() == FileErrorKind::DiskFull ? "disk full" : "other") + ";";
                 }
                 for (const std::string& name : FolderContents(disk))
                     report += name + "=" + (ReadBytes(disk / name) == "the old file" ? "old" : "changed") + ";";

@@ -3,6 +3,7 @@
 #include "lang/char_map.h"
 #include "lang/entry_table.h"
 #include "ui/interface_texts.h"
+#include "ui/platform/file_error_texts.h"
 #include "ui/platform/interface_font.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/qt_translation.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QStringList>
 
 #include <optional>
 
@@ -45,7 +47,12 @@ void TfrmMain::FormCreate(QObject*)
         showMissingFileBox(dialogs_, this, QStringLiteral("char.txt"), charMapPlaces_);
         return;
     }
-    LoadCharMap(*charMap);
+    // Read in part: the map works, but the user learns which lines did not count.
+    QStringList warnings;
+    for (const CharMapWarning& warning : LoadCharMap(*charMap))
+        warnings << CharMapWarningText(warning);
+    if (!warnings.isEmpty())
+        showMessageDialog(dialogs_, this, MessageIcon::Warning, warnings.join(QLatin1Char('\r')));
     Entries[0].Text.clear();
     Entries[0].ID.clear();
     cmdLang->setToolTip(LangText(10));

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LastLineWithoutBreak", "065 066\r\n067 068", {{65, 66}, {67, 68}}, ""},
         LineCase{"LoneCarriageReturns", "065 066\r067 068\r", {{65, 66}, {67, 68}}, ""},
         LineCase{"LineFeedsAloneMakeOneLine", "065 066\n067 068\n069 070\n", {{65, 66}}, ""},
-        LineCase{"LineFeedAfterCrLfStartsTheNextLine", "065 066\r\n\n67 068", {{65, 66}}, Invalid("\\x0a67")},
+        LineCase{"LineFeedAfterCrLfStartsTheNextLine", "065 066\r\n\n67 068", {{65, 66}}, Invalid("\n67")},
         LineCase{"EmptyLineAtTheEnd", "065 066\r\n067 068\r\n\r\n", {{65, 66}, {67, 68}}, Invalid("")},
         LineCase{"BlankLine", "065 066\r\n       \r\n", {{65, 66}}, Invalid("   ")},
         LineCase{"OnlyALineBreak", "\r\n", {}, Invalid("")},
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"CtrlZAtLineStart", "065 066\r\n\x1a", {{65, 66}}, ""},
         LineCase{"CtrlZInsideAField", "065 06\x1a" "7", {{65, 6}}, ""},
         LineCase{"LaterLinesWinInTheirSlot", "065 066\r\n065 067", {{65, 66}, {65, 67}}, ""},
-        LineCase{"FieldOfEightBitBytes", "\xe4\xf6\xfc 066", {}, Invalid("äöü")}),
+        LineCase{"FieldOfEightBitBytes", "\xe4\xf6\xfc 066", {}, Invalid("\xe4\xf6\xfc")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharMapFile, LinesAfterThe127thAreIgnored)

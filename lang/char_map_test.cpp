@@ -114,6 +114,58 @@ TEST_F(CharMapFile, LinesAfterThe127thAreIgnored)
     expectPairs(expected);
 }
 
+// Each warning as "line kind value".
+std::vector<std::string> Warnings(const std::vector<CharMapWarning>& warnings)
+{
+    std::vector<std::string> lines;
+    for (const CharMapWarning& w : warnings)
+        lines.push_back(std::to_string(w.line) + (w.kind == CharMapWarning::Kind::NotAByte ? " byte " : " ignored ")
+                        + std::to_string(w.value));
+    return lines;
+}
+
+TEST_F(CharMapFile, WarnsOfWhatItReadsInPartOnly)
+{
+    std::string full;
+    for (int k = 0; k < 127; ++k)
+        full += "065 066\r\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"all fits", full, {}},
+        {"a 128th line", full + "067 068", {"128 ignored 0"}},
+        {"an empty 128th line", full + "\r\n", {"128 ignored 0"}},
+        {"after Ctrl-Z nothing counts", full + "\x1a" "067 068", {}},
+        {"values past a byte", "300 066\r\n065 256\r\n-01 $FF\r\n", {"1 byte 300", "2 byte 256", "3 byte -1"}},
+        {"the highest byte", "255 000", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::WriteBytes(dir / "char.txt", c.bytes);
+        EXPECT_EQ(Warnings(LoadCharMap(dir / "char.txt")), c.warnings);
+    }
+    // The pair keeps the lowest 8 bits, as it always did.
+    testing::WriteBytes(dir / "char.txt", "300 066");
+    LoadCharMap(dir / "char.txt");
+    expectPairs({{44, 66}});
+}
+
+TEST_F(CharMapFile, AFieldThatDoesNotConvertNamesItsLine)
+{
+    testing::WriteBytes(dir / "char.txt", "065 066\r\n067 068\r\n06x 070\r\n");
+    try {
+        LoadCharMap(dir / "char.txt");
+        FAIL() << "loaded";
+    } catch (const ConvertError& e) {
+        EXPECT_EQ(e.field(), "06x");
+        EXPECT_EQ(e.line(), 3);
+    }
+    expectPairs({{65, 66}, {67, 68}});
+}
+
 TEST_F(CharMapFile, LoadingAgainStartsFromAnEmptyMap)
 {
     load("065 066\r\n067 068\r\n069 070");

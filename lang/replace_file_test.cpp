@@ -276,6 +276,41 @@ TEST(ReplaceFileSafelyTest, RefusalsNameThePathAndThePlainReasonAndCreateNothing
     EXPECT_TRUE(fs::is_empty(dir / "folder.gxt"));
 }
 
+// Two saves of a new file at once: the later finds the name taken and says so, and the
+// other's file stays as it made it.
+TEST(ReplaceFileSafelyTest, ANewFileCreatedMeanwhileByAnotherProgramIsKept)
+{
+    TempDir dir;
+    const fs::path path = dir / "new.gxt";
+    std::optional<InOutError> error;
+    try {
+        ReplaceFileSafely(path, [&path](const ByteSink& sink) {
+            sink("mine");
+            WriteBytes(path, "theirs");
+        });
+    } catch (const InOutError& e) {
+        error = e;
+    }
+    EXPECT_EQ(Described(error), "80 Exists | " + path.string());
+    EXPECT_EQ(ReadBytes(path), "theirs");
+    EXPECT_EQ(FolderContents(dir.path()), std::vector<std::string>{"new.gxt"});
+}
+
+// /proc makes no file beside its own: it cannot be replaced, which is not a missing file.
+TEST(ReplaceFileSafelyTest, AFileOfAFolderThatTakesNoNewFileCannotBeReplaced)
+{
+    const std::string before = ReadBytes("/proc/version");
+    const std::optional<InOutError> asRoot = SaveError("/proc/version", "new");
+    const std::string unprivileged =
+        testing::InUnprivilegedChild([] { return Described(SaveError("/proc/version", "new")); });
+    // Root may open it for writing; anyone else is refused at the opening.
+    if (::geteuid() == 0) {
+        EXPECT_EQ(Described(asRoot), "5 CannotReplace | /proc/version");
+    }
+    EXPECT_EQ(unprivileged, "5 NoAccess | /proc/version");
+    EXPECT_EQ(ReadBytes("/proc/version"), before);
+}
+
 TEST(ReplaceFileSafelyTest, ModeOwnerAndGroupAreKept)
 {
     TempDir dir;

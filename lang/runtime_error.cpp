@@ -76,6 +76,12 @@ ConvertError::ConvertError(std::string field, int line)
 {
 }
 
+bool CodeIsTheRunTimes(const FileError& error)
+{
+    return error.kind != FileErrorKind::System || error.systemError == 0
+           || WindowsCodeForErrno(error.systemError) == error.code;
+}
+
 InOutError MakeInOutError(int code)
 {
     FileError error;

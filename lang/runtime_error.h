@@ -85,6 +85,10 @@ inline constexpr int NegativeSeekCode = 131;
 inline constexpr int PipeNotConnectedCode = 233;
 inline constexpr int FileTooLargeCode = 223;
 
+// Whether the run time's own words for error.code fit: not for a system error whose errno
+// has no Windows counterpart and kept its own number, which may be another code's.
+bool CodeIsTheRunTimes(const FileError& error);
+
 // The error for a run-time code alone, no system call behind it.
 InOutError MakeInOutError(int code);
 

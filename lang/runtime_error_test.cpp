@@ -60,6 +60,17 @@ TEST(MakeInOutError, KeepsTheCodeWithNoSystemErrorBehindIt)
     }
 }
 
+TEST(CodeIsTheRunTimes, NotForAnErrnoThatKeptItsOwnNumber)
+{
+    EXPECT_TRUE(CodeIsTheRunTimes(InOutErrorFromErrno(ENOENT).error()));
+    EXPECT_TRUE(CodeIsTheRunTimes(InOutErrorFromErrno(EMFILE).error()));
+    EXPECT_TRUE(CodeIsTheRunTimes(MakeInOutError(ReadPastEndCode).error()));
+    // ENETDOWN is 100 on Linux, the run time's code for a read past the end.
+    const FileError netDown = InOutErrorFromErrno(ENETDOWN).error();
+    EXPECT_EQ(netDown.code, ENETDOWN);
+    EXPECT_FALSE(CodeIsTheRunTimes(netDown));
+}
+
 TEST(TooLargeError, CarriesTheSizeAndTheLimit)
 {
     const InOutError error = TooLargeError(70000000, 67108864);

@@ -14,7 +14,8 @@ namespace lexivane {
 inline constexpr std::uint64_t MaxInputSize = 64 * 1024 * 1024;
 
 // The file's bytes, read in one go. A file larger than MaxInputSize throws InOutError
-// (TooLarge, the size and MaxInputSize); a regular one is refused by its size, before anything is read.
+// (TooLarge, with the size and MaxInputSize); a regular one is refused by its size, before
+// anything is read.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
 // The same bytes for reading once, mapped rather than copied where the file allows it: in a

@@ -38,9 +38,7 @@ std::string Headline(const FileError& error, ToolLanguage language)
 {
     if (error.kind == FileErrorKind::TooLarge)
         return TooLargeWords(error, language);
-    // A system error without a code of its own keeps its number, never another code's words.
-    const bool ownNumber = error.kind == FileErrorKind::System && error.systemError != 0;
-    if (!ownNumber) {
+    if (CodeIsTheRunTimes(error)) {
         switch (error.code) {
         case FileNotFoundCode: return In(language, {"file not found", "Datei nicht gefunden"});
         case AccessDeniedCode: return In(language, {"access denied", "Dateizugriff verweigert"});

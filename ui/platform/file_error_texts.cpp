@@ -29,9 +29,7 @@ QString RunTimeText(const FileError& error)
 {
     if (error.kind == FileErrorKind::TooLarge)
         return TooLargeText(error);
-    // A system error without a code of its own keeps its number, never another code's words.
-    const bool ownNumber = error.kind == FileErrorKind::System && error.systemError != 0;
-    if (!ownNumber) {
+    if (CodeIsTheRunTimes(error)) {
         switch (error.code) {
         case FileNotFoundCode: return QStringLiteral("Datei nicht gefunden");
         case AccessDeniedCode: return QStringLiteral("Dateizugriff verweigert");

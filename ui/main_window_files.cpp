@@ -5,6 +5,7 @@
 
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
+#include "rules/file_rules.h"
 #include "ui/edit_safety.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/busy_cursor.h"
@@ -171,7 +172,8 @@ bool TfrmMain::saveTable()
     // Asked before the busy cursor goes on: the questions wait for the user.
     offerSorting();
     const std::uint64_t size = SerializedGxtSize();
-    if (size > GameFileLimit && !askWarningQuestion(dialogs_, this, SaveAnywayQuestion(size)))
+    if (const auto tooLarge = FindFileSizeFinding(EditedGame, size);
+        tooLarge && !askWarningQuestion(dialogs_, this, SaveAnywayQuestion(*tooLarge)))
         return false;
     if (EntryCount == 0 && QFileInfo(dlgSave.fileName).size() > 0
         && !askWarningQuestion(dialogs_, this, emptyOverFileQuestion(dlgSave.fileName)))

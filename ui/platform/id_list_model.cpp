@@ -1,6 +1,9 @@
 #include "ui/platform/id_list_model.h"
 
-#include "ui/platform/cp1252.h"
+#include "ui/platform/shown_identifier.h"
+
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -13,9 +16,14 @@ int IdListModel::rowCount(const QModelIndex& parent) const
 
 QVariant IdListModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
-    return fromCp1252(id(index.row()));
+    if (role == Qt::DisplayRole)
+        return ShownIdentifier(id(index.row()));
+    // A spelled identifier looks like a placeholder, not like a name of its own.
+    if (role == Qt::ForegroundRole && IsShownSpelled(id(index.row())))
+        return QGuiApplication::palette().brush(QPalette::PlaceholderText);
+    return {};
 }
 
 void IdListModel::setIds(std::vector<std::string> ids)

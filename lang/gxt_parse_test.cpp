@@ -324,6 +324,29 @@ INSTANTIATE_TEST_SUITE_P(
                       "NegativeSeek"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ParseGxt, AReadErrorNamesThePositionAskedFor)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::int64_t offset;
+    };
+    const Case cases[] = {
+        {"TDAT after a key block of -9 bytes", "TKEY" + Le32(-9) + "TDAT" + Le32(0), -1},
+        {"TDAT past the end", "TKEY" + Le32(12 * 16384 + 11), 8 + 12 * 16384 + 11},
+        {"a text without its ending unit", KeyedFile(12, Le32(0) + IdField("A"), std::string("a\0b\0", 4)), 28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            ParseGxt(c.bytes);
+            ADD_FAILURE() << "no error";
+        } catch (const InOutError& e) {
+            EXPECT_EQ(e.error().offset, c.offset);
+        }
+    }
+}
+
 TEST(ParseGxt, ErrorInALaterRecordStopsTheWholeParse)
 {
     const std::string records = Le32(0) + IdField("GOOD") + Le32(1000) + IdField("BAD");

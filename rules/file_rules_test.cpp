@@ -23,10 +23,10 @@ std::vector<FindingKind> Kinds(const std::vector<GameFinding>& found)
 
 TEST(FileRulesTest, FileSizeAboveTheGameLimitOnly)
 {
-    const std::uint64_t limit = LimitsOf(Game::GtaIII).fileSize;
+    const std::uint64_t limit = LimitsOf(Game::III).fileSize;
     EXPECT_EQ(limit, 262143u);
-    EXPECT_FALSE(FindFileSizeFinding(Game::GtaIII, limit));
-    const std::optional<GameFinding> over = FindFileSizeFinding(Game::GtaIII, limit + 1);
+    EXPECT_FALSE(FindFileSizeFinding(Game::III, limit));
+    const std::optional<GameFinding> over = FindFileSizeFinding(Game::III, limit + 1);
     ASSERT_TRUE(over);
     EXPECT_EQ(over->kind, FindingKind::FileSize);
     EXPECT_EQ(over->value, limit + 1);
@@ -39,12 +39,12 @@ TEST(FileRulesTest, DataSizeSmallerThanNeededCarriesBothNumbers)
     ParsedGxt parsed;
     parsed.dataSize = 8;
     parsed.dataNeeded = 10;
-    const std::vector<GameFinding> found = FindFileFindings(Game::GtaIII, 300000, parsed);
+    const std::vector<GameFinding> found = FindFileFindings(Game::III, 300000, parsed);
     EXPECT_EQ(Kinds(found), (std::vector{FindingKind::FileSize, FindingKind::DataSize}));
     EXPECT_EQ(found[1].value, 8u);
     EXPECT_EQ(found[1].limit, 10u);
     parsed.dataSize = 10;
-    EXPECT_TRUE(FindFileFindings(Game::GtaIII, 100, parsed).empty());
+    EXPECT_TRUE(FindFileFindings(Game::III, 100, parsed).empty());
 }
 
 TEST(FileRulesTest, EntryFindingsInTheirOrderWithTheirNumbers)
@@ -53,7 +53,7 @@ TEST(FileRulesTest, EntryFindingsInTheirOrderWithTheirNumbers)
     hidden.idHasHiddenBytes = true;
     const std::vector<ParsedEntry> entries = {Entry("C", "ok"), Entry("ABCDEFGH", ""), hidden,
                                               Entry("C", "")};
-    const auto found = FindEntryFindings(Game::GtaIII, entries);
+    const auto found = FindEntryFindings(Game::III, entries);
     ASSERT_EQ(found.size(), 4u);
     EXPECT_TRUE(found[0].empty());
     EXPECT_EQ(Kinds(found[1]), (std::vector{FindingKind::KeyOrder, FindingKind::KeyLength}));
@@ -80,7 +80,7 @@ TEST(FileRulesTest, UnitsAboveTheByteRangeAreCountedNotTakenForBytes)
     ParsedEntry wide = Entry("W", "a\x1A" "b");
     wide.wideUnits = 1;
     wide.units = u"a\u0410b";
-    const auto found = FindEntryFindings(Game::GtaIII, {wide});
+    const auto found = FindEntryFindings(Game::III, {wide});
     EXPECT_EQ(Kinds(found[0]), (std::vector{FindingKind::WideUnits}));
     EXPECT_EQ(found[0][0].value, 1u);
 }

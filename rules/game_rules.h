@@ -2,13 +2,12 @@
 
 // Which game a language file is for, and the limits its loader and font set.
 
+#include "lang/game.h"
+
 #include <cstddef>
 #include <cstdint>
 
 namespace lexivane {
-
-// The later games' files hold many tables and get their own rules here.
-enum class Game { GtaIII };
 
 struct GameLimits {
     std::uint64_t fileSize;   // the largest file the game loads

@@ -8,7 +8,7 @@ namespace {
 TEST(MarkupRulesTest, FileMarkupNamesEveryUnknownKeyNameWhereItStands)
 {
     std::vector<GameFinding> found;
-    FindMarkupFindings(Game::GtaIII, "K", "~k~~NOPE~ ~k~~GO_LEFT~ ~k~~NOPE~ ~k~~~ ~r", found);
+    FindMarkupFindings(Game::III, "K", "~k~~NOPE~ ~k~~GO_LEFT~ ~k~~NOPE~ ~k~~~ ~r", found);
     ASSERT_EQ(found.size(), 4u);
     EXPECT_EQ(found[0].kind, FindingKind::OpenTilde);
     EXPECT_EQ(found[1].kind, FindingKind::KeyTagWithoutName);
@@ -23,7 +23,7 @@ TEST(MarkupRulesTest, FileMarkupNamesEveryUnknownKeyNameWhereItStands)
 TEST(MarkupRulesTest, EditFindingsInTheirOrder)
 {
     const std::vector<GameFinding> found =
-        FindEditFindings(Game::GtaIII, "~1~ ~a~", "~k~~NOPE~ ~a~ ~k~~NOPE~ " + std::string(240, 'x') + " ~");
+        FindEditFindings(Game::III, "~1~ ~a~", "~k~~NOPE~ ~a~ ~k~~NOPE~ " + std::string(240, 'x') + " ~");
     ASSERT_EQ(found.size(), 4u);
     EXPECT_EQ(found[0].kind, FindingKind::UnknownKeyName);
     EXPECT_EQ(found[0].other, "NOPE");
@@ -40,7 +40,7 @@ TEST(MarkupRulesTest, EditFindingsInTheirOrder)
 
 TEST(MarkupRulesTest, AnEditWithinTheRulesHasNoFinding)
 {
-    EXPECT_TRUE(FindEditFindings(Game::GtaIII, "~1~", "~r~~1~ ~k~~GO_LEFT~" + std::string(235, 'x')).empty());
+    EXPECT_TRUE(FindEditFindings(Game::III, "~1~", "~r~~1~ ~k~~GO_LEFT~" + std::string(235, 'x')).empty());
 }
 
 } // namespace

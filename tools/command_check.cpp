@@ -15,7 +15,7 @@ namespace lexivane {
 namespace {
 
 // The files check reads are GTA III's.
-constexpr Game CheckedGame = Game::GtaIII;
+constexpr Game CheckedGame = Game::III;
 
 int CheckFile(const std::string& file, bool mapped, FindingFormat format, std::string& out)
 {

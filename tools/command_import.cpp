@@ -25,7 +25,7 @@ namespace lexivane {
 namespace {
 
 // The keys imported are GTA III's.
-constexpr Game ImportedGame = Game::GtaIII;
+constexpr Game ImportedGame = Game::III;
 
 // The text form's entries written straight from the lines they were read from: each text is
 // decoded (and mapped) only as it is written, and the entry table is not filled.

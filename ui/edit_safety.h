@@ -14,7 +14,7 @@
 namespace lexivane {
 
 // The game whose files the window edits.
-inline constexpr Game EditedGame = Game::GtaIII;
+inline constexpr Game EditedGame = Game::III;
 
 // One line for each finding of storing `edited` in place of `stored` (both markup in display
 // characters), in the order FindEditFindings (rules/markup_rules.h) gives them: each distinct

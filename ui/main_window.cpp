@@ -1,7 +1,6 @@
 #include "ui/main_window.h"
 
 #include "lang/char_map.h"
-#include "lang/entry_table.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/file_error_texts.h"
 #include "ui/platform/interface_font.h"
@@ -23,7 +22,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
                           | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       charMapPlaces_(std::move(charMapPlaces)),
-      lstIDItems_(new IdListModel(this))
+      lstIDItems_(new IdListModel(document_.table(), this))
 {
     followInterfaceLanguageInQt();
     setupUi(this);
@@ -53,8 +52,9 @@ void TfrmMain::FormCreate(QObject*)
         warnings << CharMapWarningText(warning);
     if (!warnings.isEmpty())
         showMessageDialog(dialogs_, this, MessageIcon::Warning, warnings.join(QLatin1Char('\r')));
-    Entries[0].Text.clear();
-    Entries[0].ID.clear();
+    TData& reserved = document_.table().Entries[0];
+    reserved.Text.clear();
+    reserved.ID.clear();
     cmdLang->setToolTip(LangText(10));
 }
 

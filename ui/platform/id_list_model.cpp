@@ -1,17 +1,25 @@
 #include "ui/platform/id_list_model.h"
 
+#include "lang/entry_order.h"
 #include "ui/platform/shown_identifier.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 
-#include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace lexivane {
 
+IdListModel::IdListModel(EntryTable& table, QObject* parent)
+    : QAbstractListModel(parent),
+      table_(table)
+{
+}
+
 int IdListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(ids_.size());
+    return parent.isValid() || table_.EntryCount < 0 ? 0 : table_.EntryCount;
 }
 
 QVariant IdListModel::data(const QModelIndex& index, int role) const
@@ -26,53 +34,70 @@ QVariant IdListModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
-void IdListModel::setIds(std::vector<std::string> ids)
+const std::string& IdListModel::id(int row) const
+{
+    requireRow(row);
+    return table_.Entries[static_cast<std::size_t>(slotOfRow(row))].ID;
+}
+
+void IdListModel::resetAround(const std::function<void()>& change)
 {
     beginResetModel();
-    ids_ = std::move(ids);
+    try {
+        change();
+    } catch (...) {
+        endResetModel();
+        throw;
+    }
     endResetModel();
 }
 
-void IdListModel::clear()
+int IdListModel::insertEntry(std::string id)
 {
-    setIds({});
-}
-
-void IdListModel::insertId(int row, std::string id)
-{
+    RequireRoomForAnEntry(table_);
+    const int row = rowOfSlot(InsertionSlot(table_, id));
     beginInsertRows({}, row, row);
-    ids_.insert(ids_.begin() + row, std::move(id));
+    InsertEntry(table_, std::move(id));
     endInsertRows();
+    return row;
 }
 
-void IdListModel::removeId(int row)
+int IdListModel::renameEntry(int row, std::string id)
 {
+    requireRow(row);
+    const int to = rowOfSlot(RenamedSlot(table_, slotOfRow(row), id));
+    if (to == row) {
+        RenameEntry(table_, slotOfRow(row), std::move(id));
+    } else {
+        // The destination counts rows as they stand before the move.
+        beginMoveRows({}, row, row, {}, to > row ? to + 1 : to);
+        RenameEntry(table_, slotOfRow(row), std::move(id));
+        endMoveRows();
+    }
+    const QModelIndex renamed = index(to);
+    emit dataChanged(renamed, renamed, {Qt::DisplayRole});
+    return to;
+}
+
+void IdListModel::deleteEntry(int row)
+{
+    requireRow(row);
     beginRemoveRows({}, row, row);
-    ids_.erase(ids_.begin() + row);
+    DeleteEntry(table_, slotOfRow(row));
     endRemoveRows();
 }
 
-void IdListModel::renameId(int from, int to, std::string id)
+std::vector<std::int32_t> IdListModel::sortByteWise()
 {
-    ids_.at(static_cast<std::size_t>(from)) = std::move(id);
-    if (from != to) {
-        // The destination counts rows as they stand before the move.
-        beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-        const auto first = ids_.begin() + std::min(from, to);
-        const auto last = ids_.begin() + std::max(from, to) + 1;
-        if (to > from)
-            std::rotate(first, first + 1, last);
-        else
-            std::rotate(first, last - 1, last);
-        endMoveRows();
-    }
-    const QModelIndex moved = index(to);
-    emit dataChanged(moved, moved, {Qt::DisplayRole});
+    std::vector<std::int32_t> newSlot;
+    resetAround([&] { newSlot = SortByteWise(table_); });
+    return newSlot;
 }
 
-const std::string& IdListModel::id(int row) const
+void IdListModel::requireRow(int row) const
 {
-    return ids_.at(static_cast<std::size_t>(row));
+    if (row < 0 || row >= rowCount())
+        throw std::out_of_range("no row " + std::to_string(row) + " in the identifier list");
 }
 
 } // namespace lexivane

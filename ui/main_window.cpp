@@ -1,11 +1,13 @@
 #include "ui/main_window.h"
 
 #include "lang/char_map.h"
+#include "ui/accessible_names.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/file_error_texts.h"
 #include "ui/platform/interface_font.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/qt_translation.h"
+#include "ui/platform/readable_colour.h"
 #include "ui/platform/upper_case_validator.h"
 
 #include <QAction>
@@ -28,6 +30,8 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
     setupUi(this);
     setFont(interfaceFont());
     setFixedSize(472, 328);
+    keepTextReadable(*lblWarning);
+    nameControls(*this);
     lstID->setModel(lstIDItems_);
     txtQuick->setValidator(new UpperCaseValidator(txtQuick));
     designDialogs();

@@ -17,8 +17,9 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, EntryTable& table)
 
     GxtLoadResult result;
     result.fingerprint = FingerprintOf(image);
-    if (!view.refusal.empty()) {
-        result.refusal = view.refusal;
+    if (view.refusal) {
+        result.refusal = *view.refusal;
+        result.refusal.path = path.string();
         return result;
     }
     table.Entries.reserveSlots(view.entries.size() + 1);

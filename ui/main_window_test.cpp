@@ -279,6 +279,28 @@ private slots:
         QCOMPARE(e_->window->cmdLang->toolTip(), QStringLiteral("Switch to english"));
     }
 
+    void charMapReadInPartIsAWarningNamingEachLine()
+    {
+        e_->window.reset();
+        e_->dialogs = ScriptedDialogs();
+        std::string map = "300 172\r\n";
+        for (int line = 2; line <= 128; ++line)
+            map += "065 065\r\n";
+        e_->writeFile(QStringLiteral("part.txt"), map);
+        e_->window = std::make_unique<TfrmMain>(
+            e_->dialogs,
+            std::vector<std::filesystem::path>{QFile::encodeName(e_->path(QStringLiteral("part.txt"))).toStdString()});
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
+        QCOMPARE(e_->lastMessage().icon, MessageIcon::Warning);
+        QCOMPARE(e_->lastMessage().text,
+                 QStringLiteral("char.txt, Zeile 1: 300 ist kein Byte (0 bis 255); es zählen nur die unteren 8 "
+                                "Bits.\rchar.txt, Zeile 128: Nur die ersten 127 Zeilen werden gelesen; diese und die "
+                                "folgenden bleiben unbeachtet."));
+        // The map works all the same, with the lowest 8 bits: 300 is 44, ",".
+        QCOMPARE(MapChars("\xac", MapToDisplay), std::string(","));
+        QCOMPARE(e_->window->cmdLang->toolTip(), QStringLiteral("Switch to english"));
+    }
+
     // What Qt draws itself: the file dialog's buttons and the editor's context menu.
     void qtTextsFollowTheLanguage_data()
     {

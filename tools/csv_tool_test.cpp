@@ -1,7 +1,7 @@
 // The built tool's CSV export and import, read and written by Python's csv module as a
 // spreadsheet would, and the standard input operand of the commands that read a language file.
 
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // The built tool's po and po-import: a PO file made, edited through the gettext library as a
 // translator's tool edits it, checked by msgfmt, and read back into a language file.
 
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 #include <gettext-po.h>
 

@@ -3,6 +3,7 @@
 #include "lang/char_map.h"
 #include "lang/gxt_write.h"
 #include "lang/replace_file.h"
+#include "lang/runtime_error.h"
 #include "lang/whole_file.h"
 #include "rules/key_rule.h"
 #include "tools/gxt_input.h"
@@ -201,6 +202,10 @@ int RunPoImport(const Invocation& invocation)
     if (!ViewInputFile(basePath, base))
         return ExitFailure;
     const PoRead read = ReadPoFile(poFile);
+    if (read.openError != 0) {
+        ReportFailure(poFile, InOutErrorFromErrno(read.openError));
+        return ExitFailure;
+    }
     ReportProblems(poFile, read.problems);
     const bool broken = std::any_of(read.problems.begin(), read.problems.end(),
                                     [](const PoProblem& problem) { return problem.error; });

@@ -163,8 +163,7 @@ PoRead ReadPoFile(const std::string& path)
     if (!file || gathering.fatalSeen()) {
         // A file that cannot be opened is not reported by the library.
         if (read.problems.empty())
-            read.problems.push_back({std::nullopt, std::nullopt,
-                                     openError != 0 ? std::strerror(openError) : "cannot be read", true});
+            read.openError = openError != 0 ? openError : EIO;
         read.failed = true;
         return read;
     }

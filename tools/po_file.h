@@ -34,6 +34,7 @@ struct PoRead {
     PoCatalog catalog;
     std::vector<PoProblem> problems;
     bool failed = false;  // the file could not be read or parsed; `catalog` is then incomplete
+    int openError = 0;    // errno, when the file could not be opened (the library says nothing then)
 };
 
 // The PO file's bytes (UTF-8). Throws std::runtime_error with the library's message when it

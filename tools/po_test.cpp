@@ -224,7 +224,9 @@ TEST_F(PoTest, RefusesBadMessagesAndWritesNothing)
     }
     const ToolRun missing = Run({"po-import", "--raw", "missing.po", "german.gxt", "out.gxt"});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_EQ(missing.err, "lexivane-gxt: missing.po: No such file or directory\n");
+    EXPECT_EQ(missing.err, "lexivane-gxt: missing.po: file not found\n");
+    EXPECT_EQ(Run({"po-import", "--raw", "missing.po", "german.gxt", "out.gxt"}, {{"LANG", "de_DE.UTF-8"}}).err,
+              "lexivane-gxt: missing.po: Datei nicht gefunden\n");
     // A file the library cannot read is named with its line, as GNU tools do.
     Write("in.po", header + "msgctxt \"SAME\"\nmsgid \"OK\"\nmsgstr \"Gut\n");
     const ToolRun broken = Run({"po-import", "--raw", "in.po", "german.gxt", "out.gxt"});

@@ -8,7 +8,7 @@
 
 namespace lexivane {
 
-std::array<std::array<std::uint8_t, 2>, CharMapPairs> CharMap{};
+CharMapTable CharMap{};
 
 namespace {
 
@@ -19,7 +19,7 @@ using ByteTable = std::array<std::uint8_t, 256>;
 struct DirectionTables {
     ByteTable toFile;
     ByteTable toDisplay;
-    std::array<std::array<std::uint8_t, 2>, CharMapPairs> builtFrom;
+    CharMapTable builtFrom;
     bool built = false;
 };
 
@@ -76,19 +76,23 @@ std::string_view Field(std::string_view line, std::size_t start)
 
 } // namespace
 
+void ReadCharMapPairs(std::string_view bytes, CharMapTable& pairs)
+{
+    LineReader lines(bytes);
+    // Lines after the 127th have no pair to go to and are ignored.
+    for (std::size_t k = 0; k < pairs.size() && !lines.atEnd(); ++k) {
+        const std::string_view line = lines.next();
+        const std::int32_t display = StrToInt(Field(line, 0));
+        const std::int32_t file = StrToInt(Field(line, 4));
+        pairs[k] = {static_cast<std::uint8_t>(display & 0xFF), static_cast<std::uint8_t>(file & 0xFF)};
+    }
+}
+
 void LoadCharMap(const std::filesystem::path& path)
 {
     // The result depends on the file alone, also when a map was loaded before.
     CharMap = {};
-    const std::string bytes = ReadWholeFile(path);
-    LineReader lines(bytes);
-    // Lines after the 127th have no pair to go to and are ignored.
-    for (std::size_t k = 0; k < CharMap.size() && !lines.atEnd(); ++k) {
-        const std::string_view line = lines.next();
-        const std::int32_t display = StrToInt(Field(line, 0));
-        const std::int32_t file = StrToInt(Field(line, 4));
-        CharMap[k] = {static_cast<std::uint8_t>(display & 0xFF), static_cast<std::uint8_t>(file & 0xFF)};
-    }
+    ReadCharMapPairs(ReadWholeFile(path), CharMap);
 }
 
 std::string MapChars(std::string_view text, std::uint8_t direction)

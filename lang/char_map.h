@@ -16,8 +16,14 @@ inline constexpr std::uint8_t MapToFile = 0;     // compare column 0 (display), 
 inline constexpr std::uint8_t MapToDisplay = 1;  // compare column 1 (file), yield column 0
 inline constexpr int CharMapPairs = 127;
 
+using CharMapTable = std::array<std::array<std::uint8_t, 2>, CharMapPairs>;
+
 // Pair k: [0] the display character, [1] the file byte. All zero until loaded.
-extern std::array<std::array<std::uint8_t, 2>, CharMapPairs> CharMap;
+extern CharMapTable CharMap;
+
+// Reads the lines of a char.txt image into `pairs`, one pair a line, as LoadCharMap does.
+// Throws ConvertError for a line whose field does not convert; the pairs before stay set.
+void ReadCharMapPairs(std::string_view bytes, CharMapTable& pairs);
 
 // Reads `path` (char.txt in the working directory by default) into CharMap, which it
 // empties first; lines after the 127th are ignored.

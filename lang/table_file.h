@@ -133,6 +133,8 @@ TableFileRead ReadTableFile(std::string_view bytes, std::optional<FileGame> game
 // The key records' order before sorting: the table's kept order while it is a permutation of its
 // entries, else the entries' own.
 std::vector<std::uint32_t> KeptRecordOrder(const TableFileTable& table);
+// The order the writer stores the key records in: the kept order sorted stably by key.
+std::vector<std::uint32_t> WrittenRecordOrder(const TableFileTable& table);
 
 // The first reason the game could not load `file` as written; none when it can.
 std::optional<TableFault> FindWriteFault(const TableFile& file);

@@ -261,7 +261,7 @@ TEST(TableFileRoundTrip, FilesOfTheShippedShapesComeBackByteForByte)
     for (const auto& c : cases) {
         const std::string bytes = TableFileBytes(c.tables).bytes;
         const TableFile file = ReadOrFail(bytes);
-        EXPECT_EQ(WriteOrFail(file), bytes) << c.what;
+        EXPECT_TRUE(WriteOrFail(file) == bytes) << c.what;
     }
 }
 

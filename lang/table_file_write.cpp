@@ -46,16 +46,6 @@ std::string PaddingAfter(const TableFileTable& table, std::uint64_t end)
     return std::string(static_cast<std::size_t>((4 - end % 4) % 4), '\0');
 }
 
-// Sorted stably by key (unsigned bytes, as the game's strcmp), so that equal keys keep their order.
-std::vector<std::uint32_t> RecordOrder(const TableFileTable& table)
-{
-    std::vector<std::uint32_t> order = KeptRecordOrder(table);
-    std::stable_sort(order.begin(), order.end(), [&table](std::uint32_t a, std::uint32_t b) {
-        return table.entries[a].key < table.entries[b].key;
-    });
-    return order;
-}
-
 std::optional<TableFault> NameFault(TableFaultKind tooLong, TableFaultKind holdsZero, std::string_view name)
 {
     if (name.find('\0') != std::string_view::npos)
@@ -104,6 +94,16 @@ std::vector<std::uint32_t> KeptRecordOrder(const TableFileTable& table)
     }
     std::vector<std::uint32_t> order(count);
     std::iota(order.begin(), order.end(), 0u);
+    return order;
+}
+
+std::vector<std::uint32_t> WrittenRecordOrder(const TableFileTable& table)
+{
+    std::vector<std::uint32_t> order = KeptRecordOrder(table);
+    // Unsigned bytes, as the game's strcmp; stable, so that equal keys keep their order.
+    std::stable_sort(order.begin(), order.end(), [&table](std::uint32_t a, std::uint32_t b) {
+        return table.entries[a].key < table.entries[b].key;
+    });
     return order;
 }
 
@@ -174,7 +174,7 @@ std::optional<TableFault> WriteTableFileTo(const TableFile& file, const ByteSink
             offsets[e] = offset;
             offset += 2 * (static_cast<std::uint64_t>(table.entries[e].text.size()) + 1);
         }
-        for (const std::uint32_t e : RecordOrder(table)) {
+        for (const std::uint32_t e : WrittenRecordOrder(table)) {
             const TableFileEntry& entry = table.entries[e];
             PutField(PutU32(out.room(RecordSize), offsets[e]), FieldFor(entry.key, entry.keyField));
         }

@@ -2,6 +2,7 @@
 
 #include "lang/entry_table.h"
 #include "lang/runtime_error.h"
+#include "lang/table_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -93,13 +94,24 @@ GxtView Refused(std::string message)
     return result;
 }
 
+// Why a file that does not start with "TKEY" is refused: a later game's file is named as such.
+std::string NotThirdGameReason(std::string_view magic)
+{
+    if (LayoutOfFirstBytes(magic) == FileLayout::Tables)
+        return "Datei von Vice City oder Liberty City Stories: das Fenster öffnet sie noch nicht, "
+               "lexivane-gxt liest und schreibt sie!";
+    if (LayoutOfFirstBytes(std::string(magic) + "TABL") == FileLayout::HashedTables)
+        return "Datei von San Andreas: sie wird noch nicht gelesen!";
+    return "TKEY nicht gefunden!";
+}
+
 } // namespace
 
 GxtView ViewGxt(std::string_view bytes)
 {
     ImageReader file(bytes);
-    if (file.read(4) != "TKEY") {
-        return Refused("Ungültige Sprachdatei!\r\rTKEY nicht gefunden!");
+    if (const std::string_view magic = file.read(4); magic != "TKEY") {
+        return Refused("Ungültige Sprachdatei!\r\r" + NotThirdGameReason(magic));
     }
     const std::int64_t keySize = file.readInt32();
     const std::int64_t count = keySize / 12;

@@ -66,7 +66,9 @@ void AppendKey(std::string& out, std::string_view key)
     }
 }
 
-void AppendText(std::string& out, std::u16string_view text, const UnitCharMap& map)
+} // namespace
+
+void AppendTableText(std::string& out, std::u16string_view text, const UnitCharMap& map)
 {
     std::string run;
     for (const char16_t unit : text) {
@@ -80,6 +82,8 @@ void AppendText(std::string& out, std::u16string_view text, const UnitCharMap& m
     }
     AppendTextFormField(out, run);
 }
+
+namespace {
 
 // The key records of each duplicate key whose order is not that of their texts.
 void AppendRecordOrders(std::string& out, const TableFileTable& table)
@@ -176,7 +180,7 @@ void AppendTableTextForm(std::string& out, const TableFile& file, const UnitChar
             }
             AppendKey(out, entry.key);
             out += '\t';
-            AppendText(out, entry.text, map);
+            AppendTableText(out, entry.text, map);
             out += '\n';
         }
         AppendRecordOrders(out, table);

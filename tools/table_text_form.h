@@ -35,6 +35,10 @@ bool IsTableTextForm(std::string_view input);
 std::string_view GameName(FileGame game);
 std::optional<FileGame> GameOfName(std::string_view name);
 
+// Appends a text as form 2 spells it: each unit the map names as its character, escaped as in
+// form 1, any other as \uHHHH.
+void AppendTableText(std::string& out, std::u16string_view text, const UnitCharMap& map);
+
 // Appends the whole text form of `file`.
 void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map);
 

@@ -150,7 +150,8 @@ std::span<const CommandSpec> Commands() { return CommandList; }
 std::string ToolHelp()
 {
     std::string help = "Usage: " + std::string(ToolName) + " COMMAND [OPTIONS] ARGUMENTS\n\n"
-                       "Reads and writes GTA III language files (.gxt).\n\nCommands:\n";
+                       "Reads and writes the language files (.gxt) of GTA III, Vice City and Liberty City\n"
+                       "Stories.\n\nCommands:\n";
     for (const CommandSpec& command : CommandList) {
         std::string usage = "  " + std::string(command.name) + " " + std::string(command.operands);
         usage.resize(24, ' ');

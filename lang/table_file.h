@@ -5,6 +5,7 @@
 // what an entry table holds in slot i+1.
 
 #include "lang/byte_sink.h"
+#include "lang/game.h"
 
 #include <array>
 #include <cstddef>
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace lexivane {
-
-enum class FileGame { III, VC, LCS, SA };
 
 // A key or table name field as stored: 8 bytes, the name up to the first 0 byte.
 using NameField = std::array<char, 8>;
@@ -43,12 +42,12 @@ struct TableFileTable {
 };
 
 struct TableFile {
-    FileGame game = FileGame::VC;
+    Game game = Game::VC;
     std::vector<TableFileTable> tables;  // the file's order; the first is MAIN
 };
 
 // How many tables the game's loader takes: it copies the records into a fixed array.
-std::size_t TableLimit(FileGame game);
+std::size_t TableLimit(Game game);
 // Keys within one table the game's binary search (16-bit bounds) can reach.
 inline constexpr std::size_t SearchableKeys = 32767;
 // A name or key field holds at most this many characters and its 0 byte.
@@ -73,7 +72,7 @@ enum class GameClue {
 };
 
 struct GameChoice {
-    FileGame game = FileGame::VC;
+    Game game = Game::VC;
     bool guessed = true;
     GameClue clue = GameClue::None;
 };
@@ -84,7 +83,7 @@ enum class TableFaultKind {
     WrongMagic,         // at `offset`: the magic that should be there is not
     OneTableFile,       // a GTA III file: read it as one
     SanAndreasFile,     // not read yet
-    NotTableGame,       // a game given that has no such files (value: the FileGame)
+    NotTableGame,       // a game given that has no such files (value: the Game)
     ChunkCutShort,      // the chunk at `offset` needs `value` bytes, `limit` are there
     TableListSize,      // TABL size `value` not a multiple of 12
     OffsetOutsideFile,  // table's offset `value` at or past the file's end `limit`
@@ -128,7 +127,7 @@ struct TableFileRead {
 // Reads a whole file image. `game`, when given, is taken (Vice City or LCS); otherwise the file
 // tells what it can. Nothing is taken from a size field before it is checked against the bytes
 // there, and the texts copied are bounded by MaxInputSize.
-TableFileRead ReadTableFile(std::string_view bytes, std::optional<FileGame> game = std::nullopt);
+TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game = std::nullopt);
 
 // The key records' order before sorting: the table's kept order while it is a permutation of its
 // entries, else the entries' own.

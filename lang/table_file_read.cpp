@@ -181,11 +181,11 @@ void KeepPadding(const Image& image, const std::vector<TableSpan>& spans, TableF
 
 GameChoice ChooseGame(const TableFile& file)
 {
-    if (file.tables.size() > TableLimit(FileGame::VC))
-        return {FileGame::LCS, false, GameClue::MoreTablesThanVc};
+    if (file.tables.size() > TableLimit(Game::VC))
+        return {Game::LCS, false, GameClue::MoreTablesThanVc};
     const auto byName = [](const TableFileTable& a, const TableFileTable& b) { return a.name < b.name; };
     if (file.tables.size() > 1 && !std::is_sorted(file.tables.begin() + 1, file.tables.end(), byName))
-        return {FileGame::LCS, true, GameClue::NamesUnsorted};
+        return {Game::LCS, true, GameClue::NamesUnsorted};
     for (const TableFileTable& table : file.tables) {
         std::vector<std::string_view> keys;
         keys.reserve(table.entries.size());
@@ -193,9 +193,9 @@ GameChoice ChooseGame(const TableFile& file)
             keys.push_back(entry.key);
         std::sort(keys.begin(), keys.end());
         if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
-            return {FileGame::LCS, true, GameClue::DuplicateKeys};
+            return {Game::LCS, true, GameClue::DuplicateKeys};
     }
-    return {FileGame::VC, true, GameClue::None};
+    return {Game::VC, true, GameClue::None};
 }
 
 TableFileRead Refused(TableFault fault)
@@ -207,13 +207,13 @@ TableFileRead Refused(TableFault fault)
 
 } // namespace
 
-std::size_t TableLimit(FileGame game)
+std::size_t TableLimit(Game game)
 {
     switch (game) {
-    case FileGame::III: return 1;
-    case FileGame::VC: return 90;
-    case FileGame::LCS: return 200;
-    case FileGame::SA: return 200;
+    case Game::III: return 1;
+    case Game::VC: return 90;
+    case Game::LCS: return 200;
+    case Game::SA: return 200;
     }
     return 0;
 }
@@ -236,7 +236,7 @@ std::string_view FieldName(const NameField& field)
     return all.substr(0, all.find('\0'));
 }
 
-TableFileRead ReadTableFile(std::string_view bytes, std::optional<FileGame> game)
+TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game)
 {
     switch (LayoutOfFirstBytes(bytes)) {
     case FileLayout::OneTable: return Refused(Fault(TableFaultKind::OneTableFile, {}, 0));
@@ -244,7 +244,7 @@ TableFileRead ReadTableFile(std::string_view bytes, std::optional<FileGame> game
     case FileLayout::Unknown: return Refused(Fault(TableFaultKind::WrongMagic, {}, 0));
     case FileLayout::Tables: break;
     }
-    if (game && *game != FileGame::VC && *game != FileGame::LCS)
+    if (game && *game != Game::VC && *game != Game::LCS)
         return Refused(Fault(TableFaultKind::NotTableGame, {}, 0, static_cast<std::uint64_t>(*game)));
     const Image image(bytes);
     if (!image.holds(0, ListStart))

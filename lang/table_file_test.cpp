@@ -17,7 +17,7 @@ using testing::TableBytes;
 using testing::TableBytesSpec;
 using testing::TableFileBytes;
 
-TableFile ReadOrFail(const std::string& bytes, std::optional<FileGame> game = std::nullopt)
+TableFile ReadOrFail(const std::string& bytes, std::optional<Game> game = std::nullopt)
 {
     TableFileRead read = ReadTableFile(bytes, game);
     EXPECT_FALSE(read.fault) << (read.fault ? DescribeTableFault(*read.fault) : "");
@@ -134,16 +134,16 @@ TEST(ReadTableFile, TheGameIsTakenFromTheFileAndSaysWhetherItWasAGuess)
     const struct {
         std::string what;
         std::vector<TableBytesSpec> tables;
-        std::optional<FileGame> given;
+        std::optional<Game> given;
         GameChoice choice;
     } cases[] = {
-        {"79 sorted tables", SortedTables(79), {}, {FileGame::VC, true, GameClue::None}},
-        {"90 tables", SortedTables(90), {}, {FileGame::VC, true, GameClue::None}},
-        {"91 tables", SortedTables(91), {}, {FileGame::LCS, false, GameClue::MoreTablesThanVc}},
-        {"unsorted names", unsorted, {}, {FileGame::LCS, true, GameClue::NamesUnsorted}},
-        {"duplicate keys", duplicates, {}, {FileGame::LCS, true, GameClue::DuplicateKeys}},
-        {"given over the count", SortedTables(91), FileGame::VC, {FileGame::VC, false, GameClue::Given}},
-        {"given", SortedTables(3), FileGame::LCS, {FileGame::LCS, false, GameClue::Given}},
+        {"79 sorted tables", SortedTables(79), {}, {Game::VC, true, GameClue::None}},
+        {"90 tables", SortedTables(90), {}, {Game::VC, true, GameClue::None}},
+        {"91 tables", SortedTables(91), {}, {Game::LCS, false, GameClue::MoreTablesThanVc}},
+        {"unsorted names", unsorted, {}, {Game::LCS, true, GameClue::NamesUnsorted}},
+        {"duplicate keys", duplicates, {}, {Game::LCS, true, GameClue::DuplicateKeys}},
+        {"given over the count", SortedTables(91), Game::VC, {Game::VC, false, GameClue::Given}},
+        {"given", SortedTables(3), Game::LCS, {Game::LCS, false, GameClue::Given}},
     };
     for (const auto& c : cases) {
         const TableFileRead read = ReadTableFile(TableFileBytes(c.tables).bytes, c.given);
@@ -153,7 +153,7 @@ TEST(ReadTableFile, TheGameIsTakenFromTheFileAndSaysWhetherItWasAGuess)
         EXPECT_EQ(read.choice.clue, c.choice.clue) << c.what;
         EXPECT_EQ(read.file->game, c.choice.game) << c.what;
     }
-    const TableFileRead third = ReadTableFile(TableFileBytes(SortedTables(2)).bytes, FileGame::III);
+    const TableFileRead third = ReadTableFile(TableFileBytes(SortedTables(2)).bytes, Game::III);
     ASSERT_TRUE(third.fault);
     EXPECT_EQ(third.fault->kind, TableFaultKind::NotTableGame);
 }
@@ -287,7 +287,7 @@ TEST(TableFileRoundTrip, FilesOfTheShippedShapesComeBackByteForByte)
 TEST(WriteTableFile, KeyRecordsAreSortedStablyAndNewTablesPadToFour)
 {
     TableFile file;
-    file.game = FileGame::VC;
+    file.game = Game::VC;
     file.tables.push_back({"MAIN", {}, {}, {{"B", {}, u"b"}, {"A", {}, u"a1"}, {"A", {}, u"a2"}}});
     file.tables.push_back({"T", {}, {}, {{"\xE9", {}, u"hi"}, {"Z", {}, u"z"}}});
     const std::string bytes = WriteOrFail(file);
@@ -338,12 +338,12 @@ TEST(WriteTableFile, WhatTheLoaderCannotLoadIsRefusedNamingWhatAndWhere)
 {
     const auto base = [] {
         TableFile file;
-        file.game = FileGame::VC;
+        file.game = Game::VC;
         file.tables.push_back({"MAIN", {}, {}, {{"A", {}, u"a"}}});
         file.tables.push_back({"BIKE", {}, {}, {{"B", {}, u"b"}}});
         return file;
     };
-    const auto tables = [](FileGame game, std::size_t count) {
+    const auto tables = [](Game game, std::size_t count) {
         TableFile file;
         file.game = game;
         for (std::size_t t = 0; t < count; ++t)
@@ -368,12 +368,12 @@ TEST(WriteTableFile, WhatTheLoaderCannotLoadIsRefusedNamingWhatAndWhere)
         {"text with a zero unit", base(), [](TableFile& f) { f.tables[0].entries[0].text = std::u16string(u"ab\0c", 4); },
          TableFault{TableFaultKind::TextHoldsZero, "MAIN", "A", 0, 2, 0}},
         {"no tables", base(), [](TableFile& f) { f.tables.clear(); }, TableFault{TableFaultKind::NoTables}},
-        {"91 Vice City tables", tables(FileGame::VC, 91), {}, TableFault{TableFaultKind::TooManyTables, "", "", 0, 91, 90}},
-        {"90 Vice City tables", tables(FileGame::VC, 90), {}, std::nullopt},
-        {"201 LCS tables", tables(FileGame::LCS, 201), {}, TableFault{TableFaultKind::TooManyTables, "", "", 0, 201, 200}},
-        {"200 LCS tables", tables(FileGame::LCS, 200), {}, std::nullopt},
-        {"a San Andreas document", base(), [](TableFile& f) { f.game = FileGame::SA; },
-         TableFault{TableFaultKind::NotTableGame, "", "", 0, static_cast<std::uint64_t>(FileGame::SA), 0}},
+        {"91 Vice City tables", tables(Game::VC, 91), {}, TableFault{TableFaultKind::TooManyTables, "", "", 0, 91, 90}},
+        {"90 Vice City tables", tables(Game::VC, 90), {}, std::nullopt},
+        {"201 LCS tables", tables(Game::LCS, 201), {}, TableFault{TableFaultKind::TooManyTables, "", "", 0, 201, 200}},
+        {"200 LCS tables", tables(Game::LCS, 200), {}, std::nullopt},
+        {"a San Andreas document", base(), [](TableFile& f) { f.game = Game::SA; },
+         TableFault{TableFaultKind::NotTableGame, "", "", 0, static_cast<std::uint64_t>(Game::SA), 0}},
     };
     for (const auto& c : cases) {
         TableFile file = c.file;

@@ -118,7 +118,7 @@ NameField FieldFor(std::string_view name, const NameField& kept)
 
 std::optional<TableFault> FindWriteFault(const TableFile& file)
 {
-    if (file.game != FileGame::VC && file.game != FileGame::LCS)
+    if (file.game != Game::VC && file.game != Game::LCS)
         return TableFault{TableFaultKind::NotTableGame, {}, {}, 0, static_cast<std::uint64_t>(file.game), 0};
     if (file.tables.empty())
         return TableFault{TableFaultKind::NoTables, {}, {}, 0, 0, 0};

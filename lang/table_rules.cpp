@@ -21,7 +21,7 @@ TableFinding Found(TableFindingKind kind, const std::string& table, std::string 
     return finding;
 }
 
-void CheckKeys(const TableFileTable& table, FileGame game, std::vector<TableFinding>& findings)
+void CheckKeys(const TableFileTable& table, Game game, std::vector<TableFinding>& findings)
 {
     if (table.entries.size() > SearchableKeys) {
         TableFinding finding = Found(TableFindingKind::KeysBeyondSearch, table.name);
@@ -56,18 +56,18 @@ void CheckKeys(const TableFileTable& table, FileGame game, std::vector<TableFind
 
 } // namespace
 
-TagLetters KnownTagLetters(FileGame game)
+TagLetters KnownTagLetters(Game game)
 {
     switch (game) {
-    case FileGame::III: return {u"bghlprwyn1ak", false};
-    case FileGame::VC: return {u"bghlopqrtwxyBfn1ak", false};
-    case FileGame::LCS: return {u"bghlopqrtwxyYBfn1ak", false};
-    case FileGame::SA: return {u"bghlopqrstwxyzn<>udmjvack1", true};
+    case Game::III: return {u"bghlprwyn1ak", false};
+    case Game::VC: return {u"bghlopqrtwxyBfn1ak", false};
+    case Game::LCS: return {u"bghlopqrtwxyYBfn1ak", false};
+    case Game::SA: return {u"bghlopqrstwxyzn<>udmjvack1", true};
     }
     return {};
 }
 
-std::vector<TableFinding> FindTagProblems(std::u16string_view text, FileGame game)
+std::vector<TableFinding> FindTagProblems(std::u16string_view text, Game game)
 {
     const TagLetters known = KnownTagLetters(game);
     std::vector<TableFinding> findings;
@@ -101,7 +101,7 @@ std::vector<TableFinding> FindTagProblems(std::u16string_view text, FileGame gam
             continue;
         // A key tag's action name follows as "~NAME~"; LCS writes "~k~ ~NAME~".
         std::size_t name = i;
-        if (game == FileGame::LCS && name < text.size() && text[name] == u' ')
+        if (game == Game::LCS && name < text.size() && text[name] == u' ')
             ++name;
         if (name < text.size() && text[name] == Tilde) {
             const std::size_t end = text.find(Tilde, name + 1);

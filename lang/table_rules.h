@@ -40,11 +40,11 @@ struct TagLetters {
     std::u16string_view letters;
     bool caseFolded;  // San Andreas: letters read in either case, but for 'l'
 };
-TagLetters KnownTagLetters(FileGame game);
+TagLetters KnownTagLetters(Game game);
 
 // The tags of one text the game does not know, and a "~" left open, as findings without table
 // and key.
-std::vector<TableFinding> FindTagProblems(std::u16string_view text, FileGame game);
+std::vector<TableFinding> FindTagProblems(std::u16string_view text, Game game);
 
 // Every finding of the file: tables first, in table order, then each table's keys.
 std::vector<TableFinding> CheckTableFile(const TableFile& file);

@@ -22,7 +22,7 @@ TableFinding Finding(TableFindingKind kind, std::string table, std::string key =
     return {kind, std::move(table), std::move(key), value, limit, std::move(other), tag};
 }
 
-TableFile Clean(FileGame game)
+TableFile Clean(Game game)
 {
     TableFile file;
     file.game = game;
@@ -34,7 +34,7 @@ TableFile Clean(FileGame game)
 TEST(CheckTableFile, EveryFindingOfTheFormatIsReportedWithItsTableAndKey)
 {
     using Change = std::function<void(TableFile&)>;
-    const auto tables = [](FileGame game, std::size_t count) {
+    const auto tables = [](Game game, std::size_t count) {
         TableFile file;
         file.game = game;
         for (std::size_t t = 0; t < count; ++t)
@@ -50,33 +50,33 @@ TEST(CheckTableFile, EveryFindingOfTheFormatIsReportedWithItsTableAndKey)
         Change change;
         std::vector<TableFinding> findings;
     } cases[] = {
-        {"a clean Vice City file", Clean(FileGame::VC), {}, {}},
-        {"a clean LCS file", Clean(FileGame::LCS), {}, {}},
-        {"91 Vice City tables", tables(FileGame::VC, 91), {}, {Finding(TableFindingKind::TooManyTables, "", "", 91, 90)}},
-        {"91 LCS tables", tables(FileGame::LCS, 91), {}, {}},
-        {"201 LCS tables", tables(FileGame::LCS, 201), {}, {Finding(TableFindingKind::TooManyTables, "", "", 201, 200)}},
-        {"a prefix of a later table", Clean(FileGame::VC), [](TableFile& f) { f.tables.push_back(Table("BIKE1", {{"X", u""}})); },
+        {"a clean Vice City file", Clean(Game::VC), {}, {}},
+        {"a clean LCS file", Clean(Game::LCS), {}, {}},
+        {"91 Vice City tables", tables(Game::VC, 91), {}, {Finding(TableFindingKind::TooManyTables, "", "", 91, 90)}},
+        {"91 LCS tables", tables(Game::LCS, 91), {}, {}},
+        {"201 LCS tables", tables(Game::LCS, 201), {}, {Finding(TableFindingKind::TooManyTables, "", "", 201, 200)}},
+        {"a prefix of a later table", Clean(Game::VC), [](TableFile& f) { f.tables.push_back(Table("BIKE1", {{"X", u""}})); },
          {Finding(TableFindingKind::TableNamePrefix, "BIKE", "", 2, 0, "BIKE1")}},
-        {"a prefix of an earlier table is fine", Clean(FileGame::VC),
+        {"a prefix of an earlier table is fine", Clean(Game::VC),
          [](TableFile& f) { f.tables.insert(f.tables.begin() + 1, Table("BIKE1", {{"X", u""}})); }, {}},
-        {"an empty table", Clean(FileGame::VC), [](TableFile& f) { f.tables[1].entries.clear(); },
+        {"an empty table", Clean(Game::VC), [](TableFile& f) { f.tables[1].entries.clear(); },
          {Finding(TableFindingKind::EmptyTable, "BIKE")}},
-        {"a long table name", Clean(FileGame::VC), [](TableFile& f) { f.tables[1].name = "BIKE1234"; },
+        {"a long table name", Clean(Game::VC), [](TableFile& f) { f.tables[1].name = "BIKE1234"; },
          {Finding(TableFindingKind::NameTooLong, "BIKE1234", "", 8, 7)}},
-        {"32,768 keys", Clean(FileGame::VC), [&many](TableFile& f) { f.tables[1] = Table("BIG", many); },
+        {"32,768 keys", Clean(Game::VC), [&many](TableFile& f) { f.tables[1] = Table("BIG", many); },
          {Finding(TableFindingKind::KeysBeyondSearch, "BIG", "", 32768, 32767)}},
-        {"unsorted keys in record order", Clean(FileGame::VC),
+        {"unsorted keys in record order", Clean(Game::VC),
          [](TableFile& f) { f.tables[0].keyRecordOrder = {1, 0}; },
          {Finding(TableFindingKind::UnsortedKey, "MAIN", "A", 0, 0, "B")}},
-        {"an 8-character key", Clean(FileGame::VC), [](TableFile& f) { f.tables[1].entries[0].key = "ABCDEFGH"; },
+        {"an 8-character key", Clean(Game::VC), [](TableFile& f) { f.tables[1].entries[0].key = "ABCDEFGH"; },
          {Finding(TableFindingKind::KeyTooLong, "BIKE", "ABCDEFGH", 8, 7)}},
-        {"a tag Vice City lacks", Clean(FileGame::VC), [](TableFile& f) { f.tables[1].entries[0].text = u"a ~Y~b"; },
+        {"a tag Vice City lacks", Clean(Game::VC), [](TableFile& f) { f.tables[1].entries[0].text = u"a ~Y~b"; },
          {Finding(TableFindingKind::UnknownTag, "BIKE", "B1", 2, 0, "", u'Y')}},
-        {"the same tag in LCS", Clean(FileGame::LCS), [](TableFile& f) { f.tables[1].entries[0].text = u"a ~Y~b"; }, {}},
-        {"a button in LCS", Clean(FileGame::LCS), [](TableFile& f) { f.tables[1].entries[0].text = u"~k~ ~PED_SPRINT~"; }, {}},
-        {"an unclosed tag", Clean(FileGame::VC), [](TableFile& f) { f.tables[0].entries[1].text = u"~r~ok ~w"; },
+        {"the same tag in LCS", Clean(Game::LCS), [](TableFile& f) { f.tables[1].entries[0].text = u"a ~Y~b"; }, {}},
+        {"a button in LCS", Clean(Game::LCS), [](TableFile& f) { f.tables[1].entries[0].text = u"~k~ ~PED_SPRINT~"; }, {}},
+        {"an unclosed tag", Clean(Game::VC), [](TableFile& f) { f.tables[0].entries[1].text = u"~r~ok ~w"; },
          {Finding(TableFindingKind::UnclosedTag, "MAIN", "B", 6)}},
-        {"an unclosed key name", Clean(FileGame::VC), [](TableFile& f) { f.tables[0].entries[1].text = u"~k~~PED"; },
+        {"an unclosed key name", Clean(Game::VC), [](TableFile& f) { f.tables[0].entries[1].text = u"~k~~PED"; },
          {Finding(TableFindingKind::UnclosedTag, "MAIN", "B", 3)}},
     };
     for (const auto& c : cases) {
@@ -91,21 +91,21 @@ TEST(FindTagProblems, OnlyTheFirstCharacterCountsAndTheTagRunsToTheNextTilde)
 {
     const struct {
         std::u16string text;
-        FileGame game;
+        Game game;
         std::vector<std::pair<TableFindingKind, std::uint64_t>> found;
     } cases[] = {
-        {u"~w ~ works as ~w~", FileGame::VC, {}},
-        {u"~W~", FileGame::VC, {{TableFindingKind::UnknownTag, 0}}},
-        {u"~z~ subtitle", FileGame::SA, {}},
-        {u"~Z~ either case", FileGame::SA, {}},
-        {u"~L~ but not l", FileGame::SA, {{TableFindingKind::UnknownTag, 0}}},
-        {u"~z~", FileGame::VC, {{TableFindingKind::UnknownTag, 0}}},
-        {u"~o~ ~q~ ~t~ ~x~ ~B~ ~f~", FileGame::III, {{TableFindingKind::UnknownTag, 0}, {TableFindingKind::UnknownTag, 4},
+        {u"~w ~ works as ~w~", Game::VC, {}},
+        {u"~W~", Game::VC, {{TableFindingKind::UnknownTag, 0}}},
+        {u"~z~ subtitle", Game::SA, {}},
+        {u"~Z~ either case", Game::SA, {}},
+        {u"~L~ but not l", Game::SA, {{TableFindingKind::UnknownTag, 0}}},
+        {u"~z~", Game::VC, {{TableFindingKind::UnknownTag, 0}}},
+        {u"~o~ ~q~ ~t~ ~x~ ~B~ ~f~", Game::III, {{TableFindingKind::UnknownTag, 0}, {TableFindingKind::UnknownTag, 4},
                                                {TableFindingKind::UnknownTag, 8}, {TableFindingKind::UnknownTag, 12},
                                                {TableFindingKind::UnknownTag, 16}, {TableFindingKind::UnknownTag, 20}}},
-        {u"~~ empty", FileGame::VC, {}},
-        {u"end ~", FileGame::LCS, {{TableFindingKind::UnclosedTag, 4}}},
-        {u"~q~ ~\u0101~ ~", FileGame::VC, {{TableFindingKind::UnknownTag, 4}, {TableFindingKind::UnclosedTag, 8}}},
+        {u"~~ empty", Game::VC, {}},
+        {u"end ~", Game::LCS, {{TableFindingKind::UnclosedTag, 4}}},
+        {u"~q~ ~\u0101~ ~", Game::VC, {{TableFindingKind::UnknownTag, 4}, {TableFindingKind::UnclosedTag, 8}}},
     };
     for (const auto& c : cases) {
         std::vector<std::pair<TableFindingKind, std::uint64_t>> found;

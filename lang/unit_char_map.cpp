@@ -48,7 +48,7 @@ void UnitCharMap::set(unsigned char display, char16_t unit)
     unitOfDisplay_[display] = static_cast<std::int16_t>(unit);
 }
 
-UnitCharMap UnitCharMap::BuiltIn(FileGame game)
+UnitCharMap UnitCharMap::BuiltIn(Game game)
 {
     UnitCharMap map;
     for (char16_t u = 1; u < 0x80; ++u)
@@ -58,14 +58,14 @@ UnitCharMap UnitCharMap::BuiltIn(FileGame game)
             for (std::size_t i = 0; i < run.displays.size(); ++i)
                 map.set(static_cast<unsigned char>(run.displays[i]), static_cast<char16_t>(run.firstUnit + i));
     };
-    if (game == FileGame::LCS) {
+    if (game == Game::LCS) {
         for (char16_t u = 0x80; u < 0xC0; ++u)
             map.set(static_cast<unsigned char>(u + 0x40), u);
         add(StoriesSigns);
         return map;
     }
     add(ThirdLayout);
-    if (game != FileGame::III) {
+    if (game != Game::III) {
         map.displayOfUnit_[0xB0] = None;
         map.set(InvertedExclamation, u'^');
     }

@@ -19,7 +19,7 @@ namespace lexivane {
 class UnitCharMap {
 public:
     // The game's own map: ASCII, then the game's letters above 0x7F.
-    static UnitCharMap BuiltIn(FileGame game);
+    static UnitCharMap BuiltIn(Game game);
     // Pairs read from char.txt, over every byte standing for itself, later pairs winning:
     // the meaning char.txt has for GTA III's files.
     static UnitCharMap FromPairs(const CharMapTable& pairs);

@@ -26,41 +26,41 @@ int Unit(const UnitCharMap& map, unsigned char display)
 TEST(UnitCharMap, EachGameDrawsItsOwnLettersAtItsUnits)
 {
     const struct {
-        FileGame game;
+        Game game;
         char16_t unit;
         int display;  // Windows-1252, or NoChar
     } cases[] = {
-        {FileGame::VC, u'A', 'A'},
-        {FileGame::VC, 0x80, 0xC0},   // À
-        {FileGame::VC, 0x96, 0xDF},   // ß
-        {FileGame::VC, 0xAC, 0xFC},   // ü
-        {FileGame::VC, 0xAD, 0xD1},   // Ñ
-        {FileGame::VC, u'^', 0xA1},   // ¡ at ^
-        {FileGame::VC, 0xB0, NoChar}, // III's ¡, drawn as nothing in VC
-        {FileGame::VC, 0xB1, 0xB4},   // ´
-        {FileGame::VC, 0xB2, NoChar},
-        {FileGame::VC, 0x410, NoChar},
-        {FileGame::III, 0xB0, 0xA1},
-        {FileGame::III, u'^', '^'},
-        {FileGame::SA, u'^', 0xA1},
-        {FileGame::LCS, 0xA9, 0xE9},  // é
-        {FileGame::LCS, 0xB6, 0xF6},  // ö
-        {FileGame::LCS, 0x9F, 0xDF},  // ß
-        {FileGame::LCS, 0xBC, 0xFC},  // ü
-        {FileGame::LCS, 0x91, 0xD1},  // Ñ
-        {FileGame::LCS, 0xB1, 0xF1},  // ñ
-        {FileGame::LCS, 0xBF, 0xFF},  // ÿ
-        {FileGame::LCS, 0xCF, 0xA1},  // ¡
-        {FileGame::LCS, 0xDE, 0xBF},  // ¿
-        {FileGame::LCS, 0xC7, 0x92},  // ’
-        {FileGame::LCS, 0xCB, 0x99},  // ™
-        {FileGame::LCS, 0xD7, 0xA9},  // ©
-        {FileGame::LCS, 0xD8, 0xBA},  // º
-        {FileGame::LCS, 0xDA, 0xAE},  // ®
-        {FileGame::LCS, 0xDB, 0xB0},  // °
-        {FileGame::LCS, 0xE0, NoChar},  // a button glyph
-        {FileGame::LCS, u'^', '^'},
-        {FileGame::LCS, 0, NoChar},
+        {Game::VC, u'A', 'A'},
+        {Game::VC, 0x80, 0xC0},   // À
+        {Game::VC, 0x96, 0xDF},   // ß
+        {Game::VC, 0xAC, 0xFC},   // ü
+        {Game::VC, 0xAD, 0xD1},   // Ñ
+        {Game::VC, u'^', 0xA1},   // ¡ at ^
+        {Game::VC, 0xB0, NoChar}, // III's ¡, drawn as nothing in VC
+        {Game::VC, 0xB1, 0xB4},   // ´
+        {Game::VC, 0xB2, NoChar},
+        {Game::VC, 0x410, NoChar},
+        {Game::III, 0xB0, 0xA1},
+        {Game::III, u'^', '^'},
+        {Game::SA, u'^', 0xA1},
+        {Game::LCS, 0xA9, 0xE9},  // é
+        {Game::LCS, 0xB6, 0xF6},  // ö
+        {Game::LCS, 0x9F, 0xDF},  // ß
+        {Game::LCS, 0xBC, 0xFC},  // ü
+        {Game::LCS, 0x91, 0xD1},  // Ñ
+        {Game::LCS, 0xB1, 0xF1},  // ñ
+        {Game::LCS, 0xBF, 0xFF},  // ÿ
+        {Game::LCS, 0xCF, 0xA1},  // ¡
+        {Game::LCS, 0xDE, 0xBF},  // ¿
+        {Game::LCS, 0xC7, 0x92},  // ’
+        {Game::LCS, 0xCB, 0x99},  // ™
+        {Game::LCS, 0xD7, 0xA9},  // ©
+        {Game::LCS, 0xD8, 0xBA},  // º
+        {Game::LCS, 0xDA, 0xAE},  // ®
+        {Game::LCS, 0xDB, 0xB0},  // °
+        {Game::LCS, 0xE0, NoChar},  // a button glyph
+        {Game::LCS, u'^', '^'},
+        {Game::LCS, 0, NoChar},
     };
     for (const auto& c : cases) {
         const UnitCharMap map = UnitCharMap::BuiltIn(c.game);
@@ -70,13 +70,13 @@ TEST(UnitCharMap, EachGameDrawsItsOwnLettersAtItsUnits)
         }
     }
     // Vice City has no unit for '^' itself: it draws ¡ there.
-    EXPECT_EQ(Unit(UnitCharMap::BuiltIn(FileGame::VC), '^'), NoChar);
-    EXPECT_EQ(Unit(UnitCharMap::BuiltIn(FileGame::VC), 0xE3), NoChar);  // ã has no code
+    EXPECT_EQ(Unit(UnitCharMap::BuiltIn(Game::VC), '^'), NoChar);
+    EXPECT_EQ(Unit(UnitCharMap::BuiltIn(Game::VC), 0xE3), NoChar);  // ã has no code
 }
 
 TEST(UnitCharMap, EveryNamedUnitComesBackThroughItsCharacter)
 {
-    for (const FileGame game : {FileGame::III, FileGame::VC, FileGame::LCS, FileGame::SA}) {
+    for (const Game game : {Game::III, Game::VC, Game::LCS, Game::SA}) {
         const UnitCharMap map = UnitCharMap::BuiltIn(game);
         int named = 0;
         for (char16_t u = 0; u < 0x200; ++u) {

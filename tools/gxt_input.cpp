@@ -16,18 +16,18 @@ namespace {
 constexpr std::array<std::string_view, 4> FileMagics{GxtMagic, "TABL", std::string_view("\x04\x00\x08\x00", 4),
                                                     std::string_view("\x04\x00\x10\x00", 4)};
 
-std::string_view GameTitle(FileGame game)
+std::string_view GameTitle(Game game)
 {
     switch (game) {
-    case FileGame::III: return "GTA III";
-    case FileGame::VC: return "Vice City";
-    case FileGame::LCS: return "Liberty City Stories";
-    case FileGame::SA: return "San Andreas";
+    case Game::III: return "GTA III";
+    case Game::VC: return "Vice City";
+    case Game::LCS: return "Liberty City Stories";
+    case Game::SA: return "San Andreas";
     }
     return {};
 }
 
-bool ReadTables(const std::string& path, InputFile& input, std::optional<FileGame> game)
+bool ReadTables(const std::string& path, InputFile& input, std::optional<Game> game)
 {
     TableFileRead read = ReadTableFile(input.image->bytes(), game);
     if (!read.file) {
@@ -41,7 +41,7 @@ bool ReadTables(const std::string& path, InputFile& input, std::optional<FileGam
     return true;
 }
 
-bool View(const std::string& path, InputFile& input, bool takesTables, std::optional<FileGame> game)
+bool View(const std::string& path, InputFile& input, bool takesTables, std::optional<Game> game)
 {
     try {
         input.image.emplace(path, FileMagics);
@@ -75,7 +75,7 @@ bool ViewInputFile(const std::string& path, InputFile& input)
     return View(path, input, false, std::nullopt);
 }
 
-bool ViewInputFile(const std::string& path, InputFile& input, std::optional<FileGame> game)
+bool ViewInputFile(const std::string& path, InputFile& input, std::optional<Game> game)
 {
     return View(path, input, true, game);
 }

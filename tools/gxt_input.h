@@ -27,7 +27,7 @@ bool ViewInputFile(const std::string& path, InputFile& input);
 
 // As ViewInputFile, and a file of tables (Vice City, LCS) is read into `tables`, for `game`
 // when given; a guessed game is told on standard error.
-bool ViewInputFile(const std::string& path, InputFile& input, std::optional<FileGame> game);
+bool ViewInputFile(const std::string& path, InputFile& input, std::optional<Game> game);
 
 // The entry's text in file characters, decoded into `buffer`. `units` gets every unit of the
 // text when one is above 255 (the text form writes those as \uHHHH), and is emptied otherwise.

@@ -1,5 +1,6 @@
 #include "tools/gxt_tool.h"
 
+#include "lexivane/version.h"
 #include "tools/command_table.h"
 #include "tools/table_text_form.h"
 #include "tools/tool_io.h"
@@ -16,7 +17,7 @@ bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
 int PrintVersion()
 {
-    return WriteStdout(std::string(ToolName) + " " + LEXIVANE_VERSION + "\n") ? ExitSuccess : ExitFailure;
+    return WriteStdout(std::string(ToolName) + " " + ProgramVersion + "\n") ? ExitSuccess : ExitFailure;
 }
 
 const CommandSpec* FindCommand(std::string_view name)
@@ -133,7 +134,7 @@ int RunGxtTool(std::span<const std::string_view> args)
         return usageError("unknown format '" + *format + "'; text or json");
     if (game) {
         invocation.game = GameOfName(*game);
-        if (invocation.game != FileGame::VC && invocation.game != FileGame::LCS)
+        if (invocation.game != Game::VC && invocation.game != Game::LCS)
             return usageError("unknown game '" + *game + "'; vc or lcs");
     }
     const std::size_t count = invocation.operands.size();

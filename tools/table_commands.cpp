@@ -37,7 +37,7 @@ char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 
 
 } // namespace
 
-std::optional<UnitCharMap> SelectUnitCharMap(const Invocation& invocation, FileGame game)
+std::optional<UnitCharMap> SelectUnitCharMap(const Invocation& invocation, Game game)
 {
     if (invocation.raw)
         return UnitCharMap::FromPairs({});
@@ -145,7 +145,7 @@ int ImportTableText(const std::string& source, std::string_view text, const Invo
 {
     std::optional<UnitCharMap> userMap;
     if (invocation.raw || invocation.charMap) {
-        userMap = SelectUnitCharMap(invocation, FileGame::VC);
+        userMap = SelectUnitCharMap(invocation, Game::VC);
         if (!userMap)
             return ExitFailure;
     }

@@ -15,7 +15,7 @@ namespace lexivane {
 
 // The map of the file's game, or the user's (--charmap), or every byte as itself (--raw).
 // Reports why and returns none when the user's cannot be read.
-std::optional<UnitCharMap> SelectUnitCharMap(const Invocation& invocation, FileGame game);
+std::optional<UnitCharMap> SelectUnitCharMap(const Invocation& invocation, Game game);
 
 // TABLE<TAB>KEY lines, in the file's order.
 void ListTableFile(const TableFile& file, std::string& out);

@@ -112,20 +112,20 @@ void AppendRecordOrders(std::string& out, const TableFileTable& table)
 
 } // namespace
 
-std::string_view GameName(FileGame game)
+std::string_view GameName(Game game)
 {
     switch (game) {
-    case FileGame::III: return "iii";
-    case FileGame::VC: return "vc";
-    case FileGame::LCS: return "lcs";
-    case FileGame::SA: return "sa";
+    case Game::III: return "iii";
+    case Game::VC: return "vc";
+    case Game::LCS: return "lcs";
+    case Game::SA: return "sa";
     }
     return {};
 }
 
-std::optional<FileGame> GameOfName(std::string_view name)
+std::optional<Game> GameOfName(std::string_view name)
 {
-    for (const FileGame game : {FileGame::III, FileGame::VC, FileGame::LCS, FileGame::SA})
+    for (const Game game : {Game::III, Game::VC, Game::LCS, Game::SA})
         if (GameName(game) == name)
             return game;
     return std::nullopt;
@@ -218,8 +218,8 @@ public:
         for (std::size_t w = 1; w < words.size(); ++w) {
             const std::string_view word = words[w];
             if (word.starts_with("game=")) {
-                const std::optional<FileGame> game = GameOfName(word.substr(5));
-                if (!game || (*game != FileGame::VC && *game != FileGame::LCS))
+                const std::optional<Game> game = GameOfName(word.substr(5));
+                if (!game || (*game != Game::VC && *game != Game::LCS))
                     refuse(number, "game \"" + Windows1252ForMessage(word.substr(5)) + "\" has no table files of this form (vc, lcs)");
                 else
                     game_ = *game;
@@ -428,7 +428,7 @@ private:
     TableTextFormParse& result_;
     const UnitCharMap* givenMap_;
     std::optional<UnitCharMap> map_;
-    std::optional<FileGame> game_;
+    std::optional<Game> game_;
     std::vector<std::optional<std::string>> padding_;
     std::size_t paddingLine_ = 0;
     std::optional<NameField> keyField_;

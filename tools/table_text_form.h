@@ -32,8 +32,8 @@ inline constexpr std::string_view TableTextFormHeader = "# lexivane-gxt text 2";
 bool IsTableTextForm(std::string_view input);
 
 // The game's name in the header ("vc", "lcs"), and back.
-std::string_view GameName(FileGame game);
-std::optional<FileGame> GameOfName(std::string_view name);
+std::string_view GameName(Game game);
+std::optional<Game> GameOfName(std::string_view name);
 
 // Appends a text as form 2 spells it: each unit the map names as its character, escaped as in
 // form 1, any other as \uHHHH.

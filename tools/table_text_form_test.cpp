@@ -69,7 +69,7 @@ TEST(TableTextForm, ASmallFileReadsAsItsTables)
     main.records = {1, 0};
     TableBytesSpec mission{"BIKE1", {{"#C", u"x"}, {"@D", u"y"}}};
     const TableFile file = ReadBytes(TableFileBytes({main, mission}).bytes);
-    ASSERT_EQ(file.game, FileGame::VC);
+    ASSERT_EQ(file.game, Game::VC);
     EXPECT_EQ(Export(file),
               "# lexivane-gxt text 2 game=vc\n"
               "@table MAIN\n"
@@ -122,8 +122,8 @@ TEST(TableTextForm, FilesOfTheShippedShapesComeBackByteForByte)
         EXPECT_TRUE(SameBytes(Import(text), bytes)) << c.what << "\n" << text.substr(0, 2000);
         // Both games' maps bring the units back.
         TableFile other = file;
-        other.game = file.game == FileGame::VC ? FileGame::LCS : FileGame::VC;
-        if (file.tables.size() <= TableLimit(FileGame::VC)) {
+        other.game = file.game == Game::VC ? Game::LCS : Game::VC;
+        if (file.tables.size() <= TableLimit(Game::VC)) {
             EXPECT_TRUE(SameBytes(Import(Export(other)), bytes)) << c.what << " as the other game";
         }
     }

@@ -6,9 +6,13 @@ namespace lexivane {
 
 namespace {
 
+// Appended piece by piece: GCC 12 misreads a chain of operator+ on strings in Release.
 std::string Quoted(std::string_view name)
 {
-    return "\"" + Windows1252ForMessage(name) + "\"";
+    std::string quoted = "\"";
+    quoted += Windows1252ForMessage(name);
+    quoted += '"';
+    return quoted;
 }
 
 std::string N(std::uint64_t value) { return std::to_string(value); }

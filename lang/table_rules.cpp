@@ -151,7 +151,14 @@ std::vector<TableFinding> CheckTableFile(const TableFile& file)
 
 namespace {
 
-std::string Quoted(std::string_view bytes) { return "\"" + Windows1252ForMessage(bytes) + "\""; }
+// Appended piece by piece: GCC 12 misreads a chain of operator+ on strings in Release.
+std::string Quoted(std::string_view bytes)
+{
+    std::string quoted = "\"";
+    quoted += Windows1252ForMessage(bytes);
+    quoted += '"';
+    return quoted;
+}
 
 std::string TagCharacter(char16_t c)
 {

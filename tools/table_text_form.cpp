@@ -291,6 +291,10 @@ public:
             refuse(number, "an entry before the first @table");
             return;
         }
+        if (++entries_ > TableTextFormMaxEntries) {
+            refuse(number, "more than " + std::to_string(TableTextFormMaxEntries) + " entries");
+            return;
+        }
         const std::size_t tab = line.find('\t');
         if (tab == std::string_view::npos) {
             refuse(number, "no TAB between key and text");
@@ -368,6 +372,10 @@ private:
     void table(const std::vector<std::string_view>& words, std::size_t number)
     {
         endTable();
+        if (result_.file.tables.size() == TableTextFormMaxTables) {
+            refuse(number, "more than " + std::to_string(TableTextFormMaxTables) + " tables");
+            return;
+        }
         TableFileTable table;
         if (words.size() < 2) {
             refuse(number, "@table needs a name");
@@ -435,6 +443,7 @@ private:
     std::size_t keyFieldLine_ = 0;
     std::vector<RecordOrder> orders_;
     std::u32string decoded_;
+    std::size_t entries_ = 0;
 };
 
 } // namespace

@@ -27,6 +27,10 @@
 namespace lexivane {
 
 inline constexpr std::string_view TableTextFormHeader = "# lexivane-gxt text 2";
+// The most a text takes, so that its memory stays bounded: the tables of the game that loads
+// the most, and far more entries than any game's file holds.
+inline constexpr std::size_t TableTextFormMaxTables = 200;
+inline constexpr std::size_t TableTextFormMaxEntries = 1 << 20;
 
 // Whether the input starts with form 2's header.
 bool IsTableTextForm(std::string_view input);

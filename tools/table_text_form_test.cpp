@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace lexivane {
 namespace {
@@ -216,6 +217,22 @@ TEST(TableTextForm, WhatCannotBeReadIsRefusedByLine)
         {"# lexivane-gxt text 2 game=vc\n@table MAIN1234\nA\ta\n", 2, "table name longer than 7"},
         {"# lexivane-gxt text 2 game=vc\n@table MM record=4D00000000000000\nA\ta\n", 2, "does not read as the table's name"},
     };
+    std::string tables = "# lexivane-gxt text 2 game=lcs\n";
+    for (std::size_t t = 0; t <= TableTextFormMaxTables; ++t)
+        tables += "@table T" + std::to_string(t) + "\nA\ta\n";
+    std::string entries = head;
+    for (std::size_t e = 0; e <= TableTextFormMaxEntries; ++e)
+        entries += "\t\n";
+    const std::vector<std::tuple<std::string, std::size_t, std::string>> limits{
+        {tables, 2 + 2 * TableTextFormMaxTables, "more than 200 tables"},
+        {entries, 3 + TableTextFormMaxEntries, "more than 1048576 entries"},
+    };
+    for (const auto& [text, line, reason] : limits) {
+        const TableTextFormParse parsed = ParseTableTextForm(text);
+        ASSERT_EQ(parsed.refusals.count(), 1u);
+        EXPECT_EQ(parsed.refusals.kept().front().line, line);
+        EXPECT_NE(parsed.refusals.kept().front().reason.find(reason), std::string::npos);
+    }
     for (const auto& c : cases) {
         const TableTextFormParse parsed = ParseTableTextForm(c.text);
         ASSERT_FALSE(parsed.refusals.empty()) << c.text;

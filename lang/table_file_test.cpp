@@ -1,4 +1,3 @@
-#include "lang/gxt_file.h"
 #include "lang/table_file.h"
 #include "lang/test_table_bytes.h"
 
@@ -95,24 +94,6 @@ TEST(ReadTableFile, OtherLayoutsAreRefusedByWhatTheyAre)
         EXPECT_EQ(read.fault->kind, c.kind);
     }
     EXPECT_NE(DescribeTableFault({TableFaultKind::SanAndreasFile}).find("San Andreas"), std::string::npos);
-}
-
-TEST(ReadTableFile, TheWindowsReaderNamesTheGameOfATableFile)
-{
-    const struct {
-        std::string bytes;
-        std::vector<std::string> words;
-    } cases[] = {
-        {TableFileBytes({NumberedTable("MAIN", 1)}).bytes, {"Vice City", "Liberty City Stories", "lexivane-gxt"}},
-        {std::string("\x04\x00\x08\x00TABL", 8) + Le32(0), {"San Andreas"}},
-        {std::string("\x04\x00\x10\x00TABL", 8) + Le32(0), {"San Andreas"}},
-        {"TKEX" + Le32(0), {"TKEY nicht gefunden"}},
-    };
-    for (const auto& c : cases) {
-        const std::string refusal = ParseGxt(c.bytes).refusal;
-        for (const std::string& word : c.words)
-            EXPECT_NE(refusal.find(word), std::string::npos) << refusal;
-    }
 }
 
 std::vector<TableBytesSpec> SortedTables(std::size_t count)

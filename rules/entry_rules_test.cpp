@@ -15,7 +15,7 @@ std::vector<FindingKind> Kinds(const std::vector<GameFinding>& found)
 
 TEST(EntryRulesTest, AFineEntryHasNoFindings)
 {
-    EXPECT_TRUE(FindStoredEntryFindings(Game::III, {"KEY", "Fine ~1~ ~k~~GO_LEFT~"}, "Fine ~1~ ~k~~GO_LEFT~").empty());
+    EXPECT_TRUE(FindStoredEntryFindings(Game::III, {"KEY", "Fine ~1~ ~k~~GO_LEFT~", {}}, "Fine ~1~ ~k~~GO_LEFT~").empty());
 }
 
 TEST(EntryRulesTest, KeyTextAndMarkupInTheirOrder)

@@ -36,6 +36,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
     wireHandlers();
     acceptFileDrops();
     designEntryCommands();
+    designOverview();
     // A failing step is shown at once, before the window is; the window then works on.
     runHandler(this, &TfrmMain::FormCreate);
 }

@@ -26,6 +26,7 @@ void TfrmMain::cmdLangClick(QObject*)
     dlgSave.filter = LangText(11);
     dlgOpen.filter = LangText(11);
     setEntryCommandTexts();
+    setOverviewTexts();
     nameControls(*this);
     // The label shows the warning about 16-bit characters or the control-key warning.
     if (keptEntryShown)

@@ -212,7 +212,7 @@ private slots:
     void storingATextTellsItsRowAndDropsTheUnitsAsRead()
     {
         EntryTable table = tableOf({"A", "B"});
-        table.Entries[2].Units = u"x";
+        table.Entries[2].Units.assign(1, u'x');
         IdListModel model(table);
         RowSignals heard(model);
         QSignalSpy stored(&model, &IdListModel::textStored);

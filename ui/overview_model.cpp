@@ -1,6 +1,7 @@
 #include "ui/overview_model.h"
 
 #include "lang/char_map.h"
+#include "lang/entry_table.h"
 #include "markup/markup.h"
 #include "rules/entry_rules.h"
 #include "rules/translation_rules.h"
@@ -32,26 +33,40 @@ std::string sourceKey(const std::string& table, const std::string& id)
 }
 
 // Display characters on one line of a table cell: the editor's stand-ins for CR and for a
-// unit above 255, a pilcrow for a line break.
+// unit above 255, a pilcrow for a line break. Latin-1 but for 0x80-0x9F, which
+// Windows-1252 gives other letters: many rows are converted at once, so the common case is
+// kept fast.
+void appendOneLine(QString& line, std::string_view chars)
+{
+    const qsizetype start = line.size();
+    line.append(QLatin1String(chars.data(), static_cast<qsizetype>(chars.size())));
+    for (qsizetype i = start; i < line.size(); ++i) {
+        QChar& ch = line[i];
+        const char16_t unit = ch.unicode();
+        if (unit == u'\r')
+            ch = QChar(0x21B5);
+        else if (unit == u'\n')
+            ch = QChar(0x00B6);
+        else if (unit == WideUnitStandIn)
+            ch = QChar(0xFFFD);
+        else if (unit >= 0x80 && unit <= 0x9F)
+            ch = fromCp1252(std::string_view(&chars[static_cast<std::size_t>(i - start)], 1)).front();
+    }
+}
+
 QString oneLine(std::string_view chars)
 {
-    QString line = fromCp1252(chars);
-    for (QChar& ch : line) {
-        if (ch == QLatin1Char('\r'))
-            ch = QChar(0x21B5);
-        else if (ch == QLatin1Char('\n'))
-            ch = QChar(0x00B6);
-        else if (ch == QLatin1Char('\x1A'))
-            ch = QChar(0xFFFD);
-    }
+    QString line;
+    appendOneLine(line, chars);
     return line;
 }
 
 std::string renderedChars(std::string_view markup)
 {
-    std::string chars;
-    for (const StyledChar& shown : RenderMarkup(markup))
-        chars.push_back(shown.ch);
+    const StyledText styled = RenderMarkup(markup);
+    std::string chars(styled.size(), '\0');
+    for (std::size_t i = 0; i < styled.size(); ++i)
+        chars[i] = styled[i].ch;
     return chars;
 }
 
@@ -202,8 +217,10 @@ const OverviewModel::Derived& OverviewModel::derived(int row) const
     const TData* source = sourceEntryOf(row);
     QString folded = ShownIdentifier(entryOf(row).ID);
     const auto addText = [&folded](const std::string& markup) {
-        folded.append(QChar(0)).append(oneLine(renderedChars(markup)));
-        folded.append(QChar(0)).append(oneLine(markup));
+        folded.append(QChar(0));
+        appendOneLine(folded, renderedChars(markup));
+        folded.append(QChar(0));
+        appendOneLine(folded, markup);
     };
     if (row < documentRows()) {
         const TData& entry = entryOf(row);

@@ -75,9 +75,9 @@ OverviewWindow::OverviewWindow(Dialogs& dialogs, Document& document, IdListModel
     tblEntries->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblEntries->setSelectionMode(QAbstractItemView::SingleSelection);
     tblEntries->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The document's order until a header is clicked: no sorting of every row at the start.
+    tblEntries->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     tblEntries->setSortingEnabled(true);
-    // The document's order until a header is clicked.
-    tblEntries->sortByColumn(-1, Qt::AscendingOrder);
     tblEntries->setWordWrap(false);
     tblEntries->verticalHeader()->hide();
     // One line a row: every row the same height, which a long table needs to scroll at once.

@@ -25,7 +25,8 @@ TEST(TranslationRulesTest, MarksWhatTheGameOrThePlayerWouldMiss)
         {"~1~ left", "noch", false, true, false},
         {"~k~~GO_LEFT~ ~k~~GO_RIGHT~", "~k~~GO_RIGHT~ dann ~k~~GO_LEFT~", false, false, false},
         {"~k~~GO_LEFT~", "~k~~GO_RIGHT~", false, false, true},
-        {"~k~~GO_LEFT~ ~1~", "~1~", false, true, true},
+        {"~k~~GO_LEFT~ ~1~", "~a~", false, true, true},
+        {"~k~~GO_LEFT~ ~1~", "~1~", false, false, true},
         // The same text with the same placeholders is told as untranslated only.
         {"~1~ ~k~~NOPE~", "~1~ ~k~~NOPE~", true, false, false},
     };

@@ -15,7 +15,7 @@ OverviewFilter::OverviewFilter(OverviewModel& model, QObject* parent)
 
 void OverviewFilter::setNeedle(const QString& needle)
 {
-    const QString folded = needle.toCaseFolded();
+    const QString folded = FoldedForFilter(needle);
     if (folded == needle_)
         return;
     needle_ = folded;

@@ -87,6 +87,21 @@ std::uint8_t marksOf(const TData& entry, const std::string& markup, const TData*
 
 } // namespace
 
+QString FoldedForFilter(QString text)
+{
+    for (QChar& ch : text) {
+        const char16_t unit = ch.unicode();
+        if (unit < 0x80) {
+            if (unit >= u'A' && unit <= u'Z')
+                ch = QChar(static_cast<char16_t>(unit + (u'a' - u'A')));
+        } else if (!ch.isSurrogate()) {
+            // No row holds a character beyond 16 bits: a needle with one matches none anyway.
+            ch = ch.toCaseFolded();
+        }
+    }
+    return text;
+}
+
 OverviewModel::OverviewModel(Document& document, IdListModel& list, QObject* parent)
     : QAbstractTableModel(parent),
       document_(document)
@@ -233,7 +248,7 @@ const OverviewModel::Derived& OverviewModel::derived(int row) const
     }
     if (source)
         addText(MapChars(source->Text, MapToDisplay));
-    known->folded = folded.toCaseFolded();
+    known->folded = FoldedForFilter(std::move(folded));
     return *known;
 }
 

@@ -22,6 +22,10 @@ namespace lexivane {
 
 class IdListModel;
 
+// `text` case-folded as QString::toCaseFolded folds the characters of Windows-1252, for the
+// overview's filter; quicker, since it folds every row's texts.
+QString FoldedForFilter(QString text);
+
 // How an entry stands against the source file, as compare reports it.
 enum class SourceMark : std::uint8_t {
     None = 0,

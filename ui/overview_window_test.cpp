@@ -1,6 +1,7 @@
 #include "ui/overview_filter.h"
 #include "ui/overview_model.h"
 #include "ui/overview_window.h"
+#include "ui/platform/cp1252.h"
 #include "ui/test_editor_window.h"
 
 #include <QAbstractItemModelTester>
@@ -116,6 +117,14 @@ private slots:
         QCOMPARE(shownKeys(shown), keys);
         QCOMPARE(shown.lblMatches->text(),
                  QStringLiteral("%1 von 3 Einträgen").arg(keys.size()));
+    }
+
+    void foldsEveryCharacterOfWindows1252AsQtDoes()
+    {
+        QString all;
+        for (int code = 1; code < 256; ++code)
+            all += fromCp1252(std::string(1, static_cast<char>(code)));
+        QCOMPARE(FoldedForFilter(all), all.toCaseFolded());
     }
 
     void showsTextsAsTheEditorDoesOrRaw()

@@ -10,6 +10,7 @@
 #include "ui/platform/cp1252.h"
 #include "ui/platform/id_list_model.h"
 #include "ui/platform/shown_identifier.h"
+#include "ui/styled_text_delegate.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -32,10 +33,8 @@ std::string sourceKey(const std::string& table, const std::string& id)
     return key;
 }
 
-// Display characters on one line of a table cell: the editor's stand-ins for CR and for a
-// unit above 255, a pilcrow for a line break. Latin-1 but for 0x80-0x9F, which
-// Windows-1252 gives other letters: many rows are converted at once, so the common case is
-// kept fast.
+// OneLineText appended to `line`. Latin-1 but for 0x80-0x9F, which Windows-1252 gives other
+// letters: many rows are converted at once, so the common case is kept fast.
 void appendOneLine(QString& line, std::string_view chars)
 {
     const qsizetype start = line.size();
@@ -54,13 +53,6 @@ void appendOneLine(QString& line, std::string_view chars)
     }
 }
 
-QString oneLine(std::string_view chars)
-{
-    QString line;
-    appendOneLine(line, chars);
-    return line;
-}
-
 std::string renderedChars(std::string_view markup)
 {
     const StyledText styled = RenderMarkup(markup);
@@ -68,6 +60,12 @@ std::string renderedChars(std::string_view markup)
     for (std::size_t i = 0; i < styled.size(); ++i)
         chars[i] = styled[i].ch;
     return chars;
+}
+
+QByteArray markupBytes(const std::string& fileText)
+{
+    const std::string markup = MapChars(fileText, MapToDisplay);
+    return QByteArray(markup.data(), static_cast<qsizetype>(markup.size()));
 }
 
 std::uint8_t marksOf(const TData& entry, const std::string& markup, const TData* source)
@@ -86,6 +84,13 @@ std::uint8_t marksOf(const TData& entry, const std::string& markup, const TData*
 }
 
 } // namespace
+
+QString OneLineText(std::string_view chars)
+{
+    QString line;
+    appendOneLine(line, chars);
+    return line;
+}
 
 QString FoldedForFilter(QString text)
 {
@@ -270,7 +275,7 @@ std::uint8_t OverviewModel::marks(int row) const
 QString OverviewModel::shownText(const std::string& fileText) const
 {
     const std::string markup = MapChars(fileText, MapToDisplay);
-    return oneLine(rawTags_ ? markup : renderedChars(markup));
+    return OneLineText(rawTags_ ? markup : renderedChars(markup));
 }
 
 QVariant OverviewModel::data(const QModelIndex& index, int role) const
@@ -291,6 +296,8 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
     case TextColumn:
         if (own && (role == Qt::DisplayRole || role == Qt::ToolTipRole))
             return shownText(entry.Text);
+        if (own && role == StyledTextDelegate::MarkupRole && !rawTags_)
+            return markupBytes(entry.Text);
         break;
     case LengthColumn:
         if (own && role == Qt::DisplayRole)
@@ -319,6 +326,8 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
     case SourceColumn:
         if (const TData* source = sourceEntryOf(row); source && (role == Qt::DisplayRole || role == Qt::ToolTipRole))
             return shownText(source->Text);
+        else if (source && role == StyledTextDelegate::MarkupRole && !rawTags_)
+            return markupBytes(source->Text);
         break;
     case MarkColumn:
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole)

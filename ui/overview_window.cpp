@@ -7,6 +7,7 @@
 #include "ui/overview_texts.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/messages.h"
+#include "ui/styled_text_delegate.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -72,6 +73,11 @@ OverviewWindow::OverviewWindow(Dialogs& dialogs, Document& document, IdListModel
     layout->addWidget(tblEntries, 1);
 
     tblEntries->setModel(filter_);
+    auto* styled = new StyledTextDelegate(tblEntries);
+    tblEntries->setItemDelegateForColumn(OverviewModel::TextColumn, styled);
+    tblEntries->setItemDelegateForColumn(OverviewModel::SourceColumn, styled);
+    // One line of text a row, about twenty of them in the window's first size.
+    tblEntries->verticalHeader()->setDefaultSectionSize(tblEntries->fontMetrics().height() + 6);
     tblEntries->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblEntries->setSelectionMode(QAbstractItemView::SingleSelection);
     tblEntries->setEditTriggers(QAbstractItemView::NoEditTriggers);

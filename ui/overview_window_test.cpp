@@ -2,12 +2,14 @@
 #include "ui/overview_model.h"
 #include "ui/overview_window.h"
 #include "ui/platform/cp1252.h"
+#include "ui/platform/qcolor_conversion.h"
 #include "ui/test_editor_window.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,6 +41,22 @@ QString spokenName(QWidget* widget)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// The pixels of `cell` painted in about `colour`.
+int pixelsOfColour(QTableView& table, const QModelIndex& cell, const QColor& colour)
+{
+    const QImage image = table.viewport()->grab(table.visualRect(cell)).toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                    + std::abs(pixel.blue() - colour.blue()) < 60)
+                ++count;
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -134,8 +152,14 @@ private slots:
         const QAbstractItemModel& rows = *shown.tblEntries->model();
         QCOMPARE(column(rows, OverviewModel::TextColumn), QStringList{"Hello red [Zahl]"});
         QCOMPARE(column(rows, OverviewModel::LengthColumn), QStringList{"16"});
+        // Painted as the editor paints it: the red word in red, on black.
+        const QModelIndex cell = rows.index(0, OverviewModel::TextColumn);
+        const QColor red = toQColor(TagColors[static_cast<unsigned char>('r')]);
+        QVERIFY(pixelsOfColour(*shown.tblEntries, cell, red) > 0);
+        QVERIFY(pixelsOfColour(*shown.tblEntries, cell, Qt::black) > 0);
         shown.chkRawTags->click();
         QCOMPARE(column(rows, OverviewModel::TextColumn), QStringList{"Hello ~r~red ~1~"});
+        QCOMPARE(pixelsOfColour(*shown.tblEntries, cell, red), 0);
     }
 
     void findingsShowAsAnIconWithTheirReasonAndFilter()

@@ -5,10 +5,10 @@
 
 #include "lang/entry_table.h"
 #include "ui/main_window.h"
+#include "testing/ui/scripted_dialogs.h"
 #include "ui/overview_filter.h"
 #include "ui/overview_model.h"
 #include "ui/overview_window.h"
-#include "ui/platform/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,7 +4,8 @@
 #include "lang/gxt_file.h"
 #include "ui/entry_command_texts.h"
 #include "ui/interface_texts.h"
-#include "ui/test_editor_window.h"
+#include "ui/platform/file_error_texts.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QMenu>
 #include <QTest>
@@ -112,7 +113,7 @@ private:
         EntryTable saved;
         const GxtLoadResult result = LoadGxtFile(QFile::encodeName(fileName).toStdString(), saved);
         if (!result.loaded)
-            qWarning() << "not loaded:" << result.refusal.c_str();
+            qWarning() << "not loaded:" << RefusalText(result.refusal);
         return tableEntries(saved);
     }
 

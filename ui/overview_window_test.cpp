@@ -3,7 +3,7 @@
 #include "ui/overview_window.h"
 #include "ui/platform/cp1252.h"
 #include "ui/platform/qcolor_conversion.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>

@@ -6,6 +6,7 @@
 #include "ui/overview_model.h"
 #include "ui/overview_texts.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/file_error_texts.h"
 #include "ui/platform/messages.h"
 #include "ui/styled_text_delegate.h"
 
@@ -143,7 +144,7 @@ void OverviewWindow::compareWith()
         return;
     const GxtLoadResult result = model_->loadSource(QFile::encodeName(dialog.fileName).toStdString());
     if (!result.loaded) {
-        showPlainMessage(dialogs_, this, QString::fromUtf8(result.refusal));
+        showPlainMessage(dialogs_, this, RefusalText(result.refusal));
         return;
     }
     sourceName_ = QFileInfo(dialog.fileName).fileName();

@@ -56,6 +56,8 @@ OverviewWindow::OverviewWindow(Dialogs& dialogs, Document& document, IdListModel
     chkPlaceholders->setObjectName(QStringLiteral("chkPlaceholders"));
     tblEntries->setObjectName(QStringLiteral("tblEntries"));
     txtFilter->setClearButtonEnabled(true);
+    // Closing the main window ends the program, also while the overview stays open.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(txtFilter, 1);

@@ -108,6 +108,9 @@ private slots:
         QVERIFY2(rows >= 18 && rows <= 22, qPrintable(QString::number(rows)));
         // Opened again, it is the same window.
         QCOMPARE(&overview(), &shown);
+        // It keeps no program running once the main window has closed (Qt tells of the last
+        // window closed only inside the event loop, which a test does not run).
+        QVERIFY(!shown.testAttribute(Qt::WA_QuitOnClose));
     }
 
     void filtersKeysAndTextsCaseFoldedAndCountsTheMatches_data()

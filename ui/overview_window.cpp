@@ -21,6 +21,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lexivane {
 
 namespace {
@@ -151,8 +153,13 @@ void OverviewWindow::compareWith()
     }
     sourceName_ = QFileInfo(dialog.fileName).fileName();
     setTexts();
-    tblEntries->setColumnWidth(OverviewModel::TextColumn, 300);
-    tblEntries->setColumnWidth(OverviewModel::SourceColumn, 300);
+    // The two texts share the room the other columns leave, the marks keeping theirs.
+    const int marksWidth = 150;
+    int room = tblEntries->viewport()->width() - marksWidth;
+    for (const int other : {OverviewModel::KeyColumn, OverviewModel::LengthColumn, OverviewModel::FindingsColumn})
+        room -= tblEntries->columnWidth(other);
+    tblEntries->setColumnWidth(OverviewModel::TextColumn, std::max(150, room / 2));
+    tblEntries->setColumnWidth(OverviewModel::SourceColumn, std::max(150, room / 2));
 }
 
 void OverviewWindow::applyMarkFilter()

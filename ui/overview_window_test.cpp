@@ -1,3 +1,4 @@
+#include "ui/edit_safety.h"
 #include "ui/overview_filter.h"
 #include "ui/overview_model.h"
 #include "ui/overview_window.h"
@@ -183,6 +184,42 @@ private slots:
         shown.chkFindingsOnly->click();
         shown.txtFilter->clear();
         QCOMPARE(shownKeys(shown).size(), 4);
+    }
+
+    void findingsOfAnEntryAreWordedInBothLanguages_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        const auto row = [](const char* name, FindingKind kind, const char* german, const char* english) {
+            QTest::newRow(name) << int(kind) << QString::fromUtf8(german) << QString::fromUtf8(english);
+        };
+        row("key tag", FindingKind::KeyTagWithoutName, "Key-Tag ohne Namen", "Key tag without a name");
+        row("key length", FindingKind::KeyLength, "Bezeichner länger als 7 Zeichen (9)",
+            "Identifier longer than 7 characters (9)");
+        row("empty key", FindingKind::EmptyKey, "Leerer Bezeichner", "Empty identifier");
+        row("blank", FindingKind::KeyBlank, "Leerzeichen im Bezeichner", "Blank in the identifier");
+        row("lower case", FindingKind::KeyLowerCase, "Kleinbuchstabe im Bezeichner",
+            "Lower-case letter in the identifier");
+        row("character", FindingKind::KeyCharacter,
+            "Bezeichner mit anderen Zeichen als Großbuchstaben, Ziffern und _",
+            "Identifier with characters other than capitals, digits and _");
+        row("wide units", FindingKind::WideUnits, "9 Zeichen passen nicht in 8 Bit; nur zum Lesen",
+            "9 characters do not fit in 8 bits; read-only");
+    }
+
+    void findingsOfAnEntryAreWordedInBothLanguages()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        GameFinding finding{static_cast<FindingKind>(kind)};
+        finding.value = 9;
+        finding.limit = 7;
+        QCOMPARE(FindingReason(finding), german);
+        English = true;
+        QCOMPARE(FindingReason(finding), english);
+        English = false;
     }
 
     void marksTheComparisonWithASourceAndFiltersEachMark()

@@ -1,5 +1,6 @@
 #include "ui/overview_filter.h"
 
+#include "ui/cell_text.h"
 #include "ui/overview_model.h"
 
 namespace lexivane {

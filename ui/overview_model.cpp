@@ -2,12 +2,11 @@
 
 #include "lang/char_map.h"
 #include "lang/entry_table.h"
-#include "markup/markup.h"
 #include "rules/entry_rules.h"
 #include "rules/translation_rules.h"
+#include "ui/cell_text.h"
 #include "ui/edit_safety.h"
 #include "ui/overview_texts.h"
-#include "ui/platform/cp1252.h"
 #include "ui/platform/id_list_model.h"
 #include "ui/platform/shown_identifier.h"
 #include "ui/styled_text_delegate.h"
@@ -18,49 +17,9 @@
 #include <QPalette>
 #include <QStyle>
 
-#include <algorithm>
-#include <unordered_set>
-
 namespace lexivane {
 
 namespace {
-
-std::string sourceKey(const std::string& table, const std::string& id)
-{
-    std::string key = table;
-    key.push_back('\0');
-    key.append(id);
-    return key;
-}
-
-// OneLineText appended to `line`. Latin-1 but for 0x80-0x9F, which Windows-1252 gives other
-// letters: many rows are converted at once, so the common case is kept fast.
-void appendOneLine(QString& line, std::string_view chars)
-{
-    const qsizetype start = line.size();
-    line.append(QLatin1String(chars.data(), static_cast<qsizetype>(chars.size())));
-    for (qsizetype i = start; i < line.size(); ++i) {
-        QChar& ch = line[i];
-        const char16_t unit = ch.unicode();
-        if (unit == u'\r')
-            ch = QChar(0x21B5);
-        else if (unit == u'\n')
-            ch = QChar(0x00B6);
-        else if (unit == WideUnitStandIn)
-            ch = QChar(0xFFFD);
-        else if (unit >= 0x80 && unit <= 0x9F)
-            ch = fromCp1252(std::string_view(&chars[static_cast<std::size_t>(i - start)], 1)).front();
-    }
-}
-
-std::string renderedChars(std::string_view markup)
-{
-    const StyledText styled = RenderMarkup(markup);
-    std::string chars(styled.size(), '\0');
-    for (std::size_t i = 0; i < styled.size(); ++i)
-        chars[i] = styled[i].ch;
-    return chars;
-}
 
 QByteArray markupBytes(const std::string& fileText)
 {
@@ -85,28 +44,6 @@ std::uint8_t marksOf(const TData& entry, const std::string& markup, const TData*
 
 } // namespace
 
-QString OneLineText(std::string_view chars)
-{
-    QString line;
-    appendOneLine(line, chars);
-    return line;
-}
-
-QString FoldedForFilter(QString text)
-{
-    for (QChar& ch : text) {
-        const char16_t unit = ch.unicode();
-        if (unit < 0x80) {
-            if (unit >= u'A' && unit <= u'Z')
-                ch = QChar(static_cast<char16_t>(unit + (u'a' - u'A')));
-        } else if (!ch.isSurrogate()) {
-            // No row holds a character beyond 16 bits: a needle with one matches none anyway.
-            ch = ch.toCaseFolded();
-        }
-    }
-    return text;
-}
-
 OverviewModel::OverviewModel(Document& document, IdListModel& list, QObject* parent)
     : QAbstractTableModel(parent),
       document_(document)
@@ -116,62 +53,6 @@ OverviewModel::OverviewModel(Document& document, IdListModel& list, QObject* par
 }
 
 OverviewModel::~OverviewModel() = default;
-
-void OverviewModel::followList(IdListModel& list)
-{
-    // The list's rows are the first table's, and that table's rows come first here.
-    connect(&list, &QAbstractItemModel::rowsAboutToBeInserted, this,
-            [this](const QModelIndex&, int first, int last) { beginInsertRows({}, first, last); });
-    connect(&list, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
-        derived_.insert(derived_.begin() + first, static_cast<std::size_t>(last - first + 1), std::nullopt);
-        endInsertRows();
-        updateMissing();
-    });
-    connect(&list, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex&, int first, int last) { beginRemoveRows({}, first, last); });
-    connect(&list, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
-        derived_.erase(derived_.begin() + first, derived_.begin() + last + 1);
-        endRemoveRows();
-        updateMissing();
-    });
-    connect(&list, &QAbstractItemModel::rowsAboutToBeMoved, this,
-            [this](const QModelIndex&, int first, int last, const QModelIndex&, int to) {
-                beginMoveRows({}, first, last, {}, to);
-            });
-    connect(&list, &QAbstractItemModel::rowsMoved, this,
-            [this](const QModelIndex&, int first, int last, const QModelIndex&, int to) {
-                const auto begin = derived_.begin();
-                if (to > last)
-                    std::rotate(begin + first, begin + last + 1, begin + to);
-                else
-                    std::rotate(begin + to, begin + first, begin + last + 1);
-                endMoveRows();
-            });
-    connect(&list, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        beginResetModel();
-        missing_.clear();
-    });
-    connect(&list, &QAbstractItemModel::modelReset, this, [this] {
-        derived_.clear();
-        derived_.resize(static_cast<std::size_t>(documentRows()));
-        endResetModel();
-        updateMissing();
-    });
-    // A rename: the row has moved already.
-    connect(&list, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& first, const QModelIndex& last) {
-                for (int row = first.row(); row <= last.row(); ++row)
-                    forgetRow(row);
-                updateMissing();
-            });
-    connect(&list, &IdListModel::textStored, this, &OverviewModel::forgetRow);
-}
-
-void OverviewModel::forgetRow(int row)
-{
-    derived_[static_cast<std::size_t>(row)].reset();
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
-}
 
 int OverviewModel::documentRows() const
 {
@@ -218,16 +99,6 @@ int OverviewModel::listRow(int row) const
     return row >= 0 && !document_.tables.empty() && row < document_.tables.front().entries.EntryCount ? row : -1;
 }
 
-const TData* OverviewModel::sourceEntryOf(int row) const
-{
-    if (!source_)
-        return nullptr;
-    if (row >= documentRows())
-        return missing_[static_cast<std::size_t>(row - documentRows())].entry;
-    const auto found = sourceEntries_.find(sourceKey(tableNameOf(row), entryOf(row).ID));
-    return found == sourceEntries_.end() ? nullptr : found->second;
-}
-
 const OverviewModel::Derived& OverviewModel::derived(int row) const
 {
     std::optional<Derived>& known = derived_[static_cast<std::size_t>(row)];
@@ -238,9 +109,9 @@ const OverviewModel::Derived& OverviewModel::derived(int row) const
     QString folded = ShownIdentifier(entryOf(row).ID);
     const auto addText = [&folded](const std::string& markup) {
         folded.append(QChar(0));
-        appendOneLine(folded, renderedChars(markup));
+        AppendOneLineText(folded, RenderedChars(markup));
         folded.append(QChar(0));
-        appendOneLine(folded, markup);
+        AppendOneLineText(folded, markup);
     };
     if (row < documentRows()) {
         const TData& entry = entryOf(row);
@@ -275,7 +146,7 @@ std::uint8_t OverviewModel::marks(int row) const
 QString OverviewModel::shownText(const std::string& fileText) const
 {
     const std::string markup = MapChars(fileText, MapToDisplay);
-    return OneLineText(rawTags_ ? markup : renderedChars(markup));
+    return OneLineText(rawTags_ ? markup : RenderedChars(markup));
 }
 
 QVariant OverviewModel::data(const QModelIndex& index, int role) const
@@ -360,65 +231,6 @@ void OverviewModel::setRawTags(bool raw)
     rawTags_ = raw;
     if (rowCount() > 0)
         emit dataChanged(index(0, TextColumn), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
-}
-
-GxtLoadResult OverviewModel::loadSource(const std::filesystem::path& path)
-{
-    auto source = std::make_unique<Document>();
-    const GxtLoadResult result = LoadDocument(path, *source);
-    if (!result.loaded)
-        return result;
-    beginResetModel();
-    source_ = std::move(source);
-    sourceEntries_.clear();
-    for (const GxtTable& table : source_->tables) {
-        for (std::int32_t slot = 1; slot <= table.entries.EntryCount; ++slot) {
-            const TData& entry = table.entries.Entries[static_cast<std::size_t>(slot)];
-            sourceEntries_.try_emplace(sourceKey(table.name, entry.ID), &entry);
-        }
-    }
-    missing_.clear();
-    derived_.clear();
-    derived_.resize(static_cast<std::size_t>(documentRows()));
-    endResetModel();
-    updateMissing();
-    return result;
-}
-
-void OverviewModel::updateMissing()
-{
-    if (!source_)
-        return;
-    std::unordered_set<std::string> own;
-    for (const GxtTable& table : document_.tables) {
-        for (std::int32_t slot = 1; slot <= table.entries.EntryCount; ++slot)
-            own.insert(sourceKey(table.name, table.entries.Entries[static_cast<std::size_t>(slot)].ID));
-    }
-    std::vector<MissingEntry> missing;
-    std::unordered_set<std::string> told;
-    for (const GxtTable& table : source_->tables) {
-        for (std::int32_t slot = 1; slot <= table.entries.EntryCount; ++slot) {
-            const TData& entry = table.entries.Entries[static_cast<std::size_t>(slot)];
-            const std::string key = sourceKey(table.name, entry.ID);
-            if (!own.contains(key) && told.insert(key).second)
-                missing.push_back({table.name, &entry});
-        }
-    }
-    if (missing == missing_)
-        return;
-    const int first = documentRows();
-    if (!missing_.empty()) {
-        beginRemoveRows({}, first, first + static_cast<int>(missing_.size()) - 1);
-        missing_.clear();
-        derived_.resize(static_cast<std::size_t>(first));
-        endRemoveRows();
-    }
-    if (!missing.empty()) {
-        beginInsertRows({}, first, first + static_cast<int>(missing.size()) - 1);
-        missing_ = std::move(missing);
-        derived_.resize(derived_.size() + missing_.size());
-        endInsertRows();
-    }
 }
 
 } // namespace lexivane

@@ -23,14 +23,6 @@ namespace lexivane {
 
 class IdListModel;
 
-// `text` case-folded as QString::toCaseFolded folds the characters of Windows-1252, for the
-// overview's filter; quicker, since it folds every row's texts.
-QString FoldedForFilter(QString text);
-
-// Display characters on one line of a table cell: the editor's stand-ins for CR and for a
-// unit above 255, a pilcrow for a line break.
-QString OneLineText(std::string_view chars);
-
 // How an entry stands against the source file, as compare reports it.
 enum class SourceMark : std::uint8_t {
     None = 0,

@@ -1,3 +1,4 @@
+#include "ui/cell_text.h"
 #include "ui/edit_safety.h"
 #include "ui/overview_filter.h"
 #include "ui/overview_model.h"

@@ -1,7 +1,7 @@
 #include "ui/styled_text_delegate.h"
 
 #include "markup/markup.h"
-#include "ui/overview_model.h"
+#include "ui/cell_text.h"
 #include "ui/platform/qcolor_conversion.h"
 
 #include <QApplication>

@@ -11,6 +11,8 @@
 #include "tools/game_problems.h"
 #include "tools/gxt_input.h"
 #include "tools/output_file.h"
+#include "tools/table_commands.h"
+#include "tools/table_text_form.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
 
@@ -168,6 +170,8 @@ int RunImport(const Invocation& invocation)
         ReportFailure(source, TooLargeError(input->size(), MaxInputSize));
         return ExitFailure;
     }
+    if (invocation.textFormat == TextFormat::Tab && IsTableTextForm(input->bytes()))
+        return ImportTableText(source, input->bytes(), invocation);
     // A CSV table is read as the text form it stands for.
     CsvAsTextForm csv;
     if (invocation.textFormat == TextFormat::Csv) {

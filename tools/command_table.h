@@ -24,6 +24,8 @@ struct CommandSpec {
     bool takesTextFormat = false;  // --format text|csv
     bool takesPo = false;        // -o FILE, --language CODE, --fuzzy-same
     bool takesPoImport = false;  // --skip-fuzzy, --add
+    bool takesGame = false;      // --game vc|lcs
+    bool takesTable = false;     // --table NAME
     std::string_view summary;    // one line for the tool's help
     std::string_view details;    // the command's help after its usage line
     std::string_view options{};  // lines for its own options

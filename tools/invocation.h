@@ -2,6 +2,7 @@
 
 // A command's operands and options as given on the command line.
 
+#include "lang/table_file.h"
 #include "tools/finding.h"
 
 #include <optional>
@@ -31,6 +32,8 @@ struct Invocation {
     bool fuzzySame = false;              // po --fuzzy-same
     bool skipFuzzy = false;              // po-import --skip-fuzzy
     bool add = false;                    // po-import --add
+    std::optional<Game> game;            // --game vc|lcs: the game of a table file
+    std::optional<std::string> table;    // show --table NAME
 };
 
 // Exit codes of every command.

@@ -48,6 +48,13 @@ std::optional<std::string> DecodeTextFormField(std::string_view field, std::stri
 // WideUnitStandIn in its place and `units` every unit of the text (emptied otherwise).
 std::optional<std::string> DecodeTextFormText(std::string_view field, std::string& bytes, std::u16string& units);
 
+// Marks a decoded element of DecodeTextFormUnits that was written \uHHHH.
+inline constexpr char32_t EscapedUnit = 0x10000;
+
+// Decodes a text field whose \uHHHH may stand for any unit but 0: each element of `out` is a
+// byte, or EscapedUnit | the unit written \uHHHH. Returns the reason when it does not decode.
+std::optional<std::string> DecodeTextFormUnits(std::string_view field, std::u32string& out);
+
 struct TextFormRefusal {
     std::size_t line;     // 1-based
     std::string reason;   // English, UTF-8

@@ -42,8 +42,8 @@ done <<'TABLE'
 lexivane-gxt |--help --version check compare export find help import list po po-import show
 lexivane-gxt ex|export
 lexivane-gxt help |check compare export find import list po po-import show
-lexivane-gxt list --|--help --version
-lexivane-gxt show --|--charmap --color --help --raw --styled --version
+lexivane-gxt list --|--game --help --version
+lexivane-gxt show --|--charmap --color --game --help --raw --styled --table --version
 lexivane-gxt show --color=a|--color=always --color=auto
 lexivane-gxt export --format |csv text
 lexivane-gxt po --|--charmap --fuzzy-same --help --language --output --raw --version
@@ -54,7 +54,10 @@ lexivane-gxt po-import de.po |GERMAN.GXT american.gxt texts
 lexivane-gxt po-import --skip-fuzzy de.po american.gxt |GERMAN.GXT american.gxt char.txt de.po notes.txt texts
 lexivane-gxt import --s|--sort
 lexivane-gxt import --a|--allow-duplicates
-lexivane-gxt check --|--charmap --format --help --raw --version
+lexivane-gxt check --|--charmap --format --game --help --raw --version
+lexivane-gxt check --game |lcs vc
+lexivane-gxt check --game vc |GERMAN.GXT american.gxt texts
+lexivane-gxt show --table MAIN |GERMAN.GXT american.gxt texts
 lexivane-gxt compare --|--charmap --format --help --only --raw --version
 lexivane-gxt check --format |json text
 lexivane-gxt compare --only s|same-text

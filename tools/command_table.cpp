@@ -159,7 +159,7 @@ constexpr std::array<CommandSpec, 9> CommandList = {{
      .options = "  --only KIND     only the findings of this kind\n",
      .run = RunCompare},
     {.name = "po", .operands = "SOURCE [TRANSLATION]", .minOperands = 1, .maxOperands = 2,
-     .takesCharMap = true, .takesPo = true,
+     .takesCharMap = true, .takesPo = true, .takesGame = true,
      .summary = "a PO file for translation tools",
      .details = "Writes a PO file (gettext), for Poedit, Lokalize, OmegaT, Weblate and the like:\n"
                 "one message per entry of SOURCE with text, msgctxt its key, msgid its text,\n"
@@ -173,7 +173,7 @@ constexpr std::array<CommandSpec, 9> CommandList = {{
                 "  --fuzzy-same    mark fuzzy the messages whose translation is the source text\n",
      .run = RunPo},
     {.name = "po-import", .operands = "IN.po BASE OUT", .minOperands = 3, .maxOperands = 3,
-     .takesCharMap = true, .takesPoImport = true,
+     .takesCharMap = true, .takesPoImport = true, .takesGame = true,
      .summary = "a language file from BASE with a PO file's translations",
      .details = "Writes the language file OUT: BASE with the msgstr of each message of IN.po\n"
                 "put in as the text of the key its msgctxt names. An empty msgstr leaves BASE's\n"

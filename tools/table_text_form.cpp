@@ -83,6 +83,27 @@ void AppendTableText(std::string& out, std::u16string_view text, const UnitCharM
     AppendTextFormField(out, run);
 }
 
+std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map, std::u16string& units)
+{
+    std::u32string decoded;
+    if (auto reason = DecodeTextFormUnits(field, decoded))
+        return reason;
+    units.clear();
+    units.reserve(decoded.size());
+    for (const char32_t element : decoded) {
+        if (element & EscapedUnit) {
+            units.push_back(static_cast<char16_t>(element & 0xFFFF));
+        } else if (const auto unit = map.unit(static_cast<unsigned char>(element))) {
+            units.push_back(*unit);
+        } else {
+            const char display = static_cast<char>(element);
+            return "\"" + Windows1252ForMessage({&display, 1})
+                   + "\" has no unit in the character map; write \\uHHHH for a unit as it is";
+        }
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // The key records of each duplicate key whose order is not that of their texts.
@@ -316,24 +337,16 @@ public:
             entry.keyField = *keyField_;
             keyField_.reset();
         }
-        if (auto reason = DecodeTextFormUnits(line.substr(tab + 1), decoded_)) {
-            refuse(number, "text: " + *reason);
+        // Without a game there is no map: the text is only checked.
+        if (!map_) {
+            std::u32string decoded;
+            if (auto reason = DecodeTextFormUnits(line.substr(tab + 1), decoded))
+                refuse(number, "text: " + *reason);
             return;
         }
-        if (!map_)
+        if (auto reason = DecodeTableText(line.substr(tab + 1), *map_, entry.text)) {
+            refuse(number, "text: " + *reason);
             return;
-        entry.text.reserve(decoded_.size());
-        for (const char32_t element : decoded_) {
-            if (element & EscapedUnit) {
-                entry.text.push_back(static_cast<char16_t>(element & 0xFFFF));
-            } else if (const auto unit = map_->unit(static_cast<unsigned char>(element))) {
-                entry.text.push_back(*unit);
-            } else {
-                const char display = static_cast<char>(element);
-                refuse(number, "text: \"" + Windows1252ForMessage({&display, 1})
-                                   + "\" has no unit in the character map; write \\uHHHH for a unit as it is");
-                return;
-            }
         }
         result_.file.tables.back().entries.push_back(std::move(entry));
     }
@@ -442,7 +455,6 @@ private:
     std::optional<NameField> keyField_;
     std::size_t keyFieldLine_ = 0;
     std::vector<RecordOrder> orders_;
-    std::u32string decoded_;
     std::size_t entries_ = 0;
 };
 

@@ -43,6 +43,10 @@ std::optional<Game> GameOfName(std::string_view name);
 // form 1, any other as \uHHHH.
 void AppendTableText(std::string& out, std::u16string_view text, const UnitCharMap& map);
 
+// A text spelled as AppendTableText spells it, in units through the map. Returns the reason
+// when it does not decode or names a character the map has no unit for.
+std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map, std::u16string& units);
+
 // Appends the whole text form of `file`.
 void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map);
 

@@ -270,20 +270,21 @@ PoBase TablesBase(const TableFile& base, const UnitCharMap& map, TablesInBase& i
 TableFile TranslatedTables(const TableFile& base, const std::vector<NewText>& texts)
 {
     TableFile out = base;
-    std::unordered_map<std::string, TableFileTable*> tables;
-    std::unordered_map<std::string, std::u16string*> slots;
-    for (TableFileTable& table : out.tables) {
-        tables.try_emplace(table.name, &table);
-        for (TableFileEntry& entry : table.entries)
-            slots.try_emplace(TableEntry(table.name, entry.key), &entry.text);
+    std::unordered_map<std::string, std::size_t> tables;
+    std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> slots;  // table, entry
+    for (std::size_t t = 0; t < out.tables.size(); ++t) {
+        const TableFileTable& table = out.tables[t];
+        tables.try_emplace(table.name, t);
+        for (std::size_t e = 0; e < table.entries.size(); ++e)
+            slots.try_emplace(TableEntry(table.name, table.entries[e].key), t, e);
     }
     for (const NewText& text : texts) {
         if (const auto found = slots.find(text.key); found != slots.end()) {
-            *found->second = text.units;
+            out.tables[found->second.first].entries[found->second.second].text = text.units;
             continue;
         }
         const std::size_t zero = text.key.find('\0');
-        TableFileTable& table = *tables.at(text.key.substr(0, zero));
+        TableFileTable& table = out.tables[tables.at(text.key.substr(0, zero))];
         table.entries.push_back({text.key.substr(zero + 1), {}, text.units});
     }
     return out;

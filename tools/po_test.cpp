@@ -1,6 +1,7 @@
 // The built tool's po and po-import: a PO file made, edited through the gettext library as a
 // translator's tool edits it, checked by msgfmt, and read back into a language file.
 
+#include "testing/test_table_bytes.h"
 #include "testing/tool_test_fixture.h"
 
 #include <gettext-po.h>
@@ -234,6 +235,147 @@ TEST_F(PoTest, RefusesBadMessagesAndWritesNothing)
     EXPECT_EQ(broken.err.rfind("lexivane-gxt: in.po:7: ", 0), 0u) << broken.err;
     EXPECT_FALSE(Exists("out.gxt"));
 }
+
+
+// A source and a translation of Vice City's or LCS's shape: MAIN and a mission table that holds
+// a key MAIN holds too.
+std::string TableSource()
+{
+    return TableFileBytes({{"MAIN", {{"BYE", u"Bye"}, {"EMPTY", u""}, {"HELLO", u"Hello ~1~"}, {"SAME", u"OK"}}},
+                           {"BIKE", {{"B1", u"ride ~k~~PED_SPRINT~ \u0410"}, {"HELLO", u"bike hello"}}}})
+        .bytes;
+}
+
+TableBytesSpec GermanMain(std::u16string hello)
+{
+    return {"MAIN", {{"EMPTY", u"leer"}, {"HELLO", std::move(hello)}, {"SAME", u"OK"}}};
+}
+
+class TablePoTest : public PoTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override
+    {
+        Write("american.gxt", TableSource());
+        Write("german.gxt", TableFileBytes({GermanMain(u"Hallo ~1~"), {"BIKE", {{"B1", u"fahr ~k~~PED_SPRINT~ \u0410"},
+                                                                                 {"HELLO", u"Rad"}}}})
+                                .bytes);
+    }
+    // The game given, as a file of tables alone often does not tell it.
+    ToolRun RunFor(std::vector<std::string> args)
+    {
+        args.insert(args.begin() + 1, {"--game", GetParam()});
+        return Run(args);
+    }
+};
+
+TEST_P(TablePoTest, NamesEachMessageByTableAndKey)
+{
+    const ToolRun run = RunFor({"po", "--language", "de", "american.gxt", "german.gxt", "-o", "de.po"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(MsgfmtAccepts(dir_ / "de.po"));
+    const std::map<std::string, Message> expected = {
+        {"MAIN:BYE", {"Bye", "", false}},
+        {"MAIN:HELLO", {"Hello ~1~", "Hallo ~1~", false}},
+        {"MAIN:SAME", {"OK", "OK", false}},
+        {"BIKE:B1", {"ride ~k~~PED_SPRINT~ \\u0410", "fahr ~k~~PED_SPRINT~ \\u0410", false}},
+        {"BIKE:HELLO", {"bike hello", "Rad", false}},
+    };
+    EXPECT_EQ(Messages(dir_ / "de.po"), expected);
+
+    // An untouched PO gives back the translation's bytes.
+    ASSERT_EQ(RunFor({"po-import", "de.po", "german.gxt", "same.gxt"}).exitCode, 0);
+    EXPECT_TRUE(Read("same.gxt") == Read("german.gxt"));
+
+    // A template, and a translation of the other kind refused.
+    ASSERT_EQ(RunFor({"po", "american.gxt", "-o", "t.pot"}).exitCode, 0);
+    EXPECT_TRUE(MsgfmtAccepts(dir_ / "t.pot"));
+    Write("iii.gxt", GxtBytes({{"HELLO", "Hallo"}}));
+    const ToolRun mixed = RunFor({"po", "american.gxt", "iii.gxt"});
+    EXPECT_EQ(mixed.exitCode, 2);
+    EXPECT_EQ(mixed.err, "lexivane-gxt: iii.gxt: not a file of tables, as the source american.gxt is\n");
+}
+
+TEST_P(TablePoTest, ImportsWhatATranslatorEditedIntoItsTable)
+{
+    ASSERT_EQ(RunFor({"po", "american.gxt", "german.gxt", "-o", "de.po"}).exitCode, 0);
+    EditPo(dir_ / "de.po", [](const std::string& context, po_message_t m) {
+        if (context == "MAIN:BYE")
+            po_message_set_msgstr(m, "Tschau");  // filled in, but MAIN lacks the key
+        if (context == "BIKE:HELLO") {
+            po_message_set_msgstr(m, "Fahrrad");  // marked fuzzy
+            po_message_set_fuzzy(m, 1);
+        }
+        if (context == "MAIN:HELLO")
+            po_message_set_msgstr(m, "Hallo");  // the placeholder lost
+    });
+    EXPECT_TRUE(MsgfmtAccepts(dir_ / "de.po"));
+
+    const ToolRun refused = RunFor({"po-import", "de.po", "german.gxt", "out.gxt"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("de.po: msgctxt \"MAIN:BYE\": the base file has no such key"), std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(Exists("out.gxt"));
+
+    const ToolRun run = RunFor({"po-import", "--add", "de.po", "german.gxt", "out.gxt"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "lexivane-gxt: de.po: warning: msgctxt \"MAIN:HELLO\": placeholders ~1~ in msgid, none in msgstr\n"
+              "lexivane-gxt: de.po: warning: msgctxt \"BIKE:HELLO\": fuzzy, imported all the same "
+              "(--skip-fuzzy leaves it out)\n");
+    // BYE added to MAIN, after its texts; the key records come out sorted.
+    TableBytesSpec main = GermanMain(u"Hallo");
+    main.entries.push_back({"BYE", u"Tschau"});
+    main.records = {3, 0, 1, 2};
+    const TableBytesSpec bike{"BIKE", {{"B1", u"fahr ~k~~PED_SPRINT~ \u0410"}, {"HELLO", u"Fahrrad"}}};
+    EXPECT_TRUE(Read("out.gxt") == TableFileBytes({main, bike}).bytes);
+
+    ASSERT_EQ(RunFor({"po-import", "--add", "--skip-fuzzy", "de.po", "german.gxt", "skip.gxt"}).exitCode, 0);
+    const TableBytesSpec germanBike{"BIKE", {{"B1", u"fahr ~k~~PED_SPRINT~ \u0410"}, {"HELLO", u"Rad"}}};
+    EXPECT_TRUE(Read("skip.gxt") == TableFileBytes({main, germanBike}).bytes);
+
+    // Letters go through the game's map and come back as they were written.
+    EditPo(dir_ / "de.po", [](const std::string& context, po_message_t m) {
+        if (context == "MAIN:SAME")
+            po_message_set_msgstr(m, "Gr\u00FC\u00DFe");
+    });
+    ASSERT_EQ(RunFor({"po-import", "--add", "de.po", "german.gxt", "letters.gxt"}).exitCode, 0);
+    EXPECT_EQ(RunFor({"show", "--table", "MAIN", "letters.gxt", "SAME"}).out, "MAIN\tGr\u00FC\u00DFe\n");
+}
+
+TEST_P(TablePoTest, RefusesWhatNamesNoTableOrKeyOfTheBase)
+{
+    struct Case {
+        std::string context;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {"HELLO", "msgctxt \"HELLO\": not TABLE:KEY"},
+        {"MAIN:TOOLONGK", "msgctxt \"MAIN:TOOLONGK\": key longer than 7 bytes (8)"},
+        {"NOPE:HELLO", "msgctxt \"NOPE:HELLO\": the base file has no table NOPE (--add adds keys, not tables)"},
+        {"MAIN:SAME", "msgctxt \"MAIN:SAME\": given twice"},
+    };
+    const std::string header = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+    for (const Case& c : cases) {
+        Write("in.po", header + "msgctxt \"MAIN:SAME\"\nmsgid \"OK\"\nmsgstr \"Gut\"\n\nmsgctxt \"" + c.context
+                           + "\"\nmsgid \"x\"\nmsgstr \"y\"\n");
+        const ToolRun run = RunFor({"po-import", "--add", "in.po", "german.gxt", "out.gxt"});
+        EXPECT_EQ(run.exitCode, 2) << c.said;
+        EXPECT_EQ(run.err, "lexivane-gxt: in.po: " + c.said + "\nlexivane-gxt: in.po: nothing written\n");
+        EXPECT_FALSE(Exists("out.gxt")) << c.said;
+    }
+    // A table whose name holds ':' is written \x3A in the context, and found by it.
+    Write("colon.gxt", TableFileBytes({{"MAIN", {{"A", u"a"}}}, {"X:Y", {{"K", u"k"}}}}).bytes);
+    ASSERT_EQ(RunFor({"po", "colon.gxt", "-o", "colon.po"}).exitCode, 0);
+    EditPo(dir_ / "colon.po", [](const std::string& context, po_message_t m) {
+        EXPECT_TRUE(context == "MAIN:A" || context == "X\\x3AY:K") << context;
+        po_message_set_msgstr(m, "z");
+    });
+    ASSERT_EQ(RunFor({"po-import", "colon.po", "colon.gxt", "z.gxt"}).exitCode, 0);
+    EXPECT_TRUE(Read("z.gxt") == TableFileBytes({{"MAIN", {{"A", u"z"}}}, {"X:Y", {{"K", u"z"}}}}).bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TablePoTest, ::testing::Values("vc", "lcs"));
 
 } // namespace
 } // namespace lexivane::testing

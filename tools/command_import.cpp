@@ -12,6 +12,7 @@
 #include "tools/gxt_input.h"
 #include "tools/output_file.h"
 #include "tools/table_commands.h"
+#include "tools/table_csv.h"
 #include "tools/table_text_form.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
@@ -172,6 +173,8 @@ int RunImport(const Invocation& invocation)
     }
     if (invocation.textFormat == TextFormat::Tab && IsTableTextForm(input->bytes()))
         return ImportTableText(source, input->bytes(), invocation);
+    if (invocation.textFormat == TextFormat::Csv && IsTableCsv(input->bytes()))
+        return ImportTableCsv(source, input->bytes(), invocation);
     // A CSV table is read as the text form it stands for.
     CsvAsTextForm csv;
     if (invocation.textFormat == TextFormat::Csv) {

@@ -87,6 +87,9 @@ constexpr std::array<CommandSpec, 9> CommandList = {{
                 "first, then a line per entry, both fields in the same notation; lines end in\n"
                 "CR LF, and a field holding a comma, a quote, a TAB or a line break is quoted,\n"
                 "its quotes doubled (RFC 4180, as Python's csv module and spreadsheets read it).\n"
+                "A file of tables gives 'table,key,text' and a line per entry of every table;\n"
+                "the bytes the game never reads, which text form 2 keeps, are not in it (a\n"
+                "warning says when the file holds some).\n"
                 "OUT is saved as the editor saves: a device or a pipe is written to, a link\n"
                 "followed; an OUT that is FILE itself is refused.\n"
                 "Through a character map, a text holding a file byte the map would not give back\n"
@@ -95,6 +98,7 @@ constexpr std::array<CommandSpec, 9> CommandList = {{
      .run = RunExport},
     {.name = "import", .operands = "TEXTFILE OUT", .minOperands = 2, .maxOperands = 2,
      .takesCharMap = true, .takesSort = true, .takesAllowDuplicates = true, .takesTextFormat = true,
+     .takesGame = true,
      .summary = "a language file from that text",
      .details = "Writes the language file OUT from the text form (see 'export --help'), as the\n"
                 "editor saves. Lines may end in LF or CR LF; lines starting with '#' and empty\n"
@@ -113,7 +117,9 @@ constexpr std::array<CommandSpec, 9> CommandList = {{
                 "refused.\n"
                 "With --format csv, TEXTFILE is a CSV table as 'export --format csv' writes\n"
                 "it; records may end in LF too, and a line break or TAB in a quoted field is\n"
-                "taken as that byte.\n",
+                "taken as that byte. A table whose first line is 'table,key,text' makes a file\n"
+                "of tables for --game (vc when not given): each table of the records that name\n"
+                "it, in the order the tables are first named.\n",
      .options = "  --sort          order the entries by the bytes of their identifiers (stable),\n"
                 "                  as the game's lookup needs\n"
                 "  --allow-duplicates\n"
@@ -162,7 +168,8 @@ constexpr std::array<CommandSpec, 9> CommandList = {{
      .takesCharMap = true, .takesPo = true, .takesGame = true,
      .summary = "a PO file for translation tools",
      .details = "Writes a PO file (gettext), for Poedit, Lokalize, OmegaT, Weblate and the like:\n"
-                "one message per entry of SOURCE with text, msgctxt its key, msgid its text,\n"
+                "one message per entry of SOURCE with text, msgctxt its key (TABLE:KEY in a file\n"
+                "of tables, a ':' in the table's name as \\x3A), msgid its text,\n"
                 "msgstr the text of TRANSLATION's entry of that key (empty without TRANSLATION,\n"
                 "or where TRANSLATION lacks the key). Keys and texts are in the text form's\n"
                 "notation (see 'export --help'), tags as the file has them, so that nothing is\n"
@@ -183,7 +190,8 @@ constexpr std::array<CommandSpec, 9> CommandList = {{
                 "Refuses, naming each message, and writes nothing: a PO file the gettext\n"
                 "library cannot read (FILE:LINE: reason), a message context that is no key, a\n"
                 "key given twice, a msgstr that does not decode or that the character map\n"
-                "cannot store, and a key BASE lacks (unless --add). IN.po '-' is standard\n"
+                "cannot store, a key BASE lacks (unless --add; in a file of tables it goes into\n"
+                "the table its msgctxt names), and a table BASE lacks. IN.po '-' is standard\n"
                 "input; an OUT that is BASE or IN.po itself is refused.\n",
      .options = "  --skip-fuzzy    leave out the fuzzy messages\n"
                 "  --add           add the keys BASE lacks: in their place when BASE's keys\n"

@@ -37,7 +37,8 @@ CsvAsTextForm CsvToTextForm(std::string_view csv)
     CsvTable table = ReadCsv(csv);
     if (!table.records.empty() && table.records.front().fields != std::vector<std::string>{"key", "text"}) {
         form.error = CsvError{table.records.front().line,
-                              "the first line must be \"" + std::string(CsvHeader) + "\""};
+                              "the first line must be \"" + std::string(CsvHeader)
+                                  + "\" (\"table,key,text\" for a file of tables)"};
         return form;
     }
     if (table.error) {

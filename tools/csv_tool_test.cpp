@@ -1,6 +1,7 @@
 // The built tool's CSV export and import, read and written by Python's csv module as a
 // spreadsheet would, and the standard input operand of the commands that read a language file.
 
+#include "testing/test_table_bytes.h"
 #include "testing/tool_test_fixture.h"
 
 #include <cstdlib>
@@ -81,7 +82,7 @@ TEST_F(CsvToolTest, BadTablesAreNamedByLineAndWriteNothing)
         std::string err;
     };
     const std::vector<Case> cases = {
-        {"id,text\r\nA,x\r\n", "b.csv:1: the first line must be \"key,text\""},
+        {"id,text\r\nA,x\r\n", "b.csv:1: the first line must be \"key,text\" (\"table,key,text\" for a file of tables)"},
         {"key,text\r\nA,x\r\nB,\"open\r\n", "b.csv:3: quoted field not closed"},
         {"key,text\r\nA,x,y\r\n", "b.csv:2: a line needs two fields, key and text (3 given)"},
         {"key,text\r\nA,\"two\nlines\"\r\nB,bad \\q\r\n", "b.csv:4: text: unknown escape \"\\q\""},
@@ -110,6 +111,88 @@ TEST_F(CsvToolTest, StandardInputNamesTheLanguageFile)
     const ToolRun refused = RunToolWithInput({"check", "-"}, dir_.path(), dir_ / "not.gxt");
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_EQ(refused.err.rfind("lexivane-gxt: -: ", 0), 0u) << refused.err;
+}
+
+
+// Texts of every kind a spreadsheet cell takes, in MAIN and a mission table; a unit the map does
+// not name, a key MAIN holds too, a table name holding ':'.
+std::vector<TableBytesSpec> TrickyTables()
+{
+    return {{"MAIN", {{"COMMA", u"a, b and \"c\""}, {"LINES", u"one\r\ntwo"}, {"QUOTE", u"\"starts"}, {"TAB", u"t\tab"}}},
+            {"BIKE", {{"COMMA", u"second \u0410"}, {"EMPTY", u""}}},
+            {"A:B", {{"K", u"k"}}}};
+}
+
+class TableCsvToolTest : public CsvToolTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(TableCsvToolTest, ExportThenImportGivesTheSameBytes)
+{
+    const std::string bytes = TableFileBytes(TrickyTables()).bytes;
+    Write("t.gxt", bytes);
+    const ToolRun run = Run({"export", "--game", GetParam(), "--format", "csv", "t.gxt", "t.csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Read("t.csv").rfind("table,key,text\r\nMAIN,COMMA,\"a, b and \"\"c\"\"\"\r\n", 0), 0u) << Read("t.csv");
+    const ToolRun imported = Run({"import", "--game", GetParam(), "--format", "csv", "t.csv", "back.gxt"});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(imported.err, "");
+    EXPECT_TRUE(Read("back.gxt") == bytes);
+
+    // Read and written back by Python's csv module, a cell given a real TAB and line break.
+    ASSERT_TRUE(Python(R"(
+import csv
+with open('t.csv', newline='', encoding='utf-8') as f:
+    rows = list(csv.reader(f))
+assert rows[0] == ['table', 'key', 'text'], rows[0]
+assert rows[2] == ['MAIN', 'LINES', 'one\\r\\ntwo'], rows[2]
+assert rows[5] == ['BIKE', 'COMMA', 'second \\u0410'], rows[5]
+assert rows[7] == ['A\\x3AB', 'K', 'k'], rows[7]
+rows[4][2] = 'echter\tTab'
+rows[2][2] = 'eins\nzwei'
+with open('b.csv', 'w', newline='', encoding='utf-8') as f:
+    csv.writer(f).writerows(rows)
+)"));
+    ASSERT_EQ(Run({"import", "--game", GetParam(), "--format", "csv", "b.csv", "b.gxt"}).exitCode, 0);
+    std::vector<TableBytesSpec> expected = TrickyTables();
+    expected[0].entries[1].text = u"eins\nzwei";
+    expected[0].entries[3].text = u"echter\tTab";
+    EXPECT_TRUE(Read("b.gxt") == TableFileBytes(expected).bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TableCsvToolTest, ::testing::Values("vc", "lcs"));
+
+TEST_F(CsvToolTest, ATableCsvGathersEachTablesRecordsAndNamesBadOnes)
+{
+    // A spreadsheet sorted by key: MAIN's records apart, MAIN still first.
+    Write("s.csv", "table,key,text\r\nMAIN,A,a\r\nM1,B,b\r\nMAIN,C,c\r\n");
+    const ToolRun run = Run({"import", "--format", "csv", "s.csv", "s.gxt"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "lexivane-gxt: s.csv: note: read for Vice City, which a CSV table does not tell; "
+                       "--game lcs chooses\n");
+    EXPECT_TRUE(Read("s.gxt") == TableFileBytes({{"MAIN", {{"A", u"a"}, {"C", u"c"}}}, {"M1", {{"B", u"b"}}}}).bytes);
+
+    Write("bad.csv", "table,key,text\r\nMAIN,A,a\r\nMAIN,B\r\nMAIN,TOOLONGK,x\r\nLONGNAME,A,x\r\nMAIN,C,\"bad \\q\"\r\n"
+                     "MAIN,D,\"\u20AC\"\r\n");
+    const ToolRun bad = Run({"import", "--game", "vc", "--format", "csv", "bad.csv", "bad.gxt"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(bad.err, "lexivane-gxt: bad.csv:3: a line needs three fields, table, key and text (2 given)\n"
+                       "lexivane-gxt: bad.csv:4: key longer than 7 bytes (8)\n"
+                       "lexivane-gxt: bad.csv:5: table name longer than 7 bytes (8)\n"
+                       "lexivane-gxt: bad.csv:6: text: unknown escape \"\\q\"\n"
+                       "lexivane-gxt: bad.csv:7: text: \"\u20AC\" has no unit in the character map; "
+                       "write \\uHHHH for a unit as it is\n");
+    EXPECT_FALSE(Exists("bad.gxt"));
+}
+
+TEST_F(CsvToolTest, ExportWarnsOfWhatOnlyTheTextFormKeeps)
+{
+    TableBytesSpec hidden{"MAIN", {{std::string("KEY\0junk", 8), u"x"}}};
+    Write("h.gxt", TableFileBytes({hidden}).bytes);
+    const ToolRun run = Run({"export", "--game", "vc", "--format", "csv", "h.gxt"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "table,key,text\r\nMAIN,KEY,x\r\n");
+    EXPECT_NE(run.err.find("h.gxt: warning: the file holds bytes the game never reads"), std::string::npos) << run.err;
+    EXPECT_EQ(Run({"export", "--game", "vc", "h.gxt"}).err, "");
 }
 
 } // namespace

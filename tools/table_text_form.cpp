@@ -133,6 +133,25 @@ void AppendRecordOrders(std::string& out, const TableFileTable& table)
 
 } // namespace
 
+bool HoldsUnreadBytes(const TableFile& file)
+{
+    for (std::size_t t = 0; t < file.tables.size(); ++t) {
+        const TableFileTable& table = file.tables[t];
+        const NameField plain = ZeroFilled(table.name);
+        if (table.padding || FieldFor(table.name, table.nameField) != plain
+            || (t > 0 && FieldFor(table.name, table.repeatedField) != plain))
+            return true;
+        for (const TableFileEntry& entry : table.entries)
+            if (FieldFor(entry.key, entry.keyField) != ZeroFilled(entry.key))
+                return true;
+        std::string records;
+        AppendRecordOrders(records, table);
+        if (!records.empty())
+            return true;
+    }
+    return false;
+}
+
 std::string_view GameName(Game game)
 {
     switch (game) {

@@ -47,6 +47,10 @@ void AppendTableText(std::string& out, std::u16string_view text, const UnitCharM
 // when it does not decode or names a character the map has no unit for.
 std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map, std::u16string& units);
 
+// Whether the file holds what only the "@" lines and the padding keep: name and key fields with
+// bytes after their 0, key records of a duplicate key out of their texts' order, padding.
+bool HoldsUnreadBytes(const TableFile& file);
+
 // Appends the whole text form of `file`.
 void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map);
 

@@ -46,7 +46,7 @@ lexivane-gxt list --|--game --help --version
 lexivane-gxt show --|--charmap --color --game --help --raw --styled --table --version
 lexivane-gxt show --color=a|--color=always --color=auto
 lexivane-gxt export --format |csv text
-lexivane-gxt po --|--charmap --fuzzy-same --help --language --output --raw --version
+lexivane-gxt po --|--charmap --fuzzy-same --game --help --language --output --raw --version
 lexivane-gxt po american.gxt |GERMAN.GXT american.gxt texts
 lexivane-gxt po -o |GERMAN.GXT american.gxt char.txt de.po notes.txt texts
 lexivane-gxt po-import |de.po texts

@@ -250,16 +250,7 @@ PoBase TablesBase(const TableFile& base, const UnitCharMap& map, TablesInBase& i
         .decode = [&map](std::string_view spelled, DecodedText& out) -> std::optional<std::string> {
             if (auto reason = DecodeTableText(spelled, map, out.units))
                 return reason;
-            out.display.clear();
-            out.wide.clear();
-            bool wide = false;
-            for (const char16_t unit : out.units) {
-                const auto display = map.display(unit);
-                out.display.push_back(display ? static_cast<char>(*display) : WideUnitStandIn);
-                wide = wide || !display;
-            }
-            if (wide)
-                out.wide = out.units;
+            TableDisplayText(out.units, map, out.display, out.wide);
             return std::nullopt;
         },
     };

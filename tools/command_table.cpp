@@ -146,7 +146,7 @@ constexpr std::array<CommandSpec, 9> CommandList = {{
                 "open-tilde, key-without-name, unknown-key.\n",
      .run = RunCheck},
     {.name = "compare", .operands = "A B", .minOperands = 2, .maxOperands = 2,
-     .takesCharMap = true, .takesFormat = true, .takesOnly = true,
+     .takesCharMap = true, .takesFormat = true, .takesOnly = true, .takesGame = true,
      .summary = "what a translation B lacks or changed against A",
      .details = "Lists, one a line with the entry's identifier, what differs between two\n"
                 "language files of the game, such as the original A and its translation B:\n"
@@ -161,7 +161,9 @@ constexpr std::array<CommandSpec, 9> CommandList = {{
                 "entry, B for an entry in both. Exit status 0 when nothing is found, 1 with\n"
                 "findings.\n"
                 "  changed       the text differs (two versions of one language); listed only\n"
-                "                with --only changed, as every text of a translation differs\n",
+                "                with --only changed, as every text of a translation differs\n"
+                "Two files of tables are compared table by table: a table only one holds is\n"
+                "only-in-a or only-in-b as a whole, and each finding names its table.\n",
      .options = "  --only KIND     only the findings of this kind\n",
      .run = RunCompare},
     {.name = "po", .operands = "SOURCE [TRANSLATION]", .minOperands = 1, .maxOperands = 2,

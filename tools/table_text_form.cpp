@@ -1,5 +1,6 @@
 #include "tools/table_text_form.h"
 
+#include "lang/entry_table.h"
 #include "lang/message_text.h"
 
 #include <algorithm>
@@ -81,6 +82,20 @@ void AppendTableText(std::string& out, std::u16string_view text, const UnitCharM
         AppendUnitEscape(out, unit);
     }
     AppendTextFormField(out, run);
+}
+
+void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::string& display, std::u16string& wide)
+{
+    display.clear();
+    wide.clear();
+    bool unnamed = false;
+    for (const char16_t unit : text) {
+        const auto shown = map.display(unit);
+        display.push_back(shown ? static_cast<char>(*shown) : WideUnitStandIn);
+        unnamed = unnamed || !shown;
+    }
+    if (unnamed)
+        wide = text;
 }
 
 std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map, std::u16string& units)

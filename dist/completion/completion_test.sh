@@ -58,7 +58,7 @@ lexivane-gxt check --|--charmap --format --game --help --raw --version
 lexivane-gxt check --game |lcs vc
 lexivane-gxt check --game vc |GERMAN.GXT american.gxt texts
 lexivane-gxt show --table MAIN |GERMAN.GXT american.gxt texts
-lexivane-gxt compare --|--charmap --format --help --only --raw --version
+lexivane-gxt compare --|--charmap --format --game --help --only --raw --version
 lexivane-gxt check --format |json text
 lexivane-gxt compare --only s|same-text
 lexivane-gxt compare --only same-text |GERMAN.GXT american.gxt texts

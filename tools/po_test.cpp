@@ -283,6 +283,14 @@ TEST_P(TablePoTest, NamesEachMessageByTableAndKey)
     };
     EXPECT_EQ(Messages(dir_ / "de.po"), expected);
 
+    ASSERT_EQ(RunFor({"po", "--fuzzy-same", "american.gxt", "german.gxt", "-o", "fuzzy.po"}).exitCode, 0);
+    EXPECT_TRUE(Messages(dir_ / "fuzzy.po").at("MAIN:SAME").fuzzy);
+    EXPECT_FALSE(Messages(dir_ / "fuzzy.po").at("MAIN:HELLO").fuzzy);
+    // The source from standard input.
+    const ToolRun piped = RunToolWithInput({"po", "--game", GetParam(), "-"}, dir_.path(), dir_ / "american.gxt");
+    ASSERT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_NE(piped.out.find("msgctxt \"BIKE:B1\""), std::string::npos) << piped.out;
+
     // An untouched PO gives back the translation's bytes.
     ASSERT_EQ(RunFor({"po-import", "de.po", "german.gxt", "same.gxt"}).exitCode, 0);
     EXPECT_TRUE(Read("same.gxt") == Read("german.gxt"));

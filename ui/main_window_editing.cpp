@@ -10,6 +10,7 @@
 #include "ui/display_text.h"
 #include "ui/edit_safety.h"
 #include "ui/interface_texts.h"
+#include "ui/platform/busy_cursor.h"
 #include "ui/platform/cp1252.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/qcolor_conversion.h"
@@ -183,6 +184,8 @@ void TfrmMain::cmbColorChange(QObject*)
 void TfrmMain::UpdateRTF()
 {
     const QScopedValueRollback rendering(rendering_, true);
+    // A text of many thousand colours takes a moment to lay out.
+    const BusyCursor busy;
     showStyledText(*rtfMain, RenderMarkup(memoChars(*memRAW)));
 }
 

@@ -2,12 +2,14 @@
 
 #include "ui/display_text.h"
 #include "ui/platform/qcolor_conversion.h"
+#include "ui/platform/text_wrapping.h"
 #include "ui/platform/whole_letters.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 namespace lexivane {
 namespace {
@@ -68,24 +70,37 @@ ForeignCharacter foreignAt(const QString& text, qsizetype position)
 
 void showStyledText(QTextEdit& editor, const StyledText& styled)
 {
+    std::string chars;
+    chars.reserve(styled.size());
+    for (const StyledChar& ch : styled)
+        chars.push_back(ch.ch);
+    const QString text = toDocumentText(chars);
+
     QTextDocument& document = *editor.document();
+    // Qt walks all lines of a paragraph at each change in it: removing a text of many runs
+    // from its laid-out lines, and inserting runs where they stay behind, would cost runs
+    // times lines. The edit block lays out the new text anyway.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.layout()->clearLayout();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
+    // Set while the document is empty: changing it lays out the text there is once more.
+    editor.setWordWrapMode(entryWrapMode(text));
     // What is typed into an empty editor is in the default colour.
     cursor.setBlockCharFormat(QTextCharFormat());
     // Every paragraph, and each one typed later, splits off this one and takes its distance.
     cursor.setBlockFormat(wholeLetterBlockFormat(editor.font()));
+    // The layout runs once, when the edit block ends.
     std::size_t runStart = 0;
     while (runStart < styled.size()) {
         std::size_t runEnd = runStart + 1;
         while (runEnd < styled.size() && sameLook(styled[runStart], styled[runEnd]))
             ++runEnd;
-        std::string chars;
-        for (std::size_t i = runStart; i < runEnd; ++i)
-            chars.push_back(styled[i].ch);
-        cursor.insertText(toDocumentText(chars), formatOf(styled[runStart]));
+        cursor.insertText(text.mid(static_cast<qsizetype>(runStart),
+                                   static_cast<qsizetype>(runEnd - runStart)),
+                          formatOf(styled[runStart]));
         runStart = runEnd;
     }
     cursor.endEditBlock();

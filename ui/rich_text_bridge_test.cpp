@@ -41,6 +41,17 @@ QString describe(const StyledText& styled)
     return out;
 }
 
+// "ab" `repeats` times, red and green by turns: one word of many colour runs.
+StyledText colourChanges(int repeats)
+{
+    StyledText styled;
+    for (int i = 0; i < repeats; ++i) {
+        styled.push_back({'a', Red, false, false});
+        styled.push_back({'b', Green, false, false});
+    }
+    return styled;
+}
+
 StyledText everyCode()
 {
     StyledText styled;
@@ -73,6 +84,7 @@ private slots:
             << Styled({Plain("a\r\nb", Red), Plain("\r"), Key("c\r", Green)});
         QTest::newRow("every code, the undefined five included") << everyCode();
         QTest::newRow("line break first and last") << Styled({Plain("\nx\n", Green)});
+        QTest::newRow("a word of 2000 colour runs") << colourChanges(1000);
     }
 
     void showAndReadBack()
@@ -98,6 +110,39 @@ private slots:
         changed.clear();
         showStyledText(editor, {});
         QCOMPARE(changed.count(), 1);
+    }
+
+    void wrapping_data()
+    {
+        QTest::addColumn<StyledText>("styled");
+        QTest::addColumn<int>("wrapMode");
+        const int atWords = QTextOption::WrapAtWordBoundaryOrAnywhere;
+        QTest::newRow("words") << Styled({Plain("Press "), Key("Ped-Sprint", Red), Plain(" now")})
+                               << atWords;
+        QTest::newRow("a word of 500 characters") << colourChanges(250) << atWords;
+        QTest::newRow("a word of 502 characters") << colourChanges(251)
+                                                  << int(QTextOption::WrapAnywhere);
+        StyledText broken = colourChanges(200);
+        broken.push_back({' ', DefaultColor, false, false});
+        const StyledText more = colourChanges(200);
+        broken.insert(broken.end(), more.begin(), more.end());
+        QTest::newRow("two words of 400 characters") << broken << atWords;
+        StyledText lines = colourChanges(200);
+        lines.push_back({'\n', Red, false, false});
+        lines.insert(lines.end(), more.begin(), more.end());
+        QTest::newRow("two lines of 400 characters") << lines << atWords;
+    }
+
+    // Laid out at word boundaries, a word of thousands of characters would take seconds.
+    void wrapping()
+    {
+        QFETCH(StyledText, styled);
+        QFETCH(int, wrapMode);
+        EntryTextEdit editor;
+        showStyledText(editor, colourChanges(5000));
+        showStyledText(editor, styled);
+        QCOMPARE(int(editor.wordWrapMode()), wrapMode);
+        QCOMPARE(describe(read(editor)), describe(styled));
     }
 
     void eachRunIsOneFragment()

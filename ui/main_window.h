@@ -84,6 +84,19 @@ public:
     // changes, "Änderungen speichern?". Yes runs Save; true only when it saved.
     bool settleUnsavedChanges();
 
+    // The desktop's request before logging out (QGuiApplication::commitDataRequest, with a
+    // QSessionManager): where work would be lost and the session lets the window ask, it asks
+    // as closing does, and the logout is cancelled when the user cancels or the save fails.
+    template <class Session>
+    void commitDataRequest(Session& session)
+    {
+        if (!mayEndSession([&session] { return session.allowsInteraction(); }))
+            session.cancel();
+    }
+    // Whether the session may end: true without a question when nothing would be lost or
+    // `allowsInteraction` (asked only then) forbids asking, as in a forced shutdown.
+    bool mayEndSession(const std::function<bool()>& allowsInteraction);
+
     // Renders memRAW into rtfMain.
     void UpdateRTF();
     // Captures rtfMain into memRAW and renders it again. False, after telling the user,

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSessionManager>
 #include <QTimer>
 #include <QWindow>
 
@@ -79,6 +80,8 @@ int runLexivane(int argc, char** argv)
     // Second and last, hidden until cmdAbout shows it; destroyed before its owner.
     TfrmAbout frmAbout(dialogs, &frmMain);
     frmMain.setAboutDialog(&frmAbout);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &frmMain,
+                     &TfrmMain::commitDataRequest<QSessionManager>);
     frmMain.show();
     // Once the window is on the screen, so that the count message stands over it as after Open.
     if (!commandLine.file.isEmpty()) {

@@ -8,16 +8,17 @@
 #include "ui/edit_safety.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/busy_cursor.h"
+#include "ui/platform/file_names.h"
 #include "ui/platform/messages.h"
 
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
 
+#include <system_error>
 #include <utility>
 
 namespace lexivane {
@@ -32,7 +33,15 @@ QString initialFolder()
 
 std::filesystem::path toFilePath(const QString& fileName)
 {
-    return QFile::encodeName(fileName).toStdString();
+    return filePathOf(fileName);
+}
+
+// The size of the named file, 0 where there is none.
+std::uintmax_t fileSize(const QString& fileName)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(toFilePath(fileName), error);
+    return error ? 0 : size;
 }
 
 QString emptyOverFileQuestion(const QString& fileName)
@@ -172,7 +181,7 @@ bool TfrmMain::saveTable()
     const std::uint64_t size = SerializedGxtSize();
     if (size > GameFileLimit && !askWarningQuestion(dialogs_, this, SaveAnywayQuestion(size)))
         return false;
-    if (EntryCount == 0 && QFileInfo(dlgSave.fileName).size() > 0
+    if (EntryCount == 0 && fileSize(dlgSave.fileName) > 0
         && !askWarningQuestion(dialogs_, this, emptyOverFileQuestion(dlgSave.fileName)))
         return false;
     {

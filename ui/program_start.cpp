@@ -58,16 +58,17 @@ int answerOnly(const CommandLine& commandLine)
 
 int runLexivane(int argc, char** argv)
 {
+    ProgramArguments arguments(argc, argv);
     // The help and the version need no window system: read them without one.
     if (AsksForTextOnly(argc, argv)) {
-        const QCoreApplication application(argc, argv);
+        const QCoreApplication application(arguments.qtArgc(), arguments.qtArgv());
         NameApplication();
-        return answerOnly(ParseCommandLine(QCoreApplication::arguments()));
+        return answerOnly(ParseCommandLine(arguments.arguments()));
     }
 
-    QApplication application(argc, argv);
+    QApplication application(arguments.qtArgc(), arguments.qtArgv());
     NameApplication();
-    const CommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
+    const CommandLine commandLine = ParseCommandLine(arguments.arguments());
     if (commandLine.action != CommandLine::Action::Start)
         return answerOnly(commandLine);
     // Lets the desktop match the window to its desktop entry and icon.

@@ -17,7 +17,8 @@ namespace lexivane {
 // Replaces the editor's whole content with `styled` in one edit block, which raises the
 // editor's change event once, and leaves an empty undo history. Then selects the last
 // character, or puts an empty selection at 0 for an empty text. A character in the default
-// colour gets no colour of its own: the editor's text colour shows it.
+// colour gets no colour of its own: the editor's text colour shows it. The editor wraps as
+// entryWrapMode (text_wrapping.h) gives for the text; showing takes time linear in it.
 void showStyledText(QTextEdit& editor, const StyledText& styled);
 
 // A character of the editor's text that no Windows-1252 code stands for.

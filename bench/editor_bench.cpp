@@ -9,6 +9,7 @@
 #include "ui/platform/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QTextEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,13 @@ public:
     }
 
     void clearMessages() { dialogs_.messages.clear(); }
+
+    // Answers the next question yes.
+    void answerYes()
+    {
+        dialogs_.answerQuestion(true);
+        dialogs_.questions.clear();
+    }
 
 private:
     ScriptedDialogs dialogs_;
@@ -162,7 +170,8 @@ void BM_EditorShowColourChanges(benchmark::State& state)
 }
 BENCHMARK(BM_EditorShowColourChanges)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-// Apply of that entry: captured from the editor, stored and shown again.
+// Apply of that entry: captured from the editor, stored and shown again. Its length is
+// warned about and applied anyway.
 void BM_EditorApplyColourChanges(benchmark::State& state)
 {
     BenchWindow bench;
@@ -171,9 +180,15 @@ void BM_EditorApplyColourChanges(benchmark::State& state)
     w.lstID->setCurrentIndex(w.lstIDItems().index(0));
     w.lstIDClick(w.lstID);
     bench.clearMessages();
+    std::int64_t shown = 0;
+    QObject::connect(w.rtfMain, &QTextEdit::textChanged, [&shown] { ++shown; });
     for (auto _ : state) {
+        bench.answerYes();
         w.cmdApplyClick(w.cmdApply);
         QCoreApplication::processEvents();
+    }
+    if (shown < state.iterations()) {
+        state.SkipWithError("the entry was not shown again");
     }
     if (Entries[1].Text.size() != 8 * static_cast<std::size_t>(state.range(0))) {
         state.SkipWithError("the entry was not stored as it was");

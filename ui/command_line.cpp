@@ -1,5 +1,6 @@
 #include "ui/command_line.h"
 
+#include "lexivane/version.h"
 #include "ui/platform/file_names.h"
 
 #include <QCommandLineParser>
@@ -56,7 +57,7 @@ void NameApplication()
     // The title of message boxes is ApplicationTitle; Qt's display name is left unset, since
     // Qt would append it to every window caption.
     QCoreApplication::setApplicationName(QStringLiteral("Lexivane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(LEXIVANE_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments)

@@ -1,7 +1,6 @@
 #include "ui/main_window.h"
 
 #include "lang/char_map.h"
-#include "lang/entry_table.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/interface_font.h"
 #include "ui/platform/messages.h"
@@ -21,7 +20,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
                           | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       charMapPlaces_(std::move(charMapPlaces)),
-      lstIDItems_(new IdListModel(this))
+      lstIDItems_(new IdListModel(document_.table(), this))
 {
     followInterfaceLanguageInQt();
     setupUi(this);
@@ -46,8 +45,9 @@ void TfrmMain::FormCreate(QObject*)
         return;
     }
     LoadCharMap(*charMap);
-    Entries[0].Text.clear();
-    Entries[0].ID.clear();
+    TData& reserved = document_.table().Entries[0];
+    reserved.Text.clear();
+    reserved.ID.clear();
     cmdLang->setToolTip(LangText(10));
 }
 

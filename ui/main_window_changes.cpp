@@ -30,7 +30,7 @@ bool TfrmMain::settleUnsavedChanges()
 {
     if (!settlePendingEdit())
         return false;
-    if (!unsavedChanges_)
+    if (!document_.isModified())
         return true;
     switch (askYesNoCancel(dialogs_, this,
                            InInterfaceLanguage("Änderungen speichern?", "Save the changes?"))) {
@@ -61,7 +61,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 
 bool TfrmMain::mayEndSession(const std::function<bool()>& allowsInteraction)
 {
-    const bool workWouldBeLost = (editPending_ && shownRow() >= 0) || unsavedChanges_;
+    const bool workWouldBeLost = (editPending_ && shownRow() >= 0) || unsavedChanges();
     if (!workWouldBeLost || !allowsInteraction())
         return true;
     bool mayEnd = false;

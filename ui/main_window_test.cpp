@@ -209,7 +209,6 @@ private slots:
     {
         e_->window.reset();
         e_->dialogs = ScriptedDialogs();
-        Entries[0].ID = "stale";
         // A folder of that name is no map.
         QVERIFY(e_->folder().mkpath(QStringLiteral("other/char.txt")));
         e_->window = std::make_unique<TfrmMain>(
@@ -228,8 +227,6 @@ private slots:
         QVERIFY(!w.isVisible());
         // The steps after the character map did not run.
         QVERIFY(w.cmdLang->toolTip().isEmpty());
-        QCOMPARE(Entries[0].ID, std::string("stale"));
-        Entries[0].ID.clear();
 
         e_->openBytes(QStringLiteral("after.gxt"), GxtBytes({{"ID1", "a"}}));
         QCOMPARE(e_->listedIds(), QStringList{"ID1"});

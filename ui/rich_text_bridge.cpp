@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextLayout>
 
@@ -66,6 +67,43 @@ ForeignCharacter foreignAt(const QString& text, qsizetype position)
     return {static_cast<int>(position), length, text.mid(position, length)};
 }
 
+// Each run of characters that look alike as one insertion.
+void insertRuns(QTextCursor& cursor, const StyledText& styled)
+{
+    std::size_t runStart = 0;
+    while (runStart < styled.size()) {
+        std::size_t runEnd = runStart + 1;
+        while (runEnd < styled.size() && sameLook(styled[runStart], styled[runEnd]))
+            ++runEnd;
+        std::string chars;
+        for (std::size_t i = runStart; i < runEnd; ++i)
+            chars.push_back(styled[i].ch);
+        cursor.insertText(toDocumentText(chars), formatOf(styled[runStart]));
+        runStart = runEnd;
+    }
+}
+
+// Qt walks all lines of a paragraph at each change in it: removing or inserting many runs
+// where its lines are laid out would cost runs times lines. Dropped before an edit of the
+// paragraphs from `start` to `end`, which the edit lays out anew anyway.
+void dropLines(const QTextDocument& document, int start, int end)
+{
+    for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() <= end;
+         block = block.next())
+        block.layout()->clearLayout();
+}
+
+// Inside an edit block, so that a change lays the text out only once, when it ends.
+void wrapAsTheTextNeeds(QTextDocument& document, const QString& text)
+{
+    QTextOption option = document.defaultTextOption();
+    const QTextOption::WrapMode mode = entryWrapMode(text);
+    if (option.wrapMode() == mode)
+        return;
+    option.setWrapMode(mode);
+    document.setDefaultTextOption(option);
+}
+
 } // namespace
 
 void showStyledText(QTextEdit& editor, const StyledText& styled)
@@ -74,35 +112,21 @@ void showStyledText(QTextEdit& editor, const StyledText& styled)
     chars.reserve(styled.size());
     for (const StyledChar& ch : styled)
         chars.push_back(ch.ch);
-    const QString text = toDocumentText(chars);
 
     QTextDocument& document = *editor.document();
-    // Qt walks all lines of a paragraph at each change in it: removing a text of many runs
-    // from its laid-out lines, and inserting runs where they stay behind, would cost runs
-    // times lines. The edit block lays out the new text anyway.
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        block.layout()->clearLayout();
+    dropLines(document, 0, document.characterCount());
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
     // Set while the document is empty: changing it lays out the text there is once more.
-    editor.setWordWrapMode(entryWrapMode(text));
+    wrapAsTheTextNeeds(document, toDocumentText(chars));
     // What is typed into an empty editor is in the default colour.
     cursor.setBlockCharFormat(QTextCharFormat());
     // Every paragraph, and each one typed later, splits off this one and takes its distance.
     cursor.setBlockFormat(wholeLetterBlockFormat(editor.font()));
     // The layout runs once, when the edit block ends.
-    std::size_t runStart = 0;
-    while (runStart < styled.size()) {
-        std::size_t runEnd = runStart + 1;
-        while (runEnd < styled.size() && sameLook(styled[runStart], styled[runEnd]))
-            ++runEnd;
-        cursor.insertText(text.mid(static_cast<qsizetype>(runStart),
-                                   static_cast<qsizetype>(runEnd - runStart)),
-                          formatOf(styled[runStart]));
-        runStart = runEnd;
-    }
+    insertRuns(cursor, styled);
     cursor.endEditBlock();
     document.clearUndoRedoStacks();
 
@@ -132,6 +156,30 @@ StyledReading readStyledText(const QTextDocument& document)
     for (std::size_t p = 0; p < chars.size(); ++p)
         reading.styled.push_back(styledChar(chars[p], formats[p]));
     return reading;
+}
+
+StyledReading readStyledSelection(const QTextCursor& selection)
+{
+    QTextDocument copy;
+    QTextCursor(&copy).insertFragment(selection.selection());
+    return readStyledText(copy);
+}
+
+void insertStyledText(QTextCursor& cursor, const StyledText& styled)
+{
+    QTextDocument& document = *cursor.document();
+    dropLines(document, cursor.selectionStart(), cursor.selectionEnd());
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const Color typed = styledChar(' ', cursor.charFormat()).color;
+    StyledText coloured = styled;
+    for (StyledChar& ch : coloured) {
+        if (ch.color == DefaultColor)
+            ch.color = typed;
+    }
+    insertRuns(cursor, coloured);
+    wrapAsTheTextNeeds(document, document.toRawText());
+    cursor.endEditBlock();
 }
 
 void selectCharacters(QTextEdit& editor, int start, int length)

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QTextCursor;
 class QTextDocument;
 class QTextEdit;
 
@@ -17,7 +18,7 @@ namespace lexivane {
 // Replaces the editor's whole content with `styled` in one edit block, which raises the
 // editor's change event once, and leaves an empty undo history. Then selects the last
 // character, or puts an empty selection at 0 for an empty text. A character in the default
-// colour gets no colour of its own: the editor's text colour shows it. The editor wraps as
+// colour gets no colour of its own: the editor's text colour shows it. The document wraps as
 // entryWrapMode (text_wrapping.h) gives for the text; showing takes time linear in it.
 void showStyledText(QTextEdit& editor, const StyledText& styled);
 
@@ -36,6 +37,16 @@ struct StyledReading {
 // Each character with its colour (DefaultColor where its format sets none), underline and
 // italic.
 StyledReading readStyledText(const QTextDocument& document);
+
+// The selection's characters as readStyledText reads a document; positions count from the
+// selection's start.
+StyledReading readStyledSelection(const QTextCursor& selection);
+
+// Puts `styled` in place of the cursor's selection, as one edit, and leaves the cursor after
+// it. A character in the default colour takes the colour that typing at the cursor gives, as
+// untagged markup continues the colour before it. The document then wraps as showing would
+// wrap its whole text.
+void insertStyledText(QTextCursor& cursor, const StyledText& styled);
 
 // Selects `length` characters from `start`, as the user would.
 void selectCharacters(QTextEdit& editor, int start, int length);

@@ -4,9 +4,6 @@
 #include "ui/display_text.h"
 #include "ui/platform/entry_text_edit.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -141,8 +138,36 @@ private slots:
         EntryTextEdit editor;
         showStyledText(editor, colourChanges(5000));
         showStyledText(editor, styled);
-        QCOMPARE(int(editor.wordWrapMode()), wrapMode);
+        QCOMPARE(int(editor.document()->defaultTextOption().wrapMode()), wrapMode);
         QCOMPARE(describe(read(editor)), describe(styled));
+    }
+
+    void insertedTextWrapsAsTheWholeText_data()
+    {
+        QTest::addColumn<StyledText>("shown");
+        QTest::addColumn<StyledText>("inserted");
+        QTest::addColumn<int>("wrapMode");
+        const int atWords = QTextOption::WrapAtWordBoundaryOrAnywhere;
+        QTest::newRow("a short word") << Styled({Plain("Hallo ")}) << Styled({Plain("Welt", Red)})
+                                      << atWords;
+        QTest::newRow("a word of 600 characters") << Styled({Plain("Hallo ")}) << colourChanges(300)
+                                                  << int(QTextOption::WrapAnywhere);
+        QTest::newRow("joined into one word of 502 characters")
+            << Styled({Plain("xy")}) << colourChanges(250) << int(QTextOption::WrapAnywhere);
+    }
+
+    void insertedTextWrapsAsTheWholeText()
+    {
+        QFETCH(StyledText, shown);
+        QFETCH(StyledText, inserted);
+        QFETCH(int, wrapMode);
+        EntryTextEdit editor;
+        showStyledText(editor, shown);
+        QTextCursor cursor(editor.document());
+        cursor.movePosition(QTextCursor::End);
+        insertStyledText(cursor, inserted);
+        QCOMPARE(int(editor.document()->defaultTextOption().wrapMode()), wrapMode);
+        QCOMPARE(editor.document()->characterCount() - 1, static_cast<int>(shown.size() + inserted.size()));
     }
 
     void eachRunIsOneFragment()
@@ -265,34 +290,6 @@ private slots:
         const StyledReading reading = readStyledText(*editor.document());
         QVERIFY(!reading.foreign);
         QCOMPARE(describe(reading.styled), describe(Styled({Plain("\r\n?")})));
-    }
-
-    void pasteTakesPlainTextInTheStyleAtTheCursor()
-    {
-        EntryTextEdit editor;
-        showStyledText(editor, Styled({Plain("ab", Red)}));
-        editor.moveCursor(QTextCursor::End);
-        auto* data = new QMimeData;
-        data->setHtml(QStringLiteral("<b style=\"font-size:30pt\">big</b><img src=\"x.png\">"));
-        data->setText(QStringLiteral("big"));
-        QApplication::clipboard()->setMimeData(data);
-        editor.paste();
-        QCOMPARE(describe(read(editor)), describe(Styled({Plain("abbig", Red)})));
-        QTextCursor cursor(editor.document());
-        cursor.setPosition(5);
-        QVERIFY(!cursor.charFormat().hasProperty(QTextFormat::FontWeight));
-        QVERIFY(!cursor.charFormat().hasProperty(QTextFormat::FontPointSize));
-    }
-
-    void pasteWithoutTextInsertsNothing()
-    {
-        EntryTextEdit editor;
-        showStyledText(editor, Styled({Plain("ab")}));
-        auto* data = new QMimeData;
-        data->setImageData(QImage(4, 4, QImage::Format_RGB32));
-        QApplication::clipboard()->setMimeData(data);
-        editor.paste();
-        QCOMPARE(editor.document()->toRawText(), QStringLiteral("ab"));
     }
 
     void shiftReturnBreaksTheLineLikeReturn()

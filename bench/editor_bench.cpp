@@ -6,7 +6,7 @@
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
 #include "ui/main_window.h"
-#include "ui/platform/scripted_dialogs.h"
+#include "testing/ui/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QTextEdit>

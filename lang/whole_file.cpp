@@ -133,6 +133,9 @@ FileImage::FileImage(Descriptor descriptor, std::string_view magic)
 
 void FileImage::load(int fd, std::string_view magic)
 {
+    struct stat status {};
+    if (::fstat(fd, &status) == 0)
+        modified_ = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
     const std::size_t size = RegularFileSize(fd);
     std::string head = ReadUpTo(fd, magic.size());
     if (head != magic) {

@@ -44,6 +44,8 @@ public:
     bool tooLarge() const { return tooLarge_; }
     // The file's size; for a non-regular file too large, the bytes read before it was given up.
     std::uint64_t size() const { return size_; }
+    // The file's modification time when it was opened, in nanoseconds since 1970.
+    std::int64_t modified() const { return modified_; }
 
 private:
     void load(int fd, std::string_view magic);
@@ -53,6 +55,7 @@ private:
     std::string_view bytes_;
     bool tooLarge_ = false;
     std::uint64_t size_ = 0;
+    std::int64_t modified_ = 0;
 };
 
 } // namespace lexivane

@@ -36,7 +36,15 @@ std::string Hex(std::string_view bytes)
 void AppendFinding(std::string& out, std::string_view file, const Finding& finding, FindingFormat format)
 {
     if (format == FindingFormat::Text) {
-        out += finding.identifier ? *finding.identifier : QuoteControls(file);
+        if (finding.table) {
+            out += *finding.table;
+            if (finding.identifier)
+                out += '\t';
+        }
+        if (finding.identifier)
+            out += *finding.identifier;
+        else if (!finding.table)
+            out += QuoteControls(file);
         out += ": ";
         out += finding.detail;
         out += '\n';
@@ -51,6 +59,8 @@ void AppendFinding(std::string& out, std::string_view file, const Finding& findi
     object["identifier"] = finding.identifier ? nlohmann::ordered_json(*finding.identifier) : nullptr;
     object["kind"] = finding.kind;
     object["detail"] = finding.detail;
+    if (finding.table)
+        object["table"] = *finding.table;
     out += object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     out += '\n';
 }

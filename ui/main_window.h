@@ -26,6 +26,7 @@ class QMenu;
 
 namespace lexivane {
 
+class OverviewWindow;
 class TfrmAbout;
 
 class TfrmMain final : public QWidget, public Ui::TfrmMain {
@@ -61,6 +62,8 @@ public:
     void actNewEntryTriggered(QObject* Sender);
     void actRenameEntryTriggered(QObject* Sender);
     void actDeleteEntryTriggered(QObject* Sender);
+    // Ctrl+L and lstID's context menu: the overview of every entry, beside this window.
+    void actOverviewTriggered(QObject* Sender);
 
     // The About dialog that cmdAbout shows; created after this window.
     void setAboutDialog(TfrmAbout* frmAbout);
@@ -124,6 +127,9 @@ public:
     QAction* actNewEntry;
     QAction* actRenameEntry;
     QAction* actDeleteEntry;
+    QAction* actOverview;
+    // Created at its first showing; nullptr before.
+    OverviewWindow* frmOverview = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -153,6 +159,10 @@ private:
     // Files dropped on the window or any of its controls open.
     void acceptFileDrops();
     void designEntryCommands();
+    void designOverview();
+    void setOverviewTexts();
+    // A row activated in the overview: shown as a click in lstID would show it.
+    void showEntryOfOverview(int row);
     void setEntryCommandTexts();
     void updateEntryCommands();
     // The selected item, for Rename and Delete; -1 when none is or the census runs.

@@ -32,6 +32,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
     wireHandlers();
     acceptFileDrops();
     designEntryCommands();
+    designUndo();
     // A failing step is shown at once, before the window is; the window then works on.
     runHandler(this, &TfrmMain::FormCreate);
 }

@@ -14,16 +14,20 @@
 #include <QWidget>
 
 class QMenu;
+class QTextDocumentFragment;
+class QUndoStack;
 
 #include <filesystem>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace lexivane {
 
+class EntryStep;
 class TfrmAbout;
 
 class TfrmMain final : public QWidget, public Ui::TfrmMain {
@@ -59,6 +63,10 @@ public:
     void actNewEntryTriggered(QObject* Sender);
     void actRenameEntryTriggered(QObject* Sender);
     void actDeleteEntryTriggered(QObject* Sender);
+    // lstID's Ctrl+Z and Ctrl+Shift+Z: take back or make again the last step of Apply,
+    // Revert, New, Rename and Delete. The editor keeps its own undo of typing.
+    void actUndoTriggered(QObject* Sender);
+    void actRedoTriggered(QObject* Sender);
 
     // The About dialog that cmdAbout shows; created after this window.
     void setAboutDialog(TfrmAbout* frmAbout);
@@ -109,6 +117,9 @@ public:
     QAction* actNewEntry;
     QAction* actRenameEntry;
     QAction* actDeleteEntry;
+    // lstID's undo and redo keys.
+    QAction* actUndo;
+    QAction* actRedo;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -138,6 +149,14 @@ private:
     // Files dropped on the window or any of its controls open.
     void acceptFileDrops();
     void designEntryCommands();
+    void designUndo();
+    // Does `step` and keeps it on the undo stack; returns it.
+    const EntryStep& pushStep(std::unique_ptr<EntryStep> step);
+    // Takes back (`back`) or makes again the next step, after the pending edit is settled,
+    // and shows the step's entry.
+    void takeStep(bool back);
+    // Puts an edit that Revert dropped back into the editor, not yet applied.
+    void restoreEdit(const QTextDocumentFragment& edit);
     void setEntryCommandTexts();
     void updateEntryCommands();
     // The selected item, for Rename and Delete; -1 when none is or the census runs.
@@ -170,6 +189,8 @@ private:
     std::vector<std::filesystem::path> charMapPlaces_;
     Document document_;
     IdListModel* lstIDItems_;
+    // The steps of the document's entries; a load starts it afresh.
+    QUndoStack* steps_ = nullptr;
     TfrmAbout* frmAbout_ = nullptr;
     bool censusRunning_ = false;
     // Whether Save has asked to sort the file opened last.

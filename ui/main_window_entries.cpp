@@ -7,11 +7,15 @@
 #include "lang/entry_table.h"
 #include "lang/identifier_rule.h"
 #include "ui/entry_command_texts.h"
+#include "ui/entry_undo_commands.h"
 #include "ui/platform/cp1252.h"
 #include "ui/platform/messages.h"
 
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QUndoStack>
+
+#include <memory>
 
 namespace lexivane {
 
@@ -72,9 +76,7 @@ void TfrmMain::actNewEntryTriggered(QObject*)
     const std::optional<std::string> id = askEntryIdentifier(NewEntryCaption(), {}, 0);
     if (!id)
         return;
-    const int row = lstIDItems_->insertEntry(*id);
-    document_.markChanged();
-    showEntryAt(row);
+    showEntryAt(pushStep(std::make_unique<NewEntryStep>(document_, *lstIDItems_, *id)).rowToShow(false));
 }
 
 void TfrmMain::actRenameEntryTriggered(QObject*)
@@ -88,8 +90,8 @@ void TfrmMain::actRenameEntryTriggered(QObject*)
     if (!id || *id == old)
         return;
     const bool wasShown = shownRow() == row;
-    const int newRow = lstIDItems_->renameEntry(row, *id);
-    document_.markChanged();
+    const int newRow =
+        pushStep(std::make_unique<RenameEntryStep>(document_, *lstIDItems_, row, *id)).rowToShow(false);
     // The entry keeps its text, and the editor an edit of it not yet applied.
     if (wasShown)
         selectQuietly(newRow);
@@ -107,10 +109,9 @@ void TfrmMain::actDeleteEntryTriggered(QObject*)
         return;
     if (!askWarningQuestion(dialogs_, this, DeleteEntryQuestion(fromCp1252(lstIDItems_->id(row)))))
         return;
-    lstIDItems_->deleteEntry(row);
-    document_.markChanged();
+    const EntryStep& deleted = pushStep(std::make_unique<DeleteEntryStep>(document_, *lstIDItems_, row));
     editPending_ = false;
-    showEntryAt(std::min(row, lstIDItems_->rowCount() - 1));
+    showEntryAt(deleted.rowToShow(false));
 }
 
 int TfrmMain::changeableRow() const
@@ -176,6 +177,8 @@ void TfrmMain::offerSorting()
     const int shown = shownRow();
     const std::vector<std::int32_t> newSlot = lstIDItems_->sortByteWise();
     document_.markChanged();
+    // The steps name rows, which sorting has all moved: it cannot be taken back, nor they.
+    steps_->clear();
     const auto movedRow = [&newSlot](int row) {
         return row < 0 ? -1
                        : IdListModel::rowOfSlot(

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTimer>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <utility>
@@ -101,6 +102,8 @@ void TfrmMain::loadFile(const QString& fileName)
         BusyCursor busy;
         showStoredText(-1);
         sortingOffered_ = false;
+        // The steps belong to the table that goes, also when the file is refused or unreadable.
+        steps_->clear();
         lstIDItems_->resetAround([&] { result = LoadDocument(toFilePath(chosen), document_); });
     }
     if (!result.loaded) {

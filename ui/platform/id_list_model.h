@@ -41,6 +41,9 @@ public:
     int insertEntry(std::string id);
     int renameEntry(int row, std::string id);
     void deleteEntry(int row);
+    // Puts `entry` back into `row`, 0..rowCount(), where deleteEntry took it from; throws as
+    // RestoreEntry before anything has changed.
+    void restoreEntry(int row, TData entry);
     // SortByteWise as one reset; returns, for each old slot, its new slot (index 0 is 0).
     std::vector<std::int32_t> sortByteWise();
 

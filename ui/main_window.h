@@ -23,6 +23,7 @@ class QUndoStack;
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lexivane {
@@ -150,8 +151,13 @@ private:
     void acceptFileDrops();
     void designEntryCommands();
     void designUndo();
-    // Does `step` and keeps it on the undo stack; returns it.
-    const EntryStep& pushStep(std::unique_ptr<EntryStep> step);
+    // Does a step of `Step` on the document's table and keeps it on the undo stack; returns it.
+    template <class Step, class... Args>
+    const EntryStep& pushStep(Args&&... args)
+    {
+        return keepStep(std::make_unique<Step>(document_, *lstIDItems_, std::forward<Args>(args)...));
+    }
+    const EntryStep& keepStep(std::unique_ptr<EntryStep> step);
     // Takes back (`back`) or makes again the next step, after the pending edit is settled,
     // and shows the step's entry.
     void takeStep(bool back);

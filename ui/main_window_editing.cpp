@@ -22,7 +22,6 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 namespace lexivane {
@@ -123,7 +122,7 @@ bool TfrmMain::storeEdit(int row)
         std::string edited = MapChars(memoChars(*memRAW), MapToFile);
         // An unedited Apply is no change, even where capturing writes a tag differently.
         if (editPending_ && edited != stored)
-            pushStep(std::make_unique<ApplyStep>(document_, *lstIDItems_, row, std::move(edited)));
+            pushStep<ApplyStep>(row, std::move(edited));
         else
             stored = std::move(edited);
     }
@@ -146,8 +145,7 @@ void TfrmMain::cmdRevertClick(QObject*)
     const int row = lstID->selectedRow();
     // Only a dropped edit is a step that can be taken back.
     if (editPending_) {
-        pushStep(std::make_unique<RevertStep>(document_, *lstIDItems_, row,
-                                              QTextDocumentFragment(rtfMain->document())));
+        pushStep<RevertStep>(row, QTextDocumentFragment(rtfMain->document()));
     }
     showStoredText(row);
 }

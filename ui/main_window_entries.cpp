@@ -15,8 +15,6 @@
 #include <QSignalBlocker>
 #include <QUndoStack>
 
-#include <memory>
-
 namespace lexivane {
 
 void TfrmMain::designEntryCommands()
@@ -76,7 +74,7 @@ void TfrmMain::actNewEntryTriggered(QObject*)
     const std::optional<std::string> id = askEntryIdentifier(NewEntryCaption(), {}, 0);
     if (!id)
         return;
-    showEntryAt(pushStep(std::make_unique<NewEntryStep>(document_, *lstIDItems_, *id)).rowToShow(false));
+    showEntryAt(pushStep<NewEntryStep>(*id).rowToShow(false));
 }
 
 void TfrmMain::actRenameEntryTriggered(QObject*)
@@ -90,8 +88,7 @@ void TfrmMain::actRenameEntryTriggered(QObject*)
     if (!id || *id == old)
         return;
     const bool wasShown = shownRow() == row;
-    const int newRow =
-        pushStep(std::make_unique<RenameEntryStep>(document_, *lstIDItems_, row, *id)).rowToShow(false);
+    const int newRow = pushStep<RenameEntryStep>(row, *id).rowToShow(false);
     // The entry keeps its text, and the editor an edit of it not yet applied.
     if (wasShown)
         selectQuietly(newRow);
@@ -109,9 +106,9 @@ void TfrmMain::actDeleteEntryTriggered(QObject*)
         return;
     if (!askWarningQuestion(dialogs_, this, DeleteEntryQuestion(fromCp1252(lstIDItems_->id(row)))))
         return;
-    const EntryStep& deleted = pushStep(std::make_unique<DeleteEntryStep>(document_, *lstIDItems_, row));
+    const int next = pushStep<DeleteEntryStep>(row).rowToShow(false);
     editPending_ = false;
-    showEntryAt(deleted.rowToShow(false));
+    showEntryAt(next);
 }
 
 int TfrmMain::changeableRow() const

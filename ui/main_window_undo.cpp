@@ -39,7 +39,7 @@ void TfrmMain::actRedoTriggered(QObject*)
     takeStep(false);
 }
 
-const EntryStep& TfrmMain::pushStep(std::unique_ptr<EntryStep> step)
+const EntryStep& TfrmMain::keepStep(std::unique_ptr<EntryStep> step)
 {
     const EntryStep& pushed = *step;
     // The stack owns the step once it is done; one whose change throws is not kept.

@@ -100,17 +100,7 @@ std::string ReadToEnd(int fd, std::string bytes, std::size_t expected)
     return bytes;
 }
 
-InOutError TooLargeError(std::uint64_t size)
-{
-    return InOutError(FileTooLargeCode, TooLargeMessage(size));
-}
-
 } // namespace
-
-std::string TooLargeMessage(std::uint64_t size)
-{
-    return "Datei zu groß: " + std::to_string(size) + " Bytes (höchstens " + std::to_string(MaxInputSize) + ")";
-}
 
 std::string ReadWholeFile(const std::filesystem::path& path)
 {
@@ -118,11 +108,11 @@ std::string ReadWholeFile(const std::filesystem::path& path)
         FileDescriptor file(OpenForReading(path));
         const std::size_t size = RegularFileSize(file.get());
         if (size > MaxInputSize) {
-            throw TooLargeError(size);
+            throw TooLargeError(size, MaxInputSize);
         }
         std::string bytes = ReadToEnd(file.get(), {}, size);
         if (bytes.size() > MaxInputSize) {
-            throw TooLargeError(bytes.size());
+            throw TooLargeError(bytes.size(), MaxInputSize);
         }
         return bytes;
     });

@@ -1,6 +1,6 @@
 #pragma once
 
-// Whole-file reading, with failures as the run time's InOutError naming the file.
+// Whole-file reading, with failures as InOutError naming the file.
 
 #include <cstdint>
 #include <filesystem>
@@ -13,11 +13,9 @@ namespace lexivane {
 // /dev/zero or an endless pipe would take all memory.
 inline constexpr std::uint64_t MaxInputSize = 64 * 1024 * 1024;
 
-// "Datei zu groß: %d Bytes (höchstens 67108864)".
-std::string TooLargeMessage(std::uint64_t size);
-
-// The file's bytes, read in one go. A file larger than MaxInputSize throws InOutError with
-// TooLargeMessage; a regular one is refused by its size, before anything is read.
+// The file's bytes, read in one go. A file larger than MaxInputSize throws InOutError
+// (TooLarge, with the size and MaxInputSize); a regular one is refused by its size, before
+// anything is read.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
 // The same bytes for reading once, mapped rather than copied where the file allows it: in a

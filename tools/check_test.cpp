@@ -172,7 +172,7 @@ TEST_F(CheckTest, UnreadableFileExitsTwo)
 {
     const ToolRun run = Run({"check", "missing.gxt"});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "lexivane-gxt: missing.gxt: Datei nicht gefunden\n");
+    EXPECT_EQ(run.err, "lexivane-gxt: missing.gxt: file not found\n");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "lang/entry_table.h"
 #include "lang/gxt_write.h"
 #include "lang/message_text.h"
+#include "lang/runtime_error.h"
 #include "lang/whole_file.h"
 #include "rules/key_rule.h"
 #include "tools/game_problems.h"
@@ -162,7 +163,7 @@ int RunImport(const Invocation& invocation)
         return ExitFailure;
     }
     if (input->tooLarge()) {
-        ReportError(source, TooLargeMessage(input->size()));
+        ReportFailure(source, TooLargeError(input->size(), MaxInputSize));
         return ExitFailure;
     }
     // Every refusal is found here, before the target is touched.

@@ -53,8 +53,10 @@ int RunShow(const Invocation& invocation)
     const auto found = std::find_if(entries.begin(), entries.end(),
                                     [&id](const GxtEntryView& entry) { return entry.id() == id; });
     if (found == entries.end()) {
-        std::string message = "no entry ";
-        AppendTextFormField(message, id);
+        // An empty operand reads as nothing at all: name it.
+        std::string message = id.empty() ? "the identifier is empty; no entry has an empty one" : "no entry ";
+        if (!id.empty())
+            AppendTextFormField(message, id);
         ReportError(file, message);
         return ExitNothing;
     }

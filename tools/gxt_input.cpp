@@ -3,6 +3,7 @@
 #include "lang/char_map.h"
 #include "lang/char_map_places.h"
 #include "lang/runtime_error.h"
+#include "tools/error_words.h"
 #include "tools/tool_io.h"
 
 #include <filesystem>
@@ -14,8 +15,8 @@ bool ViewInputFile(const std::string& path, InputFile& input)
     try {
         input.image.emplace(path, GxtMagic);
         input.view = ViewGxtImage(*input.image);
-        if (!input.view.refusal.empty()) {
-            ReportError(path, input.view.refusal);
+        if (input.view.refusal) {
+            ReportRefusal(path, *input.view.refusal);
             return false;
         }
         return true;
@@ -44,7 +45,9 @@ CharMapChoice SelectCharMap(const Invocation& invocation)
         return CharMapChoice::Unmapped;
     }
     try {
-        LoadCharMap(path);
+        const ToolLanguage language = MessageLanguage();
+        for (const CharMapWarning& warning : LoadCharMap(path))
+            ReportError(path.string(), CharMapWarningWords(warning, language));
         return CharMapChoice::Mapped;
     } catch (const std::exception& error) {
         ReportFailure(path.string(), error);

@@ -430,8 +430,8 @@ TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries)
             continue;
         }
         if (id.size > TextFormMaxIdentifier) {
-            result.refusals.add(lineNumber, "identifier longer than 8 bytes ("
-                                                + std::to_string(id.size) + ")");
+            result.refusals.add(lineNumber, "identifier longer than " + std::to_string(TextFormMaxIdentifier)
+                                                + " bytes (" + std::to_string(id.size) + ")");
             continue;
         }
         CountingOutput<0> text;

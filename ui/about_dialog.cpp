@@ -1,6 +1,7 @@
 #include "ui/about_dialog.h"
 
 #include "lexivane/version.h"
+#include "ui/accessible_names.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/interface_font.h"
 #include "ui/platform/messages.h"
@@ -65,6 +66,7 @@ void TfrmAbout::FormShow(QObject*)
     Label4->setText(LangText(8));
     cmdClose->setText(LangText(9));
     Label6->setToolTip(LangText(7));
+    nameControls(*this);
 }
 
 void TfrmAbout::Label5Click(QObject*)

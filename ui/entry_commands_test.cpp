@@ -4,6 +4,7 @@
 #include "lang/gxt_file.h"
 #include "ui/entry_command_texts.h"
 #include "ui/interface_texts.h"
+#include "ui/platform/file_error_texts.h"
 #include "ui/test_editor_window.h"
 
 #include <QMenu>
@@ -112,7 +113,7 @@ private:
         EntryTable saved;
         const GxtLoadResult result = LoadGxtFile(QFile::encodeName(fileName).toStdString(), saved);
         if (!result.loaded)
-            qWarning() << "not loaded:" << result.refusal.c_str();
+            qWarning() << "not loaded:" << RefusalText(result.refusal);
         return tableEntries(saved);
     }
 

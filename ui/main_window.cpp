@@ -1,14 +1,18 @@
 #include "ui/main_window.h"
 
 #include "lang/char_map.h"
+#include "ui/accessible_names.h"
 #include "ui/interface_texts.h"
+#include "ui/platform/file_error_texts.h"
 #include "ui/platform/interface_font.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/qt_translation.h"
+#include "ui/platform/readable_colour.h"
 #include "ui/platform/upper_case_validator.h"
 
 #include <QAction>
 #include <QKeySequence>
+#include <QStringList>
 
 #include <optional>
 
@@ -26,6 +30,8 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
     setupUi(this);
     setFont(interfaceFont());
     setFixedSize(472, 328);
+    keepTextReadable(*lblWarning);
+    nameControls(*this);
     lstID->setModel(lstIDItems_);
     txtQuick->setValidator(new UpperCaseValidator(txtQuick));
     designDialogs();
@@ -45,7 +51,12 @@ void TfrmMain::FormCreate(QObject*)
         showMissingFileBox(dialogs_, this, QStringLiteral("char.txt"), charMapPlaces_);
         return;
     }
-    LoadCharMap(*charMap);
+    // Read in part: the map works, but the user learns which lines did not count.
+    QStringList warnings;
+    for (const CharMapWarning& warning : LoadCharMap(*charMap))
+        warnings << CharMapWarningText(warning);
+    if (!warnings.isEmpty())
+        showMessageDialog(dialogs_, this, MessageIcon::Warning, warnings.join(QLatin1Char('\r')));
     TData& reserved = document_.table().Entries[0];
     reserved.Text.clear();
     reserved.ID.clear();

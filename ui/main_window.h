@@ -58,7 +58,7 @@ public:
     void cmdAboutClick(QObject* Sender);
     void cmdUpdateClick(QObject* Sender);
     void Button1Click(QObject* Sender);
-    // F1: the ReadMe, with the reference of the tags, in the user's viewer.
+    // F1: the ReadMe, with the reference of the tags, in a window of its own.
     void helpKeyPressed(QObject* Sender);
     // The entry commands of lstID's context menu and keys: Insert, F2 and Delete.
     void actNewEntryTriggered(QObject* Sender);

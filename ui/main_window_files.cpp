@@ -8,6 +8,7 @@
 #include "ui/edit_safety.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/busy_cursor.h"
+#include "ui/platform/file_error_texts.h"
 #include "ui/platform/messages.h"
 
 #include <QDir>
@@ -107,7 +108,7 @@ void TfrmMain::loadFile(const QString& fileName)
         lstIDItems_->resetAround([&] { result = LoadDocument(toFilePath(chosen), document_); });
     }
     if (!result.loaded) {
-        showPlainMessage(dialogs_, this, QString::fromUtf8(result.refusal));
+        showPlainMessage(dialogs_, this, RefusalText(result.refusal));
         return;
     }
     dlgOpen.fileName = chosen;

@@ -255,51 +255,26 @@ private slots:
         QCOMPARE(e_->window->cmdLang->toolTip(), QStringLiteral("Switch to english"));
     }
 
-    // Without a viewer for it, F1 says where the ReadMe is, as the other links do.
-    void f1OpensTheReadMeThatCameWithTheProgram_data()
+    void charMapReadInPartIsAWarningNamingEachLine()
     {
-        QTest::addColumn<bool>("installed");
-        QTest::addColumn<bool>("viewer");
-        QTest::newRow("installed") << true << true;
-        QTest::newRow("installed, no viewer") << true << false;
-        QTest::newRow("missing") << false << true;
-    }
-
-    void f1OpensTheReadMeThatCameWithTheProgram()
-    {
-        QFETCH(bool, installed);
-        QFETCH(bool, viewer);
-        TfrmMain& w = *e_->window;
-        QVERIFY(e_->folder().mkpath(QStringLiteral("share/doc/lexivane")));
-        QVERIFY(e_->folder().mkpath(QStringLiteral("build/doc")));
-        const QString readMe = e_->path(QStringLiteral("build/doc/ReadMe.md"));
-        if (installed)
-            e_->writeFile(QStringLiteral("build/doc/ReadMe.md"), "# ReadMe\n");
-        w.readMePlaces = {QFile::encodeName(e_->path(QStringLiteral("share/doc/lexivane/ReadMe.md"))).toStdString(),
-                          QFile::encodeName(readMe).toStdString()};
-        e_->dialogs.linksOpen = viewer;
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::keyClick(w.lstID, Qt::Key_F1);
-        if (!installed) {
-            QVERIFY(e_->dialogs.links.empty());
-            QCOMPARE(e_->dialogs.messages.size(), 1u);
-            QCOMPARE(e_->lastMessage().icon, MessageIcon::Error);
-            QCOMPARE(e_->lastMessage().text,
-                     QStringLiteral("Datei nicht gefunden.\r\rReadMe.md, gesucht in:\r%1\r%2")
-                         .arg(e_->path(QStringLiteral("share/doc/lexivane")),
-                              e_->path(QStringLiteral("build/doc"))));
-            return;
-        }
-        QCOMPARE(e_->dialogs.links, std::vector<QUrl>{QUrl::fromLocalFile(readMe)});
-        if (viewer) {
-            QVERIFY(e_->dialogs.messages.empty());
-            return;
-        }
+        e_->window.reset();
+        e_->dialogs = ScriptedDialogs();
+        std::string map = "300 172\r\n";
+        for (int line = 2; line <= 128; ++line)
+            map += "065 065\r\n";
+        e_->writeFile(QStringLiteral("part.txt"), map);
+        e_->window = std::make_unique<TfrmMain>(
+            e_->dialogs,
+            std::vector<std::filesystem::path>{QFile::encodeName(e_->path(QStringLiteral("part.txt"))).toStdString()});
         QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(e_->lastMessage().icon, MessageIcon::Warning);
         QCOMPARE(e_->lastMessage().text,
-                 QStringLiteral("Kein Programm ist eingerichtet, das diese Adresse öffnet:\r\rfile://") + readMe);
+                 QStringLiteral("char.txt, Zeile 1: 300 ist kein Byte (0 bis 255); es zählen nur die unteren 8 "
+                                "Bits.\rchar.txt, Zeile 128: Nur die ersten 127 Zeilen werden gelesen; diese und die "
+                                "folgenden bleiben unbeachtet."));
+        // The map works all the same, with the lowest 8 bits: 300 is 44, ",".
+        QCOMPARE(MapChars("\xac", MapToDisplay), std::string(","));
+        QCOMPARE(e_->window->cmdLang->toolTip(), QStringLiteral("Switch to english"));
     }
 
     // What Qt draws itself: the file dialog's buttons and the editor's context menu.

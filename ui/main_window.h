@@ -85,7 +85,8 @@ public:
 
     // Work that would be lost. An edit is pending from the user's first change in the editor
     // until it is applied, dropped or reverted; applied changes are unsaved from the first
-    // Apply that changed an entry until a load or a successful save.
+    // step that changed the table until a load or a successful save, or until undo and redo
+    // bring the table back to the file as loaded or saved.
     bool editPending() const { return editPending_; }
     bool unsavedChanges() const { return document_.isModified(); }
     // Before the editor's entry gives way: with an edit pending, asks "Die Änderung an %s

@@ -5,7 +5,7 @@
 
 #include "lang/entry_table.h"
 #include "ui/main_window.h"
-#include "ui/platform/scripted_dialogs.h"
+#include "testing/ui/scripted_dialogs.h"
 
 #include <QApplication>
 

@@ -9,7 +9,7 @@
 
 namespace lexivane {
 
-std::array<std::array<std::uint8_t, 2>, CharMapPairs> CharMap{};
+CharMapTable CharMap{};
 
 namespace {
 
@@ -20,7 +20,7 @@ using ByteTable = std::array<std::uint8_t, 256>;
 struct DirectionTables {
     ByteTable toFile;
     ByteTable toDisplay;
-    std::array<std::array<std::uint8_t, 2>, CharMapPairs> builtFrom;
+    CharMapTable builtFrom;
     bool built = false;
 };
 
@@ -77,11 +77,8 @@ std::string_view Field(std::string_view line, std::size_t start)
 
 } // namespace
 
-std::vector<CharMapWarning> LoadCharMap(const std::filesystem::path& path)
+std::vector<CharMapWarning> ReadCharMapPairs(std::string_view bytes, CharMapTable& pairs)
 {
-    // The result depends on the file alone, also when a map was loaded before.
-    CharMap = {};
-    const std::string bytes = ReadWholeFile(path);
     LineReader lines(bytes);
     std::vector<CharMapWarning> warnings;
     const auto checked = [&warnings](std::int32_t value, int line) {
@@ -90,12 +87,12 @@ std::vector<CharMapWarning> LoadCharMap(const std::filesystem::path& path)
         return static_cast<std::uint8_t>(value & 0xFF);
     };
     int line = 0;
-    for (; static_cast<std::size_t>(line) < CharMap.size() && !lines.atEnd(); ++line) {
+    for (; static_cast<std::size_t>(line) < pairs.size() && !lines.atEnd(); ++line) {
         const std::string_view text = lines.next();
         try {
             const std::int32_t display = StrToInt(Field(text, 0));
             const std::int32_t file = StrToInt(Field(text, 4));
-            CharMap[static_cast<std::size_t>(line)] = {checked(display, line + 1), checked(file, line + 1)};
+            pairs[static_cast<std::size_t>(line)] = {checked(display, line + 1), checked(file, line + 1)};
         } catch (const ConvertError& error) {
             throw ConvertError(error.field(), line + 1);
         }
@@ -104,6 +101,13 @@ std::vector<CharMapWarning> LoadCharMap(const std::filesystem::path& path)
     if (!lines.atEnd())
         warnings.push_back({CharMapWarning::Kind::LineIgnored, line + 1, 0});
     return warnings;
+}
+
+std::vector<CharMapWarning> LoadCharMap(const std::filesystem::path& path)
+{
+    // The result depends on the file alone, also when a map was loaded before.
+    CharMap = {};
+    return ReadCharMapPairs(ReadWholeFile(path), CharMap);
 }
 
 std::string MapChars(std::string_view text, std::uint8_t direction)

@@ -17,8 +17,11 @@ inline constexpr std::uint8_t MapToFile = 0;     // compare column 0 (display), 
 inline constexpr std::uint8_t MapToDisplay = 1;  // compare column 1 (file), yield column 0
 inline constexpr int CharMapPairs = 127;
 
+using CharMapTable = std::array<std::array<std::uint8_t, 2>, CharMapPairs>;
+
 // Pair k: [0] the display character, [1] the file byte. All zero until loaded.
-extern std::array<std::array<std::uint8_t, 2>, CharMapPairs> CharMap;
+extern CharMapTable CharMap;
+
 
 // What LoadCharMap read in part only. `line` counts from 1.
 struct CharMapWarning {
@@ -30,6 +33,11 @@ struct CharMapWarning {
     int line;
     std::int32_t value;
 };
+
+// Reads the lines of a char.txt image into `pairs`, one pair a line, as LoadCharMap does, with
+// its warnings. Throws ConvertError (with the line) for a line whose field does not convert;
+// the pairs before stay set.
+std::vector<CharMapWarning> ReadCharMapPairs(std::string_view bytes, CharMapTable& pairs);
 
 // Reads `path` (char.txt in the working directory by default) into CharMap, which it
 // empties first; lines after the 127th are ignored, the first of them named in a warning.

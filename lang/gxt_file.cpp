@@ -16,6 +16,7 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, EntryTable& table)
     const GxtView view = NamingThePath(path.string(), [&image] { return ViewGxtImage(image); });
 
     GxtLoadResult result;
+    result.fingerprint = FingerprintOf(image);
     if (view.refusal) {
         result.refusal = *view.refusal;
         result.refusal.path = path.string();

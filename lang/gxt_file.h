@@ -5,6 +5,7 @@
 #include "lang/byte_sink.h"
 #include "lang/entry_table.h"
 #include "lang/file_error.h"
+#include "lang/file_fingerprint.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -44,6 +45,7 @@ struct GxtLoadResult {
     bool loaded = false;          // false: refused, `refusal` says why
     FileError refusal;            // with the file's path; meaningful only when not loaded
     std::int64_t wideUnits = 0;   // units of the file above 255
+    FileFingerprint fingerprint;  // of the file as it was read, when loaded
 };
 
 // The largest file the game loads: it reads into a buffer of 262,144 bytes and writes a 0 byte

@@ -1,12 +1,12 @@
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
 #include "lang/runtime_error.h"
-#include "lang/test_entry_table.h"
-#include "lang/test_file_error.h"
-#include "lang/test_file_size_limit.h"
-#include "lang/test_gxt_bytes.h"
-#include "lang/test_temp_dir.h"
-#include "lang/test_child_process.h"
+#include "testing/test_entry_table.h"
+#include "testing/test_file_error.h"
+#include "testing/test_file_size_limit.h"
+#include "testing/test_gxt_bytes.h"
+#include "testing/test_temp_dir.h"
+#include "testing/test_child_process.h"
 
 #include <gtest/gtest.h>
 

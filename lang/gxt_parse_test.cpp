@@ -1,8 +1,8 @@
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
 #include "lang/runtime_error.h"
-#include "lang/test_file_error.h"
-#include "lang/test_gxt_bytes.h"
+#include "testing/test_file_error.h"
+#include "testing/test_gxt_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
-#include "lang/test_entry_table.h"
-#include "lang/test_gxt_bytes.h"
+#include "testing/test_entry_table.h"
+#include "testing/test_gxt_bytes.h"
 
 #include <gtest/gtest.h>
 

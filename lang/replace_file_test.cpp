@@ -1,12 +1,12 @@
 #include "lang/replace_file.h"
 
 #include "lang/runtime_error.h"
-#include "lang/test_device_node.h"
-#include "lang/test_file_error.h"
-#include "lang/test_file_size_limit.h"
-#include "lang/test_temp_dir.h"
-#include "lang/test_without_unnamed_files.h"
-#include "lang/test_child_process.h"
+#include "testing/test_device_node.h"
+#include "testing/test_file_error.h"
+#include "testing/test_file_size_limit.h"
+#include "testing/test_temp_dir.h"
+#include "testing/test_without_unnamed_files.h"
+#include "testing/test_child_process.h"
 
 #include <gtest/gtest.h>
 

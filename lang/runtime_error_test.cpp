@@ -1,6 +1,6 @@
 #include "lang/runtime_error.h"
 
-#include "lang/test_file_error.h"
+#include "testing/test_file_error.h"
 
 #include <gtest/gtest.h>
 

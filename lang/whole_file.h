@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ public:
         int fd;
     };
     explicit FileImage(Descriptor descriptor, std::string_view magic = {});
+    // Read whole when the file starts with any of `magics`, which are all of one length.
+    FileImage(const std::filesystem::path& path, std::span<const std::string_view> magics);
     ~FileImage();
     FileImage(const FileImage&) = delete;
     FileImage& operator=(const FileImage&) = delete;
@@ -44,15 +47,18 @@ public:
     bool tooLarge() const { return tooLarge_; }
     // The file's size; for a non-regular file too large, the bytes read before it was given up.
     std::uint64_t size() const { return size_; }
+    // The file's modification time when it was opened, in nanoseconds since 1970.
+    std::int64_t modified() const { return modified_; }
 
 private:
-    void load(int fd, std::string_view magic);
+    void load(int fd, std::span<const std::string_view> magics);
 
     void* mapped_ = nullptr;
     std::string read_;
     std::string_view bytes_;
     bool tooLarge_ = false;
     std::uint64_t size_ = 0;
+    std::int64_t modified_ = 0;
 };
 
 } // namespace lexivane

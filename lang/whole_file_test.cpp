@@ -1,7 +1,7 @@
 #include "lang/byte_sink.h"
 #include "lang/runtime_error.h"
-#include "lang/test_file_error.h"
-#include "lang/test_temp_dir.h"
+#include "testing/test_file_error.h"
+#include "testing/test_temp_dir.h"
 #include "lang/whole_file.h"
 
 #include <gtest/gtest.h>

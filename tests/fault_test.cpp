@@ -5,10 +5,10 @@
 #include "lang/gxt_file.h"
 #include "lang/replace_file.h"
 #include "lang/runtime_error.h"
-#include "lang/test_entry_table.h"
-#include "lang/test_child_process.h"
-#include "lang/test_gxt_bytes.h"
-#include "lang/test_temp_dir.h"
+#include "testing/test_entry_table.h"
+#include "testing/test_child_process.h"
+#include "testing/test_gxt_bytes.h"
+#include "testing/test_temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The built tool's check: each finding, and the exit codes.
 
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 namespace lexivane::testing {
 namespace {

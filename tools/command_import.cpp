@@ -10,6 +10,8 @@
 #include "tools/game_problems.h"
 #include "tools/gxt_input.h"
 #include "tools/output_file.h"
+#include "tools/table_commands.h"
+#include "tools/table_text_form.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
 
@@ -166,6 +168,8 @@ int RunImport(const Invocation& invocation)
         ReportFailure(source, TooLargeError(input->size(), MaxInputSize));
         return ExitFailure;
     }
+    if (IsTableTextForm(input->bytes()))
+        return ImportTableText(source, input->bytes(), invocation);
     // Every refusal is found here, before the target is touched.
     TextFormScan scanned = ScanTextForm(input->bytes(), MaxEntries);
     if (!invocation.allowDuplicates)

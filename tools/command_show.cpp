@@ -3,6 +3,7 @@
 #include "lang/entry_table.h"
 #include "markup/markup.h"
 #include "tools/gxt_input.h"
+#include "tools/table_commands.h"
 #include "tools/terminal_text.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
@@ -46,8 +47,10 @@ int RunShow(const Invocation& invocation)
     }
     const CharMapChoice map = SelectCharMap(invocation);
     InputFile input;
-    if (map == CharMapChoice::Failed || !ViewInputFile(file, input))
+    if (map == CharMapChoice::Failed || !ViewInputFile(file, input, invocation.game))
         return ExitFailure;
+    if (input.tables)
+        return ShowInTableFile(file, *input.tables, invocation, id);
 
     const auto& entries = input.view.entries;
     const auto found = std::find_if(entries.begin(), entries.end(),

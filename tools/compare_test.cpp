@@ -1,6 +1,6 @@
 // The built tool's compare, and the JSON lines of compare and check read back.
 
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,7 +4,7 @@
 #include "lang/entry_table.h"
 #include "lang/runtime_error.h"
 #include "tools/error_words.h"
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 #include <cerrno>
 #include <unistd.h>

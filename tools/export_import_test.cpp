@@ -1,6 +1,6 @@
 // The built tool's export and import, and the round trip between them.
 
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 #include <algorithm>
 #include <random>

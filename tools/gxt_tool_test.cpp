@@ -1,7 +1,7 @@
 // The built tool's command line, list, show (plain) and find.
 
 #include "lexivane/version.h"
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 namespace lexivane::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The built tool on inputs that would take memory without bound: refused by their size, with
 // the memory the refusal takes measured.
 
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 #include <unistd.h>
 

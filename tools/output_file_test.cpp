@@ -1,8 +1,8 @@
 // Where export and import write: standard output, devices, pipes and links as they are, and
 // never the command's own input.
 
-#include "lang/test_device_node.h"
-#include "tools/tool_test_fixture.h"
+#include "testing/test_device_node.h"
+#include "testing/tool_test_fixture.h"
 
 #include <cstdlib>
 #include <sys/stat.h>

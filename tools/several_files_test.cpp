@@ -1,6 +1,6 @@
 // The built tool's list, find and check on several files at once.
 
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 namespace lexivane::testing {
 namespace {

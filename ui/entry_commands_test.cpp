@@ -5,7 +5,7 @@
 #include "ui/entry_command_texts.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/file_error_texts.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QMenu>
 #include <QTest>

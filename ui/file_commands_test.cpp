@@ -2,11 +2,11 @@
 
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
-#include "lang/test_file_size_limit.h"
-#include "lang/test_gxt_bytes.h"
+#include "testing/test_file_size_limit.h"
+#include "testing/test_gxt_bytes.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/messages.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QFile>
 #include <QTest>

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
@@ -98,6 +99,7 @@ void TfrmMain::loadFile(const QString& fileName)
     // written over. Copied first, since it may be the open dialog's own name.
     const QString chosen = fileName;
     dlgOpen.fileName.clear();
+    forgetFile();
     GxtLoadResult result;
     {
         BusyCursor busy;
@@ -112,6 +114,7 @@ void TfrmMain::loadFile(const QString& fileName)
         return;
     }
     dlgOpen.fileName = chosen;
+    rememberFile(chosen, result.fingerprint);
     showMessageDialog(dialogs_, this, MessageIcon::Information,
                       withNumber(LangText(13), document_.table().EntryCount));
     // Their entries cannot be edited here: say so before one is picked.
@@ -177,12 +180,16 @@ bool TfrmMain::saveTable()
     if (document_.table().EntryCount == 0 && QFileInfo(dlgSave.fileName).size() > 0
         && !askWarningQuestion(dialogs_, this, emptyOverFileQuestion(dlgSave.fileName)))
         return false;
+    if (!mayWriteOver(dlgSave.fileName))
+        return false;
     {
         BusyCursor busy;
+        const QScopedValueRollback held(diskChecksHeld_, true);
         // Repaint what the dialog covered before the writing starts.
         processPendingMessages();
         SaveDocument(toFilePath(dlgSave.fileName), document_);
     }
+    rememberSaved(dlgSave.fileName);
     showMessageDialog(dialogs_, this, MessageIcon::Information, LangText(4) + QStringLiteral(" ok."));
     return true;
 }

@@ -39,9 +39,14 @@ void showMessageDialog(Dialogs& dialogs, QWidget* parent, MessageIcon icon, cons
 
 bool askWarningQuestion(Dialogs& dialogs, QWidget* parent, const QString& text)
 {
-    return dialogs.askQuestion(parent, {MessageIcon::Warning, captionFor(MessageIcon::Warning), text,
-                                        InInterfaceLanguage("Ja", "Yes"),
-                                        InInterfaceLanguage("Nein", "No")});
+    return askChoice(dialogs, parent, MessageIcon::Warning, text, InInterfaceLanguage("Ja", "Yes"),
+                     InInterfaceLanguage("Nein", "No"));
+}
+
+bool askChoice(Dialogs& dialogs, QWidget* parent, MessageIcon icon, const QString& text,
+               const QString& yes, const QString& no)
+{
+    return dialogs.askQuestion(parent, {icon, captionFor(icon), text, yes, no});
 }
 
 Answer askYesNoCancel(Dialogs& dialogs, QWidget* parent, const QString& text)

@@ -1,4 +1,4 @@
-#include "tools/tool_run_test_support.h"
+#include "testing/tool_run_test_support.h"
 
 #include <cerrno>
 #include <cstdlib>

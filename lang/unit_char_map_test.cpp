@@ -1,6 +1,6 @@
 #include "lang/unit_char_map.h"
 
-#include "lang/test_temp_dir.h"
+#include "testing/test_temp_dir.h"
 
 #include <gtest/gtest.h>
 

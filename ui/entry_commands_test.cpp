@@ -600,10 +600,14 @@ private slots:
     void menuAndKeysFollowTheLanguage()
     {
         const QList<QAction*> actions = w().entryMenu->actions();
-        QCOMPARE(actions.size(), 3);
+        // The entry commands, then apart from them the overview.
+        QCOMPARE(actions.size(), 5);
         QCOMPARE(actions[0], w().actNewEntry);
         QCOMPARE(actions[1], w().actRenameEntry);
         QCOMPARE(actions[2], w().actDeleteEntry);
+        QVERIFY(actions[3]->isSeparator());
+        QCOMPARE(actions[4], w().actOverview);
+        QCOMPARE(actions[4]->text(), QStringLiteral("Übersicht…"));
         struct Expected {
             const char* german;
             const char* english;
@@ -619,6 +623,7 @@ private slots:
         w().cmdLang->click();
         for (int i = 0; i < 3; ++i)
             QCOMPARE(actions[i]->text(), QString::fromUtf8(expected[i].english));
+        QCOMPARE(actions[4]->text(), QStringLiteral("Overview…"));
         e_->open(Sorted);
         addEntry(QStringLiteral("C"));
         QCOMPARE(e_->dialogs.identifierRequests.at(0).caption, QStringLiteral("New entry"));

@@ -50,23 +50,18 @@ ApplyStep::ApplyStep(Document& document, IdListModel& entries, int row, std::str
     : EntryStep(document, entries),
       row_(row),
       text_(std::move(text)),
-      textBefore_(entryAt(row).Text),
-      unitsBefore_(entryAt(row).Units)
+      textBefore_(entryAt(row).Text)
 {
 }
 
 void ApplyStep::change()
 {
-    TData& entry = entryAt(row_);
-    entry.Text = text_;
-    entry.Units.clear();
+    entries_.storeText(row_, text_);
 }
 
 void ApplyStep::changeBack()
 {
-    TData& entry = entryAt(row_);
-    entry.Text = textBefore_;
-    entry.Units = unitsBefore_;
+    entries_.storeText(row_, textBefore_);
 }
 
 RevertStep::RevertStep(Document& document, IdListModel& entries, int row,

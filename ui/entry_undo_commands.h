@@ -53,7 +53,8 @@ private:
     std::uint64_t stateAfter_ = 0;
 };
 
-// Apply: the text of the entry in `row` becomes `text`, in file characters.
+// Apply: the text of the entry in `row` becomes `text`, in file characters. Only an entry
+// without units above 255 is edited, so its text is all there is to put back.
 class ApplyStep final : public EntryStep {
 public:
     ApplyStep(Document& document, IdListModel& entries, int row, std::string text);
@@ -66,7 +67,6 @@ private:
     int row_;
     std::string text_;
     std::string textBefore_;
-    std::u16string unitsBefore_;
 };
 
 // Revert: the editor drops `dropped`, its edit of the entry in `row` (-1: none selected), and

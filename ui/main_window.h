@@ -31,6 +31,7 @@ class QUndoStack;
 namespace lexivane {
 
 class EntryStep;
+class OverviewWindow;
 class TfrmAbout;
 
 class TfrmMain final : public QWidget, public Ui::TfrmMain {
@@ -70,6 +71,8 @@ public:
     // Revert, New, Rename and Delete. The editor keeps its own undo of typing.
     void actUndoTriggered(QObject* Sender);
     void actRedoTriggered(QObject* Sender);
+    // Ctrl+L and lstID's context menu: the overview of every entry, beside this window.
+    void actOverviewTriggered(QObject* Sender);
 
     // The About dialog that cmdAbout shows; created after this window.
     void setAboutDialog(TfrmAbout* frmAbout);
@@ -124,6 +127,9 @@ public:
     // lstID's undo and redo keys.
     QAction* actUndo;
     QAction* actRedo;
+    QAction* actOverview;
+    // Created at its first showing; nullptr before.
+    OverviewWindow* frmOverview = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -166,6 +172,10 @@ private:
     void takeStep(bool back);
     // Puts an edit that Revert dropped back into the editor, not yet applied.
     void restoreEdit(const QTextDocumentFragment& edit);
+    void designOverview();
+    void setOverviewTexts();
+    // A row activated in the overview: shown as a click in lstID would show it.
+    void showEntryOfOverview(int row);
     void setEntryCommandTexts();
     void updateEntryCommands();
     // The selected item, for Rename and Delete; -1 when none is or the census runs.

@@ -27,6 +27,7 @@ void TfrmMain::cmdLangClick(QObject*)
     dlgSave.filter = LangText(11);
     dlgOpen.filter = LangText(11);
     setEntryCommandTexts();
+    setOverviewTexts();
     nameControls(*this);
     // The label shows the notice of a change on disk, the warning about 16-bit characters or
     // the control-key warning.

@@ -1,7 +1,7 @@
 #include "ui/main_window.h"
 
 #include "lang/entry_table.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QTest>
 

@@ -97,6 +97,15 @@ void IdListModel::restoreEntry(int row, TData entry)
     endInsertRows();
 }
 
+void IdListModel::storeText(int row, std::string text)
+{
+    requireRow(row);
+    TData& entry = table_.Entries[static_cast<std::size_t>(slotOfRow(row))];
+    entry.Text = std::move(text);
+    entry.Units.clear();
+    emit textStored(row);
+}
+
 std::vector<std::int32_t> IdListModel::sortByteWise()
 {
     std::vector<std::int32_t> newSlot;

@@ -44,8 +44,15 @@ public:
     // Puts `entry` back into `row`, 0..rowCount(), where deleteEntry took it from; throws as
     // RestoreEntry before anything has changed.
     void restoreEntry(int row, TData entry);
+    // Stores `text` (file characters) as item `row`'s text, then tells textStored. A row
+    // outside the table throws std::out_of_range.
+    void storeText(int row, std::string text);
     // SortByteWise as one reset; returns, for each old slot, its new slot (index 0 is 0).
     std::vector<std::int32_t> sortByteWise();
+
+signals:
+    // An entry's text was stored; the identifiers are as they were.
+    void textStored(int row);
 
 private:
     void requireRow(int row) const;

@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <system_error>
@@ -113,6 +114,8 @@ void TfrmMain::loadFile(const QString& fileName)
         BusyCursor busy;
         showStoredText(-1);
         sortingOffered_ = false;
+        // The steps belong to the table that goes, also when the file is refused or unreadable.
+        steps_->clear();
         lstIDItems_->resetAround([&] { result = LoadDocument(toFilePath(chosen), document_); });
     }
     if (!result.loaded) {

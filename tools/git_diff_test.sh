@@ -41,4 +41,20 @@ if printf '%s\n' "$diff" | grep -q '^Binary files'; then
   echo "FAILED: git diff treats the file as binary"
   exit 1
 fi
-echo "passed: git diff shows one line changed"
+
+# A file of tables (Vice City) the same way, its table named in the text form.
+printf '# lexivane-gxt text 2 game=vc\n@table MAIN\nBYE\tGoodbye\nHELLO\tHello\n@table BIKE\nB1\tRide\n' > t1.txt
+printf '# lexivane-gxt text 2 game=vc\n@table MAIN\nBYE\tGoodbye\nHELLO\tHello\n@table BIKE\nB1\tFahr\n' > t2.txt
+"$tool" import t1.txt vice.gxt
+git add vice.gxt
+git commit -q -m "tables"
+"$tool" import t2.txt vice.gxt
+diff="$(git diff --no-color -U0 -- vice.gxt 2>/dev/null)"
+changes="$(printf '%s\n' "$diff" | grep -E '^[-+]' | grep -vE '^(---|\+\+\+) ' || true)"
+expected="$(printf -- '-B1\tRide\n+B1\tFahr')"
+if [ "$changes" != "$expected" ]; then
+  echo "FAILED: git diff does not show the one changed text of a file of tables:"
+  printf '%s\n' "$diff"
+  exit 1
+fi
+echo "passed: git diff shows one line changed, in a file of one table and in a file of tables"

@@ -22,8 +22,8 @@ run: run-compile
 test: compile
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory sanitizer-test
-	$(MAKE) --no-print-directory fuzz-test
-	$(MAKE) --no-print-directory lint
+	@# Each fuzz run holds one core for a fixed time: clang-tidy takes the others meanwhile.
+	$(MAKE) --no-print-directory -j2 --output-sync=target fuzz-test lint
 
 # clang-tidy and the format check over the project's own sources; `make format` formats them.
 lint: compile

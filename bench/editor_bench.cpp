@@ -83,10 +83,10 @@ void BM_EditorTextSearchMissing(benchmark::State& state)
 BENCHMARK(BM_EditorTextSearchMissing)->Arg(LargeFile.entries)->Arg(GameFile.entries)->Unit(benchmark::kMillisecond);
 
 // The first entry whose text is at least 250 characters long, as a list row.
-int RowOfLongText()
+int RowOfLongText(const EntryTable& table)
 {
-    for (std::int32_t k = 1; k <= EntryCount; ++k) {
-        if (Entries[static_cast<std::size_t>(k)].Text.size() >= 250) {
+    for (std::int32_t k = 1; k <= table.EntryCount; ++k) {
+        if (table.Entries[static_cast<std::size_t>(k)].Text.size() >= 250) {
             return k - 1;
         }
     }
@@ -97,8 +97,9 @@ void BM_EditorShowEntry(benchmark::State& state)
 {
     BenchWindow bench;
     bench.open(GeneratedFilePath(LargeFile));
-    const int row = RowOfLongText();
     TfrmMain& w = bench.window();
+    const EntryTable& table = w.document().table();
+    const int row = RowOfLongText(table);
     // Alternating with the row next to it, so that every click shows a different entry.
     const QModelIndex shown = w.lstIDItems().index(row);
     const QModelIndex other = w.lstIDItems().index(row + 1);
@@ -109,7 +110,7 @@ void BM_EditorShowEntry(benchmark::State& state)
         bench.clearMessages();
         first = !first;
     }
-    state.counters["characters"] = static_cast<double>(Entries[static_cast<std::size_t>(row + 1)].Text.size());
+    state.counters["characters"] = static_cast<double>(table.Entries[static_cast<std::size_t>(row + 1)].Text.size());
     if (w.rtfMain->toPlainText().isEmpty()) {
         state.SkipWithError("nothing was rendered into rtfMain");
     }

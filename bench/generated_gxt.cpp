@@ -76,7 +76,7 @@ std::string GenerateText(std::size_t length, std::uint32_t seed)
     return TextOfLength(length, draw);
 }
 
-void FillEntryTable(GeneratedShape shape, std::uint32_t seed)
+void FillEntryTable(EntryTable& table, GeneratedShape shape, std::uint32_t seed)
 {
     Draw draw(seed);
     std::vector<std::string> ids;
@@ -86,20 +86,21 @@ void FillEntryTable(GeneratedShape shape, std::uint32_t seed)
     }
     std::sort(ids.begin(), ids.end());
 
-    Entries[0] = TData{};
+    table.Entries[0] = TData{};
     const std::size_t mean = shape.meanTextLength;
     for (int k = 1; k <= shape.entries; ++k) {
         // Lengths spread evenly from a fifth of the mean to nine fifths of it.
         const std::size_t length = mean / 5 + draw.below(mean * 8 / 5 + 1);
-        Entries[static_cast<std::size_t>(k)] = TData{ids[static_cast<std::size_t>(k - 1)], TextOfLength(length, draw), {}};
+        table.Entries[static_cast<std::size_t>(k)] = TData{ids[static_cast<std::size_t>(k - 1)], TextOfLength(length, draw), {}};
     }
-    EntryCount = shape.entries;
+    table.EntryCount = shape.entries;
 }
 
 std::string GenerateGxtBytes(GeneratedShape shape, std::uint32_t seed)
 {
-    FillEntryTable(shape, seed);
-    return SerializeGxt();
+    EntryTable table;
+    FillEntryTable(table, shape, seed);
+    return SerializeGxt(table);
 }
 
 } // namespace lexivane::bench

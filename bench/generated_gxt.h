@@ -2,6 +2,8 @@
 
 // Language files for the benchmarks, generated from a seed: the same bytes on every run.
 
+#include "lang/entry_table.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,15 +20,15 @@ inline constexpr GeneratedShape LargeFile{16384, 145};
 // The game's own size: 2,700 entries, about 250 KB.
 inline constexpr GeneratedShape GameFile{2700, 39};
 
-// Fills the entry table with entries of that shape, identifiers in sorted order as the game
-// needs them. Texts are in file characters: words, colour tags, key tags, placeholders,
-// line breaks and accented letters as the file bytes 128-176.
-void FillEntryTable(GeneratedShape shape, std::uint32_t seed = 1);
+// Fills `table` with entries of that shape, identifiers in sorted order as the game needs
+// them. Texts are in file characters: words, colour tags, key tags, placeholders, line breaks
+// and accented letters as the file bytes 128-176.
+void FillEntryTable(EntryTable& table, GeneratedShape shape, std::uint32_t seed = 1);
 
 // One text of exactly `length` file characters of the same shape.
 std::string GenerateText(std::size_t length, std::uint32_t seed = 1);
 
-// The bytes of a language file of that shape; leaves the table filled with it.
+// The bytes of a language file of that shape.
 std::string GenerateGxtBytes(GeneratedShape shape, std::uint32_t seed = 1);
 
 } // namespace lexivane::bench

@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace lexivane::bench {
 namespace {
@@ -26,15 +25,15 @@ void SetFileBytes(benchmark::State& state, const std::filesystem::path& path)
                             static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
 
-// Into the table and the identifier list, as Open does.
+// Into a table, as Open does.
 void BM_LoadGxtFile(benchmark::State& state)
 {
     const std::filesystem::path& path = GeneratedFilePath(ShapeOf(state));
+    EntryTable table;
     for (auto _ : state) {
-        std::vector<std::string> ids;
-        const GxtLoadResult result = LoadGxtFile(path, ids);
+        const GxtLoadResult result = LoadGxtFile(path, table);
         benchmark::DoNotOptimize(result);
-        benchmark::DoNotOptimize(ids.data());
+        benchmark::DoNotOptimize(table.Entries.data());
     }
     SetFileBytes(state, path);
 }
@@ -42,10 +41,11 @@ BENCHMARK(BM_LoadGxtFile)->Arg(LargeFile.entries)->Arg(GameFile.entries)->Unit(b
 
 void BM_SaveGxtFile(benchmark::State& state)
 {
-    FillEntryTable(ShapeOf(state));
+    EntryTable table;
+    FillEntryTable(table, ShapeOf(state));
     const std::filesystem::path target = ScratchFolder() / "saved.gxt";
     for (auto _ : state) {
-        SaveGxtFile(target);
+        SaveGxtFile(target, table);
     }
     SetFileBytes(state, target);
 }
@@ -55,12 +55,13 @@ BENCHMARK(BM_SaveGxtFile)->Arg(LargeFile.entries)->Arg(GameFile.entries)->Unit(b
 void BM_MapCharsAllTexts(benchmark::State& state)
 {
     LoadCharMap(LEXIVANE_SHIPPED_CHAR_TXT);
-    FillEntryTable(ShapeOf(state));
+    EntryTable table;
+    FillEntryTable(table, ShapeOf(state));
     std::int64_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        for (std::int32_t k = 1; k <= EntryCount; ++k) {
-            const std::string shown = MapChars(Entries[static_cast<std::size_t>(k)].Text, MapToDisplay);
+        for (std::int32_t k = 1; k <= table.EntryCount; ++k) {
+            const std::string shown = MapChars(table.Entries[static_cast<std::size_t>(k)].Text, MapToDisplay);
             benchmark::DoNotOptimize(shown.data());
             bytes += static_cast<std::int64_t>(shown.size());
         }

@@ -14,14 +14,15 @@ using namespace lexivane;
 
 namespace {
 
-void FillTable(const ParsedGxt& parsed)
+EntryTable TableOf(const ParsedGxt& parsed)
 {
-    Entries[0] = {};
-    EntryCount = static_cast<std::int32_t>(parsed.entries.size());
-    for (std::int32_t k = 1; k <= EntryCount; ++k) {
+    EntryTable table;
+    table.EntryCount = static_cast<std::int32_t>(parsed.entries.size());
+    for (std::int32_t k = 1; k <= table.EntryCount; ++k) {
         const ParsedEntry& e = parsed.entries[static_cast<std::size_t>(k - 1)];
-        Entries[static_cast<std::size_t>(k)] = {e.ID, e.Text, e.units};
+        table.Entries[static_cast<std::size_t>(k)] = {e.ID, e.Text, e.units};
     }
+    return table;
 }
 
 // The little-endian 32-bit field at `at`.
@@ -51,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(parsed.entries.size() <= static_cast<std::size_t>(MaxEntries));
 
-    FillTable(parsed);
-    const std::string saved = SerializeGxt();
-    FUZZ_CHECK(saved.size() == SerializedGxtSize());
+    const EntryTable table = TableOf(parsed);
+    const std::string saved = SerializeGxt(table);
+    FUZZ_CHECK(saved.size() == SerializedGxtSize(table));
     // The game copies exactly the TDAT size's bytes: every text byte after the field counts.
     const std::size_t dataAt = 16 + 12 * parsed.entries.size();
     FUZZ_CHECK(FieldAt(saved, dataAt - 4) == saved.size() - dataAt);

@@ -1,7 +1,5 @@
 #include "lang/entry_order.h"
 
-#include "lang/entry_table.h"
-
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
@@ -9,27 +7,54 @@
 namespace lexivane {
 namespace {
 
-TData* slotAt(std::int32_t slot)
+const std::string& idAt(const EntryTable& table, std::int32_t slot)
 {
-    return Entries.begin() + slot;
+    return table.Entries[static_cast<std::size_t>(slot)].ID;
 }
 
-void requireEntrySlot(std::int32_t slot)
+void requireEntrySlot(const EntryTable& table, std::int32_t slot)
 {
-    if (slot < 1 || slot > EntryCount)
+    if (slot < 1 || slot > table.EntryCount)
         throw std::out_of_range("no entry in slot " + std::to_string(slot));
 }
 
-// Moves the entry of `slot` behind the last one, into slot EntryCount.
-void moveToEnd(std::int32_t slot)
+// Slots 0..EntryCount made, so that pointers into them hold while entries move.
+TData* slotsMade(EntryTable& table)
 {
-    std::rotate(slotAt(slot), slotAt(slot + 1), slotAt(EntryCount + 1));
+    table.Entries.reserveSlots(static_cast<std::size_t>(table.EntryCount) + 1);
+    return table.Entries.data();
+}
+
+// Moves the entry of `slot` behind the last one, into slot EntryCount.
+void moveToEnd(EntryTable& table, std::int32_t slot)
+{
+    TData* slots = slotsMade(table);
+    std::rotate(slots + slot, slots + slot + 1, slots + table.EntryCount + 1);
 }
 
 // Moves the entry of slot EntryCount into `slot`, the ones from `slot` on moving up.
-void moveFromEnd(std::int32_t slot)
+void moveFromEnd(EntryTable& table, std::int32_t slot)
 {
-    std::rotate(slotAt(slot), slotAt(EntryCount), slotAt(EntryCount + 1));
+    TData* slots = slotsMade(table);
+    std::rotate(slots + slot, slots + table.EntryCount, slots + table.EntryCount + 1);
+}
+
+// InsertionSlot over the table as it would stand without the entry of `skipped` (0: none).
+std::int32_t insertionSlotWithout(const EntryTable& table, std::string_view id, std::int32_t skipped)
+{
+    std::int32_t slot = 0;
+    const std::string* previous = nullptr;
+    for (std::int32_t k = 1; k <= table.EntryCount; ++k) {
+        if (k == skipped)
+            continue;
+        ++slot;
+        const std::string& current = idAt(table, k);
+        const bool afterPrevious = previous == nullptr || SortsBefore(*previous, id);
+        if (afterPrevious && SortsBefore(id, current))
+            return slot;
+        previous = &current;
+    }
+    return slot + 1;
 }
 
 } // namespace
@@ -40,70 +65,77 @@ bool SortsBefore(std::string_view a, std::string_view b)
     return a < b;
 }
 
-std::int32_t InsertionSlot(std::string_view id)
+std::int32_t InsertionSlot(const EntryTable& table, std::string_view id)
 {
-    for (std::int32_t slot = 1; slot <= EntryCount; ++slot) {
-        const bool afterPrevious = slot == 1 || SortsBefore(slotAt(slot - 1)->ID, id);
-        if (afterPrevious && SortsBefore(id, slotAt(slot)->ID))
-            return slot;
-    }
-    return EntryCount + 1;
+    return insertionSlotWithout(table, id, 0);
 }
 
-std::int32_t InsertEntry(std::string id)
+std::int32_t RenamedSlot(const EntryTable& table, std::int32_t slot, std::string_view id)
 {
-    if (EntryCount >= MaxEntries)
+    requireEntrySlot(table, slot);
+    return insertionSlotWithout(table, id, slot);
+}
+
+void RequireRoomForAnEntry(const EntryTable& table)
+{
+    if (table.isFull())
         throw std::length_error("the entry table is full");
-    const std::int32_t slot = InsertionSlot(id);
-    ++EntryCount;
-    *slotAt(EntryCount) = TData{};
-    slotAt(EntryCount)->ID = std::move(id);
-    moveFromEnd(slot);
+}
+
+std::int32_t InsertEntry(EntryTable& table, std::string id)
+{
+    RequireRoomForAnEntry(table);
+    const std::int32_t slot = InsertionSlot(table, id);
+    ++table.EntryCount;
+    TData& added = table.Entries[static_cast<std::size_t>(table.EntryCount)];
+    added = TData{};
+    added.ID = std::move(id);
+    moveFromEnd(table, slot);
     return slot;
 }
 
-std::int32_t RenameEntry(std::int32_t slot, std::string id)
+std::int32_t RenameEntry(EntryTable& table, std::int32_t slot, std::string id)
 {
-    requireEntrySlot(slot);
-    moveToEnd(slot);
-    --EntryCount;
-    const std::int32_t target = InsertionSlot(id);
-    ++EntryCount;
-    slotAt(EntryCount)->ID = std::move(id);
-    moveFromEnd(target);
+    const std::int32_t target = RenamedSlot(table, slot, id);
+    moveToEnd(table, slot);
+    table.Entries[static_cast<std::size_t>(table.EntryCount)].ID = std::move(id);
+    moveFromEnd(table, target);
     return target;
 }
 
-void DeleteEntry(std::int32_t slot)
+void DeleteEntry(EntryTable& table, std::int32_t slot)
 {
-    requireEntrySlot(slot);
-    moveToEnd(slot);
-    *slotAt(EntryCount) = TData{};
-    --EntryCount;
+    requireEntrySlot(table, slot);
+    moveToEnd(table, slot);
+    table.Entries[static_cast<std::size_t>(table.EntryCount)] = TData{};
+    --table.EntryCount;
 }
 
-bool IsSortedByteWise()
+bool IsSortedByteWise(const EntryTable& table)
 {
-    return std::is_sorted(slotAt(1), slotAt(EntryCount + 1), [](const TData& a, const TData& b) {
-        return SortsBefore(a.ID, b.ID);
-    });
+    for (std::int32_t slot = 2; slot <= table.EntryCount; ++slot) {
+        if (SortsBefore(idAt(table, slot), idAt(table, slot - 1)))
+            return false;
+    }
+    return true;
 }
 
-std::vector<std::int32_t> SortByteWise()
+std::vector<std::int32_t> SortByteWise(EntryTable& table)
 {
-    std::vector<std::int32_t> order(static_cast<std::size_t>(EntryCount));
+    TData* slots = slotsMade(table);
+    std::vector<std::int32_t> order(static_cast<std::size_t>(table.EntryCount));
     std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(), [](std::int32_t a, std::int32_t b) {
-        return SortsBefore(slotAt(a)->ID, slotAt(b)->ID);
+    std::stable_sort(order.begin(), order.end(), [slots](std::int32_t a, std::int32_t b) {
+        return SortsBefore(slots[a].ID, slots[b].ID);
     });
     std::vector<TData> sorted;
     sorted.reserve(order.size());
     std::vector<std::int32_t> newSlot(order.size() + 1, 0);
     for (std::size_t k = 0; k < order.size(); ++k) {
-        sorted.push_back(std::move(*slotAt(order[k])));
+        sorted.push_back(std::move(slots[order[k]]));
         newSlot[static_cast<std::size_t>(order[k])] = static_cast<std::int32_t>(k + 1);
     }
-    std::move(sorted.begin(), sorted.end(), slotAt(1));
+    std::move(sorted.begin(), sorted.end(), slots + 1);
     return newSlot;
 }
 

@@ -17,17 +17,17 @@ using testing::FillEntryTable;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 // Slots 1..EntryCount as (identifier, text) pairs.
-Pairs tableEntries()
+Pairs tableEntries(const EntryTable& table)
 {
     Pairs entries;
-    for (std::int32_t slot = 1; slot <= EntryCount; ++slot)
-        entries.emplace_back(Entries[slot].ID, Entries[slot].Text);
+    for (std::int32_t slot = 1; slot <= table.EntryCount; ++slot)
+        entries.emplace_back(table.Entries[slot].ID, table.Entries[slot].Text);
     return entries;
 }
 
 class EntryOrderTest : public ::testing::Test {
 protected:
-    void TearDown() override { testing::ClearEntryTable(); }
+    EntryTable table;
 };
 
 TEST_F(EntryOrderTest, IdentifiersCompareByteByByteUnsigned)
@@ -71,45 +71,45 @@ TEST_F(EntryOrderTest, NewEntryGoesWhereItsNeighboursPutIt)
         {"unsorted, end", unsorted, "G", 4},
     };
     for (const Case& c : cases) {
-        FillEntryTable(c.table);
-        EXPECT_EQ(InsertionSlot(c.id), c.slot) << c.name;
-        EXPECT_EQ(InsertEntry(c.id), c.slot) << c.name;
+        FillEntryTable(table, c.table);
+        EXPECT_EQ(InsertionSlot(table, c.id), c.slot) << c.name;
+        EXPECT_EQ(InsertEntry(table, c.id), c.slot) << c.name;
         Pairs expected = c.table;
         expected.insert(expected.begin() + (c.slot - 1), {c.id, ""});
-        EXPECT_EQ(tableEntries(), expected) << c.name;
+        EXPECT_EQ(tableEntries(table), expected) << c.name;
     }
 }
 
 TEST_F(EntryOrderTest, NewEntryStartsEmptyInASlotAnEarlierFileFilled)
 {
-    FillEntryTable({{"A", "a"}, {"B", "b"}, {"C", "old text"}});
-    EntryCount = 2;
-    EXPECT_EQ(InsertEntry("AA"), 2);
-    EXPECT_EQ(tableEntries(), (Pairs{{"A", "a"}, {"AA", ""}, {"B", "b"}}));
+    FillEntryTable(table, {{"A", "a"}, {"B", "b"}, {"C", "old text"}});
+    table.EntryCount = 2;
+    EXPECT_EQ(InsertEntry(table, "AA"), 2);
+    EXPECT_EQ(tableEntries(table), (Pairs{{"A", "a"}, {"AA", ""}, {"B", "b"}}));
 }
 
 TEST_F(EntryOrderTest, UnitsAboveTheBytesGoWithTheirEntry)
 {
-    FillEntryTable({{"A", "a"}, {"B", "\x1A"}, {"C", "c"}});
-    Entries[2].Units = u"\u0402";
+    FillEntryTable(table, {{"A", "a"}, {"B", "\x1A"}, {"C", "c"}});
+    table.Entries[2].Units = u"\u0402";
     // A slot above the count that an earlier file left units in.
-    Entries[4] = TData{"OLD", "\x1A", u"\u0403"};
-    EXPECT_EQ(RenameEntry(2, "Z"), 3);
-    EXPECT_EQ(Entries[3].ID, "Z");
-    EXPECT_EQ(Entries[3].Units, u"\u0402");
-    EXPECT_TRUE(Entries[2].Units.empty());
-    EXPECT_EQ(InsertEntry("ZZ"), 4);
-    EXPECT_TRUE(Entries[4].Units.empty());
-    EXPECT_TRUE(Entries[4].Text.empty());
-    DeleteEntry(1);
-    EXPECT_EQ(Entries[2].Units, u"\u0402");
-    EXPECT_TRUE(Entries[4].Units.empty());
-    FillEntryTable({{"B", "\x1A"}, {"A", "a"}});
-    Entries[1].Units = u"\u0402";
-    SortByteWise();
-    EXPECT_EQ(Entries[2].ID, "B");
-    EXPECT_EQ(Entries[2].Units, u"\u0402");
-    EXPECT_TRUE(Entries[1].Units.empty());
+    table.Entries[4] = TData{"OLD", "\x1A", u"\u0403"};
+    EXPECT_EQ(RenameEntry(table, 2, "Z"), 3);
+    EXPECT_EQ(table.Entries[3].ID, "Z");
+    EXPECT_EQ(table.Entries[3].Units, u"\u0402");
+    EXPECT_TRUE(table.Entries[2].Units.empty());
+    EXPECT_EQ(InsertEntry(table, "ZZ"), 4);
+    EXPECT_TRUE(table.Entries[4].Units.empty());
+    EXPECT_TRUE(table.Entries[4].Text.empty());
+    DeleteEntry(table, 1);
+    EXPECT_EQ(table.Entries[2].Units, u"\u0402");
+    EXPECT_TRUE(table.Entries[4].Units.empty());
+    FillEntryTable(table, {{"B", "\x1A"}, {"A", "a"}});
+    table.Entries[1].Units = u"\u0402";
+    SortByteWise(table);
+    EXPECT_EQ(table.Entries[2].ID, "B");
+    EXPECT_EQ(table.Entries[2].Units, u"\u0402");
+    EXPECT_TRUE(table.Entries[1].Units.empty());
 }
 
 TEST_F(EntryOrderTest, FullTableTakesNoNewEntry)
@@ -117,11 +117,11 @@ TEST_F(EntryOrderTest, FullTableTakesNoNewEntry)
     Pairs full;
     for (std::int32_t k = 0; k < MaxEntries; ++k)
         full.emplace_back(std::string("K").append(std::to_string(100000 + k)), "");
-    FillEntryTable(full);
-    EXPECT_THROW(InsertEntry("A"), std::length_error);
-    EXPECT_EQ(EntryCount, MaxEntries);
-    EXPECT_EQ(Entries[1].ID, "K100000");
-    EXPECT_TRUE(Entries[0].ID.empty());
+    FillEntryTable(table, full);
+    EXPECT_THROW(InsertEntry(table, "A"), std::length_error);
+    EXPECT_EQ(table.EntryCount, MaxEntries);
+    EXPECT_EQ(table.Entries[1].ID, "K100000");
+    EXPECT_TRUE(table.Entries[0].ID.empty());
 }
 
 TEST_F(EntryOrderTest, RenamedEntryMovesWithItsText)
@@ -133,7 +133,7 @@ TEST_F(EntryOrderTest, RenamedEntryMovesWithItsText)
         std::int32_t newSlot;
         Pairs after;
     };
-    const Pairs table = {{"A", "a"}, {"C", "c"}, {"E", "e"}, {"G", "g"}};
+    const Pairs start = {{"A", "a"}, {"C", "c"}, {"E", "e"}, {"G", "g"}};
     const std::vector<Case> cases = {
         {"first to the middle", 1, "F", 3, {{"C", "c"}, {"E", "e"}, {"F", "a"}, {"G", "g"}}},
         {"last to the middle", 4, "B", 2, {{"A", "a"}, {"B", "g"}, {"C", "c"}, {"E", "e"}}},
@@ -142,10 +142,10 @@ TEST_F(EntryOrderTest, RenamedEntryMovesWithItsText)
         {"stays in place", 2, "D", 2, {{"A", "a"}, {"D", "c"}, {"E", "e"}, {"G", "g"}}},
     };
     for (const Case& c : cases) {
-        FillEntryTable(table);
-        EXPECT_EQ(RenameEntry(c.slot, c.id), c.newSlot) << c.name;
-        EXPECT_EQ(tableEntries(), c.after) << c.name;
-        EXPECT_TRUE(IsSortedByteWise()) << c.name;
+        FillEntryTable(table, start);
+        EXPECT_EQ(RenameEntry(table, c.slot, c.id), c.newSlot) << c.name;
+        EXPECT_EQ(tableEntries(table), c.after) << c.name;
+        EXPECT_TRUE(IsSortedByteWise(table)) << c.name;
     }
 }
 
@@ -155,49 +155,49 @@ TEST_F(EntryOrderTest, DeletedEntryLeavesTheOthersInOrder)
         std::int32_t slot;
         Pairs after;
     };
-    const Pairs table = {{"A", "a"}, {"B", "b"}, {"C", "c"}};
+    const Pairs start = {{"A", "a"}, {"B", "b"}, {"C", "c"}};
     const std::vector<Case> cases = {
         {1, {{"B", "b"}, {"C", "c"}}},
         {2, {{"A", "a"}, {"C", "c"}}},
         {3, {{"A", "a"}, {"B", "b"}}},
     };
     for (const Case& c : cases) {
-        FillEntryTable(table);
-        DeleteEntry(c.slot);
-        EXPECT_EQ(tableEntries(), c.after) << c.slot;
+        FillEntryTable(table, start);
+        DeleteEntry(table, c.slot);
+        EXPECT_EQ(tableEntries(table), c.after) << c.slot;
         // What stood last is not left behind above the count.
-        EXPECT_TRUE(Entries[3].ID.empty() && Entries[3].Text.empty()) << c.slot;
+        EXPECT_TRUE(table.Entries[3].ID.empty() && table.Entries[3].Text.empty()) << c.slot;
     }
 }
 
 TEST_F(EntryOrderTest, SlotsOutsideTheEntriesAreRefused)
 {
-    FillEntryTable({{"A", "a"}, {"B", "b"}});
+    FillEntryTable(table, {{"A", "a"}, {"B", "b"}});
     for (const std::int32_t slot : {0, 3, -1}) {
-        EXPECT_THROW(DeleteEntry(slot), std::out_of_range) << slot;
-        EXPECT_THROW(RenameEntry(slot, "C"), std::out_of_range) << slot;
+        EXPECT_THROW(DeleteEntry(table, slot), std::out_of_range) << slot;
+        EXPECT_THROW(RenameEntry(table, slot, "C"), std::out_of_range) << slot;
     }
-    EXPECT_EQ(tableEntries(), (Pairs{{"A", "a"}, {"B", "b"}}));
-    EXPECT_TRUE(Entries[0].ID.empty());
+    EXPECT_EQ(tableEntries(table), (Pairs{{"A", "a"}, {"B", "b"}}));
+    EXPECT_TRUE(table.Entries[0].ID.empty());
 }
 
 TEST_F(EntryOrderTest, SortingKeepsEntriesOfOneIdentifierInTheirOrder)
 {
-    FillEntryTable({{"D", "d"}, {"B", "first b"}, {"\xC4", "high"}, {"B", "second b"}, {"A", "a"}});
-    EXPECT_FALSE(IsSortedByteWise());
-    const std::vector<std::int32_t> newSlot = SortByteWise();
-    EXPECT_EQ(tableEntries(), (Pairs{{"A", "a"},
+    FillEntryTable(table, {{"D", "d"}, {"B", "first b"}, {"\xC4", "high"}, {"B", "second b"}, {"A", "a"}});
+    EXPECT_FALSE(IsSortedByteWise(table));
+    const std::vector<std::int32_t> newSlot = SortByteWise(table);
+    EXPECT_EQ(tableEntries(table), (Pairs{{"A", "a"},
                                      {"B", "first b"},
                                      {"B", "second b"},
                                      {"D", "d"},
                                      {"\xC4", "high"}}));
     EXPECT_EQ(newSlot, (std::vector<std::int32_t>{0, 4, 2, 5, 3, 1}));
-    EXPECT_TRUE(IsSortedByteWise());
+    EXPECT_TRUE(IsSortedByteWise(table));
 }
 
 TEST_F(EntryOrderTest, IdentifierRule)
 {
-    FillEntryTable({{"ALPHA", ""}, {"BETA", ""}});
+    FillEntryTable(table, {{"ALPHA", ""}, {"BETA", ""}});
     struct Case {
         std::string id;
         std::int32_t ownSlot;
@@ -219,7 +219,7 @@ TEST_F(EntryOrderTest, IdentifierRule)
         {"BET", 0, IdentifierFault::None},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CheckIdentifier(c.id, c.ownSlot), c.fault) << c.id << " in slot " << c.ownSlot;
+        EXPECT_EQ(CheckIdentifier(table, c.id, c.ownSlot), c.fault) << c.id << " in slot " << c.ownSlot;
 }
 
 } // namespace

@@ -1,13 +1,21 @@
 #include "lang/entry_table.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace lexivane {
 
-void EntryTable::make()
+void EntrySlots::grow(std::size_t count)
 {
-    slots_ = std::make_unique<TData[]>(Slots);
+    if (count > Slots)
+        throw std::out_of_range("no slot " + std::to_string(count - 1) + " in an entry table");
+    stored_.resize(count);
 }
 
-constinit EntryTable Entries;
-std::int32_t EntryCount = 0;
+const TData& EntrySlots::empty()
+{
+    static const TData none;
+    return none;
+}
 
 } // namespace lexivane

@@ -1,12 +1,12 @@
 #pragma once
 
-// The entries of the language file opened last: the program's only store of entry data.
-// Strings are 8-bit: identifiers and texts hold file characters exactly as read.
+// The entries of one table of a language file. Strings are 8-bit: identifiers and texts hold
+// file characters exactly as read.
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace lexivane {
 
@@ -24,33 +24,59 @@ struct TData {
 
 inline constexpr std::int32_t MaxEntries = 16384;
 
-// The slots, made when first used: a command-line run that never touches them does not pay
-// for a megabyte of fresh memory at start-up and again at exit.
-class EntryTable {
+// Slots 0..MaxEntries, stored only up to the highest one written: a document of many tables
+// pays for the entries it holds, not for a full table each. A slot never written reads empty.
+class EntrySlots {
 public:
     static constexpr std::size_t Slots = MaxEntries + 1;
 
-    TData& operator[](std::size_t slot) { return storage()[slot]; }
-    TData* begin() { return storage(); }
-    TData* end() { return storage() + Slots; }
-    static constexpr std::size_t size() { return Slots; }
+    EntrySlots() = default;
+    EntrySlots(EntrySlots&&) noexcept = default;
+    EntrySlots& operator=(EntrySlots&&) noexcept = default;
+    // A table is moved, never copied by accident.
+    EntrySlots(const EntrySlots&) = delete;
+    EntrySlots& operator=(const EntrySlots&) = delete;
+
+    // Makes the slot, and those below it, when it is not stored yet. Throws std::out_of_range
+    // beyond slot MaxEntries.
+    TData& operator[](std::size_t slot)
+    {
+        if (slot >= stored_.size()) [[unlikely]] {
+            grow(slot + 1);
+        }
+        return stored_[slot];
+    }
+    const TData& operator[](std::size_t slot) const
+    {
+        return slot < stored_.size() ? stored_[slot] : empty();
+    }
+
+    // Makes slots 0..count-1 at once: pointers into them then stay valid while no slot above is
+    // written.
+    void reserveSlots(std::size_t count)
+    {
+        if (count > stored_.size()) {
+            grow(count);
+        }
+    }
+    // The slots stored, from slot 0.
+    std::size_t stored() const { return stored_.size(); }
+    TData* data() { return stored_.data(); }
 
 private:
-    TData* storage()
-    {
-        if (!slots_) [[unlikely]] {
-            make();
-        }
-        return slots_.get();
-    }
-    void make();
+    void grow(std::size_t count);
+    static const TData& empty();
 
-    std::unique_ptr<TData[]> slots_;
+    std::vector<TData> stored_;
 };
 
-// Slot 0 is reserved and always empty; the open file's entries stand in slots 1..EntryCount.
-// List index i (from 0) is slot i+1; index -1 names slot 0.
-extern EntryTable Entries;
-extern std::int32_t EntryCount;
+// Slot 0 is reserved and always empty; the table's entries stand in slots 1..EntryCount, at
+// most MaxEntries. List index i (from 0) is slot i+1; index -1 names slot 0.
+struct EntryTable {
+    EntrySlots Entries;
+    std::int32_t EntryCount = 0;
+
+    bool isFull() const { return EntryCount >= MaxEntries; }
+};
 
 } // namespace lexivane

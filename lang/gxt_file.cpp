@@ -1,6 +1,5 @@
 #include "lang/gxt_file.h"
 
-#include "lang/entry_table.h"
 #include "lang/gxt_view.h"
 #include "lang/replace_file.h"
 #include "lang/runtime_error.h"
@@ -8,10 +7,10 @@
 
 namespace lexivane {
 
-GxtLoadResult LoadGxtFile(const std::filesystem::path& path, std::vector<std::string>& idList)
+GxtLoadResult LoadGxtFile(const std::filesystem::path& path, EntryTable& table)
 {
     // A failed load must not leave the previous file's entries behind an emptied list.
-    EntryCount = 0;
+    table.EntryCount = 0;
     const FileImage image(path, GxtMagic);
     // Every failure shows in the view, before the table is touched.
     const GxtView view = NamingThePath(path.string(), [&image] { return ViewGxtImage(image); });
@@ -21,22 +20,22 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, std::vector<std::st
         result.refusal = view.refusal;
         return result;
     }
-    idList.reserve(idList.size() + view.entries.size());
+    table.Entries.reserveSlots(view.entries.size() + 1);
     std::size_t slot = 1;
     for (const GxtEntryView& entry : view.entries) {
-        TData& data = Entries[slot++];
+        TData& data = table.Entries[slot++];
         data.ID = entry.id();
         result.wideUnits += DecodeKeptText(entry, data.Text, data.Units);
-        idList.push_back(data.ID);
     }
-    EntryCount = static_cast<std::int32_t>(view.entries.size());
+    table.EntryCount = static_cast<std::int32_t>(view.entries.size());
     result.loaded = true;
     return result;
 }
 
-void SaveGxtFile(const std::filesystem::path& path)
+void SaveGxtFile(const std::filesystem::path& path, const EntryTable& table)
 {
-    ReplaceFileSafely(path, [](const ByteSink& sink) { SerializeGxtTo(sink); }, PipeWithoutReader::Refuse);
+    ReplaceFileSafely(
+        path, [&table](const ByteSink& sink) { SerializeGxtTo(table, sink); }, PipeWithoutReader::Refuse);
 }
 
 } // namespace lexivane

@@ -1,8 +1,9 @@
 #pragma once
 
-// Reading and writing GTA III language files (.gxt) into and out of the entry table.
+// Reading and writing GTA III language files (.gxt) into and out of an entry table.
 
 #include "lang/byte_sink.h"
+#include "lang/entry_table.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -48,20 +49,20 @@ struct GxtLoadResult {
 // after the last byte read.
 inline constexpr std::uint64_t GameFileLimit = 262143;
 
-// Reads the file at `path` into Entries/EntryCount and appends each identifier to `idList`.
-// A refused file or an I/O error leaves EntryCount 0 and `idList` as it was handed over.
-GxtLoadResult LoadGxtFile(const std::filesystem::path& path, std::vector<std::string>& idList);
+// Reads the file at `path` into slots 1.. and the EntryCount of `table`; slots above the file's
+// entries keep what they held. A refused file or an I/O error leaves EntryCount 0.
+GxtLoadResult LoadGxtFile(const std::filesystem::path& path, EntryTable& table);
 
-// The bytes SaveGxtFile would write for slots 0..EntryCount.
-std::string SerializeGxt();
+// The bytes SaveGxtFile would write for slots 0..EntryCount of `table`.
+std::string SerializeGxt(const EntryTable& table);
 // The size of that file, without building it.
-std::uint64_t SerializedGxtSize();
+std::uint64_t SerializedGxtSize(const EntryTable& table);
 // The same bytes handed to `sink` in pieces.
-void SerializeGxtTo(const ByteSink& sink);
+void SerializeGxtTo(const EntryTable& table, const ByteSink& sink);
 
-// Writes slots 1..EntryCount to `path` as ReplaceFileSafely does; a pipe without a reader is
-// refused rather than waited for. Throws InOutError naming `path`; an existing file is then
-// as it was, unless it had to be written in place.
-void SaveGxtFile(const std::filesystem::path& path);
+// Writes slots 1..EntryCount of `table` to `path` as ReplaceFileSafely does; a pipe without a
+// reader is refused rather than waited for. Throws InOutError naming `path`; an existing file
+// is then as it was, unless it had to be written in place.
+void SaveGxtFile(const std::filesystem::path& path, const EntryTable& table);
 
 } // namespace lexivane

@@ -27,9 +27,7 @@ namespace fs = std::filesystem;
 
 class GxtFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { testing::ClearEntryTable(); }
-    void TearDown() override { testing::ClearEntryTable(); }
-
+    EntryTable table;
     testing::TempDir dir;
 };
 
@@ -37,18 +35,17 @@ TEST_F(GxtFileTest, LoadFillsSlotsInFileOrderAndListsTheIdentifiers)
 {
     const auto path = dir / "german.gxt";
     WriteBytes(path, GxtBytes({{"FIRST", "eins"}, {"SECOND", "zwei"}, {"THIRD", ""}}));
-    std::vector<std::string> ids;
-    const GxtLoadResult result = LoadGxtFile(path, ids);
+    const GxtLoadResult result = LoadGxtFile(path, table);
     EXPECT_TRUE(result.loaded);
     EXPECT_EQ(result.refusal, "");
     EXPECT_EQ(result.wideUnits, 0);
-    EXPECT_EQ(ids, (std::vector<std::string>{"FIRST", "SECOND", "THIRD"}));
-    ASSERT_EQ(EntryCount, 3);
-    EXPECT_EQ(Entries[1].ID, "FIRST");
-    EXPECT_EQ(Entries[1].Text, "eins");
-    EXPECT_EQ(Entries[3].ID, "THIRD");
-    EXPECT_EQ(Entries[0].ID, "");
-    EXPECT_EQ(Entries[0].Text, "");
+    EXPECT_EQ(testing::TableIds(table), (std::vector<std::string>{"FIRST", "SECOND", "THIRD"}));
+    ASSERT_EQ(table.EntryCount, 3);
+    EXPECT_EQ(table.Entries[1].ID, "FIRST");
+    EXPECT_EQ(table.Entries[1].Text, "eins");
+    EXPECT_EQ(table.Entries[3].ID, "THIRD");
+    EXPECT_EQ(table.Entries[0].ID, "");
+    EXPECT_EQ(table.Entries[0].Text, "");
 }
 
 // Texts of the shapes the game's own files have: units above 255 (Windows-1252 punctuation and
@@ -66,23 +63,22 @@ TEST_F(GxtFileTest, WideTextsSurviveOpenAndSaveUnitForUnit)
 {
     const auto path = dir / "wide.gxt";
     WriteBytes(path, testing::GxtBytesTextsReversed(WideShapes));
-    std::vector<std::string> ids;
-    const GxtLoadResult result = LoadGxtFile(path, ids);
+    const GxtLoadResult result = LoadGxtFile(path, table);
     ASSERT_TRUE(result.loaded);
     EXPECT_EQ(result.wideUnits, 9);
-    ASSERT_EQ(EntryCount, 6);
+    ASSERT_EQ(table.EntryCount, 6);
     // The byte text stands in for each unit above 255; only entries with such units keep units.
     const std::string sub(1, WideUnitStandIn);
-    EXPECT_EQ(Entries[1].Text, sub + sub + "abc" + sub);
-    EXPECT_EQ(Entries[1].Units, WideShapes[0].second);
-    EXPECT_EQ(Entries[2].Text, sub + sub + "x" + sub + sub);
-    EXPECT_EQ(Entries[3].Text, "a\r\nb");
-    EXPECT_EQ(Entries[3].Units, u"");
-    EXPECT_EQ(Entries[4].Text, "plain \xe4");
-    EXPECT_EQ(Entries[4].Units, u"");
+    EXPECT_EQ(table.Entries[1].Text, sub + sub + "abc" + sub);
+    EXPECT_EQ(table.Entries[1].Units, WideShapes[0].second);
+    EXPECT_EQ(table.Entries[2].Text, sub + sub + "x" + sub + sub);
+    EXPECT_EQ(table.Entries[3].Text, "a\r\nb");
+    EXPECT_EQ(table.Entries[3].Units, u"");
+    EXPECT_EQ(table.Entries[4].Text, "plain \xe4");
+    EXPECT_EQ(table.Entries[4].Units, u"");
 
     const auto saved = dir / "saved.gxt";
-    SaveGxtFile(saved);
+    SaveGxtFile(saved, table);
     EXPECT_EQ(testing::ReadGxtUnits(ReadBytes(saved)), WideShapes);
 }
 
@@ -92,12 +88,11 @@ TEST_F(GxtFileTest, EntriesOfTheNextFileKeepNoUnitsOfTheLastOne)
     const auto narrow = dir / "narrow.gxt";
     WriteBytes(wide, testing::GxtBytesTextsReversed(WideShapes));
     WriteBytes(narrow, GxtBytes({{"A", "ab"}, {"B", "cd"}}));
-    std::vector<std::string> ids;
-    LoadGxtFile(wide, ids);
-    LoadGxtFile(narrow, ids);
-    EXPECT_EQ(Entries[1].Units, u"");
-    EXPECT_EQ(Entries[2].Units, u"");
-    EXPECT_EQ(SerializeGxt(), GxtBytes({{"A", "ab"}, {"B", "cd"}}));
+    LoadGxtFile(wide, table);
+    LoadGxtFile(narrow, table);
+    EXPECT_EQ(table.Entries[1].Units, u"");
+    EXPECT_EQ(table.Entries[2].Units, u"");
+    EXPECT_EQ(SerializeGxt(table), GxtBytes({{"A", "ab"}, {"B", "cd"}}));
 }
 
 TEST_F(GxtFileTest, SmallerFileLeavesOlderSlotsAboveTheCount)
@@ -106,14 +101,12 @@ TEST_F(GxtFileTest, SmallerFileLeavesOlderSlotsAboveTheCount)
     const auto small = dir / "small.gxt";
     WriteBytes(big, GxtBytes({{"A", "1"}, {"B", "2"}, {"C", "3"}}));
     WriteBytes(small, GxtBytes({{"N", "new"}}));
-    std::vector<std::string> ids;
-    LoadGxtFile(big, ids);
-    ids.clear();
-    LoadGxtFile(small, ids);
-    EXPECT_EQ(EntryCount, 1);
-    EXPECT_EQ(ids, std::vector<std::string>{"N"});
-    EXPECT_EQ(Entries[1].Text, "new");
-    EXPECT_EQ(Entries[3].Text, "3");
+    LoadGxtFile(big, table);
+    LoadGxtFile(small, table);
+    EXPECT_EQ(table.EntryCount, 1);
+    EXPECT_EQ(testing::TableIds(table), std::vector<std::string>{"N"});
+    EXPECT_EQ(table.Entries[1].Text, "new");
+    EXPECT_EQ(table.Entries[3].Text, "3");
 }
 
 TEST_F(GxtFileTest, LoadOfAReadOnlyFileWorks)
@@ -121,9 +114,8 @@ TEST_F(GxtFileTest, LoadOfAReadOnlyFileWorks)
     const auto path = dir / "locked.gxt";
     WriteBytes(path, GxtBytes({{"RO", "fine"}}));
     fs::permissions(path, fs::perms::owner_read);
-    std::vector<std::string> ids;
-    EXPECT_TRUE(LoadGxtFile(path, ids).loaded);
-    EXPECT_EQ(Entries[1].Text, "fine");
+    EXPECT_TRUE(LoadGxtFile(path, table).loaded);
+    EXPECT_EQ(table.Entries[1].Text, "fine");
 }
 
 struct FailedLoadCase {
@@ -142,38 +134,34 @@ void PrintTo(const FailedLoadCase& c, std::ostream* os)
 
 class FailedLoad : public ::testing::TestWithParam<FailedLoadCase> {
 protected:
-    void SetUp() override { testing::ClearEntryTable(); }
-    void TearDown() override { testing::ClearEntryTable(); }
+    EntryTable table;
     testing::TempDir dir;
 };
 
-TEST_P(FailedLoad, LeavesNoEntriesAndTheListAsHandedOver)
+TEST_P(FailedLoad, LeavesNoEntries)
 {
     const auto before = dir / "before.gxt";
     WriteBytes(before, GxtBytes({{"OLD1", "a"}, {"OLD2", "b"}}));
-    std::vector<std::string> ids;
-    LoadGxtFile(before, ids);
-    ASSERT_EQ(EntryCount, 2);
+    LoadGxtFile(before, table);
+    ASSERT_EQ(table.EntryCount, 2);
 
     const auto path = dir / "broken.gxt";
     if (GetParam().writeFile) {
         WriteBytes(path, GetParam().bytes);
     }
-    std::vector<std::string> handedOver = {"kept"};
     if (GetParam().refusal.empty()) {
         try {
-            LoadGxtFile(path, handedOver);
+            LoadGxtFile(path, table);
             FAIL() << "no error";
         } catch (const InOutError& e) {
             EXPECT_EQ(e.code(), GetParam().code);
         }
     } else {
-        const GxtLoadResult result = LoadGxtFile(path, handedOver);
+        const GxtLoadResult result = LoadGxtFile(path, table);
         EXPECT_FALSE(result.loaded);
         EXPECT_EQ(result.refusal, GetParam().refusal);
     }
-    EXPECT_EQ(EntryCount, 0);
-    EXPECT_EQ(handedOver, std::vector<std::string>{"kept"});
+    EXPECT_EQ(table.EntryCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,15 +216,12 @@ TEST_F(GxtFileTest, LoadRefusesWhatIsTooLargeWithoutReadingIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(dir / "before.gxt", GxtBytes({{"OLD", "a"}}));
-        std::vector<std::string> ids;
-        ASSERT_TRUE(LoadGxtFile(dir / "before.gxt", ids).loaded);
+        ASSERT_TRUE(LoadGxtFile(dir / "before.gxt", table).loaded);
         c.write(dir / "large.gxt");
-        std::vector<std::string> handedOver = {"kept"};
-        const GxtLoadResult result = LoadGxtFile(dir / "large.gxt", handedOver);
+        const GxtLoadResult result = LoadGxtFile(dir / "large.gxt", table);
         EXPECT_FALSE(result.loaded);
         EXPECT_EQ(result.refusal, c.refusal);
-        EXPECT_EQ(EntryCount, 0);
-        EXPECT_EQ(handedOver, std::vector<std::string>{"kept"});
+        EXPECT_EQ(table.EntryCount, 0);
     }
 }
 
@@ -259,8 +244,7 @@ TEST_F(GxtFileTest, RefusingTheSharedTextFileTakesLittleMemory)
     WriteBytes(dir / "shared.gxt", testing::SharedTextGxt(16384, 524288));
     const std::string report = testing::InChildProcess([this] {
         const long before = StatusKilobytes("VmRSS");
-        std::vector<std::string> ids;
-        const bool refused = !LoadGxtFile(dir / "shared.gxt", ids).loaded;
+        const bool refused = !LoadGxtFile(dir / "shared.gxt", table).loaded;
         return std::to_string(refused ? StatusKilobytes("VmHWM") - before : -1);
     });
     long added = -2;
@@ -273,18 +257,16 @@ TEST_F(GxtFileTest, SharedTextsBelowTheLimitLoadEachInFull)
 {
     // Written out, 16384 copies of 2,002 bytes: about 33 MB.
     WriteBytes(dir / "shared.gxt", testing::SharedTextGxt(16384, 1000));
-    std::vector<std::string> ids;
-    ASSERT_TRUE(LoadGxtFile(dir / "shared.gxt", ids).loaded);
-    ASSERT_EQ(EntryCount, 16384);
-    EXPECT_EQ(Entries[16384].Text, std::string(1000, 'a'));
-    EXPECT_EQ(SerializedGxtSize(), 16 + 12 * 16384 + 16384 * 2002u);
+    ASSERT_TRUE(LoadGxtFile(dir / "shared.gxt", table).loaded);
+    ASSERT_EQ(table.EntryCount, 16384);
+    EXPECT_EQ(table.Entries[16384].Text, std::string(1000, 'a'));
+    EXPECT_EQ(SerializedGxtSize(table), 16 + 12 * 16384 + 16384 * 2002u);
 }
 
 TEST_F(GxtFileTest, MissingFileGivesTheRunTimesMessage)
 {
-    std::vector<std::string> ids;
     try {
-        LoadGxtFile(dir / "nothing.gxt", ids);
+        LoadGxtFile(dir / "nothing.gxt", table);
         FAIL() << "no error";
     } catch (const InOutError& e) {
         EXPECT_EQ(e.code(), 2);
@@ -294,9 +276,8 @@ TEST_F(GxtFileTest, MissingFileGivesTheRunTimesMessage)
 
 TEST_F(GxtFileTest, FolderAsFileIsAccessDenied)
 {
-    std::vector<std::string> ids;
     try {
-        LoadGxtFile(dir.path(), ids);
+        LoadGxtFile(dir.path(), table);
         FAIL() << "no error";
     } catch (const InOutError& e) {
         EXPECT_EQ(e.code(), 5);
@@ -315,19 +296,18 @@ TEST_F(GxtFileTest, LoadSaveLoadGivesTheSameTable)
     const auto copy = dir / "copy.gxt";
     WriteBytes(source, GxtBytes(list));
 
-    std::vector<std::string> ids;
-    ASSERT_TRUE(LoadGxtFile(source, ids).loaded);
-    SaveGxtFile(copy);
+    ASSERT_TRUE(LoadGxtFile(source, table).loaded);
+    const std::vector<std::string> ids = testing::TableIds(table);
+    SaveGxtFile(copy, table);
     EXPECT_EQ(ReadBytes(copy), ReadBytes(source));
 
-    testing::ClearEntryTable();
-    std::vector<std::string> again;
-    ASSERT_TRUE(LoadGxtFile(copy, again).loaded);
-    EXPECT_EQ(again, ids);
-    ASSERT_EQ(EntryCount, static_cast<std::int32_t>(list.size()));
+    testing::ClearEntryTable(table);
+    ASSERT_TRUE(LoadGxtFile(copy, table).loaded);
+    EXPECT_EQ(testing::TableIds(table), ids);
+    ASSERT_EQ(table.EntryCount, static_cast<std::int32_t>(list.size()));
     for (std::size_t k = 1; k <= list.size(); ++k) {
-        EXPECT_EQ(Entries[k].ID, list[k - 1].first);
-        EXPECT_EQ(Entries[k].Text, list[k - 1].second);
+        EXPECT_EQ(table.Entries[k].ID, list[k - 1].first);
+        EXPECT_EQ(table.Entries[k].Text, list[k - 1].second);
     }
 }
 
@@ -336,8 +316,8 @@ TEST_F(GxtFileTest, SaveReplacesAnExistingFileAndKeepsItsPermissions)
     const auto path = dir / "keep.gxt";
     WriteBytes(path, std::string(1000, 'o'));
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    testing::FillEntryTable({{"NEW", "text"}});
-    SaveGxtFile(path);
+    testing::FillEntryTable(table, {{"NEW", "text"}});
+    SaveGxtFile(path, table);
     EXPECT_EQ(ReadBytes(path), GxtBytes({{"NEW", "text"}}));
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(testing::FolderContents(dir.path()), std::vector<std::string>{"keep.gxt"});
@@ -348,7 +328,7 @@ TEST_F(GxtFileTest, NewFileGetsTheUsualPermissions)
     const mode_t mask = ::umask(0);
     ::umask(mask);
     const auto path = dir / "fresh.gxt";
-    SaveGxtFile(path);
+    SaveGxtFile(path, table);
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
@@ -361,8 +341,8 @@ TEST_F(GxtFileTest, SaveThroughASymbolicLinkReplacesTheFileItPointsTo)
     const auto link = dir / "link.gxt";
     WriteBytes(real, "old");
     fs::create_symlink(real, link);
-    testing::FillEntryTable({{"L", "linked"}});
-    SaveGxtFile(link);
+    testing::FillEntryTable(table, {{"L", "linked"}});
+    SaveGxtFile(link, table);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadBytes(real), GxtBytes({{"L", "linked"}}));
 }
@@ -372,9 +352,9 @@ TEST_F(GxtFileTest, SaveIntoAPipeStreamsToItsReaderAndRefusesWhenThereIsNone)
 {
     const auto pipe = dir / "pipe.gxt";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    testing::FillEntryTable({{"P", "piped"}});
+    testing::FillEntryTable(table, {{"P", "piped"}});
     try {
-        SaveGxtFile(pipe);
+        SaveGxtFile(pipe, table);
         FAIL() << "no error";
     } catch (const InOutError& e) {
         EXPECT_EQ(e.code(), PipeNotConnectedCode);
@@ -387,7 +367,7 @@ TEST_F(GxtFileTest, SaveIntoAPipeStreamsToItsReaderAndRefusesWhenThereIsNone)
     // A reader that is there takes the whole file.
     const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    SaveGxtFile(pipe);
+    SaveGxtFile(pipe, table);
     std::string received(4096, '\0');
     const ssize_t got = ::read(reader, received.data(), received.size());
     ::close(reader);
@@ -405,9 +385,9 @@ TEST_F(GxtFileTest, SaveOntoAFolderFailsAndLeavesNoTemporary)
     const auto target = dir / "folder.gxt";
     fs::create_directory(target);
     WriteBytes(target / "inside", "x");
-    testing::FillEntryTable({{"A", "a"}});
+    testing::FillEntryTable(table, {{"A", "a"}});
     try {
-        SaveGxtFile(target);
+        SaveGxtFile(target, table);
         FAIL() << "no error";
     } catch (const InOutError& e) {
         EXPECT_EQ(e.code(), 5);
@@ -420,7 +400,7 @@ TEST_F(GxtFileTest, SaveOntoAFolderFailsAndLeavesNoTemporary)
 TEST_F(GxtFileTest, SaveIntoAMissingFolderFails)
 {
     try {
-        SaveGxtFile(dir / "no" / "such.gxt");
+        SaveGxtFile(dir / "no" / "such.gxt", table);
         FAIL() << "no error";
     } catch (const InOutError& e) {
         EXPECT_EQ(e.code(), 2);
@@ -435,21 +415,21 @@ TEST_F(GxtFileTest, SaveThatFailsWhileWritingLeavesTheTargetExactlyAsItWas)
     const auto path = dir / "only-copy.gxt";
     const std::string original = GxtBytes({{"PRECIOUS", "do not lose me"}});
     WriteBytes(path, original);
-    testing::FillEntryTable({{"BIG", std::string(100000, 'b')}});
+    testing::FillEntryTable(table, {{"BIG", std::string(100000, 'b')}});
     {
         testing::FileSizeLimit limit(4096);
-        EXPECT_THROW(SaveGxtFile(path), InOutError);
+        EXPECT_THROW(SaveGxtFile(path, table), InOutError);
     }
     EXPECT_EQ(ReadBytes(path), original);
     EXPECT_EQ(testing::FolderContents(dir.path()), std::vector<std::string>{"only-copy.gxt"});
 }
 
 // Saves `path` in a child without privileges: "saved", or the error's code and message.
-std::string UnprivilegedSave(const fs::path& path)
+std::string UnprivilegedSave(const fs::path& path, const EntryTable& table)
 {
-    return testing::InUnprivilegedChild([&path] {
+    return testing::InUnprivilegedChild([&path, &table] {
         try {
-            SaveGxtFile(path);
+            SaveGxtFile(path, table);
             return std::string("saved");
         } catch (const InOutError& e) {
             return std::to_string(e.code()) + " " + e.what() + " | " + e.path();
@@ -467,8 +447,8 @@ TEST_F(GxtFileTest, ReadOnlyTargetIsNotReplaced)
         WriteBytes(path, "original");
         fs::permissions(path, fs::perms::owner_read | fs::perms::others_read);
         fs::permissions(dir.path(), folder);
-        testing::FillEntryTable({{"NEW", "text"}});
-        EXPECT_EQ(UnprivilegedSave(path), "5 Dateizugriff verweigert | " + path.string());
+        testing::FillEntryTable(table, {{"NEW", "text"}});
+        EXPECT_EQ(UnprivilegedSave(path, table), "5 Dateizugriff verweigert | " + path.string());
         fs::permissions(dir.path(), fs::perms::owner_all);
         EXPECT_EQ(ReadBytes(path), "original");
         EXPECT_EQ(testing::FolderContents(dir.path()), std::vector<std::string>{"readonly.gxt"});
@@ -486,8 +466,8 @@ TEST_F(GxtFileTest, SaveInAReadOnlyFolderWritesTheWritableFileInPlace)
     ASSERT_EQ(::stat(path.c_str(), &before), 0);
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
                                     | fs::perms::others_exec);
-    testing::FillEntryTable({{"NEW", "text"}});
-    EXPECT_EQ(UnprivilegedSave(path), "saved");
+    testing::FillEntryTable(table, {{"NEW", "text"}});
+    EXPECT_EQ(UnprivilegedSave(path, table), "saved");
     fs::permissions(dir.path(), fs::perms::owner_all);
     // Shorter than the old content: what is left of that is cut off.
     EXPECT_EQ(ReadBytes(path), GxtBytes({{"NEW", "text"}}));
@@ -502,7 +482,7 @@ TEST_F(GxtFileTest, NewFileInAReadOnlyFolderIsAccessDenied)
 {
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
                                     | fs::perms::others_exec);
-    EXPECT_EQ(UnprivilegedSave(dir / "new.gxt"), "5 Dateizugriff verweigert | " + (dir / "new.gxt").string());
+    EXPECT_EQ(UnprivilegedSave(dir / "new.gxt", table), "5 Dateizugriff verweigert | " + (dir / "new.gxt").string());
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_TRUE(testing::FolderContents(dir.path()).empty());
 }

@@ -22,9 +22,10 @@ char* PutInt32(char* out, std::int64_t value)
     return out + 4;
 }
 
-std::int32_t SavedCount()
+std::int32_t SavedCount(const EntryTable& table)
 {
-    return EntryCount < 0 ? 0 : (EntryCount > MaxEntries ? MaxEntries : EntryCount);
+    const std::int32_t count = table.EntryCount;
+    return count < 0 ? 0 : (count > MaxEntries ? MaxEntries : count);
 }
 
 // The units an entry is saved with: those kept as read, else one a byte of its text.
@@ -36,7 +37,9 @@ std::size_t SavedLength(const TData& entry)
 // The table's slots 0..EntryCount, as the editor holds them.
 class TableEntries final : public GxtEntrySource {
 public:
-    std::int32_t count() const override { return SavedCount(); }
+    explicit TableEntries(const EntryTable& table) : table_(table) {}
+
+    std::int32_t count() const override { return SavedCount(table_); }
     std::string_view id(std::int32_t slot) const override { return at(slot).ID; }
     std::size_t textSize(std::int32_t slot) const override { return SavedLength(at(slot)); }
     void writeText(std::int32_t slot, char* units) override
@@ -49,7 +52,9 @@ public:
     }
 
 private:
-    static const TData& at(std::int32_t slot) { return Entries[static_cast<std::size_t>(slot)]; }
+    const TData& at(std::int32_t slot) const { return table_.Entries[static_cast<std::size_t>(slot)]; }
+
+    const EntryTable& table_;
 };
 
 } // namespace
@@ -80,22 +85,22 @@ std::uint64_t WrittenGxtSize(const GxtEntrySource& entries)
     return size;
 }
 
-std::uint64_t SerializedGxtSize()
+std::uint64_t SerializedGxtSize(const EntryTable& table)
 {
-    return WrittenGxtSize(TableEntries());
+    return WrittenGxtSize(TableEntries(table));
 }
 
-std::string SerializeGxt()
+std::string SerializeGxt(const EntryTable& table)
 {
     std::string bytes;
-    bytes.reserve(SerializedGxtSize());
-    SerializeGxtTo([&bytes](std::string_view piece) { bytes += piece; });
+    bytes.reserve(SerializedGxtSize(table));
+    SerializeGxtTo(table, [&bytes](std::string_view piece) { bytes += piece; });
     return bytes;
 }
 
-void SerializeGxtTo(const ByteSink& sink)
+void SerializeGxtTo(const EntryTable& table, const ByteSink& sink)
 {
-    TableEntries entries;
+    TableEntries entries(table);
     WriteGxtTo(entries, sink);
 }
 

@@ -16,19 +16,19 @@ using testing::Le32;
 
 class SerializeGxtTest : public ::testing::Test {
 protected:
-    void TearDown() override { testing::ClearEntryTable(); }
+    EntryTable table;
 };
 
 TEST_F(SerializeGxtTest, TwoEntryTableIsTheFortyEightByteFile)
 {
-    FillEntryTable({{"A", "ab"}, {"B", ""}});
+    FillEntryTable(table, {{"A", "ab"}, {"B", ""}});
     const std::string expected = std::string("TKEY") + Le32(24) +
                                  Le32(0) + std::string("A\0\0\0\0\0\0\0", 8) +
                                  Le32(6) + std::string("B\0\0\0\0\0\0\0", 8) +
                                  "TDAT" + Le32(8) + std::string("\x61\0\x62\0\0\0\0\0", 8);
     ASSERT_EQ(expected.size(), 48u);
-    EXPECT_EQ(SerializeGxt(), expected);
-    EXPECT_EQ(SerializedGxtSize(), 48u);
+    EXPECT_EQ(SerializeGxt(table), expected);
+    EXPECT_EQ(SerializedGxtSize(table), 48u);
 }
 
 TEST_F(SerializeGxtTest, EveryTextLengthWritesEachByteAsALowByte)
@@ -48,18 +48,18 @@ TEST_F(SerializeGxtTest, EveryTextLengthWritesEachByteAsALowByte)
         }
         expectedData += std::string(2, '\0');
     }
-    FillEntryTable(entries);
-    const std::string bytes = SerializeGxt();
+    FillEntryTable(table, entries);
+    const std::string bytes = SerializeGxt(table);
     ASSERT_EQ(bytes.size(), 16 + 12 * entries.size() + expectedData.size());
     EXPECT_EQ(bytes.substr(bytes.size() - expectedData.size()), expectedData);
 }
 
 TEST_F(SerializeGxtTest, EmptyTableIsSixteenBytes)
 {
-    testing::ClearEntryTable();
+    testing::ClearEntryTable(table);
     const std::string expected = std::string("TKEY") + Le32(0) + "TDAT" + Le32(0);
-    EXPECT_EQ(SerializeGxt(), expected);
-    EXPECT_EQ(SerializedGxtSize(), 16u);
+    EXPECT_EQ(SerializeGxt(table), expected);
+    EXPECT_EQ(SerializedGxtSize(table), 16u);
 }
 
 TEST_F(SerializeGxtTest, LoadedKeySizeThirtyIsSavedAsTwentyFour)
@@ -67,8 +67,8 @@ TEST_F(SerializeGxtTest, LoadedKeySizeThirtyIsSavedAsTwentyFour)
     const std::string records = Le32(0) + testing::IdField("P") + Le32(0) + testing::IdField("Q") + "xxxxxx";
     const ParsedGxt parsed = ParseGxt("TKEY" + Le32(30) + records + "TDAT" + Le32(0) + testing::Units("s"));
     ASSERT_EQ(parsed.entries.size(), 2u);
-    FillEntryTable({{parsed.entries[0].ID, parsed.entries[0].Text}, {parsed.entries[1].ID, parsed.entries[1].Text}});
-    const std::string saved = SerializeGxt();
+    FillEntryTable(table, {{parsed.entries[0].ID, parsed.entries[0].Text}, {parsed.entries[1].ID, parsed.entries[1].Text}});
+    const std::string saved = SerializeGxt(table);
     EXPECT_EQ(saved.substr(4, 4), Le32(24));
     EXPECT_EQ(saved.substr(32, 4), "TDAT");
 }
@@ -78,28 +78,28 @@ TEST_F(SerializeGxtTest, IdentifierFieldIsSavedWithoutTheBytesTheGameNeverSees)
     const ParsedGxt parsed =
         ParseGxt("TKEY" + Le32(12) + Le32(0) + std::string("AB\0C\0\0\0\0", 8) + "TDAT" + Le32(0) + testing::Units(""));
     ASSERT_EQ(parsed.entries.size(), 1u);
-    FillEntryTable({{parsed.entries[0].ID, ""}});
-    EXPECT_EQ(SerializeGxt().substr(12, 8), std::string("AB\0\0\0\0\0\0", 8));
+    FillEntryTable(table, {{parsed.entries[0].ID, ""}});
+    EXPECT_EQ(SerializeGxt(table).substr(12, 8), std::string("AB\0\0\0\0\0\0", 8));
 }
 
 TEST_F(SerializeGxtTest, KeptUnitsAreSavedAndAChangedTextIsSavedAsItsBytes)
 {
-    FillEntryTable({{"W", "a\x1a"}, {"N", "n"}, {"C", "changed"}});
-    Entries[1].Units = u"a\u0402";
-    const std::string saved = SerializeGxt();
-    EXPECT_EQ(saved.size(), SerializedGxtSize());
+    FillEntryTable(table, {{"W", "a\x1a"}, {"N", "n"}, {"C", "changed"}});
+    table.Entries[1].Units = u"a\u0402";
+    const std::string saved = SerializeGxt(table);
+    EXPECT_EQ(saved.size(), SerializedGxtSize(table));
     EXPECT_EQ(testing::ReadGxtUnits(saved),
               (testing::GxtUnitList{{"W", u"a\u0402"}, {"N", u"n"}, {"C", u"changed"}}));
     // Without wide units the bytes are those of before.
-    Entries[1].Units.clear();
-    Entries[1].Text = "ab";
-    EXPECT_EQ(SerializeGxt(), testing::GxtBytes({{"W", "ab"}, {"N", "n"}, {"C", "changed"}}));
+    table.Entries[1].Units.clear();
+    table.Entries[1].Text = "ab";
+    EXPECT_EQ(SerializeGxt(table), testing::GxtBytes({{"W", "ab"}, {"N", "n"}, {"C", "changed"}}));
 }
 
 TEST_F(SerializeGxtTest, SharedTextsAreEachWrittenInFull)
 {
-    FillEntryTable({{"ONE", "same"}, {"TWO", "same"}});
-    const std::string saved = SerializeGxt();
+    FillEntryTable(table, {{"ONE", "same"}, {"TWO", "same"}});
+    const std::string saved = SerializeGxt(table);
     EXPECT_EQ(saved.substr(8, 4), Le32(0));
     EXPECT_EQ(saved.substr(20, 4), Le32(10));
     EXPECT_EQ(saved.substr(32, 4), "TDAT");
@@ -147,40 +147,40 @@ TEST_F(SerializeGxtTest, TheGameReadsEveryIdentifierAndTextAsSaved)
         {{"T1", "first"}, {"EIGHTCHR", "8"}, {"LAST", std::string(255, '\xdf')}},
         {{"A", ""}, {"B", ""}, {"C", ""}},
     };
-    for (const testing::GxtEntryList& table : tables) {
-        FillEntryTable(table);
-        const std::string saved = SerializeGxt();
-        const std::size_t dataAt = 16 + 12 * table.size();
+    for (const testing::GxtEntryList& list : tables) {
+        FillEntryTable(table, list);
+        const std::string saved = SerializeGxt(table);
+        const std::size_t dataAt = 16 + 12 * list.size();
         // The TDAT size counts every byte that follows it, the last ending unit included.
         EXPECT_EQ(saved.substr(dataAt - 4, 4), Le32(static_cast<std::int64_t>(saved.size() - dataAt)))
-            << table.back().first;
-        EXPECT_EQ(ReadAsTheGameDoes(saved), table);
+            << list.back().first;
+        EXPECT_EQ(ReadAsTheGameDoes(saved), list);
     }
 }
 
 TEST_F(SerializeGxtTest, FileWithTheOlderTdatSizeLoadsAndIsWrittenBackCorrect)
 {
     // Earlier versions stored the TDAT size 2 short, without the last ending unit.
-    const testing::GxtEntryList table = {{"A", "ab"}, {"B", "c"}};
-    std::string older = testing::GxtBytes(table);
+    const testing::GxtEntryList list = {{"A", "ab"}, {"B", "c"}};
+    std::string older = testing::GxtBytes(list);
     older.replace(36, 4, Le32(8));
     const ParsedGxt parsed = ParseGxt(older);
     ASSERT_EQ(parsed.refusal, "");
     ASSERT_EQ(parsed.entries.size(), 2u);
-    FillEntryTable({{parsed.entries[0].ID, parsed.entries[0].Text}, {parsed.entries[1].ID, parsed.entries[1].Text}});
-    const std::string saved = SerializeGxt();
+    FillEntryTable(table, {{parsed.entries[0].ID, parsed.entries[0].Text}, {parsed.entries[1].ID, parsed.entries[1].Text}});
+    const std::string saved = SerializeGxt(table);
     EXPECT_EQ(saved.substr(36, 4), Le32(10));
-    EXPECT_EQ(saved, testing::GxtBytes(table));
-    EXPECT_EQ(ReadAsTheGameDoes(saved), table);
+    EXPECT_EQ(saved, testing::GxtBytes(list));
+    EXPECT_EQ(ReadAsTheGameDoes(saved), list);
 }
 
 TEST_F(SerializeGxtTest, MatchesTheWriterLayoutAndReadsBack)
 {
     const testing::GxtEntryList list = {{"T1", "first"}, {"EIGHTCHR", ""}, {"X", "~r~red \xe4"}, {"Z", "zz"}};
-    FillEntryTable(list);
-    const std::string saved = SerializeGxt();
+    FillEntryTable(table, list);
+    const std::string saved = SerializeGxt(table);
     EXPECT_EQ(saved, testing::GxtBytes(list));
-    EXPECT_EQ(SerializedGxtSize(), saved.size());
+    EXPECT_EQ(SerializedGxtSize(table), saved.size());
     const ParsedGxt parsed = ParseGxt(saved);
     ASSERT_EQ(parsed.entries.size(), list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -191,21 +191,21 @@ TEST_F(SerializeGxtTest, MatchesTheWriterLayoutAndReadsBack)
 
 TEST_F(SerializeGxtTest, OnlySlotsUpToEntryCountAreWritten)
 {
-    FillEntryTable({{"KEEP", "k"}, {"STALE", "old"}});
-    EntryCount = 1;
-    EXPECT_EQ(SerializeGxt(), testing::GxtBytes({{"KEEP", "k"}}));
-    EXPECT_EQ(Entries[2].ID, "STALE");
+    FillEntryTable(table, {{"KEEP", "k"}, {"STALE", "old"}});
+    table.EntryCount = 1;
+    EXPECT_EQ(SerializeGxt(table), testing::GxtBytes({{"KEEP", "k"}}));
+    EXPECT_EQ(table.Entries[2].ID, "STALE");
 }
 
 TEST_F(SerializeGxtTest, LeavesTheTableUnchanged)
 {
-    FillEntryTable({{"A", "x"}, {"B", "y"}});
-    SerializeGxt();
-    EXPECT_EQ(EntryCount, 2);
-    EXPECT_EQ(Entries[0].ID, "");
-    EXPECT_EQ(Entries[0].Text, "");
-    EXPECT_EQ(Entries[1].Text, "x");
-    EXPECT_EQ(Entries[2].Text, "y");
+    FillEntryTable(table, {{"A", "x"}, {"B", "y"}});
+    SerializeGxt(table);
+    EXPECT_EQ(table.EntryCount, 2);
+    EXPECT_EQ(table.Entries[0].ID, "");
+    EXPECT_EQ(table.Entries[0].Text, "");
+    EXPECT_EQ(table.Entries[1].Text, "x");
+    EXPECT_EQ(table.Entries[2].Text, "y");
 }
 
 } // namespace

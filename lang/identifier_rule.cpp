@@ -1,7 +1,5 @@
 #include "lang/identifier_rule.h"
 
-#include "lang/entry_table.h"
-
 #include <algorithm>
 
 namespace lexivane {
@@ -11,7 +9,7 @@ bool IsIdentifierCharacter(char ch)
     return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
 }
 
-IdentifierFault CheckIdentifier(std::string_view id, std::int32_t ownSlot)
+IdentifierFault CheckIdentifier(const EntryTable& table, std::string_view id, std::int32_t ownSlot)
 {
     if (id.empty())
         return IdentifierFault::Empty;
@@ -19,8 +17,8 @@ IdentifierFault CheckIdentifier(std::string_view id, std::int32_t ownSlot)
         return IdentifierFault::TooLong;
     if (!std::all_of(id.begin(), id.end(), IsIdentifierCharacter))
         return IdentifierFault::BadCharacter;
-    for (std::int32_t slot = 1; slot <= EntryCount; ++slot) {
-        if (slot != ownSlot && Entries[static_cast<std::size_t>(slot)].ID == id)
+    for (std::int32_t slot = 1; slot <= table.EntryCount; ++slot) {
+        if (slot != ownSlot && table.Entries[static_cast<std::size_t>(slot)].ID == id)
             return IdentifierFault::Exists;
     }
     return IdentifierFault::None;

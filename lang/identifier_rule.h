@@ -2,6 +2,8 @@
 
 // What the editor lets a new or renamed entry be called.
 
+#include "lang/entry_table.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -16,8 +18,8 @@ bool IsIdentifierCharacter(char ch);
 
 enum class IdentifierFault { None, Empty, TooLong, BadCharacter, Exists };
 
-// Whether `id` may be given to an entry: by the characters it holds, and against the
+// Whether `id` may be given to an entry of `table`: by the characters it holds, and against the
 // identifiers of slots 1..EntryCount other than `ownSlot` (0 for a new entry).
-IdentifierFault CheckIdentifier(std::string_view id, std::int32_t ownSlot = 0);
+IdentifierFault CheckIdentifier(const EntryTable& table, std::string_view id, std::int32_t ownSlot = 0);
 
 } // namespace lexivane

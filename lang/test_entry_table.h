@@ -1,6 +1,6 @@
 #pragma once
 
-// Tests only: puts the program-wide entry table into a known state.
+// Tests only: entry tables in a known state, and what they hold.
 
 #include "lang/entry_table.h"
 
@@ -10,24 +10,32 @@
 
 namespace lexivane::testing {
 
-// Empties every slot and sets EntryCount 0.
-inline void ClearEntryTable()
+// Empties every slot of `table` and sets its EntryCount 0.
+inline void ClearEntryTable(EntryTable& table)
 {
-    for (TData& slot : Entries) {
-        slot = TData{};
-    }
-    EntryCount = 0;
+    table = EntryTable{};
 }
 
-// Fills slots 1.. with (identifier, text) pairs and sets EntryCount to their number.
-inline void FillEntryTable(const std::vector<std::pair<std::string, std::string>>& entries)
+// Fills slots 1.. of `table` with (identifier, text) pairs and sets EntryCount to their number.
+inline void FillEntryTable(EntryTable& table,
+                           const std::vector<std::pair<std::string, std::string>>& entries)
 {
-    ClearEntryTable();
+    ClearEntryTable(table);
     std::size_t slot = 1;
     for (const auto& [id, text] : entries) {
-        Entries[slot++] = TData{id, text, {}};
+        table.Entries[slot++] = TData{id, text, {}};
     }
-    EntryCount = static_cast<std::int32_t>(entries.size());
+    table.EntryCount = static_cast<std::int32_t>(entries.size());
+}
+
+// The identifiers of slots 1..EntryCount, in slot order.
+inline std::vector<std::string> TableIds(const EntryTable& table)
+{
+    std::vector<std::string> ids;
+    for (std::int32_t slot = 1; slot <= table.EntryCount; ++slot) {
+        ids.push_back(table.Entries[static_cast<std::size_t>(slot)].ID);
+    }
+    return ids;
 }
 
 } // namespace lexivane::testing

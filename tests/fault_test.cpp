@@ -49,36 +49,34 @@ TEST(CutFile, LoadsOnlyWhenEveryByteItReadsIsThereAndOtherwiseFailsWithTheRunTim
 
     testing::TempDir dir;
     const fs::path path = dir / "cut.gxt";
+    EntryTable table;
     for (std::size_t length = 0; length <= file.size(); ++length) {
         SCOPED_TRACE("cut after " + std::to_string(length) + " bytes");
-        testing::FillEntryTable({{"OLD", "previous file"}});
+        testing::FillEntryTable(table, {{"OLD", "previous file"}});
         WriteBytes(path, file.substr(0, length));
-        std::vector<std::string> ids = {"handed over"};
         if (length < lastByteRead) {
             try {
-                LoadGxtFile(path, ids);
+                LoadGxtFile(path, table);
                 ADD_FAILURE() << "loaded";
             } catch (const InOutError& e) {
                 EXPECT_EQ(e.code(), ReadPastEndCode);
                 EXPECT_STREQ(e.what(), "Versuch hinter dem Dateiende zu lesen");
             }
-            EXPECT_EQ(EntryCount, 0);
-            EXPECT_EQ(ids, std::vector<std::string>{"handed over"});
+            EXPECT_EQ(table.EntryCount, 0);
         } else {
-            EXPECT_TRUE(LoadGxtFile(path, ids).loaded);
-            EXPECT_EQ(ids, (std::vector<std::string>{"handed over", "LAST", "FIRST"}));
-            ASSERT_EQ(EntryCount, 2);
-            EXPECT_EQ(Entries[1].Text, "tail");
-            EXPECT_EQ(Entries[2].Text, "xy");
+            EXPECT_TRUE(LoadGxtFile(path, table).loaded);
+            EXPECT_EQ(testing::TableIds(table), (std::vector<std::string>{"LAST", "FIRST"}));
+            ASSERT_EQ(table.EntryCount, 2);
+            EXPECT_EQ(table.Entries[1].Text, "tail");
+            EXPECT_EQ(table.Entries[2].Text, "xy");
         }
     }
-    testing::ClearEntryTable();
 }
 
 class RefusedSave : public ::testing::Test {
 protected:
-    void SetUp() override { testing::FillEntryTable({{"NEW", "would replace the file"}}); }
-    void TearDown() override { testing::ClearEntryTable(); }
+    void SetUp() override { testing::FillEntryTable(table, {{"NEW", "would replace the file"}}); }
+    EntryTable table;
     testing::TempDir dir;
 };
 
@@ -90,7 +88,7 @@ TEST_F(RefusedSave, OntoAFileInAFolderThatTakesNoNewFilesLeavesItAsItWas)
     if (!fs::exists(target))
         GTEST_SKIP() << "no proc file system";
     const std::string before = ReadBytes(target);
-    EXPECT_THROW(SaveGxtFile(target), InOutError);
+    EXPECT_THROW(SaveGxtFile(target, table), InOutError);
     EXPECT_EQ(ReadBytes(target), before);
 }
 
@@ -98,7 +96,7 @@ TEST_F(RefusedSave, ThroughAFileUsedAsAFolderLeavesThatFileAsItWas)
 {
     const fs::path file = dir / "plain.gxt";
     WriteBytes(file, "the user's file");
-    EXPECT_THROW(SaveGxtFile(file / "inner.gxt"), InOutError);
+    EXPECT_THROW(SaveGxtFile(file / "inner.gxt", table), InOutError);
     EXPECT_EQ(ReadBytes(file), "the user's file");
     EXPECT_EQ(FolderContents(dir.path()), std::vector<std::string>{"plain.gxt"});
 }

@@ -29,6 +29,7 @@ TEST_F(CheckTest, EachFinding)
         {"order", GxtBytes({{"B", ""}, {"A", ""}, {"C", ""}}),
          "A: key not in ascending order, after \"B\"\n"},
         {"byte order", GxtBytes({{"\xe4", ""}, {"Z", ""}}),
+         "\u00E4: key holds \"\u00E4\" at character 1; the game's keys are A-Z, 0-9 and _\n"
          "Z: key not in ascending order, after \"\u00E4\"\n"},
         {"duplicate", GxtBytes({{"A", ""}, {"B", ""}, {"B", ""}, {"C", ""}, {"A", ""}}),
          "B: duplicate key, also entry 2\nA: duplicate key, also entry 1\n"},

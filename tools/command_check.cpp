@@ -1,17 +1,21 @@
 #include "tools/commands.h"
 
 #include "lang/gxt_file.h"
+#include "rules/file_rules.h"
+#include "rules/markup_rules.h"
 #include "tools/each_file.h"
 #include "tools/finding.h"
 #include "tools/game_problems.h"
 #include "tools/gxt_input.h"
-#include "tools/markup_problems.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
 
 namespace lexivane {
 
 namespace {
+
+// The files check reads are GTA III's.
+constexpr Game CheckedGame = Game::III;
 
 int CheckFile(const std::string& file, bool mapped, FindingFormat format, std::string& out)
 {
@@ -21,20 +25,24 @@ int CheckFile(const std::string& file, bool mapped, FindingFormat format, std::s
     // Copied here, not loaded into the entry table: the findings need no editor state.
     const ParsedGxt parsed = ParseGxtView(input.view);
 
-    for (Problem& problem : FindFileProblems(input.image->size(), parsed))
+    for (const GameFinding& finding : FindFileFindings(CheckedGame, input.image->size(), parsed)) {
+        Problem problem = ProblemOf(CheckedGame, finding);
         AppendFinding(out, file, {std::nullopt, problem.kind, std::move(problem.detail)}, format);
-    std::vector<std::vector<Problem>> problems = FindEntryProblems(parsed.entries);
+    }
+    std::vector<std::vector<GameFinding>> findings = FindEntryFindings(CheckedGame, parsed.entries);
     std::string buffer;
     std::string id;
     for (std::size_t k = 0; k < parsed.entries.size(); ++k) {
         const ParsedEntry& entry = parsed.entries[k];
-        FindMarkupProblems(ToDisplay(entry.Text, mapped, buffer), entry.units, problems[k]);
-        if (problems[k].empty())
+        FindMarkupFindings(CheckedGame, entry.ID, ToDisplay(entry.Text, mapped, buffer), findings[k]);
+        if (findings[k].empty())
             continue;
         id.clear();
         AppendTextFormField(id, entry.ID);
-        for (Problem& problem : problems[k])
+        for (const GameFinding& finding : findings[k]) {
+            Problem problem = ProblemOf(CheckedGame, finding, entry.units);
             AppendFinding(out, file, {id, problem.kind, std::move(problem.detail)}, format);
+        }
     }
     return out.empty() ? ExitSuccess : ExitNothing;
 }

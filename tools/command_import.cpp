@@ -5,6 +5,8 @@
 #include "lang/gxt_write.h"
 #include "lang/message_text.h"
 #include "lang/whole_file.h"
+#include "rules/key_rule.h"
+#include "tools/game_problems.h"
 #include "tools/gxt_input.h"
 #include "tools/output_file.h"
 #include "tools/text_form.h"
@@ -20,6 +22,9 @@
 namespace lexivane {
 
 namespace {
+
+// The keys imported are GTA III's.
+constexpr Game ImportedGame = Game::III;
 
 // The text form's entries written straight from the lines they were read from: each text is
 // decoded (and mapped) only as it is written, and the entry table is not filled.
@@ -110,12 +115,30 @@ void RefuseDuplicateIdentifiers(const std::vector<TextFormSpan>& entries, TextFo
     }
 }
 
-void ReportRefusals(const std::string& source, const TextFormRefusals& refusals)
+// Each identifier by the key rule: one that no one could type or see is refused, the others
+// that the game never asks for are warned about.
+void JudgeIdentifiers(const std::vector<TextFormSpan>& entries, TextFormRefusals& refusals,
+                      TextFormRefusals& warnings)
+{
+    for (const TextFormSpan& entry : entries) {
+        const std::optional<GameFinding> finding = FindKeyFinding(entry.id());
+        if (!finding)
+            continue;
+        std::string reason = "identifier \"";
+        AppendTextFormField(reason, entry.id());
+        reason += "\": " + ProblemOf(ImportedGame, *finding).detail;
+        (KeyIsRefused(JudgeKey(entry.id())) ? refusals : warnings).add(entry.line, std::move(reason));
+    }
+}
+
+// `prefix` before each line's message: "" for a refusal, "warning: " for a warning.
+void ReportRefusals(const std::string& source, const TextFormRefusals& refusals, std::string_view prefix = "")
 {
     for (const TextFormRefusal& refusal : refusals.kept())
-        ReportError(source, "line " + std::to_string(refusal.line) + ": " + refusal.reason);
+        ReportError(source, std::string(prefix) + "line " + std::to_string(refusal.line) + ": " + refusal.reason);
     if (refusals.count() > refusals.kept().size())
-        ReportError(source, "and " + std::to_string(refusals.count() - refusals.kept().size()) + " more");
+        ReportError(source, std::string(prefix) + "and " + std::to_string(refusals.count() - refusals.kept().size())
+                                + " more");
 }
 
 } // namespace
@@ -146,6 +169,8 @@ int RunImport(const Invocation& invocation)
     TextFormScan scanned = ScanTextForm(input->bytes(), MaxEntries);
     if (!invocation.allowDuplicates)
         RefuseDuplicateIdentifiers(scanned.entries, scanned.refusals);
+    TextFormRefusals warnings;
+    JudgeIdentifiers(scanned.entries, scanned.refusals, warnings);
     const bool mapped = map == CharMapChoice::Mapped;
     if (mapped)
         RefuseUnstorableTexts(scanned.entries, scanned.refusals);
@@ -153,6 +178,7 @@ int RunImport(const Invocation& invocation)
         ReportRefusals(source, scanned.refusals);
         return ExitFailure;
     }
+    ReportRefusals(source, warnings, "warning: ");
     if (invocation.sort) {
         // The game looks keys up by binary search over their bytes.
         std::stable_sort(scanned.entries.begin(), scanned.entries.end(),

@@ -84,12 +84,14 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
                 "\\uHHHH for the text unit 0100-FFFF, never mapped.\n"
                 "Refuses, and writes nothing: a line without a TAB, an unknown escape, a\n"
                 "character outside Windows-1252, an identifier longer than 8 bytes, a byte 0, a\n"
-                "carriage return that does not end a line, an identifier given twice, more than\n"
-                "16384 entries, a character the character map cannot store (it would read back\n"
-                "as another, or as byte 0; with --raw every byte is stored), and a language file\n"
-                "that would be larger than 67108864 bytes. Every bad line is named with its\n"
-                "number (the first 20, then how many more). TEXTFILE '-' is standard input; an\n"
-                "OUT that is TEXTFILE itself is refused.\n",
+                "carriage return that does not end a line, an empty identifier or one with a\n"
+                "blank, an identifier given twice, more than 16384 entries, a character the\n"
+                "character map cannot store (it would read back as another, or as byte 0; with\n"
+                "--raw every byte is stored), and a language file that would be larger than\n"
+                "67108864 bytes. Every bad line is named with its number (the first 20, then how\n"
+                "many more). An identifier with a lower-case letter or another character outside\n"
+                "A-Z, 0-9 and _ is written with a warning: the game never asks for it. TEXTFILE\n"
+                "'-' is standard input; an OUT that is TEXTFILE itself is refused.\n",
      .options = "  --sort          order the entries by the bytes of their identifiers (stable),\n"
                 "                  as the game's lookup needs\n"
                 "  --allow-duplicates\n"
@@ -100,18 +102,20 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
      .summary = "what could make the game misbehave",
      .details = "Lists, one a line with the entry's identifier, what could make the game\n"
                 "misbehave: keys out of ascending byte order, duplicate keys, keys of 8\n"
-                "characters, key fields with bytes after their zero byte, text units above 255\n"
-                "(kept on save, but the game's font has no glyph for them), texts longer than 255\n"
-                "characters, bytes the game's font has no glyph for (below 32, above 223), an\n"
-                "unclosed tilde, a key tag without a name, an unknown key name, a file of\n"
-                "262144 bytes or more (the game loads at most 262143), and a TDAT size smaller\n"
-                "than its texts need (the game copies only that many bytes; saving the file\n"
-                "again writes the right size). Exit status 0 when nothing is found, 1 with\n"
-                "findings.\n"
+                "characters, key fields with bytes after their zero byte, keys the game never\n"
+                "asks for (empty, with a blank, a lower-case letter or another character outside\n"
+                "A-Z, 0-9 and _), text units above 255 (kept on save, but the game's font has\n"
+                "no glyph for them), texts longer than 255 characters, bytes the game's font\n"
+                "has no glyph for (below 32, above 223), an unclosed tilde, a key tag without a\n"
+                "name, an unknown key name, a file of 262144 bytes or more (the game loads at\n"
+                "most 262143), and a TDAT size smaller than its texts need (the game copies\n"
+                "only that many bytes; saving the file again writes the right size). Exit\n"
+                "status 0 when nothing is found, 1 with findings.\n"
                 "With several files, each line starts with the file's name and a colon, and\n"
                 "the exit status is the worst of them. The kinds in JSON: file-size, data-size,\n"
-                "duplicate-key, key-order, hidden-key-bytes, key-length, wide-units,\n"
-                "text-length, font-glyphs, open-tilde, key-without-name, unknown-key.\n",
+                "duplicate-key, key-order, hidden-key-bytes, key-length, empty-key, key-blank,\n"
+                "key-lower-case, key-character, wide-units, text-length, font-glyphs,\n"
+                "open-tilde, key-without-name, unknown-key.\n",
      .run = RunCheck},
     {.name = "compare", .operands = "A B", .minOperands = 2, .maxOperands = 2,
      .takesCharMap = true, .takesFormat = true, .takesOnly = true,

@@ -203,6 +203,7 @@ TEST_F(CompareTest, CheckJsonLinesOfSeveralFilesReadBack)
                 "file of " + std::to_string(largeBytes.size()) + " bytes; the game reads at most 262143"),
         Finding("keys.gxt", "B", "unknown-key", "unknown key name \"NOPE\""),
         Finding("keys.gxt", "A\\t\"", "key-order", "key not in ascending order, after \"B\""),
+        Finding("keys.gxt", "A\\t\"", "key-blank", "key holds a blank at character 2; the game never asks for it"),
         Finding("keys.gxt", "A\\t\"", "open-tilde", "tilde left unclosed"),
         // A file name that is not UTF-8 keeps its place, its bad byte replaced.
         Finding("\xEF\xBF\xBD.gxt", "ABCDEFGH", "key-length",
@@ -212,7 +213,7 @@ TEST_F(CompareTest, CheckJsonLinesOfSeveralFilesReadBack)
 
     // One file, and no findings: no lines.
     EXPECT_EQ(JsonLines(Run({"check", "--format", "json", "keys.gxt"}).out),
-              (std::vector<Json>{expected[1], expected[2], expected[3]}));
+              (std::vector<Json>{expected[1], expected[2], expected[3], expected[4]}));
     const ToolRun clean = Run({"check", "--format=json", "clean.gxt", "clean.gxt"});
     EXPECT_EQ(clean.exitCode, 0);
     EXPECT_EQ(clean.out, "");

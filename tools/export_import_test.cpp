@@ -48,14 +48,14 @@ TEST_F(ExportImportTest, ImportsAsTheEditorSaves)
                     "ZED\tK\u00E4se\r\n"
                     "# a remark\n"
                     "\\x23I\\xe4\t\\x41\\t\u00E4\n"
-                    "\t");
+                    "_\t");
     const ToolRun run = Run({"import", "in.txt", "out.gxt"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "");
     // Texts are mapped to file characters, identifiers never.
-    EXPECT_EQ(Read("out.gxt"), GxtBytes({{"ZED", "K\x9ase"}, {"#I\xe4", "A\t\x9a"}, {"", ""}}));
+    EXPECT_EQ(Read("out.gxt"), GxtBytes({{"ZED", "K\x9ase"}, {"#I\xe4", "A\t\x9a"}, {"_", ""}}));
     ASSERT_EQ(Run({"import", "--raw", "in.txt", "raw.gxt"}).exitCode, 0);
-    EXPECT_EQ(Read("raw.gxt"), GxtBytes({{"ZED", "K\xe4se"}, {"#I\xe4", "A\t\xe4"}, {"", ""}}));
+    EXPECT_EQ(Read("raw.gxt"), GxtBytes({{"ZED", "K\xe4se"}, {"#I\xe4", "A\t\xe4"}, {"_", ""}}));
 }
 
 TEST_F(ExportImportTest, SortOrdersByIdentifierBytesStably)
@@ -200,12 +200,25 @@ std::string RandomBytes(std::mt19937& rng, std::size_t minLength, std::size_t ma
     return s;
 }
 
+// Any bytes but the blanks, one at least: import refuses the other keys.
+std::string RandomKey(std::mt19937& rng)
+{
+    std::string key = RandomBytes(rng, 1, 8);
+    for (char& c : key) {
+        if (std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos)
+            c = '_';
+    }
+    return key;
+}
+
 GxtEntryList RandomEntries(unsigned seed)
 {
     std::mt19937 rng(seed);
     GxtEntryList entries;
-    for (int i = 0; i < 300; ++i)
-        entries.emplace_back(RandomBytes(rng, 0, 8), RandomBytes(rng, 0, 200));
+    for (int i = 0; i < 300; ++i) {
+        std::string key = RandomKey(rng);
+        entries.emplace_back(std::move(key), RandomBytes(rng, 0, 200));
+    }
     return entries;
 }
 
@@ -270,7 +283,7 @@ TEST_F(ExportImportTest, RawRoundTripGivesTheSameFileBack)
         const std::string original = GxtBytes(RandomEntries(seed));
         Write("a.gxt", original);
         ASSERT_EQ(Run({"export", "--raw", "a.gxt", "a.txt"}).exitCode, 0);
-        // Random identifiers repeat, the empty one surely.
+        // Random identifiers may repeat.
         const ToolRun back = Run({"import", "--raw", "--allow-duplicates", "a.txt", "b.gxt"});
         ASSERT_EQ(back.exitCode, 0) << back.err;
         EXPECT_EQ(Read("b.gxt"), original) << seed;

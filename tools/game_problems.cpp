@@ -1,19 +1,14 @@
 #include "tools/game_problems.h"
 
+#include "lang/message_text.h"
+#include "tools/markup_problems.h"
 #include "tools/text_form.h"
 
-#include <string_view>
-#include <unordered_map>
+#include <string>
 
 namespace lexivane {
 
 namespace {
-
-// The game's message buffer holds 256 units, the ending one included.
-constexpr std::size_t GameTextLimit = 255;
-// The font has glyphs for these codes only.
-constexpr unsigned char FirstGlyph = 32;
-constexpr unsigned char LastGlyph = 223;
 
 std::string Quoted(std::string_view bytes)
 {
@@ -23,72 +18,108 @@ std::string Quoted(std::string_view bytes)
     return out;
 }
 
-// The bytes of the text without a glyph; the stand-ins for units above 255 are told apart.
-void FindFontProblem(const ParsedEntry& entry, std::vector<Problem>& problems)
+std::string Number(std::uint64_t n)
 {
-    const std::string& text = entry.Text;
-    std::size_t count = 0;
-    std::size_t first = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const bool wide = !entry.units.empty() && entry.units[i] > 0xFF;
-        if (!wide && (c < FirstGlyph || c > LastGlyph)) {
-            if (count++ == 0)
-                first = i;
-        }
+    return std::to_string(n);
+}
+
+std::string Character(std::size_t offset)
+{
+    return " at character " + Number(offset + 1);
+}
+
+std::string PlaceholderList(const std::string& placeholders)
+{
+    if (placeholders.empty())
+        return "none";
+    std::string out;
+    for (const char which : placeholders)
+        out.append("~").append(1, which).append("~");
+    return out;
+}
+
+std::string_view KindName(FindingKind kind)
+{
+    switch (kind) {
+    case FindingKind::FileSize: return "file-size";
+    case FindingKind::DataSize: return "data-size";
+    case FindingKind::DuplicateKey: return "duplicate-key";
+    case FindingKind::KeyOrder: return "key-order";
+    case FindingKind::HiddenKeyBytes: return "hidden-key-bytes";
+    case FindingKind::KeyLength: return "key-length";
+    case FindingKind::EmptyKey: return "empty-key";
+    case FindingKind::KeyBlank: return "key-blank";
+    case FindingKind::KeyLowerCase: return "key-lower-case";
+    case FindingKind::KeyCharacter: return "key-character";
+    case FindingKind::WideUnits: return "wide-units";
+    case FindingKind::TextLength: return "text-length";
+    case FindingKind::FontGlyphs: return "font-glyphs";
+    case FindingKind::OpenTilde: return "open-tilde";
+    case FindingKind::KeyTagWithoutName: return "key-without-name";
+    case FindingKind::UnknownKeyName: return "unknown-key";
+    case FindingKind::PlaceholdersChanged: return "placeholders";
     }
-    if (count == 0)
-        return;
-    std::string message = std::to_string(count) + " byte(s) without a glyph in the game's font (32-223), first ";
-    AppendByteEscape(message, static_cast<unsigned char>(text[first]));
-    message += " at character " + std::to_string(first + 1);
-    problems.push_back({"font-glyphs", std::move(message)});
+    return "";
+}
+
+std::string Detail(Game game, const GameFinding& f, std::u16string_view units)
+{
+    switch (f.kind) {
+    case FindingKind::FileSize:
+        return "file of " + Number(f.value) + " bytes; the game reads at most " + Number(f.limit);
+    case FindingKind::DataSize:
+        return "TDAT size of " + Number(f.value) + " bytes; its texts need " + Number(f.limit)
+               + ", so the game reads past what it copied; saving the file again writes the right size";
+    case FindingKind::DuplicateKey:
+        return "duplicate key, also entry " + Number(f.entry);
+    case FindingKind::KeyOrder:
+        return "key not in ascending order, after " + Quoted(f.other);
+    case FindingKind::HiddenKeyBytes:
+        return "key field holds bytes after its zero byte; the game never sees them, and they are "
+               "not kept on save";
+    case FindingKind::KeyLength:
+        // The key field holds the key and its zero byte.
+        return "key of " + Number(f.value) + " characters; the game needs a zero byte within the "
+               + Number(f.limit + 1);
+    case FindingKind::EmptyKey:
+        return "empty key; the game never asks for it";
+    case FindingKind::KeyBlank:
+        return "key holds a blank" + Character(f.offset) + "; the game never asks for it";
+    case FindingKind::KeyLowerCase:
+        return "key holds a lower-case letter" + Character(f.offset) + "; the game asks for keys in capitals";
+    case FindingKind::KeyCharacter:
+        return "key holds " + Quoted(f.other) + Character(f.offset) + "; the game's keys are A-Z, 0-9 and _";
+    case FindingKind::WideUnits:
+        return Number(f.value) + " text unit(s) above 255; the game's font has no glyph for them";
+    case FindingKind::TextLength:
+        return "text of " + Number(f.value) + " characters; the game's buffer holds " + Number(f.limit);
+    case FindingKind::FontGlyphs: {
+        const GameLimits& limits = LimitsOf(game);
+        std::string detail = Number(f.value) + " byte(s) without a glyph in the game's font ("
+                             + Number(limits.firstGlyph) + "-" + Number(limits.lastGlyph) + "), first ";
+        AppendByteEscape(detail, static_cast<unsigned char>(f.other.front()));
+        return detail + Character(f.offset);
+    }
+    case FindingKind::OpenTilde:
+        return "tilde left unclosed";
+    case FindingKind::KeyTagWithoutName:
+        return "key tag without a name";
+    case FindingKind::UnknownKeyName: {
+        std::string detail = "unknown key name \"";
+        AppendKeyName(detail, f.other, f.offset, units);
+        return detail + "\"";
+    }
+    case FindingKind::PlaceholdersChanged:
+        return "placeholders " + PlaceholderList(f.before) + " before, " + PlaceholderList(f.after) + " now";
+    }
+    return "";
 }
 
 } // namespace
 
-std::vector<Problem> FindFileProblems(std::uint64_t fileSize, const ParsedGxt& parsed)
+Problem ProblemOf(Game game, const GameFinding& finding, std::u16string_view units)
 {
-    std::vector<Problem> problems;
-    if (fileSize > GameFileLimit)
-        problems.push_back({"file-size", "file of " + std::to_string(fileSize) + " bytes; the game reads at most "
-                                             + std::to_string(GameFileLimit)});
-    if (parsed.dataSize && *parsed.dataSize < parsed.dataNeeded)
-        problems.push_back({"data-size", "TDAT size of " + std::to_string(*parsed.dataSize)
-                                             + " bytes; its texts need " + std::to_string(parsed.dataNeeded)
-                                             + ", so the game reads past what it copied; saving the file "
-                                               "again writes the right size"});
-    return problems;
-}
-
-std::vector<std::vector<Problem>> FindEntryProblems(const std::vector<ParsedEntry>& entries)
-{
-    std::vector<std::vector<Problem>> problems(entries.size());
-    std::unordered_map<std::string_view, std::size_t> firstSeen;
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        const ParsedEntry& entry = entries[k];
-        std::vector<Problem>& found = problems[k];
-        const auto [seen, isNew] = firstSeen.try_emplace(entry.ID, k);
-        if (!isNew) {
-            found.push_back({"duplicate-key", "duplicate key, also entry " + std::to_string(seen->second + 1)});
-        } else if (k > 0 && entry.ID < entries[k - 1].ID) {
-            // The game finds keys by binary search with a byte-wise compare.
-            found.push_back({"key-order", "key not in ascending order, after " + Quoted(entries[k - 1].ID)});
-        }
-        if (entry.idHasHiddenBytes)
-            found.push_back({"hidden-key-bytes", "key field holds bytes after its zero byte; the game "
-                                                 "never sees them, and they are not kept on save"});
-        if (entry.ID.size() == 8)
-            found.push_back({"key-length", "key of 8 characters; the game needs a zero byte within the 8"});
-        if (entry.wideUnits > 0)
-            found.push_back({"wide-units", std::to_string(entry.wideUnits)
-                                               + " text unit(s) above 255; the game's font has no glyph for them"});
-        if (entry.Text.size() > GameTextLimit)
-            found.push_back({"text-length", "text of " + std::to_string(entry.Text.size())
-                                                + " characters; the game's buffer holds 255"});
-        FindFontProblem(entry, found);
-    }
-    return problems;
+    return {KindName(finding.kind), Detail(game, finding, units)};
 }
 
 } // namespace lexivane

@@ -1,21 +1,17 @@
 #pragma once
 
-// What in a language file could make the game misbehave, apart from the markup.
+// The game rules' findings in check's English words.
 
-#include "lang/gxt_file.h"
+#include "rules/game_finding.h"
+#include "rules/game_rules.h"
 #include "tools/finding.h"
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace lexivane {
 
-// The messages about the file as a whole: a size past what the game loads, a TDAT size smaller
-// than the texts need (the game copies exactly that many bytes).
-std::vector<Problem> FindFileProblems(std::uint64_t fileSize, const ParsedGxt& parsed);
-
-// For each entry, in file order, the messages about its key and its file bytes.
-std::vector<std::vector<Problem>> FindEntryProblems(const std::vector<ParsedEntry>& entries);
+// The kind a script matches and the detail. With `units` (one for each byte of the entry's
+// text), a unit above 255 in a key name is named as \uhhhh.
+Problem ProblemOf(Game game, const GameFinding& finding, std::u16string_view units = {});
 
 } // namespace lexivane

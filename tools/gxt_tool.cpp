@@ -1,5 +1,6 @@
 #include "tools/gxt_tool.h"
 
+#include "lexivane/version.h"
 #include "tools/command_table.h"
 #include "tools/tool_io.h"
 
@@ -15,7 +16,7 @@ bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
 int PrintVersion()
 {
-    return WriteStdout(std::string(ToolName) + " " + LEXIVANE_VERSION + "\n") ? ExitSuccess : ExitFailure;
+    return WriteStdout(std::string(ToolName) + " " + ProgramVersion + "\n") ? ExitSuccess : ExitFailure;
 }
 
 const CommandSpec* FindCommand(std::string_view name)

@@ -1,5 +1,6 @@
 // The built tool's command line, list, show (plain) and find.
 
+#include "lexivane/version.h"
 #include "tools/tool_test_fixture.h"
 
 namespace lexivane::testing {
@@ -39,7 +40,7 @@ TEST_F(GxtToolTest, VersionOfTheToolAndEachCommand)
              {"check", "missing.gxt", "--version"}}) {
         const ToolRun run = Run(args);
         EXPECT_EQ(run.exitCode, 0) << ::testing::PrintToString(args);
-        EXPECT_EQ(run.out, "lexivane-gxt " LEXIVANE_VERSION "\n");
+        EXPECT_EQ(run.out, std::string("lexivane-gxt ") + ProgramVersion + "\n");
         EXPECT_EQ(run.err, "");
     }
 }

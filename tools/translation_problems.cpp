@@ -42,7 +42,7 @@ std::vector<std::string> KeyNames(const MarkupFacts& facts, std::u16string_view 
 {
     std::vector<std::string> names(facts.keyNames.size());
     for (std::size_t k = 0; k < names.size(); ++k)
-        AppendKeyName(names[k], facts, k, units);
+        AppendKeyName(names[k], facts.keyNames[k], facts.keyNameStarts[k], units);
     return names;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/about_dialog.h"
 
+#include "lexivane/version.h"
+#include "ui/accessible_names.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/interface_font.h"
 #include "ui/platform/messages.h"
@@ -12,7 +14,11 @@
 namespace lexivane {
 namespace {
 
-constexpr double VersionNumber = 0.601;
+// The version as one number, the minor and the patch as its first three decimals: 0.6.1 is 0.601.
+static_assert(ProgramVersionMinor < 10 && ProgramVersionPatch < 100,
+              "the About line gives the minor version one digit and the patch two");
+constexpr double VersionNumber =
+    ProgramVersionMajor + (ProgramVersionMinor * 100 + ProgramVersionPatch) / 1000.0;
 constexpr char VersionDate[] = "2002/09/20";
 
 } // namespace
@@ -60,6 +66,7 @@ void TfrmAbout::FormShow(QObject*)
     Label4->setText(LangText(8));
     cmdClose->setText(LangText(9));
     Label6->setToolTip(LangText(7));
+    nameControls(*this);
 }
 
 void TfrmAbout::Label5Click(QObject*)

@@ -1,5 +1,6 @@
 #include "ui/about_dialog.h"
 
+#include "lexivane/version.h"
 #include "ui/interface_texts.h"
 #include "ui/main_window.h"
 #include "ui/test_editor_window.h"
@@ -47,6 +48,18 @@ const QStringList EnglishDisclaimer = {
     "the commands (tags), i.e. ~h~",
 };
 
+// The program's version as the About line writes it, with `separator`: 0.6.1 as 0.601, 0.7.0
+// as 0.7, without trailing zeros.
+QString versionNumber(QChar separator)
+{
+    QString decimals = QString::number(ProgramVersionMinor)
+                       + QString::number(ProgramVersionPatch).rightJustified(2, QLatin1Char('0'));
+    while (decimals.endsWith(QLatin1Char('0')))
+        decimals.chop(1);
+    const QString major = QString::number(ProgramVersionMajor);
+    return decimals.isEmpty() ? major : major + separator + decimals;
+}
+
 QStringList lines(const QPlainTextEdit& memo)
 {
     return memo.toPlainText().split(QLatin1Char('\n'));
@@ -85,13 +98,14 @@ private slots:
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("line");
+        const QString line = QStringLiteral("Version %1 Multilanguage (2002/09/20)");
         QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates)
-                               << "Version 0.601 Multilanguage (2002/09/20)";
+                               << line.arg(versionNumber(QLatin1Char('.')));
         QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany)
-                               << "Version 0.601 Multilanguage (2002/09/20)";
+                               << line.arg(versionNumber(QLatin1Char('.')));
         // Persian's decimal separator, the momayyez, is left as it is.
         QTest::newRow("momayyez") << QLocale(QLocale::Persian, QLocale::Iran)
-                                  << "Version 0٫601 Multilanguage (2002/09/20)";
+                                  << line.arg(versionNumber(QChar(0x066B)));
     }
 
     void versionLine()

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "lang/entry_table.h"
+#include "lang/test_entry_table.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/cp1252.h"
 #include "ui/platform/messages.h"
@@ -20,20 +21,6 @@ using lexivane::testing::EditorWindow;
 namespace {
 
 using Loaded = std::vector<std::pair<std::string, std::string>>;  // ID, text in file bytes
-
-void load(const Loaded& entries)
-{
-    EntryCount = 0;
-    for (const auto& [id, text] : entries)
-        Entries[++EntryCount] = {id, text, {}};
-}
-
-void unload()
-{
-    for (std::int32_t k = 0; k <= EntryCount; ++k)
-        Entries[k] = {};
-    EntryCount = 0;
-}
 
 // The census' message for a character (Windows-1252 byte) first met in entry `id`.
 QString report(const std::string& character, const QString& id)
@@ -55,19 +42,20 @@ private:
 
     void census() { w().Button1Click(w().Button1); }
 
+    // The window's table holds `entries`, as after a load.
+    void load(const Loaded& entries)
+    {
+        w().lstIDItems().resetAround([&] { lexivane::testing::FillEntryTable(e_->table(), entries); });
+    }
+
 private slots:
     void init()
     {
-        unload();
         e_ = std::make_unique<EditorWindow>();
         QVERIFY(e_->dialogs.messages.empty());
     }
 
-    void cleanup()
-    {
-        e_.reset();
-        unload();
-    }
+    void cleanup() { e_.reset(); }
 
     void noEntriesChangeNothing()
     {
@@ -222,7 +210,7 @@ private slots:
         QVERIFY(runningSeen);
         QVERIFY(e_->dialogs.fileDialogs.empty());
         QCOMPARE(e_->dialogs.messages.size(), std::size_t{2});
-        QCOMPARE(EntryCount, 2);
+        QCOMPARE(e_->table().EntryCount, 2);
         QVERIFY(w().cmdApply->isEnabled());  // an Apply that ran would have disabled it
 
         QVERIFY(!w().censusRunning());

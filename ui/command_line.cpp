@@ -1,5 +1,7 @@
 #include "ui/command_line.h"
 
+#include "lexivane/version.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,7 +15,7 @@ void NameApplication()
     // The title of message boxes is ApplicationTitle; Qt's display name is left unset, since
     // Qt would append it to every window caption.
     QCoreApplication::setApplicationName(QStringLiteral("Lexivane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(LEXIVANE_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments)

@@ -1,12 +1,10 @@
 #include "ui/edit_safety.h"
 
-#include "markup/markup_facts.h"
+#include "rules/markup_rules.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/cp1252.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace lexivane {
 namespace {
@@ -29,36 +27,41 @@ QString placeholderSequence(const std::string& placeholders)
     return shown.join(QLatin1Char(' '));
 }
 
+// The line for one finding of an edit.
+QString risk(const GameFinding& finding)
+{
+    switch (finding.kind) {
+    case FindingKind::UnknownKeyName:
+        return filledIn(InInterfaceLanguage("Unbekannter Key: %s", "Unknown key: %s"), "%s",
+                        fromCp1252(finding.other));
+    case FindingKind::PlaceholdersChanged: {
+        const QString format = InInterfaceLanguage("Platzhalter geändert: vorher %s, jetzt %s",
+                                                   "Placeholders changed: before %s, now %s");
+        // The first value holds no marker, so the second fill finds the format's own.
+        return filledIn(filledIn(format, "%s", placeholderSequence(finding.before)), "%s",
+                        placeholderSequence(finding.after));
+    }
+    case FindingKind::OpenTilde:
+        return InInterfaceLanguage("Offene Tilde", "Unclosed tilde");
+    case FindingKind::TextLength: {
+        const QString format = InInterfaceLanguage("Text länger als %d Zeichen (%d)",
+                                                   "Text longer than %d characters (%d)");
+        return filledIn(filledIn(format, "%d", QString::number(finding.limit)), "%d",
+                        QString::number(finding.value));
+    }
+    default:
+        // An edit has no other findings.
+        return {};
+    }
+}
+
 } // namespace
 
 QStringList EditRisks(std::string_view stored, std::string_view edited)
 {
-    const MarkupFacts before = AnalyseMarkup(stored);
-    const MarkupFacts now = AnalyseMarkup(edited);
     QStringList risks;
-    std::vector<std::string> told;
-    for (const std::string& name : now.keyNames) {
-        if (IsKnownKeyName(name) || std::find(told.begin(), told.end(), name) != told.end())
-            continue;
-        told.push_back(name);
-        risks << filledIn(InInterfaceLanguage("Unbekannter Key: %s", "Unknown key: %s"), "%s",
-                          fromCp1252(name));
-    }
-    // The game fills the placeholders in their order: a changed order mixes up the values.
-    if (now.placeholders != before.placeholders) {
-        const QString format = InInterfaceLanguage("Platzhalter geändert: vorher %s, jetzt %s",
-                                                   "Placeholders changed: before %s, now %s");
-        // The first value holds no marker, so the second fill finds the format's own.
-        risks << filledIn(filledIn(format, "%s", placeholderSequence(before.placeholders)), "%s",
-                          placeholderSequence(now.placeholders));
-    }
-    if (now.openTilde)
-        risks << InInterfaceLanguage("Offene Tilde", "Unclosed tilde");
-    if (edited.size() > GameTextLimit) {
-        risks << filledIn(InInterfaceLanguage("Text länger als 255 Zeichen (%d)",
-                                              "Text longer than 255 characters (%d)"),
-                          "%d", QString::number(edited.size()));
-    }
+    for (const GameFinding& finding : FindEditFindings(EditedGame, stored, edited))
+        risks << risk(finding);
     return risks;
 }
 
@@ -70,14 +73,13 @@ QString ApplyAnywayQuestion(const QStringList& risks)
     return lines.join(QLatin1Char('\r'));
 }
 
-QString SaveAnywayQuestion(std::uint64_t size)
+QString SaveAnywayQuestion(const GameFinding& tooLarge)
 {
-    return filledIn(
-        InInterfaceLanguage(
-            "Die Datei wird %d Bytes groß; das Spiel lädt höchstens 262143 Bytes.\r\rTrotzdem "
-            "speichern?",
-            "The file will be %d bytes; the game loads at most 262143 bytes.\r\rSave anyway?"),
-        "%d", QString::number(size));
+    const QString format = InInterfaceLanguage(
+        "Die Datei wird %d Bytes groß; das Spiel lädt höchstens %d Bytes.\r\rTrotzdem speichern?",
+        "The file will be %d bytes; the game loads at most %d bytes.\r\rSave anyway?");
+    return filledIn(filledIn(format, "%d", QString::number(tooLarge.value)), "%d",
+                    QString::number(tooLarge.limit));
 }
 
 } // namespace lexivane

@@ -1,30 +1,32 @@
 #pragma once
 
-// What in an edit or a file may make the game hang, and the questions that say so, in the
+// The game rules' findings about an edit or a file, and the questions that word them in the
 // interface language.
+
+#include "rules/game_finding.h"
+#include "rules/game_rules.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 namespace lexivane {
 
-// The game's message buffer holds 256 characters, its end mark included.
-inline constexpr std::size_t GameTextLimit = 255;
+// The game whose files the window edits.
+inline constexpr Game EditedGame = Game::III;
 
-// One line for each risk of storing `edited` in place of `stored` (both markup in display
-// characters): each distinct unknown key name, a placeholder sequence that differs from the
-// stored one, a tilde left open, more than GameTextLimit characters. The length is the
-// file text's: the character map turns each display character into one byte.
+// One line for each finding of storing `edited` in place of `stored` (both markup in display
+// characters), in the order FindEditFindings (rules/markup_rules.h) gives them: each distinct
+// unknown key name, a placeholder sequence that differs from the stored one, a tilde left
+// open, a text longer than the game takes.
 QStringList EditRisks(std::string_view stored, std::string_view edited);
 
 // The question before storing an edit with these risks.
 QString ApplyAnywayQuestion(const QStringList& risks);
 
-// The question before saving a file of `size` bytes, more than GameFileLimit (lang/gxt_file.h).
-QString SaveAnywayQuestion(std::uint64_t size);
+// The question before saving a file the game cannot load whole: `tooLarge` is a FileSize
+// finding (rules/file_rules.h).
+QString SaveAnywayQuestion(const GameFinding& tooLarge);
 
 } // namespace lexivane

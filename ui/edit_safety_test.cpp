@@ -47,7 +47,7 @@ struct EditorState {
 
     static EditorState of(const TfrmMain& w)
     {
-        return {Entries[1].Text, w.memRAW->toPlainText(), w.rtfMain->document()->toRawText(),
+        return {w.document().table().Entries[1].Text, w.memRAW->toPlainText(), w.rtfMain->document()->toRawText(),
                 shownStyled(w), selectionOf(w), w.cmdApply->isEnabled()};
     }
     bool operator==(const EditorState&) const = default;
@@ -176,7 +176,7 @@ private slots:
         e_->dialogs.answerQuestion(true);
         w().cmdApply->click();
         QCOMPARE(e_->dialogs.questions.size(), 2u);
-        QCOMPARE(Entries[1].Text, std::string("~r~Hallo ~k~~NOPE~"));
+        QCOMPARE(e_->table().Entries[1].Text, std::string("~r~Hallo ~k~~NOPE~"));
     }
 
     void yesAnswerAppliesAsAlways()
@@ -192,8 +192,8 @@ private slots:
         e_->dialogs.answerQuestion(true);
         w().cmdApply->click();
         QVERIFY(behindQuestion == before);  // asked before anything changed
-        QCOMPARE(Entries[1].Text, std::string("Hall\xAC ~1~ \x9A"));
-        QCOMPARE(Entries[2].Text, std::string("other"));
+        QCOMPARE(e_->table().Entries[1].Text, std::string("Hall\xAC ~1~ \x9A"));
+        QCOMPARE(e_->table().Entries[2].Text, std::string("other"));
         QCOMPARE(e_->memo(), QStringLiteral("Hallü ~1~ ä"));
         QCOMPARE(w().rtfMain->toPlainText(), QStringLiteral("Hallü [Zahl] ä"));
         QCOMPARE(shownStyled(w()), RenderMarkup("Hall\xFC ~1~ \xE4"));
@@ -219,7 +219,7 @@ private slots:
         w().cmdApply->click();
         QVERIFY(e_->dialogs.questions.empty());
         QVERIFY(e_->dialogs.messages.empty());
-        QCOMPARE(Entries[1].Text, edited.toStdString());
+        QCOMPARE(e_->table().Entries[1].Text, edited.toStdString());
         QVERIFY(!w().cmdApply->isEnabled());
     }
 
@@ -231,8 +231,8 @@ private slots:
         w().cmdApply->click();
         QVERIFY(e_->dialogs.questions.empty());
         QCOMPARE(e_->memo(), QStringLiteral("~k~~NOPE~ ~"));
-        QCOMPARE(Entries[1].Text, std::string("~1~"));
-        QVERIFY(Entries[0].Text.empty());
+        QCOMPARE(e_->table().Entries[1].Text, std::string("~1~"));
+        QVERIFY(e_->table().Entries[0].Text.empty());
         QVERIFY(!w().cmdApply->isEnabled());
     }
 
@@ -249,7 +249,7 @@ private slots:
     {
         // Saved files have an even size: 262,142 bytes is the largest below the game's limit.
         e_->open(entryOfLength(131056));
-        QCOMPARE(SerializedGxtSize(), 262142u);
+        QCOMPARE(SerializedGxtSize(e_->table()), 262142u);
         e_->saveAs(QStringLiteral("out.gxt"));
         QVERIFY(e_->dialogs.questions.empty());
         QCOMPARE(e_->readFile(QStringLiteral("out.gxt")).size(), 262142);

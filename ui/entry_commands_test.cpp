@@ -20,18 +20,19 @@ namespace {
 
 const GxtEntryList Sorted = {{"B", "bee"}, {"D", "dee"}, {"F", "eff"}};
 
-GxtEntryList tableEntries()
+GxtEntryList tableEntries(const EntryTable& table)
 {
     GxtEntryList entries;
-    for (std::int32_t slot = 1; slot <= EntryCount; ++slot)
-        entries.emplace_back(Entries[slot].ID, Entries[slot].Text);
+    for (std::int32_t slot = 1; slot <= table.EntryCount; ++slot)
+        entries.emplace_back(table.Entries[static_cast<std::size_t>(slot)].ID,
+                             table.Entries[static_cast<std::size_t>(slot)].Text);
     return entries;
 }
 
-QStringList tableIds()
+QStringList tableIds(const EntryTable& table)
 {
     QStringList ids;
-    for (const auto& [id, text] : tableEntries())
+    for (const auto& [id, text] : tableEntries(table))
         ids << QString::fromLatin1(id);
     return ids;
 }
@@ -57,13 +58,13 @@ private:
     // and the selected item is the entry the editor shows.
     bool listIsTable()
     {
-        if (e_->listedIds() != tableIds()) {
-            qWarning() << "list" << e_->listedIds() << "table" << tableIds();
+        if (e_->listedIds() != tableIds(e_->table())) {
+            qWarning() << "list" << e_->listedIds() << "table" << tableIds(e_->table());
             return false;
         }
         // Where this is checked, texts are ASCII; an entry kept with its units shows otherwise.
         const int row = w().lstID->selectedRow();
-        const TData& entry = Entries[static_cast<std::size_t>(row + 1)];
+        const TData& entry = e_->table().Entries[static_cast<std::size_t>(row + 1)];
         if (!entry.Units.empty())
             return true;
         const QString shown = QString::fromLatin1(entry.Text);
@@ -105,15 +106,14 @@ private:
         return e_->path(name);
     }
 
-    // The entries of a saved file, read into the table as Open reads them (the list stays).
+    // The entries of a saved file, read into a table of their own as Open reads them.
     GxtEntryList reload(const QString& fileName)
     {
-        std::vector<std::string> ids;
-        const GxtLoadResult result =
-            LoadGxtFile(QFile::encodeName(fileName).toStdString(), ids);
+        EntryTable saved;
+        const GxtLoadResult result = LoadGxtFile(QFile::encodeName(fileName).toStdString(), saved);
         if (!result.loaded)
             qWarning() << "not loaded:" << result.refusal.c_str();
-        return tableEntries();
+        return tableEntries(saved);
     }
 
 private slots:
@@ -138,8 +138,8 @@ private slots:
         e_->click(2);
         addEntry(typed);
         QVERIFY(listIsTable());
-        QCOMPARE(tableIds().at(row), typed);
-        QCOMPARE(EntryCount, 4);
+        QCOMPARE(tableIds(e_->table()).at(row), typed);
+        QCOMPARE(e_->table().EntryCount, 4);
         QCOMPARE(w().lstID->selectedRow(), row);
         QCOMPARE(w().txtQuick->text(), typed);
         QCOMPARE(w().rtfMain->toPlainText(), QString());
@@ -162,7 +162,7 @@ private slots:
         addEntry(QStringLiteral("M"));
         addEntry(QStringLiteral("A"));
         QVERIFY(listIsTable());
-        QCOMPARE(tableIds(), (QStringList{"A", "M"}));
+        QCOMPARE(tableIds(e_->table()), (QStringList{"A", "M"}));
         QCOMPARE(selectedId(), QStringLiteral("A"));
     }
 
@@ -199,7 +199,7 @@ private slots:
             // Asked again with the refused text; this time cancelled.
             e_->dialogs.answerIdentifier(std::nullopt);
             (renaming ? w().actRenameEntry : w().actNewEntry)->trigger();
-            QCOMPARE(tableEntries(), Sorted);
+            QCOMPARE(tableEntries(e_->table()), Sorted);
             QVERIFY(listIsTable());
             QCOMPARE(e_->dialogs.messages.size(), std::size_t{1});
             QCOMPARE(e_->lastMessage().icon, MessageIcon::Error);
@@ -216,7 +216,7 @@ private slots:
         e_->dialogs.answerIdentifier(QStringLiteral("b"));
         e_->dialogs.answerIdentifier(QStringLiteral("BB"));
         w().actNewEntry->trigger();
-        QCOMPARE(tableIds(), (QStringList{"B", "BB", "D", "F"}));
+        QCOMPARE(tableIds(e_->table()), (QStringList{"B", "BB", "D", "F"}));
         QVERIFY(listIsTable());
         QCOMPARE(e_->dialogs.messages.size(), std::size_t{1});
     }
@@ -244,9 +244,9 @@ private slots:
         const std::string text = Sorted[static_cast<std::size_t>(row)].second;
         renameSelected(typed);
         QVERIFY(listIsTable());
-        QCOMPARE(tableIds(), ids);
+        QCOMPARE(tableIds(e_->table()), ids);
         QCOMPARE(w().lstID->selectedRow(), newRow);
-        QCOMPARE(Entries[static_cast<std::size_t>(newRow + 1)].Text, text);
+        QCOMPARE(e_->table().Entries[static_cast<std::size_t>(newRow + 1)].Text, text);
         QCOMPARE(w().rtfMain->toPlainText(), QString::fromLatin1(text));
         QCOMPARE(w().txtQuick->text(), typed);
         QVERIFY(w().unsavedChanges());
@@ -261,7 +261,7 @@ private slots:
         e_->open(Sorted);
         e_->click(1);
         renameSelected(QStringLiteral("D"));
-        QCOMPARE(tableEntries(), Sorted);
+        QCOMPARE(tableEntries(e_->table()), Sorted);
         QVERIFY(e_->dialogs.messages.empty());
         QVERIFY(!w().unsavedChanges());
     }
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(w().rtfMain->toPlainText(), QStringLiteral("bee!"));
         QCOMPARE(w().lstID->selectedRow(), 1);
         w().cmdApply->click();
-        QCOMPARE(tableEntries(), (GxtEntryList{{"D", "dee"}, {"E", "bee!"}, {"F", "eff"}}));
+        QCOMPARE(tableEntries(e_->table()), (GxtEntryList{{"D", "dee"}, {"E", "bee!"}, {"F", "eff"}}));
         QVERIFY(listIsTable());
     }
 
@@ -305,7 +305,7 @@ private slots:
         const std::size_t renamed = static_cast<std::size_t>(row);
         expected[renamed] = {typed.toStdString(), expected[renamed].second + "!"};
         std::sort(expected.begin(), expected.end());
-        QCOMPARE(tableEntries(), expected);
+        QCOMPARE(tableEntries(e_->table()), expected);
         QVERIFY(listIsTable());
     }
 
@@ -340,11 +340,11 @@ private slots:
         QCOMPARE(asked.yes, QStringLiteral("Ja"));
         QCOMPARE(asked.no, QStringLiteral("Nein"));
         QVERIFY(listIsTable());
-        QCOMPARE(tableIds(), ids);
+        QCOMPARE(tableIds(e_->table()), ids);
         QCOMPARE(selectedId(), shown);
         QCOMPARE(w().txtQuick->text(), shown);
-        QCOMPARE(EntryCount, 2);
-        QVERIFY(Entries[3].ID.empty());
+        QCOMPARE(e_->table().EntryCount, 2);
+        QVERIFY(e_->table().Entries[3].ID.empty());
         QVERIFY(w().unsavedChanges());
     }
 
@@ -353,7 +353,7 @@ private slots:
         e_->open(Sorted);
         e_->click(1);
         deleteSelected(false);
-        QCOMPARE(tableEntries(), Sorted);
+        QCOMPARE(tableEntries(e_->table()), Sorted);
         QCOMPARE(selectedId(), QStringLiteral("D"));
         QVERIFY(!w().unsavedChanges());
     }
@@ -366,7 +366,7 @@ private slots:
         deleteSelected(true);
         // The edit goes with its entry: asked about nothing but the deletion.
         QCOMPARE(e_->dialogs.questions.size(), std::size_t{1});
-        QCOMPARE(EntryCount, 0);
+        QCOMPARE(e_->table().EntryCount, 0);
         QVERIFY(listIsTable());
         QCOMPARE(w().lstID->selectedRow(), -1);
         QCOMPARE(w().rtfMain->toPlainText(), QString());
@@ -401,8 +401,8 @@ private slots:
         QCOMPARE(e_->dialogs.questions.size(), std::size_t{1});
         QCOMPARE(e_->dialogs.questions[0].question.text,
                  QStringLiteral("Die Änderung an B übernehmen?"));
-        QCOMPARE(tableIds(), ids);
-        QCOMPARE(QString::fromLatin1(Entries[1].Text), firstText);
+        QCOMPARE(tableIds(e_->table()), ids);
+        QCOMPARE(QString::fromLatin1(e_->table().Entries[1].Text), firstText);
         QCOMPARE(e_->dialogs.identifierRequests.size(), answer == Answer::Cancel ? 0u : 1u);
         QCOMPARE(selectedId(), answer == Answer::Cancel ? QStringLiteral("B") : QStringLiteral("C"));
         QCOMPARE(w().editPending(), answer == Answer::Cancel);
@@ -435,7 +435,7 @@ private slots:
         QCOMPARE(e_->dialogs.questions.size(), std::size_t{1});
         QCOMPARE(e_->dialogs.questions[0].question.text, QStringLiteral("Änderungen speichern?"));
         QVERIFY(e_->dialogs.fileDialogs.size() == 1);  // only the first Open's
-        QVERIFY(tableEntries() != Sorted);
+        QVERIFY(tableEntries(e_->table()) != Sorted);
     }
 
     void newSaysSoAtTheLimit()
@@ -444,10 +444,10 @@ private slots:
         for (int k = 0; k < MaxEntries; ++k)
             full.emplace_back(std::string("K").append(std::to_string(10000 + k)), "");
         e_->open(full);
-        QCOMPARE(EntryCount, MaxEntries);
+        QCOMPARE(e_->table().EntryCount, MaxEntries);
         e_->click(0);
         addEntry(QStringLiteral("A"));
-        QCOMPARE(EntryCount, MaxEntries);
+        QCOMPARE(e_->table().EntryCount, MaxEntries);
         QVERIFY(e_->dialogs.identifierRequests.empty());
         QCOMPARE(e_->lastMessage().icon, MessageIcon::Warning);
         QCOMPARE(e_->lastMessage().text,
@@ -456,8 +456,8 @@ private slots:
         // One deleted makes room for one.
         deleteSelected(true);
         addEntry(QStringLiteral("A"));
-        QCOMPARE(EntryCount, MaxEntries);
-        QCOMPARE(tableIds().constFirst(), QStringLiteral("A"));
+        QCOMPARE(e_->table().EntryCount, MaxEntries);
+        QCOMPARE(tableIds(e_->table()).constFirst(), QStringLiteral("A"));
         QVERIFY(listIsTable());
     }
 
@@ -480,7 +480,7 @@ private slots:
         w().Button1->click();
         QVERIFY(e_->dialogs.identifierRequests.empty());
         QVERIFY(e_->dialogs.questions.empty());
-        QCOMPARE(tableIds(), (QStringList{"A", "B"}));
+        QCOMPARE(tableIds(e_->table()), (QStringList{"A", "B"}));
         QVERIFY(!w().unsavedChanges());
     }
 
@@ -491,14 +491,14 @@ private slots:
             &w(), [&] { saveAs(QStringLiteral("during.gxt")); }, Qt::QueuedConnection);
         w().Button1->click();
         QVERIFY(e_->dialogs.questions.empty());
-        QCOMPARE(tableIds(), (QStringList{"B", "A"}));
+        QCOMPARE(tableIds(e_->table()), (QStringList{"B", "A"}));
         QVERIFY(e_->messageTexts().contains(QStringLiteral("Speichern ok.")));
         e_->dialogs.answerQuestion(true);
         saveAs(QStringLiteral("after.gxt"));
         QCOMPARE(e_->dialogs.questions.size(), std::size_t{1});
-        QCOMPARE(tableIds(), (QStringList{"A", "B"}));
+        QCOMPARE(tableIds(e_->table()), (QStringList{"A", "B"}));
         // The census leaves its findings in the memo: only the list is compared here.
-        QCOMPARE(e_->listedIds(), tableIds());
+        QCOMPARE(e_->listedIds(), tableIds(e_->table()));
         QCOMPARE(idsOf(reload(e_->path(QStringLiteral("during.gxt")))), (QStringList{"B", "A"}));
     }
 
@@ -519,7 +519,7 @@ private slots:
         // Each goes where its neighbours put it: C before D, G after F.
         addEntry(QStringLiteral("C"));
         addEntry(QStringLiteral("G"));
-        QCOMPARE(tableIds(), (QStringList{"C", "D", "B", "F", "G"}));
+        QCOMPARE(tableIds(e_->table()), (QStringList{"C", "D", "B", "F", "G"}));
         e_->click(2);
         e_->dialogs.answerQuestion(sort);
         const QString first = saveAs(QStringLiteral("first.gxt"));
@@ -567,7 +567,7 @@ private slots:
         QVERIFY(listIsTable());
         const GxtEntryList expected = {
             {"D", "dee"}, {"E", ""}, {"F", "eff"}, {"X", "bee\xAC"}, {"Z", ""}};
-        QCOMPARE(tableEntries(), expected);
+        QCOMPARE(tableEntries(e_->table()), expected);
         // Asked only to confirm the deletion.
         const QString saved = saveAs(QStringLiteral("steps.gxt"));
         QCOMPARE(e_->dialogs.questions.size(), std::size_t{1});
@@ -638,19 +638,19 @@ private slots:
         w().lstID->setFocus();
         e_->dialogs.answerIdentifier(QStringLiteral("C"));
         QTest::keyClick(w().lstID, Qt::Key_Insert);
-        QCOMPARE(tableIds(), (QStringList{"B", "C", "D", "F"}));
+        QCOMPARE(tableIds(e_->table()), (QStringList{"B", "C", "D", "F"}));
         e_->dialogs.answerIdentifier(QStringLiteral("CC"));
         QTest::keyClick(w().lstID, Qt::Key_F2);
-        QCOMPARE(tableIds(), (QStringList{"B", "CC", "D", "F"}));
+        QCOMPARE(tableIds(e_->table()), (QStringList{"B", "CC", "D", "F"}));
         e_->dialogs.answerQuestion(true);
         QTest::keyClick(w().lstID, Qt::Key_Delete);
-        QCOMPARE(tableIds(), (QStringList{"B", "D", "F"}));
+        QCOMPARE(tableIds(e_->table()), (QStringList{"B", "D", "F"}));
         QVERIFY(listIsTable());
         // In the editor Delete deletes a character, not the entry.
         w().rtfMain->setFocus();
         w().rtfMain->moveCursor(QTextCursor::Start);
         QTest::keyClick(w().rtfMain, Qt::Key_Delete);
-        QCOMPARE(tableIds(), (QStringList{"B", "D", "F"}));
+        QCOMPARE(tableIds(e_->table()), (QStringList{"B", "D", "F"}));
         QCOMPARE(e_->dialogs.questions.size(), std::size_t{1});
         QCOMPARE(w().rtfMain->toPlainText(), QStringLiteral("ee"));
     }

@@ -80,17 +80,17 @@ private slots:
             QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                               QPoint(10, list.viewport()->height() - 2));
         }
-        const std::string before = Entries[static_cast<std::size_t>(row + 1)].Text;
+        const std::string before = e_->table().Entries[static_cast<std::size_t>(row + 1)].Text;
         QCOMPARE(list.selectedRow(), row);
         QCOMPARE(w().memRAW->toPlainText(), QString::fromStdString(before));
         e_->typeAtEnd(QStringLiteral("!"));
         w().cmdApply->click();
         QVERIFY(!w().cmdApply->isEnabled());
         for (int other = 0; other < 3; ++other) {
-            const std::string& text = Entries[static_cast<std::size_t>(other + 1)].Text;
+            const std::string& text = e_->table().Entries[static_cast<std::size_t>(other + 1)].Text;
             QCOMPARE(text.ends_with('!'), other == row);
         }
-        QCOMPARE(Entries[static_cast<std::size_t>(row + 1)].Text, before + "!");
+        QCOMPARE(e_->table().Entries[static_cast<std::size_t>(row + 1)].Text, before + "!");
     }
 
     // Showing leaves the last character selected; arriving by Tab, typing adds to the text.
@@ -356,9 +356,9 @@ private slots:
         e_->click(0);
         e_->typeAtEnd(QStringLiteral(" üä"));
         w().cmdApply->click();
-        QCOMPARE(Entries[1].Text, std::string("Hallo \xAC\x9A"));
-        QCOMPARE(Entries[1].ID, std::string("A"));
-        QCOMPARE(Entries[2].Text, std::string("other"));
+        QCOMPARE(e_->table().Entries[1].Text, std::string("Hallo \xAC\x9A"));
+        QCOMPARE(e_->table().Entries[1].ID, std::string("A"));
+        QCOMPARE(e_->table().Entries[2].Text, std::string("other"));
         QCOMPARE(e_->memo(), QStringLiteral("Hallo üä"));
         QVERIFY(e_->dialogs.messages.empty());
         QCOMPARE(selection(w()), std::make_pair(7, 8));  // the render after the capture
@@ -373,7 +373,7 @@ private slots:
         w().cmdApply->click();
         QVERIFY(e_->dialogs.messages.empty());
         QCOMPARE(w().lblWarning->text(), QStringLiteral("kept"));
-        QCOMPARE(Entries[1].Text, std::string("~1~ ~k~~GO_LEFT~"));
+        QCOMPARE(e_->table().Entries[1].Text, std::string("~1~ ~k~~GO_LEFT~"));
     }
 
     void applyWithNothingSelectedStoresNothing()
@@ -384,7 +384,7 @@ private slots:
         w().cmdApply->click();
         QVERIFY(!w().cmdApply->isEnabled());
         QCOMPARE(e_->memo(), QStringLiteral("typed"));
-        QVERIFY(Entries[0].Text.empty());
+        QVERIFY(e_->table().Entries[0].Text.empty());
         e_->dialogs.answerFileDialog(e_->path(QStringLiteral("saved.gxt")));
         w().cmdSave->click();
         QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), QByteArray::fromStdString(bytes));
@@ -432,7 +432,7 @@ private slots:
         QCOMPARE(e_->memo(), QStringLiteral("ab ~1~"));
         QCOMPARE(shownStyled(w()), before);
         QCOMPARE(selection(w()), std::make_pair(3, 4));
-        QCOMPARE(Entries[1].Text, std::string("ab ~1~"));
+        QCOMPARE(e_->table().Entries[1].Text, std::string("ab ~1~"));
     }
 
     void characterOutsideWindows1252IsRefused_data()
@@ -459,7 +459,7 @@ private slots:
         QCOMPARE(e_->dialogs.messages[0].message.icon, MessageIcon::Error);
         QCOMPARE(selection(w()), std::make_pair(2, 2 + length));
         QCOMPARE(e_->memo(), QStringLiteral("~r~abc"));
-        QCOMPARE(Entries[1].Text, std::string("~r~abc"));
+        QCOMPARE(e_->table().Entries[1].Text, std::string("~r~abc"));
         QCOMPARE(w().rtfMain->document()->toRawText(), QStringLiteral("ab") + inserted + QStringLiteral("€Ωc"));
         QCOMPARE(shownStyled(w()), before);
         QVERIFY(w().cmdApply->isEnabled());
@@ -505,7 +505,7 @@ private slots:
         QCOMPARE(e_->dialogs.messages[0].message.caption, QStringLiteral("Fehler"));
         QCOMPARE(selection(w()), selected < 0 ? std::make_pair(0, 1) : std::make_pair(selected, selected + 1));
         QCOMPARE(e_->memo(), QStringLiteral("~r~ab c"));
-        QCOMPARE(Entries[1].Text, std::string("~r~ab c"));
+        QCOMPARE(e_->table().Entries[1].Text, std::string("~r~ab c"));
         QCOMPARE(shownStyled(w()), before);
         QVERIFY(w().cmdApply->isEnabled());
     }
@@ -518,7 +518,7 @@ private slots:
         e_->typeAtEnd(QStringLiteral("À!"));
         w().cmdApply->click();
         QVERIFY(e_->dialogs.messages.empty());
-        QCOMPARE(QByteArray::fromStdString(Entries[1].Text), QByteArray("ab\x80!"));
+        QCOMPARE(QByteArray::fromStdString(e_->table().Entries[1].Text), QByteArray("ab\x80!"));
     }
 
     void everyCodeSurvivesShowAndApply()
@@ -531,11 +531,11 @@ private slots:
         }
         e_->open({{"ALL", text}, {"CRLF", "~r~a\r\nb\r~w~c\n"}});
         for (int row = 0; row < 2; ++row) {
-            const std::string stored = Entries[static_cast<std::size_t>(row + 1)].Text;
+            const std::string stored = e_->table().Entries[static_cast<std::size_t>(row + 1)].Text;
             e_->click(row);
             w().cmdApply->click();
             QVERIFY(e_->dialogs.messages.empty());
-            QCOMPARE(Entries[static_cast<std::size_t>(row + 1)].Text, stored);
+            QCOMPARE(e_->table().Entries[static_cast<std::size_t>(row + 1)].Text, stored);
         }
         e_->click(1);
         QCOMPARE(w().rtfMain->toPlainText(), QStringLiteral("a↵\nb↵c\n"));
@@ -548,7 +548,7 @@ private slots:
         e_->select(1, 0);
         QTest::keyClick(w().rtfMain, Qt::Key_Return);
         w().cmdApply->click();
-        QCOMPARE(Entries[1].Text, std::string("a\nb"));
+        QCOMPARE(e_->table().Entries[1].Text, std::string("a\nb"));
     }
 
     void colouringKeepsUnderlineAndItalic()
@@ -564,7 +564,7 @@ private slots:
             ch.color = TagColors['h'];
         QCOMPARE(shownStyled(w()), expected);
         w().cmdApply->click();
-        QCOMPARE(Entries[1].Text, std::string("~h~~k~~PED_SPRINT~ ~1~ x"));
+        QCOMPARE(e_->table().Entries[1].Text, std::string("~h~~k~~PED_SPRINT~ ~1~ x"));
     }
 
     void colouringTouchesOnlyTheSelection()
@@ -596,7 +596,7 @@ private slots:
         w().rtfMain->setFocus();
         e_->typeAtEnd(QStringLiteral("c"));
         QTest::keyClick(w().rtfMain, Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(Entries[1].Text, std::string("abc"));
+        QCOMPARE(e_->table().Entries[1].Text, std::string("abc"));
         QVERIFY(!w().cmdApply->isEnabled());
         QCOMPARE(w().rtfMain->toPlainText(), QStringLiteral("abc"));
 

@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(e_->dialogs.fileDialogs[0].title, QStringLiteral("GTA3-Sprachdatei öffnen"));
         QCOMPARE(e_->dialogs.fileDialogs[0].filter, DesignedFilter);
         QCOMPARE(e_->listedIds(), (QStringList{"ZULU", "ALPHA", "MIKE"}));
-        QCOMPARE(EntryCount, 3);
+        QCOMPARE(e_->table().EntryCount, 3);
         QCOMPARE(w().lstID->selectedRow(), -1);
         QVERIFY(w().memRAW->toPlainText().isEmpty());
         QVERIFY(w().rtfMain->toPlainText().isEmpty());
@@ -177,8 +177,8 @@ private slots:
         const QString file = bytes.isEmpty() ? e_->path(name) : e_->writeFile(name, bytes.toStdString());
         QString expected;
         try {
-            std::vector<std::string> ids;
-            LoadGxtFile(QFile::encodeName(file).toStdString(), ids);
+            EntryTable table;
+            LoadGxtFile(QFile::encodeName(file).toStdString(), table);
         } catch (const std::exception& error) {
             // The run time's message, then the file.
             expected = exceptionBoxText(QString::fromUtf8(error.what())) + QStringLiteral("\r\r") + file;
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(e_->lastMessage().text, expected);
         QVERIFY(!e_->dialogs.messages.back().busyCursor);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QCOMPARE(EntryCount, w().lstID->model()->rowCount());
+        QCOMPARE(e_->table().EntryCount, w().lstID->model()->rowCount());
     }
 
     void cancelledOpenChangesNothing()
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(e_->dialogs.fileDialogs.size(), 2u);
         QVERIFY(e_->dialogs.messages.empty());
         QCOMPARE(e_->listedIds(), (QStringList{"A", "B"}));
-        QCOMPARE(EntryCount, 2);
+        QCOMPARE(e_->table().EntryCount, 2);
         QCOMPARE(w().memRAW->toPlainText(), QStringLiteral("x"));
         QCOMPARE(w().dlgOpen.fileName, e_->path(QStringLiteral("kept.gxt")));
     }
@@ -301,6 +301,30 @@ private slots:
         e_->dialogs.answerFileDialog(target);
         w().cmdSave->click();
         QCOMPARE(e_->lastMessage().text, QStringLiteral("Save ok."));
+    }
+
+    // Each window has a document of its own: an edit in one reaches neither the other's list
+    // nor its file.
+    void twoWindowsEachSaveTheirOwnFile()
+    {
+        EditorWindow other;
+        e_->open({{"A", "alpha"}, {"B", "beta"}});
+        other.open({{"X", "ex"}, {"Y", "why"}});
+        e_->click(1);
+        e_->typeAtEnd(QStringLiteral("!"));
+        w().cmdApply->click();
+        QVERIFY(w().unsavedChanges());
+        QVERIFY(!other.window->unsavedChanges());
+        QCOMPARE(other.listedIds(), (QStringList{"X", "Y"}));
+        QCOMPARE(other.table().Entries[2].Text, std::string("why"));
+
+        e_->saveAs(QStringLiteral("first.gxt"));
+        other.saveAs(QStringLiteral("second.gxt"));
+        QCOMPARE(e_->readFile(QStringLiteral("first.gxt")),
+                 QByteArray::fromStdString(GxtBytes({{"A", "alpha"}, {"B", "beta!"}})));
+        QCOMPARE(other.readFile(QStringLiteral("second.gxt")),
+                 QByteArray::fromStdString(GxtBytes({{"X", "ex"}, {"Y", "why"}})));
+        QVERIFY(!w().unsavedChanges());
     }
 
     void cancelledSaveWritesNothing()

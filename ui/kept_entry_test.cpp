@@ -67,7 +67,7 @@ private slots:
         QVERIFY(!w().cmdApply->isEnabled());
         // Even called directly, Apply leaves the entry as read.
         w().cmdApplyClick(w().cmdApply);
-        QCOMPARE(Entries[2].Units, File[1].second);
+        QCOMPARE(e_->table().Entries[2].Units, File[1].second);
         QVERIFY(!w().cmdApply->isEnabled());
 
         w().cmdLang->click();

@@ -1,11 +1,12 @@
 #include "ui/main_window.h"
 
 #include "lang/char_map.h"
-#include "lang/entry_table.h"
+#include "ui/accessible_names.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/interface_font.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/qt_translation.h"
+#include "ui/platform/readable_colour.h"
 #include "ui/platform/upper_case_validator.h"
 
 #include <QAction>
@@ -21,12 +22,14 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
                           | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       charMapPlaces_(std::move(charMapPlaces)),
-      lstIDItems_(new IdListModel(this))
+      lstIDItems_(new IdListModel(document_.table(), this))
 {
     followInterfaceLanguageInQt();
     setupUi(this);
     setFont(interfaceFont());
     setFixedSize(472, 328);
+    keepTextReadable(*lblWarning);
+    nameControls(*this);
     lstID->setModel(lstIDItems_);
     txtQuick->setValidator(new UpperCaseValidator(txtQuick));
     designDialogs();
@@ -46,8 +49,9 @@ void TfrmMain::FormCreate(QObject*)
         return;
     }
     LoadCharMap(*charMap);
-    Entries[0].Text.clear();
-    Entries[0].ID.clear();
+    TData& reserved = document_.table().Entries[0];
+    reserved.Text.clear();
+    reserved.ID.clear();
     cmdLang->setToolTip(LangText(10));
 }
 

@@ -4,6 +4,7 @@
 // file dialogs. Handlers are spread over one file per concern (main_window_*.cpp).
 
 #include "lang/char_map_places.h"
+#include "lang/document.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/id_list_model.h"
 #include "ui/platform/messages.h"
@@ -52,7 +53,7 @@ public:
     void cmdAboutClick(QObject* Sender);
     void cmdUpdateClick(QObject* Sender);
     void Button1Click(QObject* Sender);
-    // F1: the ReadMe, with the reference of the tags, in the user's viewer.
+    // F1: the ReadMe, with the reference of the tags, in a window of its own.
     void helpKeyPressed(QObject* Sender);
     // The entry commands of lstID's context menu and keys: Insert, F2 and Delete.
     void actNewEntryTriggered(QObject* Sender);
@@ -69,13 +70,15 @@ public:
     // True while the tag census walks the entries; Open and Apply do nothing meanwhile.
     bool censusRunning() const { return censusRunning_; }
 
+    // The open file.
+    Document& document() { return document_; }
+    const Document& document() const { return document_; }
+
     // Work that would be lost. An edit is pending from the user's first change in the editor
     // until it is applied, dropped or reverted; applied changes are unsaved from the first
     // Apply that changed an entry until a load or a successful save.
     bool editPending() const { return editPending_; }
-    bool unsavedChanges() const { return unsavedChanges_; }
-    // For commands that change the table other than by Apply.
-    void noteTableChanged() { unsavedChanges_ = true; }
+    bool unsavedChanges() const { return document_.isModified(); }
     // Before the editor's entry gives way: with an edit pending, asks "Die Änderung an %s
     // übernehmen?". Yes applies it, No puts the stored text back. False, and the caller
     // stops, for Cancel or an Apply that did not store.
@@ -92,7 +95,7 @@ public:
     // as they were.
     bool UpdateRAW(const std::function<bool(const std::string& markup)>& accept = {});
 
-    // The identifiers of lstID, one for each entry of the table.
+    // The rows of lstID: a view of the document's table.
     IdListModel& lstIDItems() { return *lstIDItems_; }
 
     FileDialog dlgOpen;
@@ -165,6 +168,7 @@ private:
 
     Dialogs& dialogs_;
     std::vector<std::filesystem::path> charMapPlaces_;
+    Document document_;
     IdListModel* lstIDItems_;
     TfrmAbout* frmAbout_ = nullptr;
     bool censusRunning_ = false;
@@ -174,7 +178,6 @@ private:
     // move, and is lost with the item or a reset.
     QPersistentModelIndex shown_;
     bool editPending_ = false;
-    bool unsavedChanges_ = false;
     // While the program itself puts text into the editor: no edit of the user's.
     bool rendering_ = false;
 };

@@ -4,10 +4,8 @@
 
 #include "ui/about_dialog.h"
 #include "ui/platform/messages.h"
+#include "ui/read_me_window.h"
 #include "ui/web_links.h"
-
-#include <QFile>
-#include <QUrl>
 
 #include <optional>
 
@@ -36,7 +34,7 @@ void TfrmMain::helpKeyPressed(QObject*)
         showMissingFileBox(dialogs_, this, QStringLiteral("ReadMe.md"), readMePlaces);
         return;
     }
-    openLinkOrShowIt(dialogs_, this, QUrl::fromLocalFile(QFile::decodeName(readMe->string().c_str())));
+    showReadMe(dialogs_, *this, *readMe);
 }
 
 } // namespace lexivane

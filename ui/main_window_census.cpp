@@ -32,15 +32,16 @@ bool isListed(const QPlainTextEdit& memo, const QString& character)
 
 void TfrmMain::Button1Click(QObject*)
 {
-    if (EntryCount <= 0)
+    const EntryTable& table = document_.table();
+    if (table.EntryCount <= 0)
         return;
     // Open and Apply would change the table under the walk; until it ends they do nothing.
     const QScopedValueRollback<bool> running(censusRunning_, true);
-    const std::int32_t count = EntryCount;
+    const std::int32_t count = table.EntryCount;
     for (std::int32_t k = 1; k <= count; ++k) {
         bool insideTag = false;
         // Held off, Open and Apply cannot change the text while a report is open.
-        for (const char byte : Entries[k].Text) {
+        for (const char byte : table.Entries[static_cast<std::size_t>(k)].Text) {
             if (byte == '~') {
                 insideTag = !insideTag;
                 continue;
@@ -53,7 +54,7 @@ void TfrmMain::Button1Click(QObject*)
             memRAW->appendPlainText(character);
             showPlainMessage(dialogs_, this,
                              QStringLiteral("neuer befehl:\t") + character + QStringLiteral("\r")
-                                 + QStringLiteral("id:\t") + fromCp1252(Entries[k].ID));
+                                 + QStringLiteral("id:\t") + fromCp1252(table.Entries[static_cast<std::size_t>(k)].ID));
         }
         // Whole numbers: k/count*100 in floating point can fall just short, as 29/100 does.
         setWindowTitle(QString::number(std::int64_t{k} * 100 / count) + QLatin1Char('%'));

@@ -30,7 +30,7 @@ bool TfrmMain::settleUnsavedChanges()
 {
     if (!settlePendingEdit())
         return false;
-    if (!unsavedChanges_)
+    if (!document_.isModified())
         return true;
     switch (askYesNoCancel(dialogs_, this,
                            InInterfaceLanguage("Änderungen speichern?", "Save the changes?"))) {

@@ -42,15 +42,15 @@ void setMemoChars(QPlainTextEdit& memo, std::string_view chars)
 
 // The text of the entry that list index `row` stands for, in display characters;
 // -1 names the reserved, empty slot 0.
-std::string displayTextOfRow(int row)
+std::string displayTextOfRow(const EntryTable& table, int row)
 {
-    return MapChars(Entries[static_cast<std::size_t>(row + 1)].Text, MapToDisplay);
+    return MapChars(table.Entries[static_cast<std::size_t>(row + 1)].Text, MapToDisplay);
 }
 
 // An entry with units above 255 is kept as read: shown, but not edited.
-bool keptAsRead(int row)
+bool keptAsRead(const EntryTable& table, int row)
 {
-    return row >= 0 && !Entries[static_cast<std::size_t>(row + 1)].Units.empty();
+    return row >= 0 && !table.Entries[static_cast<std::size_t>(row + 1)].Units.empty();
 }
 
 bool contains(const std::string& text, const char* piece)
@@ -84,8 +84,8 @@ void TfrmMain::lstIDClick(QObject* Sender)
     const int row = lstID->selectedRow();
     if (row < 0)
         return;
-    const std::string text = displayTextOfRow(row);
-    const bool kept = keptAsRead(row);
+    const std::string text = displayTextOfRow(document_.table(), row);
+    const bool kept = keptAsRead(document_.table(), row);
     rtfMain->setReadOnly(kept);
     setMemoChars(*memRAW, text);
     UpdateRTF();
@@ -111,16 +111,16 @@ bool TfrmMain::storeEdit(int row)
     if (censusRunning())
         return false;
     // Its units would be lost to the bytes of the box; it is never edited, so nothing is lost.
-    if (keptAsRead(row))
+    if (keptAsRead(document_.table(), row))
         return true;
     if (!UpdateRAW([this, row](const std::string& markup) { return editAccepted(row, markup); }))
         return false;
     if (row >= 0) {
-        std::string& stored = Entries[static_cast<std::size_t>(row + 1)].Text;
+        std::string& stored = document_.table().Entries[static_cast<std::size_t>(row + 1)].Text;
         std::string edited = MapChars(memoChars(*memRAW), MapToFile);
         // An unedited Apply is no change, even where capturing writes a tag differently.
         if (editPending_ && edited != stored)
-            unsavedChanges_ = true;
+            document_.markChanged();
         stored = std::move(edited);
     }
     editPending_ = false;
@@ -133,7 +133,7 @@ bool TfrmMain::editAccepted(int row, const std::string& markup)
 {
     if (row < 0)
         return true;
-    const QStringList risks = EditRisks(displayTextOfRow(row), markup);
+    const QStringList risks = EditRisks(displayTextOfRow(document_.table(), row), markup);
     return risks.isEmpty() || askWarningQuestion(dialogs_, this, ApplyAnywayQuestion(risks));
 }
 
@@ -144,7 +144,7 @@ void TfrmMain::cmdRevertClick(QObject*)
 
 void TfrmMain::showStoredText(int row)
 {
-    setMemoChars(*memRAW, displayTextOfRow(row));
+    setMemoChars(*memRAW, displayTextOfRow(document_.table(), row));
     UpdateRTF();
     setShownRow(row);
     editPending_ = false;

@@ -1,5 +1,5 @@
 // Adding, renaming and deleting entries from lstID's context menu and keys. Every command
-// keeps the table in the order the game's binary search needs, and the list equal to it.
+// keeps the table in the order the game's binary search needs; the list is told by its model.
 
 #include "ui/main_window.h"
 
@@ -14,19 +14,6 @@
 #include <QSignalBlocker>
 
 namespace lexivane {
-namespace {
-
-std::int32_t slotOfRow(int row)
-{
-    return row + 1;
-}
-
-int rowOfSlot(std::int32_t slot)
-{
-    return slot - 1;
-}
-
-} // namespace
 
 void TfrmMain::designEntryCommands()
 {
@@ -75,7 +62,7 @@ void TfrmMain::actNewEntryTriggered(QObject*)
     // The census walks the table; it must not change under it.
     if (censusRunning())
         return;
-    if (EntryCount >= MaxEntries) {
+    if (document_.table().isFull()) {
         showMessageDialog(dialogs_, this, MessageIcon::Warning, TableFullMessage());
         return;
     }
@@ -85,9 +72,8 @@ void TfrmMain::actNewEntryTriggered(QObject*)
     const std::optional<std::string> id = askEntryIdentifier(NewEntryCaption(), {}, 0);
     if (!id)
         return;
-    const int row = rowOfSlot(InsertEntry(*id));
-    lstIDItems_->insertId(row, *id);
-    noteTableChanged();
+    const int row = lstIDItems_->insertEntry(*id);
+    document_.markChanged();
     showEntryAt(row);
 }
 
@@ -96,15 +82,14 @@ void TfrmMain::actRenameEntryTriggered(QObject*)
     const int row = changeableRow();
     if (row < 0)
         return;
-    const std::int32_t slot = slotOfRow(row);
-    const std::string old = Entries[static_cast<std::size_t>(slot)].ID;
+    const std::int32_t slot = IdListModel::slotOfRow(row);
+    const std::string old = lstIDItems_->id(row);
     const std::optional<std::string> id = askEntryIdentifier(RenameEntryCaption(), old, slot);
     if (!id || *id == old)
         return;
     const bool wasShown = shownRow() == row;
-    const int newRow = rowOfSlot(RenameEntry(slot, *id));
-    lstIDItems_->renameId(row, newRow, *id);
-    noteTableChanged();
+    const int newRow = lstIDItems_->renameEntry(row, *id);
+    document_.markChanged();
     // The entry keeps its text, and the editor an edit of it not yet applied.
     if (wasShown)
         selectQuietly(newRow);
@@ -122,11 +107,10 @@ void TfrmMain::actDeleteEntryTriggered(QObject*)
         return;
     if (!askWarningQuestion(dialogs_, this, DeleteEntryQuestion(fromCp1252(lstIDItems_->id(row)))))
         return;
-    DeleteEntry(slotOfRow(row));
-    lstIDItems_->removeId(row);
-    noteTableChanged();
+    lstIDItems_->deleteEntry(row);
+    document_.markChanged();
     editPending_ = false;
-    showEntryAt(std::min(row, static_cast<int>(EntryCount) - 1));
+    showEntryAt(std::min(row, lstIDItems_->rowCount() - 1));
 }
 
 int TfrmMain::changeableRow() const
@@ -151,7 +135,7 @@ std::optional<std::string> TfrmMain::askEntryIdentifier(const QString& caption,
             return std::nullopt;
         const std::optional<std::string> id = toCp1252Exactly(*typed);
         const IdentifierFault fault =
-            id ? CheckIdentifier(*id, ownSlot) : IdentifierFault::BadCharacter;
+            id ? CheckIdentifier(document_.table(), *id, ownSlot) : IdentifierFault::BadCharacter;
         if (fault == IdentifierFault::None)
             return id;
         showMessageDialog(dialogs_, this, MessageIcon::Error, IdentifierRefusal(fault, *typed));
@@ -183,22 +167,19 @@ void TfrmMain::selectQuietly(int row)
 void TfrmMain::offerSorting()
 {
     // The census walks the table in its order; it is asked at the next save.
-    if (sortingOffered_ || censusRunning() || IsSortedByteWise())
+    if (sortingOffered_ || censusRunning() || IsSortedByteWise(document_.table()))
         return;
     sortingOffered_ = true;
     if (!askWarningQuestion(dialogs_, this, SortBeforeSaveQuestion()))
         return;
     const int selected = lstID->selectedRow();
     const int shown = shownRow();
-    const std::vector<std::int32_t> newSlot = SortByteWise();
-    std::vector<std::string> ids;
-    ids.reserve(static_cast<std::size_t>(EntryCount));
-    for (std::int32_t slot = 1; slot <= EntryCount; ++slot)
-        ids.push_back(Entries[static_cast<std::size_t>(slot)].ID);
-    lstIDItems_->setIds(std::move(ids));
-    noteTableChanged();
+    const std::vector<std::int32_t> newSlot = lstIDItems_->sortByteWise();
+    document_.markChanged();
     const auto movedRow = [&newSlot](int row) {
-        return row < 0 ? -1 : rowOfSlot(newSlot[static_cast<std::size_t>(slotOfRow(row))]);
+        return row < 0 ? -1
+                       : IdListModel::rowOfSlot(
+                             newSlot[static_cast<std::size_t>(IdListModel::slotOfRow(row))]);
     };
     // The editor keeps its entry, and an edit of it not yet applied.
     setShownRow(movedRow(shown));

@@ -3,8 +3,8 @@
 
 #include "ui/main_window.h"
 
-#include "lang/entry_table.h"
-#include "lang/gxt_file.h"
+#include "lang/document.h"
+#include "rules/file_rules.h"
 #include "ui/edit_safety.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/busy_cursor.h"
@@ -99,20 +99,17 @@ void TfrmMain::loadFile(const QString& fileName)
     GxtLoadResult result;
     {
         BusyCursor busy;
-        lstIDItems_->clear();
         showStoredText(-1);
-        unsavedChanges_ = false;
         sortingOffered_ = false;
-        std::vector<std::string> ids;
-        result = LoadGxtFile(toFilePath(chosen), ids);
-        lstIDItems_->setIds(std::move(ids));
+        lstIDItems_->resetAround([&] { result = LoadDocument(toFilePath(chosen), document_); });
     }
     if (!result.loaded) {
         showPlainMessage(dialogs_, this, QString::fromUtf8(result.refusal));
         return;
     }
     dlgOpen.fileName = chosen;
-    showMessageDialog(dialogs_, this, MessageIcon::Information, withNumber(LangText(13), EntryCount));
+    showMessageDialog(dialogs_, this, MessageIcon::Information,
+                      withNumber(LangText(13), document_.table().EntryCount));
     // Their entries cannot be edited here: say so before one is picked.
     if (result.wideUnits > 0) {
         showMessageDialog(dialogs_, this, MessageIcon::Warning,
@@ -169,19 +166,19 @@ bool TfrmMain::saveTable()
         return false;
     // Asked before the busy cursor goes on: the questions wait for the user.
     offerSorting();
-    const std::uint64_t size = SerializedGxtSize();
-    if (size > GameFileLimit && !askWarningQuestion(dialogs_, this, SaveAnywayQuestion(size)))
+    const std::uint64_t size = SerializedGxtSize(document_.table());
+    if (const auto tooLarge = FindFileSizeFinding(EditedGame, size);
+        tooLarge && !askWarningQuestion(dialogs_, this, SaveAnywayQuestion(*tooLarge)))
         return false;
-    if (EntryCount == 0 && QFileInfo(dlgSave.fileName).size() > 0
+    if (document_.table().EntryCount == 0 && QFileInfo(dlgSave.fileName).size() > 0
         && !askWarningQuestion(dialogs_, this, emptyOverFileQuestion(dlgSave.fileName)))
         return false;
     {
         BusyCursor busy;
         // Repaint what the dialog covered before the writing starts.
         processPendingMessages();
-        SaveGxtFile(toFilePath(dlgSave.fileName));
+        SaveDocument(toFilePath(dlgSave.fileName), document_);
     }
-    unsavedChanges_ = false;
     showMessageDialog(dialogs_, this, MessageIcon::Information, LangText(4) + QStringLiteral(" ok."));
     return true;
 }

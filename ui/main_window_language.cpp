@@ -2,6 +2,7 @@
 
 #include "ui/main_window.h"
 
+#include "ui/accessible_names.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/qt_translation.h"
@@ -25,6 +26,7 @@ void TfrmMain::cmdLangClick(QObject*)
     dlgSave.filter = LangText(11);
     dlgOpen.filter = LangText(11);
     setEntryCommandTexts();
+    nameControls(*this);
     // The label shows the warning about 16-bit characters or the control-key warning.
     if (keptEntryShown)
         lblWarning->setText(KeptEntryWarning());

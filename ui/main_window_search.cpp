@@ -19,8 +19,9 @@ void TfrmMain::txtQuickChange(QObject*)
     const std::optional<std::string> start = toCp1252Exactly(txtQuick->text());
     if (!start)
         return;
-    for (std::int32_t slot = 1; slot <= EntryCount; ++slot) {
-        const std::string& id = Entries[static_cast<std::size_t>(slot)].ID;
+    const EntryTable& table = document_.table();
+    for (std::int32_t slot = 1; slot <= table.EntryCount; ++slot) {
+        const std::string& id = table.Entries[static_cast<std::size_t>(slot)].ID;
         if (std::string_view(id).substr(0, start->size()) == *start) {
             lstID->selectRow(slot - 1);
             lstIDClick(txtQuick);
@@ -37,8 +38,9 @@ void TfrmMain::cmdGoSearchClick(QObject*)
         // Mapping and folding in one step, into one buffer for every text.
         const std::array<char, 256> fold = CapitalDisplayTable();
         std::string text;
-        for (std::int32_t row = lstID->selectedRow() + 1; row < EntryCount; ++row) {
-            const std::string& fileText = Entries[static_cast<std::size_t>(row + 1)].Text;
+        const EntryTable& table = document_.table();
+        for (std::int32_t row = lstID->selectedRow() + 1; row < table.EntryCount; ++row) {
+            const std::string& fileText = table.Entries[static_cast<std::size_t>(row + 1)].Text;
             text.resize(fileText.size());
             for (std::size_t i = 0; i < fileText.size(); ++i)
                 text[i] = fold[static_cast<unsigned char>(fileText[i])];

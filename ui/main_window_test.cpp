@@ -209,7 +209,6 @@ private slots:
     {
         e_->window.reset();
         e_->dialogs = ScriptedDialogs();
-        Entries[0].ID = "stale";
         // A folder of that name is no map.
         QVERIFY(e_->folder().mkpath(QStringLiteral("other/char.txt")));
         e_->window = std::make_unique<TfrmMain>(
@@ -228,8 +227,6 @@ private slots:
         QVERIFY(!w.isVisible());
         // The steps after the character map did not run.
         QVERIFY(w.cmdLang->toolTip().isEmpty());
-        QCOMPARE(Entries[0].ID, std::string("stale"));
-        Entries[0].ID.clear();
 
         e_->openBytes(QStringLiteral("after.gxt"), GxtBytes({{"ID1", "a"}}));
         QCOMPARE(e_->listedIds(), QStringList{"ID1"});
@@ -256,53 +253,6 @@ private slots:
         QVERIFY(e_->dialogs.messages.empty());
         QCOMPARE(MapChars("\xac", MapToDisplay), std::string("\xf6"));
         QCOMPARE(e_->window->cmdLang->toolTip(), QStringLiteral("Switch to english"));
-    }
-
-    // Without a viewer for it, F1 says where the ReadMe is, as the other links do.
-    void f1OpensTheReadMeThatCameWithTheProgram_data()
-    {
-        QTest::addColumn<bool>("installed");
-        QTest::addColumn<bool>("viewer");
-        QTest::newRow("installed") << true << true;
-        QTest::newRow("installed, no viewer") << true << false;
-        QTest::newRow("missing") << false << true;
-    }
-
-    void f1OpensTheReadMeThatCameWithTheProgram()
-    {
-        QFETCH(bool, installed);
-        QFETCH(bool, viewer);
-        TfrmMain& w = *e_->window;
-        QVERIFY(e_->folder().mkpath(QStringLiteral("share/doc/lexivane")));
-        QVERIFY(e_->folder().mkpath(QStringLiteral("build/doc")));
-        const QString readMe = e_->path(QStringLiteral("build/doc/ReadMe.md"));
-        if (installed)
-            e_->writeFile(QStringLiteral("build/doc/ReadMe.md"), "# ReadMe\n");
-        w.readMePlaces = {QFile::encodeName(e_->path(QStringLiteral("share/doc/lexivane/ReadMe.md"))).toStdString(),
-                          QFile::encodeName(readMe).toStdString()};
-        e_->dialogs.linksOpen = viewer;
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::keyClick(w.lstID, Qt::Key_F1);
-        if (!installed) {
-            QVERIFY(e_->dialogs.links.empty());
-            QCOMPARE(e_->dialogs.messages.size(), 1u);
-            QCOMPARE(e_->lastMessage().icon, MessageIcon::Error);
-            QCOMPARE(e_->lastMessage().text,
-                     QStringLiteral("Datei nicht gefunden.\r\rReadMe.md, gesucht in:\r%1\r%2")
-                         .arg(e_->path(QStringLiteral("share/doc/lexivane")),
-                              e_->path(QStringLiteral("build/doc"))));
-            return;
-        }
-        QCOMPARE(e_->dialogs.links, std::vector<QUrl>{QUrl::fromLocalFile(readMe)});
-        if (viewer) {
-            QVERIFY(e_->dialogs.messages.empty());
-            return;
-        }
-        QCOMPARE(e_->dialogs.messages.size(), 1u);
-        QCOMPARE(e_->lastMessage().icon, MessageIcon::Warning);
-        QCOMPARE(e_->lastMessage().text,
-                 QStringLiteral("Kein Programm ist eingerichtet, das diese Adresse öffnet:\r\rfile://") + readMe);
     }
 
     // What Qt draws itself: the file dialog's buttons and the editor's context menu.

@@ -2,6 +2,7 @@
 #include "ui/main_window.h"
 
 #include "lang/test_gxt_bytes.h"
+#include "lexivane/version.h"
 #include "ui/interface_texts.h"
 #include "ui/test_editor_window.h"
 
@@ -196,7 +197,7 @@ private slots:
         QTest::newRow("short help") << QStringList{"lexivane", "-h", "a.gxt"} << Action::Print
                                     << QString() << QStringLiteral("--version");
         QTest::newRow("version") << QStringList{"lexivane", "--version"} << Action::Print << QString()
-                                 << QStringLiteral("Lexivane " LEXIVANE_VERSION "\n");
+                                 << QStringLiteral("Lexivane %1\n").arg(QString::fromLatin1(ProgramVersion));
         QTest::newRow("question mark") << QStringList{"lexivane", "-?"} << Action::Print << QString()
                                        << QStringLiteral("[FILE]");
         QTest::newRow("no Qt help") << QStringList{"lexivane", "--help-all"} << Action::Fail

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 namespace lexivane {
@@ -64,6 +65,22 @@ ForeignCharacter foreignAt(const QString& text, qsizetype position)
     return {static_cast<int>(position), length, text.mid(position, length)};
 }
 
+// Each run of characters that look alike as one insertion.
+void insertRuns(QTextCursor& cursor, const StyledText& styled)
+{
+    std::size_t runStart = 0;
+    while (runStart < styled.size()) {
+        std::size_t runEnd = runStart + 1;
+        while (runEnd < styled.size() && sameLook(styled[runStart], styled[runEnd]))
+            ++runEnd;
+        std::string chars;
+        for (std::size_t i = runStart; i < runEnd; ++i)
+            chars.push_back(styled[i].ch);
+        cursor.insertText(toDocumentText(chars), formatOf(styled[runStart]));
+        runStart = runEnd;
+    }
+}
+
 } // namespace
 
 void showStyledText(QTextEdit& editor, const StyledText& styled)
@@ -77,17 +94,7 @@ void showStyledText(QTextEdit& editor, const StyledText& styled)
     cursor.setBlockCharFormat(QTextCharFormat());
     // Every paragraph, and each one typed later, splits off this one and takes its distance.
     cursor.setBlockFormat(wholeLetterBlockFormat(editor.font()));
-    std::size_t runStart = 0;
-    while (runStart < styled.size()) {
-        std::size_t runEnd = runStart + 1;
-        while (runEnd < styled.size() && sameLook(styled[runStart], styled[runEnd]))
-            ++runEnd;
-        std::string chars;
-        for (std::size_t i = runStart; i < runEnd; ++i)
-            chars.push_back(styled[i].ch);
-        cursor.insertText(toDocumentText(chars), formatOf(styled[runStart]));
-        runStart = runEnd;
-    }
+    insertRuns(cursor, styled);
     cursor.endEditBlock();
     document.clearUndoRedoStacks();
 
@@ -117,6 +124,27 @@ StyledReading readStyledText(const QTextDocument& document)
     for (std::size_t p = 0; p < chars.size(); ++p)
         reading.styled.push_back(styledChar(chars[p], formats[p]));
     return reading;
+}
+
+StyledReading readStyledSelection(const QTextCursor& selection)
+{
+    QTextDocument copy;
+    QTextCursor(&copy).insertFragment(selection.selection());
+    return readStyledText(copy);
+}
+
+void insertStyledText(QTextCursor& cursor, const StyledText& styled)
+{
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const Color typed = styledChar(' ', cursor.charFormat()).color;
+    StyledText coloured = styled;
+    for (StyledChar& ch : coloured) {
+        if (ch.color == DefaultColor)
+            ch.color = typed;
+    }
+    insertRuns(cursor, coloured);
+    cursor.endEditBlock();
 }
 
 void selectCharacters(QTextEdit& editor, int start, int length)

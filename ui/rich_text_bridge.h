@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QTextCursor;
 class QTextDocument;
 class QTextEdit;
 
@@ -35,6 +36,15 @@ struct StyledReading {
 // Each character with its colour (DefaultColor where its format sets none), underline and
 // italic.
 StyledReading readStyledText(const QTextDocument& document);
+
+// The selection's characters as readStyledText reads a document; positions count from the
+// selection's start.
+StyledReading readStyledSelection(const QTextCursor& selection);
+
+// Puts `styled` in place of the cursor's selection, as one edit, and leaves the cursor after
+// it. A character in the default colour takes the colour that typing at the cursor gives, as
+// untagged markup continues the colour before it.
+void insertStyledText(QTextCursor& cursor, const StyledText& styled);
 
 // Selects `length` characters from `start`, as the user would.
 void selectCharacters(QTextEdit& editor, int start, int length);

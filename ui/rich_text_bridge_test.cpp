@@ -4,9 +4,6 @@
 #include "ui/display_text.h"
 #include "ui/platform/entry_text_edit.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -220,34 +217,6 @@ private slots:
         const StyledReading reading = readStyledText(*editor.document());
         QVERIFY(!reading.foreign);
         QCOMPARE(describe(reading.styled), describe(Styled({Plain("\r\n?")})));
-    }
-
-    void pasteTakesPlainTextInTheStyleAtTheCursor()
-    {
-        EntryTextEdit editor;
-        showStyledText(editor, Styled({Plain("ab", Red)}));
-        editor.moveCursor(QTextCursor::End);
-        auto* data = new QMimeData;
-        data->setHtml(QStringLiteral("<b style=\"font-size:30pt\">big</b><img src=\"x.png\">"));
-        data->setText(QStringLiteral("big"));
-        QApplication::clipboard()->setMimeData(data);
-        editor.paste();
-        QCOMPARE(describe(read(editor)), describe(Styled({Plain("abbig", Red)})));
-        QTextCursor cursor(editor.document());
-        cursor.setPosition(5);
-        QVERIFY(!cursor.charFormat().hasProperty(QTextFormat::FontWeight));
-        QVERIFY(!cursor.charFormat().hasProperty(QTextFormat::FontPointSize));
-    }
-
-    void pasteWithoutTextInsertsNothing()
-    {
-        EntryTextEdit editor;
-        showStyledText(editor, Styled({Plain("ab")}));
-        auto* data = new QMimeData;
-        data->setImageData(QImage(4, 4, QImage::Format_RGB32));
-        QApplication::clipboard()->setMimeData(data);
-        editor.paste();
-        QCOMPARE(editor.document()->toRawText(), QStringLiteral("ab"));
     }
 
     void shiftReturnBreaksTheLineLikeReturn()

@@ -29,7 +29,6 @@ public:
         if (!dir_.isValid())
             qFatal("no temporary folder");
         English = false;
-        EntryCount = 0;
         writeFile(QStringLiteral("char.txt"), charMap);
         window = std::make_unique<TfrmMain>(
             dialogs, std::vector<std::filesystem::path>{
@@ -78,6 +77,9 @@ public:
         dialogs.answerFileDialog(path(name));
         window->cmdSave->click();
     }
+
+    // The table of the window's document.
+    EntryTable& table() const { return window->document().table(); }
 
     QStringList listedIds() const
     {

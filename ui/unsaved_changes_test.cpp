@@ -29,7 +29,7 @@ private:
     std::unique_ptr<EditorWindow> e_;
     TfrmMain& w() { return *e_->window; }
 
-    std::string storedText(int row) const { return Entries[static_cast<std::size_t>(row + 1)].Text; }
+    std::string storedText(int row) const { return e_->table().Entries[static_cast<std::size_t>(row + 1)].Text; }
 
     // ALPHA shown, with " edited" typed at its end and not applied.
     void editFirst()

@@ -122,11 +122,12 @@ for id in ALPHA BETA GAMMA; do
   row=$((row + 1))
 done
 
-# BETA's text, through the installed map: "ü" shows as itself.
+# BETA's text, through the installed map: "ü" shows as itself. The editor copies its markup,
+# as the text will be stored.
 xdotool mousemove --window "$main" 160 51 click 1
 sleep 0.3
 text="$(copied_from 360 100)"
-[ "$text" = "Grüße aus Liberty City!" ] || fail "BETA shows '$text'"
+[ "$text" = "~y~Grüße aus ~r~Liberty City~w~!" ] || fail "BETA shows '$text'"
 xdotool mousemove --window "$main" 360 100 click 1
 sleep 0.3
 if [ -n "$screenshot" ]; then

@@ -9,9 +9,11 @@
 #include <QTextLayout>
 #include <QtMath>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QTextCursor>
+
+#include <optional>
 
 namespace lexivane {
 
@@ -65,22 +67,48 @@ void EntryTextEdit::focusInEvent(QFocusEvent* event)
     }
 }
 
-bool EntryTextEdit::canInsertFromMimeData(const QMimeData* source) const
+// Qt types in the format of the character before the caret, so a key name or placeholder
+// would swallow what follows it ("-Taste" after a key, " Uhr" after "[Zahl]"). Underline and
+// italics are kept only where the characters on both sides of the caret have them.
+void EntryTextEdit::typeOutsideStyledRuns()
 {
-    return source->hasText() && !source->text().isEmpty();
+    const QTextCursor caret = textCursor();
+    if (caret.hasSelection())
+        return;
+    const QTextBlock block = caret.block();
+    const int position = caret.position();
+    const auto formatAt = [&](int p) -> std::optional<QTextCharFormat> {
+        if (p < block.position() || p >= block.position() + block.length() - 1)
+            return std::nullopt;
+        QTextCursor after(document());
+        after.setPosition(p + 1);
+        return after.charFormat();
+    };
+    const std::optional<QTextCharFormat> before = formatAt(position - 1);
+    const std::optional<QTextCharFormat> next = formatAt(position);
+    const auto inside = [&](auto has) { return before && next && has(*before) && has(*next); };
+    QTextCharFormat typed = caret.charFormat();
+    if (typed.fontItalic() && !inside([](const QTextCharFormat& f) { return f.fontItalic(); }))
+        typed.clearProperty(QTextFormat::FontItalic);
+    if (typed.fontUnderline() && !inside([](const QTextCharFormat& f) { return f.fontUnderline(); })) {
+        typed.clearProperty(QTextFormat::TextUnderlineStyle);
+        typed.clearProperty(QTextFormat::FontUnderline);
+    }
+    if (typed != caret.charFormat())
+        setCurrentCharFormat(typed);
 }
 
-void EntryTextEdit::insertFromMimeData(const QMimeData* source)
+void EntryTextEdit::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (!source->hasText())
-        return;
-    QTextCursor cursor = textCursor();
-    cursor.insertText(source->text());
-    setTextCursor(cursor);
+    if (!event->commitString().isEmpty())
+        typeOutsideStyledRuns();
+    QTextEdit::inputMethodEvent(event);
 }
 
 void EntryTextEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (!event->text().isEmpty())
+        typeOutsideStyledRuns();
     // Shift+Return would insert a soft line break (U+2028), which a language file cannot
     // hold: it breaks the line like Return.
     const bool shiftReturn = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)

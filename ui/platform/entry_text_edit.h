@@ -1,25 +1,28 @@
 #pragma once
 
-// rtfMain's control: a rich-text editor whose text only the program styles. What is pasted
-// or dropped comes in as plain text in the style at the cursor, so fonts, sizes and images
-// never enter it.
+// The editor of an entry's text: a rich-text editor whose text only the program styles.
+// Underlined and italic runs (key names, placeholders) grow only from inside: what is typed
+// at their edge takes their colour but not their underline or italics.
 
 #include <QTextEdit>
 
 namespace lexivane {
 
-class EntryTextEdit final : public QTextEdit {
+class EntryTextEdit : public QTextEdit {
     Q_OBJECT
 
 public:
     explicit EntryTextEdit(QWidget* parent = nullptr);
 
 protected:
-    bool canInsertFromMimeData(const QMimeData* source) const override;
-    void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    // Sets the format the next typed character gets at the caret.
+    void typeOutsideStyledRuns();
 };
 
 } // namespace lexivane

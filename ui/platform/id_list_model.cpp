@@ -1,70 +1,103 @@
 #include "ui/platform/id_list_model.h"
 
-#include "ui/platform/cp1252.h"
+#include "lang/entry_order.h"
+#include "ui/platform/shown_identifier.h"
 
-#include <algorithm>
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <stdexcept>
+#include <utility>
 
 namespace lexivane {
 
+IdListModel::IdListModel(EntryTable& table, QObject* parent)
+    : QAbstractListModel(parent),
+      table_(table)
+{
+}
+
 int IdListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(ids_.size());
+    return parent.isValid() || table_.EntryCount < 0 ? 0 : table_.EntryCount;
 }
 
 QVariant IdListModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
-    return fromCp1252(id(index.row()));
-}
-
-void IdListModel::setIds(std::vector<std::string> ids)
-{
-    beginResetModel();
-    ids_ = std::move(ids);
-    endResetModel();
-}
-
-void IdListModel::clear()
-{
-    setIds({});
-}
-
-void IdListModel::insertId(int row, std::string id)
-{
-    beginInsertRows({}, row, row);
-    ids_.insert(ids_.begin() + row, std::move(id));
-    endInsertRows();
-}
-
-void IdListModel::removeId(int row)
-{
-    beginRemoveRows({}, row, row);
-    ids_.erase(ids_.begin() + row);
-    endRemoveRows();
-}
-
-void IdListModel::renameId(int from, int to, std::string id)
-{
-    ids_.at(static_cast<std::size_t>(from)) = std::move(id);
-    if (from != to) {
-        // The destination counts rows as they stand before the move.
-        beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-        const auto first = ids_.begin() + std::min(from, to);
-        const auto last = ids_.begin() + std::max(from, to) + 1;
-        if (to > from)
-            std::rotate(first, first + 1, last);
-        else
-            std::rotate(first, last - 1, last);
-        endMoveRows();
-    }
-    const QModelIndex moved = index(to);
-    emit dataChanged(moved, moved, {Qt::DisplayRole});
+    if (role == Qt::DisplayRole)
+        return ShownIdentifier(id(index.row()));
+    // A spelled identifier looks like a placeholder, not like a name of its own.
+    if (role == Qt::ForegroundRole && IsShownSpelled(id(index.row())))
+        return QGuiApplication::palette().brush(QPalette::PlaceholderText);
+    return {};
 }
 
 const std::string& IdListModel::id(int row) const
 {
-    return ids_.at(static_cast<std::size_t>(row));
+    requireRow(row);
+    return table_.Entries[static_cast<std::size_t>(slotOfRow(row))].ID;
+}
+
+void IdListModel::resetAround(const std::function<void()>& change)
+{
+    beginResetModel();
+    try {
+        change();
+    } catch (...) {
+        endResetModel();
+        throw;
+    }
+    endResetModel();
+}
+
+int IdListModel::insertEntry(std::string id)
+{
+    RequireRoomForAnEntry(table_);
+    const int row = rowOfSlot(InsertionSlot(table_, id));
+    beginInsertRows({}, row, row);
+    InsertEntry(table_, std::move(id));
+    endInsertRows();
+    return row;
+}
+
+int IdListModel::renameEntry(int row, std::string id)
+{
+    requireRow(row);
+    const int to = rowOfSlot(RenamedSlot(table_, slotOfRow(row), id));
+    if (to == row) {
+        RenameEntry(table_, slotOfRow(row), std::move(id));
+    } else {
+        // The destination counts rows as they stand before the move.
+        beginMoveRows({}, row, row, {}, to > row ? to + 1 : to);
+        RenameEntry(table_, slotOfRow(row), std::move(id));
+        endMoveRows();
+    }
+    const QModelIndex renamed = index(to);
+    emit dataChanged(renamed, renamed, {Qt::DisplayRole});
+    return to;
+}
+
+void IdListModel::deleteEntry(int row)
+{
+    requireRow(row);
+    beginRemoveRows({}, row, row);
+    DeleteEntry(table_, slotOfRow(row));
+    endRemoveRows();
+}
+
+std::vector<std::int32_t> IdListModel::sortByteWise()
+{
+    std::vector<std::int32_t> newSlot;
+    resetAround([&] { newSlot = SortByteWise(table_); });
+    return newSlot;
+}
+
+void IdListModel::requireRow(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        throw std::out_of_range("no row " + std::to_string(row) + " in the identifier list");
 }
 
 } // namespace lexivane

@@ -1,10 +1,15 @@
 #pragma once
 
-// The identifiers shown in lstID, kept as the 8-bit strings the entry table holds.
-// A plain vector behind a list model loads a full table of 16384 identifiers at once.
+// The identifiers of an entry table as the rows of lstID: row i is slot i+1. The table is the
+// only copy of them; the entry commands go through the model, which changes the table inside
+// its own signals, so that every view hears of each row that comes, goes or moves.
+
+#include "lang/entry_table.h"
 
 #include <QAbstractListModel>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,23 +19,35 @@ class IdListModel final : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    using QAbstractListModel::QAbstractListModel;
+    // `table` outlives the model and stays where it is.
+    explicit IdListModel(EntryTable& table, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // Replaces all items in one reset.
-    void setIds(std::vector<std::string> ids);
-    void clear();
-    // One row at a time, so that the view keeps its place: the new identifier in `row`,
-    // row `row` removed, and row `from` renamed and moved to `to` (its row once it has moved).
-    void insertId(int row, std::string id);
-    void removeId(int row);
-    void renameId(int from, int to, std::string id);
+    // Row i stands for slot i+1 of the table; row -1, for none, for the reserved slot 0.
+    static std::int32_t slotOfRow(int row) { return row + 1; }
+    static int rowOfSlot(std::int32_t slot) { return slot - 1; }
+
     const std::string& id(int row) const;
 
+    // Runs `change`, which may refill the table whole, as one reset of the rows; the views
+    // start afresh also when it throws.
+    void resetAround(const std::function<void()>& change);
+
+    // The commands of entry_order.h, one row at a time so that the views keep their place.
+    // Each returns the entry's row; a row outside the table throws std::out_of_range, a new
+    // entry in a full table std::length_error, both before anything has changed.
+    int insertEntry(std::string id);
+    int renameEntry(int row, std::string id);
+    void deleteEntry(int row);
+    // SortByteWise as one reset; returns, for each old slot, its new slot (index 0 is 0).
+    std::vector<std::int32_t> sortByteWise();
+
 private:
-    std::vector<std::string> ids_;
+    void requireRow(int row) const;
+
+    EntryTable& table_;
 };
 
 } // namespace lexivane

@@ -1,6 +1,8 @@
 #include "ui/platform/id_list_model.h"
 #include "ui/platform/id_list_view.h"
 
+#include "lang/test_entry_table.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,13 +42,16 @@ class IdListViewTest : public QObject {
     Q_OBJECT
 
 private:
-    IdListModel model_;
+    EntryTable table_;
+    IdListModel model_{table_};
     std::unique_ptr<IdListView> list_;
 
 private slots:
     void init()
     {
-        model_.setIds({"A", "B", "C", "D", "E"});
+        model_.resetAround([this] {
+            lexivane::testing::FillEntryTable(table_, {{"A", ""}, {"B", ""}, {"C", ""}, {"D", ""}, {"E", ""}});
+        });
         list_ = std::make_unique<IdListView>();
         list_->setModel(&model_);
         list_->resize(120, 200);

@@ -1,6 +1,7 @@
 #include "ui/platform/identifier_dialog.h"
 
 #include "ui/platform/identifier_validator.h"
+#include "ui/platform/mnemonics.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -22,9 +23,10 @@ IdentifierDialog::IdentifierDialog(const IdentifierRequest& request, QWidget* pa
     edit->setText(request.text);
     edit->selectAll();
     auto* buttons = new QDialogButtonBox(this);
-    okButton = buttons->addButton(request.ok, QDialogButtonBox::AcceptRole);
+    const QStringList labels = withMnemonics({request.ok, request.cancel});
+    okButton = buttons->addButton(labels[0], QDialogButtonBox::AcceptRole);
     okButton->setDefault(true);
-    buttons->addButton(request.cancel, QDialogButtonBox::RejectRole);
+    buttons->addButton(labels[1], QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(edit);

@@ -80,7 +80,7 @@ private slots:
         dialog.show();
         QPushButton* button = nullptr;
         for (QPushButton* candidate : dialog.findChildren<QPushButton*>()) {
-            if (candidate->text() == (ok ? QStringLiteral("OK") : QStringLiteral("Abbrechen")))
+            if (candidate->text() == (ok ? QStringLiteral("&OK") : QStringLiteral("&Abbrechen")))
                 button = candidate;
         }
         QVERIFY(button != nullptr);

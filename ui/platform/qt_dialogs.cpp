@@ -1,6 +1,7 @@
 #include "ui/platform/qt_dialogs.h"
 
 #include "ui/platform/identifier_dialog.h"
+#include "ui/platform/mnemonics.h"
 #include "ui/platform/whole_letters.h"
 
 #include <QDesktopServices>
@@ -79,7 +80,7 @@ void configureMessageBox(QMessageBox& box, const Message& message)
     box.setIcon(qtIcon(message.icon));
     box.setWindowTitle(message.caption);
     setMessageText(box, message.text);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.addButton(withMnemonics({QStringLiteral("OK")}).constFirst(), QMessageBox::AcceptRole);
 }
 
 void QtDialogs::showMessage(QWidget* parent, const Message& box)
@@ -94,8 +95,9 @@ QPushButton* configureQuestionBox(QMessageBox& box, const Question& question)
     box.setIcon(qtIcon(question.icon));
     box.setWindowTitle(question.caption);
     setMessageText(box, question.text);
-    QPushButton* yes = box.addButton(question.yes, QMessageBox::YesRole);
-    QPushButton* no = box.addButton(question.no, QMessageBox::NoRole);
+    const QStringList labels = withMnemonics({question.yes, question.no});
+    QPushButton* yes = box.addButton(labels[0], QMessageBox::YesRole);
+    QPushButton* no = box.addButton(labels[1], QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     return yes;
@@ -116,7 +118,9 @@ std::pair<QPushButton*, QPushButton*> configureYesNoCancelBox(QMessageBox& box,
     QPushButton* yes = configureQuestionBox(box, question);
     QPushButton* no = box.defaultButton();
     box.setDefaultButton(yes);
-    box.setEscapeButton(box.addButton(cancel, QMessageBox::RejectRole));
+    // Its letter is one that yes and no left free.
+    const QString cancelLabel = withMnemonics({question.yes, question.no, cancel}).constLast();
+    box.setEscapeButton(box.addButton(cancelLabel, QMessageBox::RejectRole));
     return {yes, no};
 }
 

@@ -27,11 +27,11 @@ private slots:
         QCOMPARE(box.icon(), QMessageBox::Warning);
         QCOMPARE(box.text(), QStringLiteral("a\nb"));
         QCOMPARE(box.buttons().size(), 2);
-        QCOMPARE(yes->text(), QStringLiteral("Ja"));
+        QCOMPARE(yes->text(), QStringLiteral("&Ja"));
         QCOMPARE(box.buttonRole(yes), QMessageBox::YesRole);
         QAbstractButton* no = box.defaultButton();
         QVERIFY(no != nullptr && no != yes);
-        QCOMPARE(no->text(), QStringLiteral("Nein"));
+        QCOMPARE(no->text(), QStringLiteral("&Nein"));
         QCOMPARE(box.escapeButton(), no);
     }
 
@@ -45,13 +45,47 @@ private slots:
         QCOMPARE(box.icon(), QMessageBox::Question);
         QCOMPARE(box.windowTitle(), QStringLiteral("Bestätigen"));
         QCOMPARE(box.buttons().size(), 3);
-        QCOMPARE(yes->text(), QStringLiteral("Ja"));
-        QCOMPARE(no->text(), QStringLiteral("Nein"));
+        QCOMPARE(yes->text(), QStringLiteral("&Ja"));
+        QCOMPARE(no->text(), QStringLiteral("&Nein"));
         QCOMPARE(box.defaultButton(), yes);
         QAbstractButton* cancel = box.escapeButton();
         QVERIFY(cancel != yes && cancel != no);
-        QCOMPARE(cancel->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(cancel->text(), QStringLiteral("&Abbrechen"));
         QCOMPARE(box.buttonRole(cancel), QMessageBox::RejectRole);
+    }
+
+    void messageBoxHasOneOkButton()
+    {
+        QMessageBox box;
+        configureMessageBox(box, {MessageIcon::Error, QStringLiteral("Fehler"), QStringLiteral("x")});
+        QCOMPARE(box.buttons().size(), 1);
+        QCOMPARE(box.buttons()[0]->text(), QStringLiteral("&OK"));
+    }
+
+    // Alt and the marked letter answers, as a click on the button would.
+    void altAndTheLetterPressesTheButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("Alt+J") << int(Qt::Key_J) << "&Ja";
+        QTest::newRow("Alt+N") << int(Qt::Key_N) << "&Nein";
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << "&Abbrechen";
+    }
+
+    void altAndTheLetterPressesTheButton()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, pressed);
+        QMessageBox box;
+        configureYesNoCancelBox(box, {MessageIcon::Question, QStringLiteral("Bestätigen"),
+                                      QStringLiteral("?"), QStringLiteral("Ja"), QStringLiteral("Nein")},
+                                QStringLiteral("Abbrechen"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QTest::keyClick(&box, Qt::Key(key), Qt::AltModifier);
+        // The button shows itself pressed for a moment first.
+        QTRY_VERIFY(box.clickedButton() != nullptr);
+        QCOMPARE(box.clickedButton()->text(), pressed);
     }
 
     void filterBecomesQtNameFilters_data()

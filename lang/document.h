@@ -1,0 +1,58 @@
+#pragma once
+
+// One open language file: its tables, where it came from and whether it differs from it.
+// Each window and each command works on documents of its own; nothing of a file is global.
+
+#include "lang/entry_table.h"
+#include "lang/game.h"
+#include "lang/gxt_file.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lexivane {
+
+// A table of a language file: a GTA III file holds one, without a name.
+struct GxtTable {
+    std::string name;
+    EntryTable entries;
+};
+
+class Document {
+public:
+    // An empty GTA III file: one unnamed table without entries, from nowhere, unchanged.
+    Document();
+
+    Game game = Game::III;
+    // In file order.
+    std::vector<GxtTable> tables;
+    // The file the tables were read from or last written to; empty for none.
+    std::filesystem::path path;
+
+    // The first table: the only one of a GTA III file.
+    EntryTable& table() { return tables.front().entries; }
+    const EntryTable& table() const { return tables.front().entries; }
+
+    // Each change counts one; the count at the last load or save is the file's state, so a
+    // change taken back can bring the document back to it.
+    void markChanged() { ++changes_; }
+    void markSaved() { savedAt_ = changes_; }
+    bool isModified() const { return changes_ != savedAt_; }
+
+private:
+    std::uint64_t changes_ = 0;
+    std::uint64_t savedAt_ = 0;
+};
+
+// Reads the GTA III file at `path` into `document` as LoadGxtFile does into its one table;
+// the document then came from `path` and is unchanged. A refused file or an I/O error leaves
+// it unchanged too, from nowhere, and its table without entries.
+GxtLoadResult LoadDocument(const std::filesystem::path& path, Document& document);
+
+// Writes the document's table to `path` as SaveGxtFile does; once written, the document came
+// from `path` and is unchanged. Throws as SaveGxtFile; the document is then as it was.
+void SaveDocument(const std::filesystem::path& path, Document& document);
+
+} // namespace lexivane

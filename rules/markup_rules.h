@@ -1,0 +1,24 @@
+#pragma once
+
+// What in an entry's markup, or in an edit of it, could make the game hang or show the wrong
+// thing. The markup is in display characters: the character map turns each into one byte.
+
+#include "rules/game_finding.h"
+#include "rules/game_rules.h"
+
+#include <string_view>
+#include <vector>
+
+namespace lexivane {
+
+// Appends, for the entry `key`: OpenTilde, KeyTagWithoutName and UnknownKeyName for each
+// unknown key name where it stands.
+void FindMarkupFindings(Game game, std::string_view key, std::string_view markup,
+                        std::vector<GameFinding>& found);
+
+// The findings of storing `edited` in place of `stored`, in this order: UnknownKeyName for
+// each distinct unknown name, PlaceholdersChanged when the sequence differs from the stored
+// one (the game fills them in order), OpenTilde, TextLength. They name no key.
+std::vector<GameFinding> FindEditFindings(Game game, std::string_view stored, std::string_view edited);
+
+} // namespace lexivane

@@ -1,0 +1,315 @@
+// Typing at the edge of a key name or placeholder, and cut, copy and paste of markup.
+
+#include "ui/main_window.h"
+
+#include "lang/entry_table.h"
+#include "markup/markup.h"
+#include "markup/test_styled_runs.h"
+#include "ui/markup_text_edit.h"
+#include "ui/rich_text_bridge.h"
+#include "ui/test_editor_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTest>
+#include <QTextCursor>
+
+using namespace lexivane;
+using lexivane::testing::EditorWindow;
+
+namespace {
+
+constexpr int AtEnd = -1;
+
+StyledText shownStyled(const QTextEdit& editor)
+{
+    return readStyledText(*editor.document()).styled;
+}
+
+// Lines of "[char colour u i]" so that a failing comparison shows where.
+QString describe(const StyledText& styled)
+{
+    QString out;
+    for (const StyledChar& c : styled) {
+        out += QStringLiteral("[%1 %2%3%4]")
+                   .arg(QLatin1Char(c.ch))
+                   .arg(c.color, 0, 16)
+                   .arg(c.underline ? "u" : "")
+                   .arg(c.italic ? "i" : "");
+    }
+    return out;
+}
+
+void putOnClipboard(const QString& text)
+{
+    auto* data = new QMimeData;
+    data->setText(text);
+    QApplication::clipboard()->setMimeData(data);
+}
+
+} // namespace
+
+class MarkupEditingTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<EditorWindow> e_;
+    TfrmMain& w() { return *e_->window; }
+
+    // Shows the only entry, holding `text`, and forgets the warnings that showing gives.
+    void showEntry(const std::string& text)
+    {
+        e_->open({{"A", text}});
+        e_->click(0);
+        e_->dialogs.messages.clear();
+    }
+
+    // The caret at `position` (AtEnd: Ctrl+End), as the user puts it there.
+    void placeCaret(int position)
+    {
+        w().rtfMain->setFocus();
+        if (position == AtEnd)
+            QTest::keyClick(w().rtfMain, Qt::Key_End, Qt::ControlModifier);
+        else
+            e_->select(position, 0);
+    }
+
+    // Applies, answering Yes to the warning that an added key name or placeholder gives,
+    // and checks what was stored.
+    void applyAndExpect(const std::string& stored, bool risky = false)
+    {
+        if (risky)
+            e_->dialogs.answerQuestion(true);
+        w().cmdApply->click();
+        QCOMPARE(e_->messageTexts(), QStringList{});
+        QCOMPARE(e_->dialogs.questions.empty(), !risky);
+        QCOMPARE(e_->table().Entries[1].Text, stored);
+    }
+
+private slots:
+    void init() { e_ = std::make_unique<EditorWindow>(); }
+    void cleanup() { e_.reset(); }
+
+    void typingAtTheEdgeOfAKeyOrPlaceholder_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("after a placeholder at the end")
+            << "Noch ~1~" << AtEnd << " Uhr" << "Noch ~1~ Uhr";
+        QTest::newRow("after a coloured placeholder")
+            << "Noch ~g~~1~" << AtEnd << " Uhr" << "Noch ~g~~1~ Uhr";
+        QTest::newRow("after a placeholder, before text")
+            << "~1~ km" << 6 << "," << "~1~, km";
+        QTest::newRow("before a placeholder at the start")
+            << "~a~ fehlt" << 0 << "Wer " << "Wer ~a~ fehlt";
+        QTest::newRow("after a key name at the end")
+            << "Druecke ~k~~TOGGLE_SUBMISSIONS~" << AtEnd << "-Taste"
+            << "Druecke ~k~~TOGGLE_SUBMISSIONS~-Taste";
+        QTest::newRow("after a key name, before text")
+            << "~k~~PED_SPRINT~ rennt" << 10 << "-Taste" << "~k~~PED_SPRINT~-Taste rennt";
+        QTest::newRow("a line break after a key name")
+            << "~r~~k~~PED_SPRINT~" << AtEnd << "\nlos" << "~r~~k~~PED_SPRINT~\nlos";
+        // The longer key is unknown: Apply asks first.
+        QTest::newRow("inside a key name") << "~k~~PED_SPRINT~" << 3 << "x" << "~k~~PEDX_SPRINT~";
+        QTest::newRow("inside a placeholder, then mended")
+            << "ab ~1~" << 5 << "x\b" << "ab ~1~";
+    }
+
+    void typingAtTheEdgeOfAKeyOrPlaceholder()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        showEntry(text.toStdString());
+        placeCaret(position);
+        for (const QChar ch : typed) {
+            if (ch == QLatin1Char('\n'))
+                QTest::keyClick(w().rtfMain, Qt::Key_Return);
+            else if (ch == QLatin1Char('\b'))
+                QTest::keyClick(w().rtfMain, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(w().rtfMain, QString(ch));
+        }
+        applyAndExpect(stored.toStdString(), QTest::currentDataTag() == QByteArray("inside a key name"));
+    }
+
+    // Only underline and italics stop at the edge: the colour goes on.
+    void typedTextKeepsTheColourOfTheRunBeforeIt()
+    {
+        showEntry("a ~g~~1~");
+        placeCaret(AtEnd);
+        QTest::keyClicks(w().rtfMain, QStringLiteral(" b"));
+        QCOMPARE(describe(shownStyled(*w().rtfMain)),
+                 describe(Styled({Plain("a "), Italic("[Zahl]", Green), Plain(" b", Green)})));
+    }
+
+    // Inside a placeholder the typed letter is italic, so Apply still refuses the word.
+    void typingInsideAPlaceholderKeepsItsItalics()
+    {
+        showEntry("ab ~1~");
+        placeCaret(5);
+        QTest::keyClicks(w().rtfMain, QStringLiteral("x"));
+        QCOMPARE(describe(shownStyled(*w().rtfMain)),
+                 describe(Styled({Plain("ab "), Italic("[Zxahl]")})));
+    }
+
+    void cutCopyAndPasteKeepTheMarkup_data()
+    {
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("pasteAt");
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("stored");
+        // "a Press Ped-Sprint [Zahl] m": "Press " from 2, the key from 8, the placeholder from 19.
+        const QString text = QStringLiteral("a ~r~Press ~k~~PED_SPRINT~ ~g~~1~ m");
+        QTest::newRow("cut and pasted at the end")
+            << true << 2 << 23 << AtEnd << "~r~Press ~k~~PED_SPRINT~ ~g~~1~"
+            << "a ~g~ m~r~Press ~k~~PED_SPRINT~ ~g~~1~";
+        QTest::newRow("copied and pasted at the start")
+            << false << 8 << 17 << 0 << "~r~~k~~PED_SPRINT~ ~g~~1~"
+            << "~r~~k~~PED_SPRINT~ ~g~~1~a ~r~Press ~k~~PED_SPRINT~ ~g~~1~ m";
+        QTest::newRow("half a key name")
+            << false << 12 << 6 << AtEnd << "~r~~k~~SPRINT~" << text + "~r~~k~~SPRINT~";
+    }
+
+    void cutCopyAndPasteKeepTheMarkup()
+    {
+        QFETCH(bool, cut);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(int, pasteAt);
+        QFETCH(QString, copied);
+        QFETCH(QString, stored);
+        showEntry("a ~r~Press ~k~~PED_SPRINT~ ~g~~1~ m");
+        e_->select(start, length);
+        if (cut)
+            w().rtfMain->cut();
+        else
+            w().rtfMain->copy();
+        const QMimeData& clipboard = *QApplication::clipboard()->mimeData();
+        QCOMPARE(QString::fromLatin1(clipboard.data(QLatin1String(MarkupMimeType))), copied);
+        QCOMPARE(clipboard.text(), copied);
+        placeCaret(pasteAt);
+        w().rtfMain->paste();
+        applyAndExpect(stored.toStdString(), !cut);
+    }
+
+    // Kept exactly, a CR of the entry included, which plain text from elsewhere would lose.
+    void aCopyCarriesTheEntrysBytes()
+    {
+        showEntry("~b~x\r\ny\xac");
+        e_->select(0, 5);
+        w().rtfMain->copy();
+        const QMimeData& clipboard = *QApplication::clipboard()->mimeData();
+        QCOMPARE(clipboard.data(QLatin1String(MarkupMimeType)), QByteArray("~b~x\r\ny\xfc"));
+        QCOMPARE(clipboard.text(), QStringLiteral("~b~x\r\nyü"));
+        placeCaret(AtEnd);
+        w().rtfMain->paste();
+        applyAndExpect("~b~x\r\ny\xacx\r\ny\xac");
+    }
+
+    // Half a placeholder has no markup: the copy is its plain text.
+    void aCopyOfHalfAPlaceholderIsPlainText()
+    {
+        showEntry("ab ~1~");
+        e_->select(1, 4);
+        w().rtfMain->copy();
+        const QMimeData& clipboard = *QApplication::clipboard()->mimeData();
+        QVERIFY(!clipboard.hasFormat(QLatin1String(MarkupMimeType)));
+        QCOMPARE(clipboard.text(), QStringLiteral("b [Z"));
+    }
+
+    void pastedPlainTextWithTagsIsMarkup_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("pasteAt");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("risky");
+        QTest::newRow("colour, key and placeholder")
+            << "Du: " << "~r~Druecke ~k~~PED_SPRINT~ fuer ~1~ m" << AtEnd
+            << "Du: Druecke Ped-Sprint fuer [Zahl] m"
+            << "Du: ~r~Druecke ~k~~PED_SPRINT~ fuer ~1~ m" << true;
+        QTest::newRow("untagged text takes the colour at the cursor")
+            << "~g~ab" << "x~y~y" << 1 << "axyb" << "~g~ax~y~y~g~b" << false;
+        QTest::newRow("after a placeholder, not italic") << "~1~" << "abc" << AtEnd << "[Zahl]abc"
+                                                          << "~1~abc" << false;
+        QTest::newRow("line breaks of other programs") << "a" << "b\r\nc\rd\ne" << AtEnd
+                                                        << "ab\nc\nd\ne" << "ab\nc\nd\ne"
+                                                        << false;
+        QTest::newRow("in place of the selection") << "abc" << "~k~~JUMP~" << 1 << "aJumpc"
+                                                    << "a~k~~JUMP~c" << true;
+    }
+
+    void pastedPlainTextWithTagsIsMarkup()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, pasted);
+        QFETCH(int, pasteAt);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        QFETCH(bool, risky);
+        showEntry(text.toStdString());
+        if (QTest::currentDataTag() == QByteArray("in place of the selection"))
+            e_->select(pasteAt, 1);
+        else
+            placeCaret(pasteAt);
+        putOnClipboard(pasted);
+        w().rtfMain->paste();
+        QCOMPARE(w().rtfMain->toPlainText(), shown);
+        applyAndExpect(stored.toStdString(), risky);
+    }
+
+    // Apply then names the character, as for one typed.
+    void pastedTextOutsideWindows1252StaysAsPasted()
+    {
+        showEntry("~r~ab");
+        placeCaret(1);
+        putOnClipboard(QStringLiteral("~g~Ω"));
+        w().rtfMain->paste();
+        QCOMPARE(w().rtfMain->toPlainText(), QStringLiteral("a~g~Ωb"));
+        w().cmdApply->click();
+        QCOMPARE(e_->messageTexts(),
+                 QStringList{QStringLiteral("Ungültiges Zeichen! Nur Zeichen aus Windows-1252 "
+                                            "sind erlaubt: Ω")});
+        QCOMPARE(e_->table().Entries[1].Text, std::string("~r~ab"));
+    }
+
+    // Fonts, sizes and images of rich text never enter.
+    void pasteTakesNoRichText()
+    {
+        MarkupTextEdit editor;
+        showStyledText(editor, Styled({Plain("ab", Red)}));
+        editor.moveCursor(QTextCursor::End);
+        auto* data = new QMimeData;
+        data->setHtml(QStringLiteral("<b style=\"font-size:30pt\">big</b><img src=\"x.png\">"));
+        data->setText(QStringLiteral("big"));
+        QApplication::clipboard()->setMimeData(data);
+        editor.paste();
+        QCOMPARE(describe(shownStyled(editor)), describe(Styled({Plain("abbig", Red)})));
+        QTextCursor cursor(editor.document());
+        cursor.setPosition(5);
+        QVERIFY(!cursor.charFormat().hasProperty(QTextFormat::FontWeight));
+        QVERIFY(!cursor.charFormat().hasProperty(QTextFormat::FontPointSize));
+    }
+
+    void pasteWithoutTextInsertsNothing()
+    {
+        MarkupTextEdit editor;
+        showStyledText(editor, Styled({Plain("ab")}));
+        auto* data = new QMimeData;
+        data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+        QApplication::clipboard()->setMimeData(data);
+        editor.paste();
+        QCOMPARE(editor.document()->toRawText(), QStringLiteral("ab"));
+    }
+};
+
+QTEST_MAIN(MarkupEditingTest)
+#include "markup_editing_test.moc"

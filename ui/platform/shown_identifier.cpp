@@ -1,0 +1,53 @@
+#include "ui/platform/shown_identifier.h"
+
+#include "lang/message_text.h"
+#include "lang/windows1252.h"
+
+#include <string>
+
+namespace lexivane {
+
+namespace {
+
+bool ShowsAsItIs(std::string_view id, std::size_t i)
+{
+    const auto byte = static_cast<unsigned char>(id[i]);
+    if (byte < 32 || byte == 127 || byte == '\\' || Windows1252ToCodePoint(byte) == NoCodePoint)
+        return false;
+    return byte != ' ' || (i != 0 && i + 1 != id.size());
+}
+
+} // namespace
+
+bool IsShownSpelled(std::string_view id)
+{
+    for (std::size_t i = 0; i < id.size(); ++i) {
+        if (!ShowsAsItIs(id, i))
+            return true;
+    }
+    return id.empty();
+}
+
+QString ShownIdentifier(std::string_view id)
+{
+    if (id.empty())
+        return QStringLiteral("\"\"");
+    std::string shown;
+    for (std::size_t i = 0; i < id.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(id[i]);
+        if (ShowsAsItIs(id, i)) {
+            AppendWindows1252Char(shown, byte);
+            continue;
+        }
+        switch (byte) {
+        case '\\': shown += "\\\\"; break;
+        case '\t': shown += "\\t"; break;
+        case '\n': shown += "\\n"; break;
+        case '\r': shown += "\\r"; break;
+        default: AppendByteEscape(shown, byte); break;
+        }
+    }
+    return QString::fromStdString(shown);
+}
+
+} // namespace lexivane

@@ -5,9 +5,13 @@
 
 #include "lang/entry_table.h"
 #include "ui/main_window.h"
-#include "ui/platform/scripted_dialogs.h"
+#include "testing/ui/scripted_dialogs.h"
+#include "ui/overview_filter.h"
+#include "ui/overview_model.h"
+#include "ui/overview_window.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -116,6 +120,52 @@ void BM_EditorShowEntry(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EditorShowEntry)->Unit(benchmark::kMicrosecond);
+
+// Typing in the overview's filter over every row of the large file: each text case-folded
+// once, then matched, and the table repainted. The goal is 50 ms.
+void BM_EditorOverviewFilter(benchmark::State& state)
+{
+    BenchWindow bench;
+    bench.open(GeneratedFilePath(LargeFile));
+    TfrmMain& w = bench.window();
+    w.actOverviewTriggered(w.actOverview);
+    OverviewWindow& overview = *w.frmOverview;
+    QCoreApplication::processEvents();
+    // Two needles no text holds, in turn, so that every step filters all rows again.
+    const QString needles[] = {QStringLiteral("Nirgendwo zu finden"), QStringLiteral("Nirgends zu sehen")};
+    overview.txtFilter->setText(needles[1]);
+    QCoreApplication::processEvents();
+    bool first = true;
+    for (auto _ : state) {
+        overview.txtFilter->setText(needles[first ? 0 : 1]);
+        QCoreApplication::processEvents();
+        first = !first;
+    }
+    if (overview.shownRows().rowCount() != 0 || overview.rows().rowCount() != LargeFile.entries) {
+        state.SkipWithError("the filter did not go over every row");
+    }
+}
+BENCHMARK(BM_EditorOverviewFilter)->Unit(benchmark::kMillisecond);
+
+// The overview opened on the large file and filtered once: every row's findings and folded
+// texts derived for the first time.
+void BM_EditorOverviewOpen(benchmark::State& state)
+{
+    BenchWindow bench;
+    bench.open(GeneratedFilePath(LargeFile));
+    TfrmMain& w = bench.window();
+    for (auto _ : state) {
+        delete w.frmOverview;
+        w.frmOverview = nullptr;
+        w.actOverviewTriggered(w.actOverview);
+        w.frmOverview->txtFilter->setText(QStringLiteral("Nirgendwo zu finden"));
+        QCoreApplication::processEvents();
+    }
+    if (w.frmOverview->shownRows().rowCount() != 0) {
+        state.SkipWithError("the filter found a text");
+    }
+}
+BENCHMARK(BM_EditorOverviewOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace lexivane::bench

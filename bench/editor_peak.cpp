@@ -3,7 +3,7 @@
 // `lexivane-bench-editor CHARMAP [FILE]`.
 
 #include "ui/main_window.h"
-#include "ui/platform/scripted_dialogs.h"
+#include "testing/ui/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QFile>

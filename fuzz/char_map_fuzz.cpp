@@ -36,7 +36,6 @@ const std::string& MemoryFilePath()
     return path;
 }
 
-// what() ends at a byte 0, so a field holding one cuts the message short.
 LoadOutcome Load(std::string_view bytes)
 {
     const std::string& path = MemoryFilePath();
@@ -50,10 +49,9 @@ LoadOutcome Load(std::string_view bytes)
     try {
         LoadCharMap(path);
     } catch (const ConvertError& e) {
-        outcome.error = e.what();
-        FUZZ_CHECK(outcome.error.starts_with('\''));
-        FUZZ_CHECK(outcome.error.ends_with("' ist kein gültiger Integerwert")
-                   || bytes.find('\0') != std::string_view::npos);
+        // A field is at most three bytes of a line, which counts from 1.
+        FUZZ_CHECK(e.field().size() <= 3 && e.line() >= 1 && e.line() <= CharMapPairs);
+        outcome.error = e.field() + "@" + std::to_string(e.line());
     }
     outcome.map = CharMap;
     return outcome;

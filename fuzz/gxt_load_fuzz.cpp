@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(*e.what() != '\0');
         return 0;
     }
-    if (!parsed.refusal.empty()) {
+    if (parsed.refusal) {
         FUZZ_CHECK(parsed.entries.empty());
         return 0;
     }
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(FieldAt(saved, dataAt - 4) == saved.size() - dataAt);
 
     const ParsedGxt again = ParseGxt(saved);  // a saved file must never throw
-    FUZZ_CHECK(again.refusal.empty());
+    FUZZ_CHECK(!again.refusal);
     // ...and holds exactly the text bytes its keys need.
     FUZZ_CHECK(again.dataSize && *again.dataSize == again.dataNeeded);
     FUZZ_CHECK(again.entries.size() == parsed.entries.size());

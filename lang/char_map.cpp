@@ -1,5 +1,6 @@
 #include "lang/char_map.h"
 
+#include "lang/runtime_error.h"
 #include "lang/str_to_int.h"
 #include "lang/whole_file.h"
 
@@ -8,7 +9,7 @@
 
 namespace lexivane {
 
-std::array<std::array<std::uint8_t, 2>, CharMapPairs> CharMap{};
+CharMapTable CharMap{};
 
 namespace {
 
@@ -19,7 +20,7 @@ using ByteTable = std::array<std::uint8_t, 256>;
 struct DirectionTables {
     ByteTable toFile;
     ByteTable toDisplay;
-    std::array<std::array<std::uint8_t, 2>, CharMapPairs> builtFrom;
+    CharMapTable builtFrom;
     bool built = false;
 };
 
@@ -76,19 +77,37 @@ std::string_view Field(std::string_view line, std::size_t start)
 
 } // namespace
 
-void LoadCharMap(const std::filesystem::path& path)
+std::vector<CharMapWarning> ReadCharMapPairs(std::string_view bytes, CharMapTable& pairs)
+{
+    LineReader lines(bytes);
+    std::vector<CharMapWarning> warnings;
+    const auto checked = [&warnings](std::int32_t value, int line) {
+        if (value < 0 || value > 255)
+            warnings.push_back({CharMapWarning::Kind::NotAByte, line, value});
+        return static_cast<std::uint8_t>(value & 0xFF);
+    };
+    int line = 0;
+    for (; static_cast<std::size_t>(line) < pairs.size() && !lines.atEnd(); ++line) {
+        const std::string_view text = lines.next();
+        try {
+            const std::int32_t display = StrToInt(Field(text, 0));
+            const std::int32_t file = StrToInt(Field(text, 4));
+            pairs[static_cast<std::size_t>(line)] = {checked(display, line + 1), checked(file, line + 1)};
+        } catch (const ConvertError& error) {
+            throw ConvertError(error.field(), line + 1);
+        }
+    }
+    // Lines after the 127th have no pair to go to.
+    if (!lines.atEnd())
+        warnings.push_back({CharMapWarning::Kind::LineIgnored, line + 1, 0});
+    return warnings;
+}
+
+std::vector<CharMapWarning> LoadCharMap(const std::filesystem::path& path)
 {
     // The result depends on the file alone, also when a map was loaded before.
     CharMap = {};
-    const std::string bytes = ReadWholeFile(path);
-    LineReader lines(bytes);
-    // Lines after the 127th have no pair to go to and are ignored.
-    for (std::size_t k = 0; k < CharMap.size() && !lines.atEnd(); ++k) {
-        const std::string_view line = lines.next();
-        const std::int32_t display = StrToInt(Field(line, 0));
-        const std::int32_t file = StrToInt(Field(line, 4));
-        CharMap[k] = {static_cast<std::uint8_t>(display & 0xFF), static_cast<std::uint8_t>(file & 0xFF)};
-    }
+    return ReadCharMapPairs(ReadWholeFile(path), CharMap);
 }
 
 std::string MapChars(std::string_view text, std::uint8_t direction)

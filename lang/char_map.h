@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lexivane {
 
@@ -16,14 +17,33 @@ inline constexpr std::uint8_t MapToFile = 0;     // compare column 0 (display), 
 inline constexpr std::uint8_t MapToDisplay = 1;  // compare column 1 (file), yield column 0
 inline constexpr int CharMapPairs = 127;
 
+using CharMapTable = std::array<std::array<std::uint8_t, 2>, CharMapPairs>;
+
 // Pair k: [0] the display character, [1] the file byte. All zero until loaded.
-extern std::array<std::array<std::uint8_t, 2>, CharMapPairs> CharMap;
+extern CharMapTable CharMap;
+
+
+// What LoadCharMap read in part only. `line` counts from 1.
+struct CharMapWarning {
+    enum class Kind {
+        NotAByte,     // `value` is outside 0 to 255; its lowest 8 bits are used
+        LineIgnored,  // `line` and the ones after it lie beyond the pairs there are
+    };
+    Kind kind;
+    int line;
+    std::int32_t value;
+};
+
+// Reads the lines of a char.txt image into `pairs`, one pair a line, as LoadCharMap does, with
+// its warnings. Throws ConvertError (with the line) for a line whose field does not convert;
+// the pairs before stay set.
+std::vector<CharMapWarning> ReadCharMapPairs(std::string_view bytes, CharMapTable& pairs);
 
 // Reads `path` (char.txt in the working directory by default) into CharMap, which it
-// empties first; lines after the 127th are ignored.
-// Throws InOutError when the file cannot be read and ConvertError for a line whose field
-// does not convert; the pairs of the lines before stay loaded.
-void LoadCharMap(const std::filesystem::path& path = "char.txt");
+// empties first; lines after the 127th are ignored, the first of them named in a warning.
+// Throws InOutError when the file cannot be read and ConvertError (with the line) for a
+// line whose field does not convert; the pairs of the lines before stay loaded.
+std::vector<CharMapWarning> LoadCharMap(const std::filesystem::path& path = "char.txt");
 
 // Converts every byte through the map; the result has the length of `text`.
 std::string MapChars(std::string_view text, std::uint8_t direction);

@@ -1,5 +1,5 @@
 #include "lang/char_map_places.h"
-#include "lang/test_temp_dir.h"
+#include "testing/test_temp_dir.h"
 
 #include <gtest/gtest.h>
 

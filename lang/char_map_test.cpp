@@ -1,6 +1,6 @@
 #include "lang/char_map.h"
 #include "lang/runtime_error.h"
-#include "lang/test_temp_dir.h"
+#include "testing/test_temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ class CharMapFile : public ::testing::Test {
 protected:
     void TearDown() override { CharMap = {}; }
 
-    // Loads `bytes` as char.txt; returns the conversion error's message, if any.
+    // Loads `bytes` as char.txt; returns the conversion error's field in quotes, if any.
     std::optional<std::string> load(const std::string& bytes)
     {
         const auto path = dir / "char.txt";
@@ -25,7 +25,7 @@ protected:
         try {
             LoadCharMap(path);
         } catch (const ConvertError& e) {
-            return std::string(e.what());
+            return "'" + e.field() + "'";
         }
         return std::nullopt;
     }
@@ -65,7 +65,7 @@ TEST_P(CharMapLines, LoadTheRightPairs)
 
 std::string Invalid(const std::string& field)
 {
-    return "'" + field + "' ist kein gültiger Integerwert";
+    return "'" + field + "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LastLineWithoutBreak", "065 066\r\n067 068", {{65, 66}, {67, 68}}, ""},
         LineCase{"LoneCarriageReturns", "065 066\r067 068\r", {{65, 66}, {67, 68}}, ""},
         LineCase{"LineFeedsAloneMakeOneLine", "065 066\n067 068\n069 070\n", {{65, 66}}, ""},
-        LineCase{"LineFeedAfterCrLfStartsTheNextLine", "065 066\r\n\n67 068", {{65, 66}}, Invalid("\\x0a67")},
+        LineCase{"LineFeedAfterCrLfStartsTheNextLine", "065 066\r\n\n67 068", {{65, 66}}, Invalid("\n67")},
         LineCase{"EmptyLineAtTheEnd", "065 066\r\n067 068\r\n\r\n", {{65, 66}, {67, 68}}, Invalid("")},
         LineCase{"BlankLine", "065 066\r\n       \r\n", {{65, 66}}, Invalid("   ")},
         LineCase{"OnlyALineBreak", "\r\n", {}, Invalid("")},
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"CtrlZAtLineStart", "065 066\r\n\x1a", {{65, 66}}, ""},
         LineCase{"CtrlZInsideAField", "065 06\x1a" "7", {{65, 6}}, ""},
         LineCase{"LaterLinesWinInTheirSlot", "065 066\r\n065 067", {{65, 66}, {65, 67}}, ""},
-        LineCase{"FieldOfEightBitBytes", "\xe4\xf6\xfc 066", {}, Invalid("äöü")}),
+        LineCase{"FieldOfEightBitBytes", "\xe4\xf6\xfc 066", {}, Invalid("\xe4\xf6\xfc")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharMapFile, LinesAfterThe127thAreIgnored)
@@ -114,6 +114,58 @@ TEST_F(CharMapFile, LinesAfterThe127thAreIgnored)
     expectPairs(expected);
 }
 
+// Each warning as "line kind value".
+std::vector<std::string> Warnings(const std::vector<CharMapWarning>& warnings)
+{
+    std::vector<std::string> lines;
+    for (const CharMapWarning& w : warnings)
+        lines.push_back(std::to_string(w.line) + (w.kind == CharMapWarning::Kind::NotAByte ? " byte " : " ignored ")
+                        + std::to_string(w.value));
+    return lines;
+}
+
+TEST_F(CharMapFile, WarnsOfWhatItReadsInPartOnly)
+{
+    std::string full;
+    for (int k = 0; k < 127; ++k)
+        full += "065 066\r\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"all fits", full, {}},
+        {"a 128th line", full + "067 068", {"128 ignored 0"}},
+        {"an empty 128th line", full + "\r\n", {"128 ignored 0"}},
+        {"after Ctrl-Z nothing counts", full + "\x1a" "067 068", {}},
+        {"values past a byte", "300 066\r\n065 256\r\n-01 $FF\r\n", {"1 byte 300", "2 byte 256", "3 byte -1"}},
+        {"the highest byte", "255 000", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::WriteBytes(dir / "char.txt", c.bytes);
+        EXPECT_EQ(Warnings(LoadCharMap(dir / "char.txt")), c.warnings);
+    }
+    // The pair keeps the lowest 8 bits, as it always did.
+    testing::WriteBytes(dir / "char.txt", "300 066");
+    LoadCharMap(dir / "char.txt");
+    expectPairs({{44, 66}});
+}
+
+TEST_F(CharMapFile, AFieldThatDoesNotConvertNamesItsLine)
+{
+    testing::WriteBytes(dir / "char.txt", "065 066\r\n067 068\r\n06x 070\r\n");
+    try {
+        LoadCharMap(dir / "char.txt");
+        FAIL() << "loaded";
+    } catch (const ConvertError& e) {
+        EXPECT_EQ(e.field(), "06x");
+        EXPECT_EQ(e.line(), 3);
+    }
+    expectPairs({{65, 66}, {67, 68}});
+}
+
 TEST_F(CharMapFile, LoadingAgainStartsFromAnEmptyMap)
 {
     load("065 066\r\n067 068\r\n069 070");
@@ -129,7 +181,8 @@ TEST_F(CharMapFile, MissingFileIsFileNotFoundAndLeavesNoPairs)
         FAIL() << "no error";
     } catch (const InOutError& e) {
         EXPECT_EQ(e.code(), 2);
-        EXPECT_STREQ(e.what(), "Datei nicht gefunden");
+        EXPECT_EQ(e.kind(), FileErrorKind::NotFound);
+        EXPECT_EQ(e.path(), (dir / "absent.txt").string());
     }
     expectPairs({});
     EXPECT_EQ(MapChars("AB", MapToFile), "AB");

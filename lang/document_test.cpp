@@ -1,9 +1,9 @@
 #include "lang/document.h"
 #include "lang/entry_order.h"
 #include "lang/runtime_error.h"
-#include "lang/test_entry_table.h"
-#include "lang/test_gxt_bytes.h"
-#include "lang/test_temp_dir.h"
+#include "testing/test_entry_table.h"
+#include "testing/test_gxt_bytes.h"
+#include "testing/test_temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "lang/entry_order.h"
 #include "lang/entry_table.h"
 #include "lang/identifier_rule.h"
-#include "lang/test_entry_table.h"
+#include "testing/test_entry_table.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,10 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, EntryTable& table)
     const GxtView view = NamingThePath(path.string(), [&image] { return ViewGxtImage(image); });
 
     GxtLoadResult result;
-    if (!view.refusal.empty()) {
-        result.refusal = view.refusal;
+    result.fingerprint = FingerprintOf(image);
+    if (view.refusal) {
+        result.refusal = *view.refusal;
+        result.refusal.path = path.string();
         return result;
     }
     table.Entries.reserveSlots(view.entries.size() + 1);

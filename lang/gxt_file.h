@@ -4,6 +4,8 @@
 
 #include "lang/byte_sink.h"
 #include "lang/entry_table.h"
+#include "lang/file_error.h"
+#include "lang/file_fingerprint.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -23,16 +25,16 @@ struct ParsedEntry {
 };
 
 // A language file parsed from its bytes. `refusal` is empty when the file was read;
-// otherwise it holds the message for the plain message box (UTF-8) and `entries` is empty.
+// otherwise it says why the file is refused and `entries` is empty.
 struct ParsedGxt {
     std::vector<ParsedEntry> entries;
-    std::string refusal;
+    std::optional<FileError> refusal;
     std::optional<std::int32_t> dataSize;  // the TDAT size field, when the file holds it whole
     std::int64_t dataNeeded = 0;  // bytes after that field up to the furthest text's ending unit
 };
 
 // Parses a whole file image. Reads past the end, and positions before the start,
-// throw InOutError with the run time's message.
+// throw InOutError (ReadPastEnd, NegativeSeek).
 ParsedGxt ParseGxt(std::string_view bytes);
 
 struct GxtView;
@@ -41,8 +43,9 @@ ParsedGxt ParseGxtView(const GxtView& view);
 
 struct GxtLoadResult {
     bool loaded = false;          // false: refused, `refusal` says why
-    std::string refusal;          // UTF-8 message for the plain message box
+    FileError refusal;            // with the file's path; meaningful only when not loaded
     std::int64_t wideUnits = 0;   // units of the file above 255
+    FileFingerprint fingerprint;  // of the file as it was read, when loaded
 };
 
 // The largest file the game loads: it reads into a buffer of 262,144 bytes and writes a 0 byte

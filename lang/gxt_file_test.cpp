@@ -1,11 +1,12 @@
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
 #include "lang/runtime_error.h"
-#include "lang/test_entry_table.h"
-#include "lang/test_file_size_limit.h"
-#include "lang/test_gxt_bytes.h"
-#include "lang/test_temp_dir.h"
-#include "lang/test_child_process.h"
+#include "testing/test_entry_table.h"
+#include "testing/test_file_error.h"
+#include "testing/test_file_size_limit.h"
+#include "testing/test_gxt_bytes.h"
+#include "testing/test_temp_dir.h"
+#include "testing/test_child_process.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,6 @@ TEST_F(GxtFileTest, LoadFillsSlotsInFileOrderAndListsTheIdentifiers)
     WriteBytes(path, GxtBytes({{"FIRST", "eins"}, {"SECOND", "zwei"}, {"THIRD", ""}}));
     const GxtLoadResult result = LoadGxtFile(path, table);
     EXPECT_TRUE(result.loaded);
-    EXPECT_EQ(result.refusal, "");
     EXPECT_EQ(result.wideUnits, 0);
     EXPECT_EQ(testing::TableIds(table), (std::vector<std::string>{"FIRST", "SECOND", "THIRD"}));
     ASSERT_EQ(table.EntryCount, 3);
@@ -159,7 +159,8 @@ TEST_P(FailedLoad, LeavesNoEntries)
     } else {
         const GxtLoadResult result = LoadGxtFile(path, table);
         EXPECT_FALSE(result.loaded);
-        EXPECT_EQ(result.refusal, GetParam().refusal);
+        EXPECT_EQ(testing::Described(result.refusal), GetParam().refusal);
+        EXPECT_EQ(result.refusal.path, path.string());
     }
     EXPECT_EQ(table.EntryCount, 0);
 }
@@ -168,11 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FailedLoad,
     ::testing::Values(
         FailedLoadCase{"WrongTkey", "XKEY" + Le32(0) + "TDAT" + Le32(0), true,
-                       "Ungültige Sprachdatei!\r\rTKEY nicht gefunden!", 0},
+                       "NotALanguageFile TKEY@0", 0},
         FailedLoadCase{"WrongTdat", "TKEY" + Le32(0) + "XDAT" + Le32(0), true,
-                       "Ungültige Sprachdatei!\r\rTDAT nicht gefunden!", 0},
+                       "NotALanguageFile TDAT@8", 0},
         FailedLoadCase{"TooMany", "TKEY" + Le32(12 * 20000), true,
-                       "Ungültige Sprachdatei!\r\rZu viele Einträge: 20000 (höchstens 16384)!", 0},
+                       "TooManyEntries 20000/16384", 0},
         // The second record's text lies past the end: the first was read already.
         FailedLoadCase{"ReadErrorMidway",
                        "TKEY" + Le32(24) + Le32(0) + testing::IdField("OK") + Le32(999) + testing::IdField("NO") +
@@ -202,16 +203,16 @@ TEST_F(GxtFileTest, LoadRefusesWhatIsTooLargeWithoutReadingIt)
              WriteBytes(path, "TKEY");
              ASSERT_EQ(::truncate(path.c_str(), 5ll << 30), 0);
          },
-         "Ungültige Sprachdatei!\r\rDatei zu groß: 5368709120 Bytes (höchstens 67108864)!"},
+         "TooLarge 5368709120/67108864"},
         {"sparse 5 GiB of something else",
          [](const fs::path& path) {
              WriteBytes(path, "");
              ASSERT_EQ(::truncate(path.c_str(), 5ll << 30), 0);
          },
-         "Ungültige Sprachdatei!\r\rTKEY nicht gefunden!"},
+         "NotALanguageFile TKEY@0"},
         {"16384 keys on one text of 1 MiB",
          [](const fs::path& path) { WriteBytes(path, testing::SharedTextGxt(keys, 524288)); },
-         "Ungültige Sprachdatei!\r\rDatei zu groß: " + std::to_string(counted) + " Bytes (höchstens 67108864)!"},
+         "TooLarge " + std::to_string(counted) + "/67108864"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,7 +221,7 @@ TEST_F(GxtFileTest, LoadRefusesWhatIsTooLargeWithoutReadingIt)
         c.write(dir / "large.gxt");
         const GxtLoadResult result = LoadGxtFile(dir / "large.gxt", table);
         EXPECT_FALSE(result.loaded);
-        EXPECT_EQ(result.refusal, c.refusal);
+        EXPECT_EQ(testing::Described(result.refusal), c.refusal);
         EXPECT_EQ(table.EntryCount, 0);
     }
 }
@@ -263,14 +264,15 @@ TEST_F(GxtFileTest, SharedTextsBelowTheLimitLoadEachInFull)
     EXPECT_EQ(SerializedGxtSize(table), 16 + 12 * 16384 + 16384 * 2002u);
 }
 
-TEST_F(GxtFileTest, MissingFileGivesTheRunTimesMessage)
+TEST_F(GxtFileTest, MissingFileGivesTheRunTimesCode)
 {
     try {
         LoadGxtFile(dir / "nothing.gxt", table);
         FAIL() << "no error";
     } catch (const InOutError& e) {
         EXPECT_EQ(e.code(), 2);
-        EXPECT_STREQ(e.what(), "Datei nicht gefunden");
+        EXPECT_EQ(e.kind(), FileErrorKind::NotFound);
+        EXPECT_EQ(e.path(), (dir / "nothing.gxt").string());
     }
 }
 
@@ -281,7 +283,7 @@ TEST_F(GxtFileTest, FolderAsFileIsAccessDenied)
         FAIL() << "no error";
     } catch (const InOutError& e) {
         EXPECT_EQ(e.code(), 5);
-        EXPECT_STREQ(e.what(), "Dateizugriff verweigert");
+        EXPECT_EQ(e.kind(), FileErrorKind::IsFolder);
     }
 }
 
@@ -358,10 +360,8 @@ TEST_F(GxtFileTest, SaveIntoAPipeStreamsToItsReaderAndRefusesWhenThereIsNone)
         FAIL() << "no error";
     } catch (const InOutError& e) {
         EXPECT_EQ(e.code(), PipeNotConnectedCode);
-        EXPECT_STREQ(e.what(), "E/A-Fehler 233");
         EXPECT_EQ(e.path(), pipe.string());
-        EXPECT_EQ(ReasonText(e, ReasonLanguage::German), "niemand liest daraus");
-        EXPECT_EQ(ReasonText(e, ReasonLanguage::English), "nothing reads from it");
+        EXPECT_EQ(e.kind(), FileErrorKind::NoReader);
     }
 
     // A reader that is there takes the whole file.
@@ -405,7 +405,7 @@ TEST_F(GxtFileTest, SaveIntoAMissingFolderFails)
     } catch (const InOutError& e) {
         EXPECT_EQ(e.code(), 2);
         EXPECT_EQ(e.path(), (dir / "no" / "such.gxt").string());
-        EXPECT_EQ(e.reason(), FailureReason::FolderMissing);
+        EXPECT_EQ(e.kind(), FileErrorKind::FolderMissing);
     }
     EXPECT_TRUE(testing::FolderContents(dir.path()).empty());
 }
@@ -432,7 +432,7 @@ std::string UnprivilegedSave(const fs::path& path, const EntryTable& table)
             SaveGxtFile(path, table);
             return std::string("saved");
         } catch (const InOutError& e) {
-            return std::to_string(e.code()) + " " + e.what() + " | " + e.path();
+            return testing::Described(e);
         }
     });
 }
@@ -448,7 +448,7 @@ TEST_F(GxtFileTest, ReadOnlyTargetIsNotReplaced)
         fs::permissions(path, fs::perms::owner_read | fs::perms::others_read);
         fs::permissions(dir.path(), folder);
         testing::FillEntryTable(table, {{"NEW", "text"}});
-        EXPECT_EQ(UnprivilegedSave(path, table), "5 Dateizugriff verweigert | " + path.string());
+        EXPECT_EQ(UnprivilegedSave(path, table), "5 NoAccess | " + path.string());
         fs::permissions(dir.path(), fs::perms::owner_all);
         EXPECT_EQ(ReadBytes(path), "original");
         EXPECT_EQ(testing::FolderContents(dir.path()), std::vector<std::string>{"readonly.gxt"});
@@ -482,7 +482,7 @@ TEST_F(GxtFileTest, NewFileInAReadOnlyFolderIsAccessDenied)
 {
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
                                     | fs::perms::others_exec);
-    EXPECT_EQ(UnprivilegedSave(dir / "new.gxt", table), "5 Dateizugriff verweigert | " + (dir / "new.gxt").string());
+    EXPECT_EQ(UnprivilegedSave(dir / "new.gxt", table), "5 NoAccess | " + (dir / "new.gxt").string());
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_TRUE(testing::FolderContents(dir.path()).empty());
 }

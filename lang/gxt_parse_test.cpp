@@ -1,7 +1,8 @@
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
 #include "lang/runtime_error.h"
-#include "lang/test_gxt_bytes.h"
+#include "testing/test_file_error.h"
+#include "testing/test_gxt_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,7 @@ using testing::Le32;
 using testing::UnitBytes;
 using testing::Units;
 
-const std::string kTkeyMissing = "Ungültige Sprachdatei!\r\rTKEY nicht gefunden!";
-const std::string kTdatMissing = "Ungültige Sprachdatei!\r\rTDAT nicht gefunden!";
+const std::string kTkeyMissing = "NotALanguageFile TKEY@0";
 
 // A file with hand-made key records: (offset, identifier field) each, and raw text data.
 std::string KeyedFile(std::int64_t keySize, const std::string& records, const std::string& data)
@@ -32,7 +32,7 @@ TEST(ParseGxt, ReadsTheTwoEntryExample)
                               "TDAT" + Le32(6) + std::string("a\0b\0\0\0\0\0", 8);
     ASSERT_EQ(bytes.size(), 48u);
     const ParsedGxt parsed = ParseGxt(bytes);
-    EXPECT_EQ(parsed.refusal, "");
+    EXPECT_FALSE(parsed.refusal);
     ASSERT_EQ(parsed.entries.size(), 2u);
     EXPECT_EQ(parsed.entries[0].ID, "A");
     EXPECT_EQ(parsed.entries[0].Text, "ab");
@@ -43,7 +43,7 @@ TEST(ParseGxt, ReadsTheTwoEntryExample)
 TEST(ParseGxt, EmptyTableHasNoEntries)
 {
     const ParsedGxt parsed = ParseGxt(std::string("TKEY") + Le32(0) + "TDAT" + Le32(0));
-    EXPECT_EQ(parsed.refusal, "");
+    EXPECT_FALSE(parsed.refusal);
     EXPECT_TRUE(parsed.entries.empty());
 }
 
@@ -52,7 +52,7 @@ TEST(ParseGxt, KeySizeBelowOneRecordGivesNoEntries)
     for (int size = 0; size < 12; ++size) {
         const std::string bytes = KeyedFile(size, std::string(static_cast<std::size_t>(size), 'x'), "");
         const ParsedGxt parsed = ParseGxt(bytes);
-        EXPECT_EQ(parsed.refusal, "") << size;
+        EXPECT_FALSE(parsed.refusal) << size;
         EXPECT_TRUE(parsed.entries.empty()) << size;
     }
 }
@@ -167,7 +167,7 @@ TEST(ParseGxt, KnowsTheTdatSizeAndTheTextBytesTheKeysNeed)
     };
     for (const Case& c : cases) {
         const ParsedGxt parsed = ParseGxt(c.bytes);
-        ASSERT_EQ(parsed.refusal, "") << c.name;
+        ASSERT_FALSE(parsed.refusal) << c.name;
         EXPECT_EQ(parsed.dataSize, c.dataSize) << c.name;
         EXPECT_EQ(parsed.dataNeeded, c.dataNeeded) << c.name;
     }
@@ -212,7 +212,8 @@ class ParseGxtRefusal : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(ParseGxtRefusal, IsReportedWithItsMessage)
 {
     const ParsedGxt parsed = ParseGxt(GetParam().bytes);
-    EXPECT_EQ(parsed.refusal, GetParam().refusal);
+    ASSERT_TRUE(parsed.refusal);
+    EXPECT_EQ(testing::Described(*parsed.refusal), GetParam().refusal);
     EXPECT_TRUE(parsed.entries.empty());
 }
 
@@ -221,15 +222,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"LowerCaseTkey", "tkey" + Le32(0) + "TDAT" + Le32(0), kTkeyMissing},
         RefusalCase{"OtherFile", std::string("PK\x03\x04") + Le32(0) + "TDAT" + Le32(0), kTkeyMissing},
-        RefusalCase{"TdatMisplaced", "TKEY" + Le32(12) + "TDAT" + Le32(0) + std::string(12, '\0'), kTdatMissing},
-        RefusalCase{"TdatWrong", "TKEY" + Le32(0) + "TDAX" + Le32(0), kTdatMissing},
-        RefusalCase{"KeySizeMinusOne", "TKEY" + Le32(-1) + "TDAT" + Le32(0), kTdatMissing},
-        RefusalCase{"KeySizeMinusEight", "TKEY" + Le32(-8) + "TDAT" + Le32(0), kTdatMissing},
+        RefusalCase{"TdatMisplaced", "TKEY" + Le32(12) + "TDAT" + Le32(0) + std::string(12, '\0'), "NotALanguageFile TDAT@20"},
+        RefusalCase{"TdatWrong", "TKEY" + Le32(0) + "TDAX" + Le32(0), "NotALanguageFile TDAT@8"},
+        RefusalCase{"KeySizeMinusOne", "TKEY" + Le32(-1) + "TDAT" + Le32(0), "NotALanguageFile TDAT@7"},
+        RefusalCase{"KeySizeMinusEight", "TKEY" + Le32(-8) + "TDAT" + Le32(0), "NotALanguageFile TDAT@0"},
         // Refused as soon as the size is read: nothing after it needs to be there.
         RefusalCase{"TooManyRecords", "TKEY" + Le32(12 * 16385),
-                    "Ungültige Sprachdatei!\r\rZu viele Einträge: 16385 (höchstens 16384)!"},
+                    "TooManyEntries 16385/16384"},
         RefusalCase{"FarTooManyRecords", "TKEY" + Le32(0x7FFFFFFF),
-                    "Ungültige Sprachdatei!\r\rZu viele Einträge: 178956970 (höchstens 16384)!"}),
+                    "TooManyEntries 178956970/16384"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseGxt, TakesExactlyTheMaximumNumberOfRecords)
@@ -237,7 +238,7 @@ TEST(ParseGxt, TakesExactlyTheMaximumNumberOfRecords)
     testing::GxtEntryList list(16384, {"ID", "t"});
     list.back() = {"LAST", "end"};
     const ParsedGxt parsed = ParseGxt(GxtBytes(list));
-    EXPECT_EQ(parsed.refusal, "");
+    EXPECT_FALSE(parsed.refusal);
     ASSERT_EQ(parsed.entries.size(), 16384u);
     EXPECT_EQ(parsed.entries.back().ID, "LAST");
     EXPECT_EQ(parsed.entries.back().Text, "end");
@@ -248,12 +249,13 @@ TEST(ParseGxt, TableWrittenOutAtMostSixtyFourMiBIsRead)
 {
     constexpr std::size_t fits = (67108864 - 40) / 4 - 1;
     const ParsedGxt atTheLimit = ParseGxt(testing::SharedTextGxt(2, fits));
-    EXPECT_EQ(atTheLimit.refusal, "");
+    EXPECT_FALSE(atTheLimit.refusal);
     ASSERT_EQ(atTheLimit.entries.size(), 2u);
     EXPECT_EQ(atTheLimit.entries[1].Text.size(), fits);
 
     const ParsedGxt past = ParseGxt(testing::SharedTextGxt(2, fits + 1));
-    EXPECT_EQ(past.refusal, "Ungültige Sprachdatei!\r\rDatei zu groß: 67108868 Bytes (höchstens 67108864)!");
+    ASSERT_TRUE(past.refusal);
+    EXPECT_EQ(testing::Described(*past.refusal), "TooLarge 67108868/67108864");
     EXPECT_TRUE(past.entries.empty());
 }
 
@@ -281,7 +283,7 @@ void PrintTo(const ReadErrorCase& c, std::ostream* os)
 }
 
 
-const std::string kPastEnd = "Versuch hinter dem Dateiende zu lesen";
+const std::string kPastEnd = "ReadPastEnd";
 
 class ParseGxtReadError : public ::testing::TestWithParam<ReadErrorCase> {};
 
@@ -292,7 +294,7 @@ TEST_P(ParseGxtReadError, ThrowsTheRunTimesError)
         FAIL() << "no error";
     } catch (const InOutError& e) {
         EXPECT_EQ(e.code(), GetParam().code);
-        EXPECT_EQ(std::string(e.what()), GetParam().message);
+        EXPECT_EQ(testing::KindName(e.kind()), GetParam().message);
     }
 }
 
@@ -315,12 +317,35 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     NegativePosition, ParseGxtReadError,
     ::testing::Values(
-        ReadErrorCase{"KeySizeMinusNine", "TKEY" + Le32(-9) + "TDAT" + Le32(0), 131, "E/A-Fehler 131"},
-        ReadErrorCase{"SmallestKeySize", "TKEY" + Le32(INT32_MIN) + "TDAT" + Le32(0), 131, "E/A-Fehler 131"},
-        ReadErrorCase{"OffsetBeforeStart", KeyedFile(12, Le32(-29) + IdField("A"), Units("")), 131, "E/A-Fehler 131"},
+        ReadErrorCase{"KeySizeMinusNine", "TKEY" + Le32(-9) + "TDAT" + Le32(0), 131, "NegativeSeek"},
+        ReadErrorCase{"SmallestKeySize", "TKEY" + Le32(INT32_MIN) + "TDAT" + Le32(0), 131, "NegativeSeek"},
+        ReadErrorCase{"OffsetBeforeStart", KeyedFile(12, Le32(-29) + IdField("A"), Units("")), 131, "NegativeSeek"},
         ReadErrorCase{"SmallestOffset", KeyedFile(12, Le32(INT32_MIN) + IdField("A"), Units("")), 131,
-                      "E/A-Fehler 131"}),
+                      "NegativeSeek"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseGxt, AReadErrorNamesThePositionAskedFor)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::int64_t offset;
+    };
+    const Case cases[] = {
+        {"TDAT after a key block of -9 bytes", "TKEY" + Le32(-9) + "TDAT" + Le32(0), -1},
+        {"TDAT past the end", "TKEY" + Le32(12 * 16384 + 11), 8 + 12 * 16384 + 11},
+        {"a text without its ending unit", KeyedFile(12, Le32(0) + IdField("A"), std::string("a\0b\0", 4)), 28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            ParseGxt(c.bytes);
+            ADD_FAILURE() << "no error";
+        } catch (const InOutError& e) {
+            EXPECT_EQ(e.error().offset, c.offset);
+        }
+    }
+}
 
 TEST(ParseGxt, ErrorInALaterRecordStopsTheWholeParse)
 {

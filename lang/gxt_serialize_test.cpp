@@ -1,7 +1,7 @@
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
-#include "lang/test_entry_table.h"
-#include "lang/test_gxt_bytes.h"
+#include "testing/test_entry_table.h"
+#include "testing/test_gxt_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +165,7 @@ TEST_F(SerializeGxtTest, FileWithTheOlderTdatSizeLoadsAndIsWrittenBackCorrect)
     std::string older = testing::GxtBytes(list);
     older.replace(36, 4, Le32(8));
     const ParsedGxt parsed = ParseGxt(older);
-    ASSERT_EQ(parsed.refusal, "");
+    ASSERT_FALSE(parsed.refusal);
     ASSERT_EQ(parsed.entries.size(), 2u);
     FillEntryTable(table, {{parsed.entries[0].ID, parsed.entries[0].Text}, {parsed.entries[1].ID, parsed.entries[1].Text}});
     const std::string saved = SerializeGxt(table);

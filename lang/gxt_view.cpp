@@ -19,7 +19,7 @@ public:
     void seek(std::int64_t position)
     {
         if (position < 0) {
-            throw MakeInOutError(NegativeSeekCode);
+            throw MakeInOutError(NegativeSeekCode).atOffset(position);
         }
         position_ = position;
     }
@@ -27,7 +27,7 @@ public:
     std::string_view read(std::int64_t count)
     {
         if (remaining() < count) {
-            throw MakeInOutError(ReadPastEndCode);
+            throw MakeInOutError(ReadPastEndCode).atOffset(position_);
         }
         const auto view = bytes_.substr(static_cast<std::size_t>(position_), static_cast<std::size_t>(count));
         position_ += count;
@@ -53,7 +53,7 @@ public:
         const std::int64_t end = findEndingUnit(position_);
         if (end + 2 > size) {
             // Runs off the end: the run time reads up to the end, then fails.
-            throw MakeInOutError(ReadPastEndCode);
+            throw MakeInOutError(ReadPastEndCode).atOffset(position_);
         }
         entry.units = bytes_.data() + position_;
         entry.unitCount = static_cast<std::size_t>((end - position_) / 2);
@@ -86,11 +86,29 @@ private:
     std::int64_t position_ = 0;
 };
 
-GxtView Refused(std::string message)
+GxtView Refused(FileError refusal)
 {
     GxtView result;
-    result.refusal = std::move(message);
+    result.refusal = std::move(refusal);
     return result;
+}
+
+GxtView MissingBlock(std::string_view block, std::int64_t offset)
+{
+    FileError refusal;
+    refusal.kind = FileErrorKind::NotALanguageFile;
+    refusal.block = block;
+    refusal.offset = offset;
+    return Refused(std::move(refusal));
+}
+
+GxtView OverLimit(FileErrorKind kind, std::uint64_t size, std::uint64_t limit)
+{
+    FileError refusal;
+    refusal.kind = kind;
+    refusal.size = size;
+    refusal.limit = limit;
+    return Refused(std::move(refusal));
 }
 
 } // namespace
@@ -98,19 +116,18 @@ GxtView Refused(std::string message)
 GxtView ViewGxt(std::string_view bytes)
 {
     ImageReader file(bytes);
-    if (file.read(4) != "TKEY") {
-        return Refused("Ungültige Sprachdatei!\r\rTKEY nicht gefunden!");
+    if (file.read(4) != GxtMagic) {
+        return MissingBlock(GxtMagic, 0);
     }
     const std::int64_t keySize = file.readInt32();
     const std::int64_t count = keySize / 12;
     if (count > MaxEntries) {
         // Reading only the first records and saving would drop the rest without a word.
-        return Refused("Ungültige Sprachdatei!\r\rZu viele Einträge: " + std::to_string(count) +
-                       " (höchstens " + std::to_string(MaxEntries) + ")!");
+        return OverLimit(FileErrorKind::TooManyEntries, static_cast<std::uint64_t>(count), MaxEntries);
     }
     file.seek(8 + keySize);
     if (file.read(4) != "TDAT") {
-        return Refused("Ungültige Sprachdatei!\r\rTDAT nicht gefunden!");
+        return MissingBlock("TDAT", 8 + keySize);
     }
 
     GxtView result;
@@ -140,21 +157,16 @@ GxtView ViewGxt(std::string_view bytes)
         result.dataNeeded = std::max(result.dataNeeded, file.position() - dataStart);
         written += 2 * static_cast<std::uint64_t>(entry.unitCount) + 2;
         if (written > MaxInputSize) {
-            return Refused(TooLargeRefusal(written));
+            return OverLimit(FileErrorKind::TooLarge, written, MaxInputSize);
         }
     }
     return result;
 }
 
-std::string TooLargeRefusal(std::uint64_t size)
-{
-    return "Ungültige Sprachdatei!\r\r" + TooLargeMessage(size) + "!";
-}
-
 GxtView ViewGxtImage(const FileImage& image)
 {
     if (image.tooLarge()) {
-        return Refused(TooLargeRefusal(image.size()));
+        return OverLimit(FileErrorKind::TooLarge, image.size(), MaxInputSize);
     }
     return ViewGxt(image.bytes());
 }

@@ -5,6 +5,7 @@
 // large file need no copy of its texts.
 
 #include "lang/entry_table.h"
+#include "lang/file_error.h"
 #include "lang/whole_file.h"
 
 #include <array>
@@ -27,26 +28,24 @@ struct GxtEntryView {
     std::string_view id() const { return {idBytes.data(), idLength}; }
 };
 
-// `refusal` is empty when the file was read; otherwise it holds the message for the plain
-// message box (UTF-8) and `entries` is empty.
+// `refusal` is empty when the file was read; otherwise it says why the file is refused
+// (NotALanguageFile, TooManyEntries, TooLarge; no path) and `entries` is empty.
 struct GxtView {
     std::vector<GxtEntryView> entries;
-    std::string refusal;
+    std::optional<FileError> refusal;
     std::optional<std::int32_t> dataSize;  // the TDAT size field, when the file holds it whole
     std::int64_t dataNeeded = 0;  // bytes after that field up to the furthest text's ending unit
 };
 
 // Reads the key block and finds every text's end. Reads past the end, and positions before
-// the start, throw InOutError with the run time's message. The views point into `bytes`.
+// the start, throw InOutError (ReadPastEnd, NegativeSeek) with the
+// offset. The views point into `bytes`.
 // A table that would be larger than MaxInputSize when written out (texts that share an
 // offset are written once each) is refused before any text is copied.
 GxtView ViewGxt(std::string_view bytes);
 
 // What a language file starts with; FileImage reads no further a file that does not.
 inline constexpr std::string_view GxtMagic = "TKEY";
-
-// "Ungültige Sprachdatei!\r\rDatei zu groß: %d Bytes (höchstens 67108864)!"
-std::string TooLargeRefusal(std::uint64_t size);
 
 // ViewGxt of a file read as FileImage(path, GxtMagic); one too large to read is refused.
 GxtView ViewGxtImage(const FileImage& image);

@@ -48,11 +48,5 @@ INSTANTIATE_TEST_SUITE_P(
                   "\\xc0\\x9b\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80\xe2\x82\xac\xf0\x9f\x98\x80"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MessageText, ConversionErrorQuotesTheFieldsControls)
-{
-    EXPECT_STREQ(MakeConvertError("\x1b" "c").what(), "'\\x1bc' ist kein gültiger Integerwert");
-    EXPECT_STREQ(MakeConvertError("\xe4\xf6").what(), "'äö' ist kein gültiger Integerwert");
-}
-
 } // namespace
 } // namespace lexivane

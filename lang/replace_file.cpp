@@ -41,8 +41,12 @@ void ReplaceRegularFile(const fs::path& path, int fd, const struct stat& old, co
     RemoveLeftovers(folder);
     Temporary temporary(folder, 0600);
     if (temporary.get() < 0) {
-        if (!FolderTakesNoFile(temporary.openError()))
-            throw InOutErrorFromErrno(temporary.openError());
+        const int err = temporary.openError();
+        // The folder is held open, so it exists: its file system makes no file in it (/proc).
+        if (err == ENOENT)
+            throw InOutErrorFromErrno(EACCES).because(FileErrorKind::CannotReplace, err);
+        if (!FolderTakesNoFile(err))
+            throw InOutErrorFromErrno(err);
         OverwriteInPlace(fd, Built(produce));
         return;
     }
@@ -67,7 +71,7 @@ fs::path LinkedFile(const fs::path& path)
         const int err = errno;
         InOutError error = InOutErrorFromErrno(err);
         if (err == ENOENT)
-            error.because(FailureReason::DanglingLink);
+            error.because(FileErrorKind::DanglingLink);
         throw error;
     }
     fs::path file = resolved;
@@ -94,12 +98,12 @@ void Replace(const fs::path& path, const Producer& produce, PipeWithoutReader pi
     if (fd < 0) {
         const int err = errno;
         if (err == ENXIO && pipe == PipeWithoutReader::Refuse)
-            throw MakeInOutError(PipeNotConnectedCode).because(FailureReason::NoReader, ENXIO);
+            throw MakeInOutError(PipeNotConnectedCode).because(FileErrorKind::NoReader, ENXIO);
         if (err != ENOENT)
             throw InOutErrorFromErrno(err);
         // A link that the opening found nothing behind.
         if (IsLink(path))
-            throw InOutErrorFromErrno(ENOENT).because(FailureReason::DanglingLink);
+            throw InOutErrorFromErrno(ENOENT).because(FileErrorKind::DanglingLink);
         WriteNewFile(path, produce);
         return;
     }

@@ -1,11 +1,12 @@
 #include "lang/replace_file.h"
 
 #include "lang/runtime_error.h"
-#include "lang/test_device_node.h"
-#include "lang/test_file_size_limit.h"
-#include "lang/test_temp_dir.h"
-#include "lang/test_without_unnamed_files.h"
-#include "lang/test_child_process.h"
+#include "testing/test_device_node.h"
+#include "testing/test_file_error.h"
+#include "testing/test_file_size_limit.h"
+#include "testing/test_temp_dir.h"
+#include "testing/test_without_unnamed_files.h"
+#include "testing/test_child_process.h"
 
 #include <gtest/gtest.h>
 
@@ -45,13 +46,10 @@ std::optional<InOutError> SaveError(const fs::path& path, std::string_view bytes
     }
 }
 
-// An error as the tests compare it: code, message, path and both reasons.
+// An error as the tests compare it: code, kind and path.
 std::string Described(const std::optional<InOutError>& error)
 {
-    if (!error)
-        return "saved";
-    return std::to_string(error->code()) + " " + error->what() + " | " + error->path() + " | "
-           + ReasonText(*error, ReasonLanguage::German) + " | " + ReasonText(*error, ReasonLanguage::English);
+    return error ? testing::Described(*error) : "saved";
 }
 
 TEST(ReplaceFileSafelyTest, PiecesAreWrittenInOrder)
@@ -229,7 +227,7 @@ TEST(ReplaceFileSafelyTest, DeviceNodesAreWrittenAndStayDevices)
     };
     const Case cases[] = {
         {"null", 3, "saved"},
-        {"full", 7, "112 E/A-Fehler 112 | PATH | Datenträger voll | disk full"},
+        {"full", 7, "112 DiskFull | PATH"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,23 +258,57 @@ TEST(ReplaceFileSafelyTest, RefusalsNameThePathAndThePlainReasonAndCreateNothing
         std::string outcome;  // without the path, which is always the target
     };
     const Case cases[] = {
-        {"folder.gxt", "5 Dateizugriff verweigert | ist ein Ordner | is a folder"},
-        {"no/such.gxt", "2 Datei nicht gefunden | Ordner fehlt | folder does not exist"},
-        {"plain/inner.gxt", "3 E/A-Fehler 3 | Ordner fehlt | folder does not exist"},
-        {"dangling.gxt", "2 Datei nicht gefunden | Verknüpfung ohne Ziel | link to nothing"},
-        {"loop-a", "1921 E/A-Fehler 1921 | Verknüpfungen im Kreis | loop of links"},
-        {"self", "1921 E/A-Fehler 1921 | Verknüpfungen im Kreis | loop of links"},
+        {"folder.gxt", "5 IsFolder"},
+        {"no/such.gxt", "2 FolderMissing"},
+        {"plain/inner.gxt", "3 FolderMissing"},
+        {"dangling.gxt", "2 DanglingLink"},
+        {"loop-a", "1921 LinkLoop"},
+        {"self", "1921 LinkLoop"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
-        std::string expected = c.outcome;
-        expected.insert(expected.find(" | ") + 3, (dir / c.target).string() + " | ");
+        const std::string expected = c.outcome + " | " + (dir / c.target).string();
         EXPECT_EQ(Described(SaveError(dir / c.target, "new")), expected);
     }
     EXPECT_EQ(FolderContents(dir.path()), before);
     EXPECT_EQ(ReadBytes(dir / "plain"), "kept");
     EXPECT_EQ(fs::read_symlink(dir / "dangling.gxt"), "missing.gxt");
     EXPECT_TRUE(fs::is_empty(dir / "folder.gxt"));
+}
+
+// Two saves of a new file at once: the later finds the name taken and says so, and the
+// other's file stays as it made it.
+TEST(ReplaceFileSafelyTest, ANewFileCreatedMeanwhileByAnotherProgramIsKept)
+{
+    TempDir dir;
+    const fs::path path = dir / "new.gxt";
+    std::optional<InOutError> error;
+    try {
+        ReplaceFileSafely(path, [&path](const ByteSink& sink) {
+            sink("mine");
+            WriteBytes(path, "theirs");
+        });
+    } catch (const InOutError& e) {
+        error = e;
+    }
+    EXPECT_EQ(Described(error), "80 Exists | " + path.string());
+    EXPECT_EQ(ReadBytes(path), "theirs");
+    EXPECT_EQ(FolderContents(dir.path()), std::vector<std::string>{"new.gxt"});
+}
+
+// /proc makes no file beside its own: it cannot be replaced, which is not a missing file.
+TEST(ReplaceFileSafelyTest, AFileOfAFolderThatTakesNoNewFileCannotBeReplaced)
+{
+    const std::string before = ReadBytes("/proc/version");
+    const std::optional<InOutError> asRoot = SaveError("/proc/version", "new");
+    const std::string unprivileged =
+        testing::InUnprivilegedChild([] { return Described(SaveError("/proc/version", "new")); });
+    // Root may open it for writing; anyone else is refused at the opening.
+    if (::geteuid() == 0) {
+        EXPECT_EQ(Described(asRoot), "5 CannotReplace | /proc/version");
+    }
+    EXPECT_EQ(unprivileged, "5 NoAccess | /proc/version");
+    EXPECT_EQ(ReadBytes("/proc/version"), before);
 }
 
 TEST(ReplaceFileSafelyTest, ModeOwnerAndGroupAreKept)

@@ -1,9 +1,6 @@
 #include "lang/runtime_error.h"
 
-#include "lang/message_text.h"
-
 #include <cerrno>
-#include <system_error>
 
 namespace lexivane {
 
@@ -39,86 +36,84 @@ int WindowsCodeForErrno(int err)
     }
 }
 
-FailureReason ReasonForErrno(int err)
+FileErrorKind KindForErrno(int err)
 {
     switch (err) {
-    case ENOENT: return FailureReason::None;
-    case ENOTDIR: return FailureReason::FolderMissing;
-    case EISDIR: return FailureReason::IsFolder;
+    case ENOENT: return FileErrorKind::NotFound;
+    case ENOTDIR: return FileErrorKind::FolderMissing;
+    case EISDIR: return FileErrorKind::IsFolder;
     case EACCES:
-    case EPERM: return FailureReason::AccessDenied;
-    case EROFS: return FailureReason::ReadOnlyDisk;
+    case EPERM: return FileErrorKind::NoAccess;
+    case EROFS: return FileErrorKind::ReadOnlyDisk;
     case ENOSPC:
-    case EDQUOT: return FailureReason::DiskFull;
-    case ENAMETOOLONG: return FailureReason::NameTooLong;
-    case ELOOP: return FailureReason::LinkLoop;
-    default: return FailureReason::System;
+    case EDQUOT: return FileErrorKind::DiskFull;
+    case ENAMETOOLONG: return FileErrorKind::NameTooLong;
+    case ELOOP: return FileErrorKind::LinkLoop;
+    case EEXIST: return FileErrorKind::Exists;
+    default: return FileErrorKind::System;
     }
 }
 
-struct ReasonWords {
-    const char* german;
-    const char* english;
-};
-
-ReasonWords WordsFor(FailureReason reason)
+FileErrorKind KindForCode(int code)
 {
-    switch (reason) {
-    case FailureReason::FolderMissing: return {"Ordner fehlt", "folder does not exist"};
-    case FailureReason::IsFolder: return {"ist ein Ordner", "is a folder"};
-    case FailureReason::AccessDenied: return {"keine Berechtigung", "permission denied"};
-    case FailureReason::ReadOnlyDisk: return {"Datenträger schreibgeschützt", "read-only file system"};
-    case FailureReason::DiskFull: return {"Datenträger voll", "disk full"};
-    case FailureReason::NameTooLong: return {"Name zu lang", "name too long"};
-    case FailureReason::DanglingLink: return {"Verknüpfung ohne Ziel", "link to nothing"};
-    case FailureReason::LinkLoop: return {"Verknüpfungen im Kreis", "loop of links"};
-    case FailureReason::NoReader: return {"niemand liest daraus", "nothing reads from it"};
-    case FailureReason::None:
-    case FailureReason::System: break;
+    switch (code) {
+    case FileNotFoundCode: return FileErrorKind::NotFound;
+    case ReadPastEndCode: return FileErrorKind::ReadPastEnd;
+    case NegativeSeekCode: return FileErrorKind::NegativeSeek;
+    default: return FileErrorKind::System;
     }
-    return {"", ""};
 }
 
 } // namespace
 
-std::string InOutMessage(int code)
+InOutError::InOutError(FileError error)
+    : std::runtime_error("file error " + std::to_string(error.code)), error_(std::move(error))
 {
-    switch (code) {
-    case FileNotFoundCode: return "Datei nicht gefunden";
-    case AccessDeniedCode: return "Dateizugriff verweigert";
-    case ReadPastEndCode: return "Versuch hinter dem Dateiende zu lesen";
-    default: return "E/A-Fehler " + std::to_string(code);
-    }
+}
+
+ConvertError::ConvertError(std::string field, int line)
+    : std::runtime_error("not a number"), field_(std::move(field)), line_(line)
+{
+}
+
+bool CodeIsTheRunTimes(const FileError& error)
+{
+    return error.kind != FileErrorKind::System || error.systemError == 0
+           || WindowsCodeForErrno(error.systemError) == error.code;
 }
 
 InOutError MakeInOutError(int code)
 {
-    return InOutError(code, InOutMessage(code));
+    FileError error;
+    error.kind = KindForCode(code);
+    error.code = code;
+    return InOutError(std::move(error));
 }
 
 InOutError InOutErrorFromErrno(int err)
 {
+    FileError error;
+    error.kind = KindForErrno(err);
+    error.systemError = err;
+    // No Windows counterpart: the number is kept, never another code's.
     const int code = WindowsCodeForErrno(err);
-    // No Windows counterpart: keep the number, but never borrow another code's text.
-    InOutError error = code < 0 ? InOutError(err, "E/A-Fehler " + std::to_string(err)) : MakeInOutError(code);
-    error.because(ReasonForErrno(err), err);
-    return error;
+    error.code = code < 0 ? err : code;
+    return InOutError(std::move(error));
 }
 
-std::string ReasonText(const InOutError& error, ReasonLanguage language)
+InOutError TooLargeError(std::uint64_t size, std::uint64_t limit)
 {
-    if (error.reason() == FailureReason::System)
-        return std::generic_category().message(error.systemError());
-    const ReasonWords words = WordsFor(error.reason());
-    return language == ReasonLanguage::English ? words.english : words.german;
+    FileError error;
+    error.kind = FileErrorKind::TooLarge;
+    error.code = FileTooLargeCode;
+    error.size = size;
+    error.limit = limit;
+    return InOutError(std::move(error));
 }
 
 ConvertError MakeConvertError(std::string_view field)
 {
-    std::string message = "'";
-    message += Windows1252ForMessage(field);
-    message += "' ist kein gültiger Integerwert";
-    return ConvertError(message);
+    return ConvertError(std::string(field));
 }
 
 } // namespace lexivane

@@ -1,7 +1,10 @@
 #pragma once
 
-// The run time's errors, carrying its German messages (UTF-8) for the standard exception box.
+// The errors the language files meet, as data (FileError); each program words them itself.
 
+#include "lang/file_error.h"
+
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -9,51 +12,42 @@
 
 namespace lexivane {
 
-// Why a file operation failed, in plain words beside the run time's message, which often
-// says little ("E/A-Fehler 112").
-enum class FailureReason {
-    None,           // the run time's message says it all ("Datei nicht gefunden")
-    FolderMissing,
-    IsFolder,
-    AccessDenied,
-    ReadOnlyDisk,
-    DiskFull,
-    NameTooLong,
-    DanglingLink,
-    LinkLoop,
-    NoReader,       // a pipe nobody reads from
-    System,         // the system's own words for the error number
-};
-
-// A file that cannot be opened, created, read or written.
+// A file that cannot be opened, created, read or written. what() is a short technical line
+// for logs only; the programs word error().
 class InOutError : public std::runtime_error {
 public:
-    InOutError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
-    int code() const noexcept { return code_; }
+    explicit InOutError(FileError error);
 
-    // The file concerned as the caller named it; empty where it is not known.
-    const std::string& path() const noexcept { return path_; }
-    FailureReason reason() const noexcept { return reason_; }
-    // The errno behind the failure; 0 where no system call failed.
-    int systemError() const noexcept { return systemError_; }
+    const FileError& error() const noexcept { return error_; }
+    int code() const noexcept { return error_.code; }
+    FileErrorKind kind() const noexcept { return error_.kind; }
+    const std::string& path() const noexcept { return error_.path; }
+    int systemError() const noexcept { return error_.systemError; }
 
-    InOutError& because(FailureReason reason, int systemError = 0)
+    InOutError& because(FileErrorKind kind)
     {
-        reason_ = reason;
-        systemError_ = systemError;
+        error_.kind = kind;
+        return *this;
+    }
+    InOutError& because(FileErrorKind kind, int systemError)
+    {
+        error_.kind = kind;
+        error_.systemError = systemError;
+        return *this;
+    }
+    InOutError& atOffset(std::int64_t offset)
+    {
+        error_.offset = offset;
         return *this;
     }
     InOutError& at(std::string path)
     {
-        path_ = std::move(path);
+        error_.path = std::move(path);
         return *this;
     }
 
 private:
-    int code_;
-    std::string path_;
-    FailureReason reason_ = FailureReason::None;
-    int systemError_ = 0;
+    FileError error_;
 };
 
 // Runs `run`; an InOutError it throws that names no file yet is named `path`.
@@ -69,10 +63,17 @@ auto NamingThePath(const std::string& path, Run run)
     }
 }
 
-// A text that does not convert to a number: "'%s' ist kein gültiger Integerwert".
+// A text that does not convert to a number. `field` holds its bytes (Windows-1252) as cut
+// from a line; `line` is the line's number where one is known, else 0.
 class ConvertError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ConvertError(std::string field, int line = 0);
+    const std::string& field() const noexcept { return field_; }
+    int line() const noexcept { return line_; }
+
+private:
+    std::string field_;
+    int line_;
 };
 
 // The run time's error codes (Windows-style) that the language files meet.
@@ -84,19 +85,19 @@ inline constexpr int NegativeSeekCode = 131;
 inline constexpr int PipeNotConnectedCode = 233;
 inline constexpr int FileTooLargeCode = 223;
 
-// The run time's text for a code: its own words where it has them, else "E/A-Fehler %d".
-std::string InOutMessage(int code);
+// Whether the run time's own words for error.code fit: not for a system error whose errno
+// has no Windows counterpart and kept its own number, which may be another code's.
+bool CodeIsTheRunTimes(const FileError& error);
+
+// The error for a run-time code alone, no system call behind it.
 InOutError MakeInOutError(int code);
 
 // The error for a failed system call, its errno mapped to a Windows-style code where one fits,
-// and the plain reason to it.
+// and to its kind.
 InOutError InOutErrorFromErrno(int err);
 
-enum class ReasonLanguage { German, English };
-
-// The error's reason in plain words ("Datenträger voll" / "disk full"); empty for None. The
-// system's own words (System) exist in English only.
-std::string ReasonText(const InOutError& error, ReasonLanguage language);
+// More than `limit` bytes: `size` of them.
+InOutError TooLargeError(std::uint64_t size, std::uint64_t limit);
 
 // The conversion error for a field (8-bit Windows-1252 bytes as cut from a line).
 ConvertError MakeConvertError(std::string_view field);

@@ -44,7 +44,8 @@ TEST_P(StrToIntBad, IsAConversionErrorNamingTheField)
         StrToInt(GetParam());
         FAIL() << "converted '" << GetParam() << "'";
     } catch (const ConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + GetParam() + "' ist kein gültiger Integerwert");
+        EXPECT_EQ(e.field(), GetParam());
+        EXPECT_EQ(e.line(), 0);
     }
 }
 
@@ -53,31 +54,16 @@ INSTANTIATE_TEST_SUITE_P(Fields, StrToIntBad,
                                            "-$1", "-x1", "+0x1", "0x-", "1.5", "$G", "2147483648",
                                            "-2147483649", "$100000000"));
 
-// A field's control bytes never reach a terminal or a dialog raw.
-TEST(StrToInt, QuotesAFieldsControlBytes)
+// The field's bytes as they were, control and 8-bit bytes too: the words quote them.
+TEST(StrToInt, KeepsTheFieldsBytes)
 {
-    const std::pair<std::string, std::string> cases[] = {
-        {"\t65", "'\\x0965' ist kein gültiger Integerwert"},
-        {"65\n", "'65\\x0a' ist kein gültiger Integerwert"},
-        {"\x1b" "c", "'\\x1bc' ist kein gültiger Integerwert"},
-    };
-    for (const auto& [field, message] : cases) {
+    for (const std::string field : {"\t65", "65\n", "\x1b" "c", "\xe4\x80"}) {
         try {
             StrToInt(field);
             ADD_FAILURE() << "converted " << field;
         } catch (const ConvertError& e) {
-            EXPECT_EQ(e.what(), message);
+            EXPECT_EQ(e.field(), field);
         }
-    }
-}
-
-TEST(StrToInt, NamesANonAsciiFieldInUtf8)
-{
-    try {
-        StrToInt("\xe4\x80");
-        FAIL();
-    } catch (const ConvertError& e) {
-        EXPECT_STREQ(e.what(), "'ä€' ist kein gültiger Integerwert");
     }
 }
 

@@ -27,7 +27,7 @@ int OpenFolder(const fs::path& file, bool& flushable)
     if (fd < 0) {
         InOutError error = InOutErrorFromErrno(errno);
         if (error.systemError() == ENOENT)
-            error.because(FailureReason::FolderMissing, ENOENT);
+            error.because(FileErrorKind::FolderMissing, ENOENT);
         throw error;
     }
     return fd;

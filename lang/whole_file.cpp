@@ -100,17 +100,7 @@ std::string ReadToEnd(int fd, std::string bytes, std::size_t expected)
     return bytes;
 }
 
-InOutError TooLargeError(std::uint64_t size)
-{
-    return InOutError(FileTooLargeCode, TooLargeMessage(size));
-}
-
 } // namespace
-
-std::string TooLargeMessage(std::uint64_t size)
-{
-    return "Datei zu groß: " + std::to_string(size) + " Bytes (höchstens " + std::to_string(MaxInputSize) + ")";
-}
 
 std::string ReadWholeFile(const std::filesystem::path& path)
 {
@@ -118,34 +108,42 @@ std::string ReadWholeFile(const std::filesystem::path& path)
         FileDescriptor file(OpenForReading(path));
         const std::size_t size = RegularFileSize(file.get());
         if (size > MaxInputSize) {
-            throw TooLargeError(size);
+            throw TooLargeError(size, MaxInputSize);
         }
         std::string bytes = ReadToEnd(file.get(), {}, size);
         if (bytes.size() > MaxInputSize) {
-            throw TooLargeError(bytes.size());
+            throw TooLargeError(bytes.size(), MaxInputSize);
         }
         return bytes;
     });
 }
 
 FileImage::FileImage(const std::filesystem::path& path, std::string_view magic)
+    : FileImage(path, std::span<const std::string_view>(&magic, 1))
 {
-    NamingThePath(path.string(), [this, &path, magic] {
+}
+
+FileImage::FileImage(const std::filesystem::path& path, std::span<const std::string_view> magics)
+{
+    NamingThePath(path.string(), [this, &path, magics] {
         FileDescriptor file(OpenForReading(path));
-        load(file.get(), magic);
+        load(file.get(), magics);
     });
 }
 
 FileImage::FileImage(Descriptor descriptor, std::string_view magic)
 {
-    load(descriptor.fd, magic);
+    load(descriptor.fd, std::span<const std::string_view>(&magic, 1));
 }
 
-void FileImage::load(int fd, std::string_view magic)
+void FileImage::load(int fd, std::span<const std::string_view> magics)
 {
+    struct stat status {};
+    if (::fstat(fd, &status) == 0)
+        modified_ = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
     const std::size_t size = RegularFileSize(fd);
-    std::string head = ReadUpTo(fd, magic.size());
-    if (head != magic) {
+    std::string head = ReadUpTo(fd, magics.front().size());
+    if (std::find(magics.begin(), magics.end(), head) == magics.end()) {
         read_ = std::move(head);
         bytes_ = read_;
         size_ = read_.size();

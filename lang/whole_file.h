@@ -1,9 +1,10 @@
 #pragma once
 
-// Whole-file reading, with failures as the run time's InOutError naming the file.
+// Whole-file reading, with failures as InOutError naming the file.
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,11 +14,9 @@ namespace lexivane {
 // /dev/zero or an endless pipe would take all memory.
 inline constexpr std::uint64_t MaxInputSize = 64 * 1024 * 1024;
 
-// "Datei zu groß: %d Bytes (höchstens 67108864)".
-std::string TooLargeMessage(std::uint64_t size);
-
-// The file's bytes, read in one go. A file larger than MaxInputSize throws InOutError with
-// TooLargeMessage; a regular one is refused by its size, before anything is read.
+// The file's bytes, read in one go. A file larger than MaxInputSize throws InOutError
+// (TooLarge, with the size and MaxInputSize); a regular one is refused by its size, before
+// anything is read.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
 // The same bytes for reading once, mapped rather than copied where the file allows it: in a
@@ -36,6 +35,8 @@ public:
         int fd;
     };
     explicit FileImage(Descriptor descriptor, std::string_view magic = {});
+    // Read whole when the file starts with any of `magics`, which are all of one length.
+    FileImage(const std::filesystem::path& path, std::span<const std::string_view> magics);
     ~FileImage();
     FileImage(const FileImage&) = delete;
     FileImage& operator=(const FileImage&) = delete;
@@ -46,15 +47,18 @@ public:
     bool tooLarge() const { return tooLarge_; }
     // The file's size; for a non-regular file too large, the bytes read before it was given up.
     std::uint64_t size() const { return size_; }
+    // The file's modification time when it was opened, in nanoseconds since 1970.
+    std::int64_t modified() const { return modified_; }
 
 private:
-    void load(int fd, std::string_view magic);
+    void load(int fd, std::span<const std::string_view> magics);
 
     void* mapped_ = nullptr;
     std::string read_;
     std::string_view bytes_;
     bool tooLarge_ = false;
     std::uint64_t size_ = 0;
+    std::int64_t modified_ = 0;
 };
 
 } // namespace lexivane

@@ -1,6 +1,7 @@
 #include "lang/byte_sink.h"
 #include "lang/runtime_error.h"
-#include "lang/test_temp_dir.h"
+#include "testing/test_file_error.h"
+#include "testing/test_temp_dir.h"
 #include "lang/whole_file.h"
 
 #include <gtest/gtest.h>
@@ -57,16 +58,15 @@ TEST(FileImageTest, MissingFileFailsAsReadWholeFileDoes)
         FAIL() << "no error";
     } catch (const InOutError& error) {
         EXPECT_EQ(error.code(), FileNotFoundCode);
-        EXPECT_EQ(std::string(error.what()), InOutMessage(FileNotFoundCode));
         EXPECT_EQ(error.path(), (dir / "missing.gxt").string());
-        EXPECT_EQ(error.reason(), FailureReason::None);
+        EXPECT_EQ(error.kind(), FileErrorKind::NotFound);
     }
     try {
         ReadWholeFile(dir.path());
         FAIL() << "no error";
     } catch (const InOutError& error) {
         EXPECT_EQ(error.path(), dir.path().string());
-        EXPECT_EQ(error.reason(), FailureReason::IsFolder);
+        EXPECT_EQ(error.kind(), FileErrorKind::IsFolder);
     }
 }
 
@@ -184,8 +184,8 @@ TEST(ReadWholeFileTest, RefusesAFileTooLargeNamingItsSize)
 {
     TempDir dir;
     const std::pair<std::filesystem::path, std::string> cases[] = {
-        {dir / "sparse", "Datei zu groß: 5368709120 Bytes (höchstens 67108864)"},
-        {"/dev/zero", "Datei zu groß: 67108865 Bytes (höchstens 67108864)"},
+        {dir / "sparse", "TooLarge 5368709120/67108864"},
+        {"/dev/zero", "TooLarge 67108865/67108864"},
     };
     WriteSparse(dir / "sparse", "065 066\r\n", FiveGiB);
     for (const auto& [path, message] : cases) {
@@ -193,7 +193,7 @@ TEST(ReadWholeFileTest, RefusesAFileTooLargeNamingItsSize)
             ReadWholeFile(path);
             ADD_FAILURE() << path << " was read";
         } catch (const InOutError& error) {
-            EXPECT_EQ(error.what(), message);
+            EXPECT_EQ(testing::Described(error.error()), message);
             EXPECT_EQ(error.code(), FileTooLargeCode);
             EXPECT_EQ(error.path(), path.string());
         }

@@ -1,5 +1,5 @@
 #include "markup/markup.h"
-#include "markup/test_styled_runs.h"
+#include "testing/test_styled_runs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Generated markup, one character a tag, rendered and captured back.
 
 #include "markup/markup.h"
-#include "markup/test_styled_runs.h"
+#include "testing/test_styled_runs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "rules/key_rule.h"
 
 #include "lang/identifier_rule.h"
-#include "rules/test_key_cases.h"
+#include "testing/test_key_cases.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "lang/gxt_file.h"
 #include "lang/replace_file.h"
 #include "lang/runtime_error.h"
-#include "lang/test_entry_table.h"
-#include "lang/test_child_process.h"
-#include "lang/test_gxt_bytes.h"
-#include "lang/test_temp_dir.h"
+#include "testing/test_entry_table.h"
+#include "testing/test_child_process.h"
+#include "testing/test_gxt_bytes.h"
+#include "testing/test_temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST(CutFile, LoadsOnlyWhenEveryByteItReadsIsThereAndOtherwiseFailsWithTheRunTim
                 ADD_FAILURE() << "loaded";
             } catch (const InOutError& e) {
                 EXPECT_EQ(e.code(), ReadPastEndCode);
-                EXPECT_STREQ(e.what(), "Versuch hinter dem Dateiende zu lesen");
+                EXPECT_EQ(e.kind(), FileErrorKind::ReadPastEnd);
             }
             EXPECT_EQ(table.EntryCount, 0);
         } else {
@@ -121,7 +121,7 @@ TEST(FullDisk, LeavesEveryNameOfTheFileAsItWasAndNothingElse)
                     ReplaceFileSafely(disk / "file.gxt", std::string(1 << 20, 'n'));
                     report += "saved;";
                 } catch (const InOutError& error) {
-                    report += ReasonText(error, ReasonLanguage::English) + ";";
+                    report += std::string(error.kind() == FileErrorKind::DiskFull ? "disk full" : "other") + ";";
                 }
                 for (const std::string& name : FolderContents(disk))
                     report += name + "=" + (ReadBytes(disk / name) == "the old file" ? "old" : "changed") + ";";

@@ -1,6 +1,6 @@
 // The built tool's check: each finding, and the exit codes.
 
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 namespace lexivane::testing {
 namespace {
@@ -172,7 +172,7 @@ TEST_F(CheckTest, UnreadableFileExitsTwo)
 {
     const ToolRun run = Run({"check", "missing.gxt"});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "lexivane-gxt: missing.gxt: Datei nicht gefunden\n");
+    EXPECT_EQ(run.err, "lexivane-gxt: missing.gxt: file not found\n");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tools/finding.h"
 #include "tools/game_problems.h"
 #include "tools/gxt_input.h"
+#include "tools/table_commands.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
 
@@ -14,14 +15,17 @@ namespace lexivane {
 
 namespace {
 
-// The files check reads are GTA III's.
+// The files check reads through the rules are GTA III's; files of tables have their own.
 constexpr Game CheckedGame = Game::III;
 
-int CheckFile(const std::string& file, bool mapped, FindingFormat format, std::string& out)
+int CheckFile(const std::string& file, bool mapped, const Invocation& invocation, std::string& out)
 {
+    const FindingFormat format = invocation.format;
     InputFile input;
-    if (!ViewInputFile(file, input))
+    if (!ViewInputFile(file, input, invocation.game))
         return ExitFailure;
+    if (input.tables)
+        return CheckTableFileFindings(file, *input.tables, out, invocation);
     // Copied here, not loaded into the entry table: the findings need no editor state.
     const ParsedGxt parsed = ParseGxtView(input.view);
 
@@ -58,8 +62,8 @@ int RunCheck(const Invocation& invocation)
     const FindingFormat format = invocation.format;
     // A JSON line names its file itself.
     return RunForEachFile(invocation.operands, format == FindingFormat::Text,
-                          [mapped, format](const std::string& file, std::string& out) {
-                              return CheckFile(file, mapped, format, out);
+                          [mapped, &invocation](const std::string& file, std::string& out) {
+                              return CheckFile(file, mapped, invocation, out);
                           });
 }
 

@@ -3,6 +3,7 @@
 #include "lang/byte_sink.h"
 #include "lang/char_map.h"
 #include "tools/gxt_input.h"
+#include "tools/table_commands.h"
 #include "tools/output_file.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
@@ -71,8 +72,10 @@ int RunExport(const Invocation& invocation)
     const std::string& source = invocation.operands[0];
     const CharMapChoice map = SelectCharMap(invocation);
     InputFile input;
-    if (map == CharMapChoice::Failed || !ViewInputFile(source, input))
+    if (map == CharMapChoice::Failed || !ViewInputFile(source, input, invocation.game))
         return ExitFailure;
+    if (input.tables)
+        return ExportTableFile(source, *input.tables, invocation);
     const bool mapped = map == CharMapChoice::Mapped;
 
     const std::string target = invocation.operands.size() < 2 ? "-" : invocation.operands[1];

@@ -3,6 +3,7 @@
 #include "lang/char_map.h"
 #include "tools/each_file.h"
 #include "tools/gxt_input.h"
+#include "tools/table_commands.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
 
@@ -89,10 +90,14 @@ int RunFind(const Invocation& invocation)
     const std::array<char, 256> fold = FoldTable(mapped);
     const std::boyer_moore_horspool_searcher search(pattern.begin(), pattern.end());
 
-    return RunForEachFile(files, true, [&search, &fold, &pattern, mapped](const std::string& file, std::string& out) {
+    return RunForEachFile(files, true, [&](const std::string& file, std::string& out) {
         InputFile input;
-        if (!ViewInputFile(file, input))
+        if (!ViewInputFile(file, input, invocation.game))
             return ExitFailure;
+        if (input.tables) {
+            const std::optional<UnitCharMap> tableMap = SelectUnitCharMap(invocation, input.tables->game);
+            return tableMap ? FindInTableFile(*input.tables, *tableMap, pattern, out) : ExitFailure;
+        }
         std::string text;
         std::string buffer;
         std::u16string units;

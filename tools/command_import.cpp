@@ -4,11 +4,14 @@
 #include "lang/entry_table.h"
 #include "lang/gxt_write.h"
 #include "lang/message_text.h"
+#include "lang/runtime_error.h"
 #include "lang/whole_file.h"
 #include "rules/key_rule.h"
 #include "tools/game_problems.h"
 #include "tools/gxt_input.h"
 #include "tools/output_file.h"
+#include "tools/table_commands.h"
+#include "tools/table_text_form.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
 
@@ -162,9 +165,11 @@ int RunImport(const Invocation& invocation)
         return ExitFailure;
     }
     if (input->tooLarge()) {
-        ReportError(source, TooLargeMessage(input->size()));
+        ReportFailure(source, TooLargeError(input->size(), MaxInputSize));
         return ExitFailure;
     }
+    if (IsTableTextForm(input->bytes()))
+        return ImportTableText(source, input->bytes(), invocation);
     // Every refusal is found here, before the target is touched.
     TextFormScan scanned = ScanTextForm(input->bytes(), MaxEntries);
     if (!invocation.allowDuplicates)

@@ -3,6 +3,7 @@
 #include "lang/entry_table.h"
 #include "markup/markup.h"
 #include "tools/gxt_input.h"
+#include "tools/table_commands.h"
 #include "tools/terminal_text.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
@@ -46,15 +47,19 @@ int RunShow(const Invocation& invocation)
     }
     const CharMapChoice map = SelectCharMap(invocation);
     InputFile input;
-    if (map == CharMapChoice::Failed || !ViewInputFile(file, input))
+    if (map == CharMapChoice::Failed || !ViewInputFile(file, input, invocation.game))
         return ExitFailure;
+    if (input.tables)
+        return ShowInTableFile(file, *input.tables, invocation, id);
 
     const auto& entries = input.view.entries;
     const auto found = std::find_if(entries.begin(), entries.end(),
                                     [&id](const GxtEntryView& entry) { return entry.id() == id; });
     if (found == entries.end()) {
-        std::string message = "no entry ";
-        AppendTextFormField(message, id);
+        // An empty operand reads as nothing at all: name it.
+        std::string message = id.empty() ? "the identifier is empty; no entry has an empty one" : "no entry ";
+        if (!id.empty())
+            AppendTextFormField(message, id);
         ReportError(file, message);
         return ExitNothing;
     }

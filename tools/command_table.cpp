@@ -26,6 +26,14 @@ constexpr std::string_view FormatOptions =
     "                  finding, {\"file\", \"identifier\" (null for the file as a whole),\n"
     "                  \"kind\", \"detail\"}, the identifier escaped as in the text form\n";
 
+constexpr std::string_view GameOptions =
+    "  --game GAME     vc or lcs: the game a file of tables is read for, where the\n"
+    "                  file alone cannot tell (its limits, check and character map)\n";
+
+constexpr std::string_view TablesNote =
+    "A file of tables (Vice City, Liberty City Stories) is read with its game's own\n"
+    "character map, which --charmap replaces; each line names the table beside the key.\n";
+
 constexpr std::string_view NotationHelp =
     "Arguments, and the identifiers and texts that list, find, export, check and\n"
     "compare print, are UTF-8 with the escapes \\\\ \\t \\n \\r and \\xHH (any byte\n"
@@ -36,22 +44,25 @@ constexpr std::size_t AnyNumber = std::numeric_limits<std::size_t>::max();
 
 constexpr std::array<CommandSpec, 7> CommandList = {{
     {.name = "list", .operands = "FILE...", .minOperands = 1, .maxOperands = AnyNumber,
+     .takesGame = true,
      .summary = "the identifiers in file order, one a line",
      .details = "Prints the identifiers of the language file in file order, one a line.\n"
                 "With several files, each line starts with the file's name and a colon.\n",
      .run = RunList},
     {.name = "show", .operands = "FILE ID", .minOperands = 2, .maxOperands = 2,
-     .takesCharMap = true, .takesStyled = true,
+     .takesCharMap = true, .takesStyled = true, .takesGame = true, .takesTable = true,
      .summary = "the text of the first entry whose identifier is ID",
      .details = "Prints the text of the first entry whose identifier is exactly ID, in display\n"
                 "characters. Exit status 1 when there is none. On a terminal, bytes below 32\n"
                 "and 127 are always shown as \\xHH.\n",
      .options = "  --styled        the markup rendered as the editor shows it, in 24-bit colour,\n"
                 "                  underline and italic; control bytes shown as \\xHH. The default\n"
-                "                  when standard output is a terminal and NO_COLOR is not set.\n",
+                "                  when standard output is a terminal and NO_COLOR is not set.\n"
+                "  --table NAME    in a file of tables, look in this table only; otherwise in\n"
+                "                  MAIN first, then in every table. TABLE<TAB>text is printed.\n",
      .run = RunShow},
     {.name = "find", .operands = "FILE... TEXT", .minOperands = 2, .maxOperands = AnyNumber,
-     .takesCharMap = true,
+     .takesCharMap = true, .takesGame = true,
      .summary = "the entries whose text contains TEXT",
      .details = "Prints every entry whose text, in display characters, contains TEXT, comparing\n"
                 "the letters a-z without regard to case; one ID<TAB>text line each, in file\n"
@@ -61,7 +72,7 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
                 "the exit status is the worst of them.\n",
      .run = RunFind},
     {.name = "export", .operands = "FILE [OUT]", .minOperands = 1, .maxOperands = 2,
-     .takesCharMap = true,
+     .takesCharMap = true, .takesGame = true,
      .summary = "the whole file as text, to OUT or standard output",
      .details = "Writes the language file as text: UTF-8 lines, the comment line\n"
                 "'# lexivane-gxt text 1' first, then one line per entry in table order: the\n"
@@ -98,7 +109,7 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
                 "                  take an identifier given twice (the game finds only one)\n",
      .run = RunImport},
     {.name = "check", .operands = "FILE...", .minOperands = 1, .maxOperands = AnyNumber,
-     .takesCharMap = true, .takesFormat = true,
+     .takesCharMap = true, .takesFormat = true, .takesGame = true,
      .summary = "what could make the game misbehave",
      .details = "Lists, one a line with the entry's identifier, what could make the game\n"
                 "misbehave: keys out of ascending byte order, duplicate keys, keys of 8\n"
@@ -143,7 +154,8 @@ std::span<const CommandSpec> Commands() { return CommandList; }
 std::string ToolHelp()
 {
     std::string help = "Usage: " + std::string(ToolName) + " COMMAND [OPTIONS] ARGUMENTS\n\n"
-                       "Reads and writes GTA III language files (.gxt).\n\nCommands:\n";
+                       "Reads and writes the language files (.gxt) of GTA III, Vice City and Liberty City\n"
+                       "Stories.\n\nCommands:\n";
     for (const CommandSpec& command : CommandList) {
         std::string usage = "  " + std::string(command.name) + " " + std::string(command.operands);
         usage.resize(24, ' ');
@@ -166,10 +178,14 @@ std::string CommandHelp(const CommandSpec& command)
         help += FormatOptions;
     if (command.takesCharMap)
         help += CharMapOptions;
+    if (command.takesGame)
+        help += GameOptions;
     help += "  --help          this help\n"
             "  --version       the version of " + std::string(ToolName) + "\n\n";
     if (command.takesCharMap)
         help += CharMapNote;
+    if (command.takesGame)
+        help += TablesNote;
     help += NotationHelp;
     return help;
 }

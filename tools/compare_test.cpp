@@ -1,6 +1,6 @@
 // The built tool's compare, and the JSON lines of compare and check read back.
 
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -123,8 +123,8 @@ TEST_F(CompareTest, UsageAndReadErrorsExitTwoWithoutFindings)
     const ToolRun unread = Run({"compare", "missing.gxt", "bad.gxt"});
     EXPECT_EQ(unread.exitCode, 2);
     EXPECT_EQ(unread.out, "");
-    EXPECT_EQ(unread.err, "lexivane-gxt: missing.gxt: Datei nicht gefunden\n"
-                          "lexivane-gxt: bad.gxt: Ungültige Sprachdatei! TKEY nicht gefunden!\n");
+    EXPECT_EQ(unread.err, "lexivane-gxt: missing.gxt: file not found\n"
+                          "lexivane-gxt: bad.gxt: not a language file: TKEY not found\n");
 }
 
 std::vector<Json> JsonLines(const std::string& out)

@@ -1,6 +1,6 @@
 // The built tool's export and import, and the round trip between them.
 
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 #include <algorithm>
 #include <random>
@@ -186,7 +186,7 @@ TEST_F(ExportImportTest, UnreadableTextFileExitsTwo)
 {
     const ToolRun run = Run({"import", "missing.txt", "out.gxt"});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "lexivane-gxt: missing.txt: Datei nicht gefunden\n");
+    EXPECT_EQ(run.err, "lexivane-gxt: missing.txt: file not found\n");
     EXPECT_FALSE(Exists("out.gxt"));
 }
 

@@ -3,19 +3,63 @@
 #include "lang/char_map.h"
 #include "lang/char_map_places.h"
 #include "lang/runtime_error.h"
+#include "tools/error_words.h"
 #include "tools/tool_io.h"
 
+#include <array>
 #include <filesystem>
 
 namespace lexivane {
 
-bool ViewInputFile(const std::string& path, InputFile& input)
+namespace {
+
+// What every table-file header starts with: "TABL", or San Andreas's version 4 and its bits.
+constexpr std::array<std::string_view, 4> FileMagics{GxtMagic, "TABL", std::string_view("\x04\x00\x08\x00", 4),
+                                                    std::string_view("\x04\x00\x10\x00", 4)};
+
+std::string_view GameTitle(Game game)
+{
+    switch (game) {
+    case Game::III: return "GTA III";
+    case Game::VC: return "Vice City";
+    case Game::LCS: return "Liberty City Stories";
+    case Game::SA: return "San Andreas";
+    }
+    return {};
+}
+
+bool ReadTables(const std::string& path, InputFile& input, std::optional<Game> game)
+{
+    TableFileRead read = ReadTableFile(input.image->bytes(), game);
+    if (!read.file) {
+        ReportError(path, DescribeTableFault(*read.fault));
+        return false;
+    }
+    if (read.choice.guessed)
+        ReportError(path, "note: read as a " + std::string(GameTitle(read.choice.game))
+                              + " file, which the file alone does not tell; --game vc or --game lcs chooses");
+    input.tables = std::move(read.file);
+    return true;
+}
+
+bool View(const std::string& path, InputFile& input, bool takesTables, std::optional<Game> game)
 {
     try {
-        input.image.emplace(path, GxtMagic);
+        input.image.emplace(path, FileMagics);
+        const FileLayout layout = LayoutOfFirstBytes(input.image->bytes());
+        if (layout == FileLayout::Tables && !input.image->tooLarge()) {
+            if (takesTables)
+                return ReadTables(path, input, game);
+            ReportError(path, "a Vice City or Liberty City Stories file (tables), which this command does not read yet");
+            return false;
+        }
+        if (layout == FileLayout::HashedTables) {
+            ReportError(path, DescribeTableFault({TableFaultKind::SanAndreasFile}));
+            return false;
+        }
         input.view = ViewGxtImage(*input.image);
-        if (!input.view.refusal.empty()) {
-            ReportError(path, input.view.refusal);
+        if (input.view.refusal) {
+            ReportRefusal(path, *input.view.refusal);
             return false;
         }
         return true;
@@ -23,6 +67,18 @@ bool ViewInputFile(const std::string& path, InputFile& input)
         ReportFailure(path, error);
         return false;
     }
+}
+
+} // namespace
+
+bool ViewInputFile(const std::string& path, InputFile& input)
+{
+    return View(path, input, false, std::nullopt);
+}
+
+bool ViewInputFile(const std::string& path, InputFile& input, std::optional<Game> game)
+{
+    return View(path, input, true, game);
 }
 
 std::string_view FileText(const GxtEntryView& entry, std::string& buffer, std::u16string& units)
@@ -44,7 +100,9 @@ CharMapChoice SelectCharMap(const Invocation& invocation)
         return CharMapChoice::Unmapped;
     }
     try {
-        LoadCharMap(path);
+        const ToolLanguage language = MessageLanguage();
+        for (const CharMapWarning& warning : LoadCharMap(path))
+            ReportError(path.string(), CharMapWarningWords(warning, language));
         return CharMapChoice::Mapped;
     } catch (const std::exception& error) {
         ReportFailure(path.string(), error);

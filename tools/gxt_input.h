@@ -3,6 +3,7 @@
 // The inputs every command shares: the language file and the character map.
 
 #include "lang/gxt_view.h"
+#include "lang/table_file.h"
 #include "lang/whole_file.h"
 #include "tools/invocation.h"
 
@@ -17,11 +18,16 @@ namespace lexivane {
 struct InputFile {
     std::optional<FileImage> image;
     GxtView view;
+    std::optional<TableFile> tables;  // a file of tables, read whole, for the commands that take one
 };
 
 // Maps the language file and views its entries. Reports why and returns false when it is
-// unreadable or refused.
+// unreadable or refused; a file of tables is refused, naming its game.
 bool ViewInputFile(const std::string& path, InputFile& input);
+
+// As ViewInputFile, and a file of tables (Vice City, LCS) is read into `tables`, for `game`
+// when given; a guessed game is told on standard error.
+bool ViewInputFile(const std::string& path, InputFile& input, std::optional<Game> game);
 
 // The entry's text in file characters, decoded into `buffer`. `units` gets every unit of the
 // text when one is above 255 (the text form writes those as \uHHHH), and is emptied otherwise.

@@ -2,6 +2,7 @@
 
 #include "lexivane/version.h"
 #include "tools/command_table.h"
+#include "tools/table_text_form.h"
 #include "tools/tool_io.h"
 
 #include <algorithm>
@@ -67,6 +68,7 @@ int RunGxtTool(std::span<const std::string_view> args)
     bool version = false;
     bool optionsEnded = false;
     std::optional<std::string> format;
+    std::optional<std::string> game;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         // An option with a value, as "--name VALUE" or "--name=VALUE".
@@ -104,6 +106,12 @@ int RunGxtTool(std::span<const std::string_view> args)
         } else if (takeValue(command->takesOnly, "--only", invocation.only)) {
             if (valueMissing)
                 return usageError("--only needs a KIND");
+        } else if (takeValue(command->takesGame, "--game", game)) {
+            if (valueMissing)
+                return usageError("--game needs vc or lcs");
+        } else if (takeValue(command->takesTable, "--table", invocation.table)) {
+            if (valueMissing)
+                return usageError("--table needs a NAME");
         } else if (command->takesStyled && arg == "--styled") {
             invocation.styled = true;
         } else if (command->takesSort && arg == "--sort") {
@@ -124,6 +132,11 @@ int RunGxtTool(std::span<const std::string_view> args)
         invocation.format = FindingFormat::Json;
     else if (format && format != "text")
         return usageError("unknown format '" + *format + "'; text or json");
+    if (game) {
+        invocation.game = GameOfName(*game);
+        if (invocation.game != Game::VC && invocation.game != Game::LCS)
+            return usageError("unknown game '" + *game + "'; vc or lcs");
+    }
     const std::size_t count = invocation.operands.size();
     if (count < command->minOperands || count > command->maxOperands)
         return usageError("usage: " + std::string(ToolName) + " " + std::string(name) + " "

@@ -1,7 +1,7 @@
 // The built tool's command line, list, show (plain) and find.
 
 #include "lexivane/version.h"
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 namespace lexivane::testing {
 namespace {
@@ -79,10 +79,10 @@ TEST_F(GxtToolTest, UnreadableOrRefusedInputExitsTwoWithTheCoreMessage)
     Write("bad.gxt", "TKEZ" + Le32(0) + "TDAT" + Le32(0));
     const ToolRun missing = Run({"list", "missing.gxt"});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_EQ(missing.err, "lexivane-gxt: missing.gxt: Datei nicht gefunden\n");
+    EXPECT_EQ(missing.err, "lexivane-gxt: missing.gxt: file not found\n");
     const ToolRun refused = Run({"show", "bad.gxt", "A"});
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(refused.err, "lexivane-gxt: bad.gxt: Ungültige Sprachdatei! TKEY nicht gefunden!\n");
+    EXPECT_EQ(refused.err, "lexivane-gxt: bad.gxt: not a language file: TKEY not found\n");
     EXPECT_EQ(refused.out, "");
 }
 
@@ -92,7 +92,7 @@ TEST_F(GxtToolTest, BrokenCharMapExitsTwo)
     Write("char.txt", "abc def\r\n");
     const ToolRun run = Run({"show", "a.gxt", "A"});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "lexivane-gxt: char.txt: 'abc' ist kein gültiger Integerwert\n");
+    EXPECT_EQ(run.err, "lexivane-gxt: char.txt: line 1: 'abc' is not a valid number\n");
     EXPECT_EQ(Run({"show", "--raw", "a.gxt", "A"}).exitCode, 0);
 }
 
@@ -108,9 +108,9 @@ TEST_F(GxtToolTest, MessagesQuoteControlBytes)
         std::string err;
     };
     const Case cases[] = {
-        {{"list", "mis\x1b" "c.gxt"}, "lexivane-gxt: mis\\x1bc.gxt: Datei nicht gefunden\n"},
+        {{"list", "mis\x1b" "c.gxt"}, "lexivane-gxt: mis\\x1bc.gxt: file not found\n"},
         {{"show", "--charmap", "reset.txt", "a.gxt", "A"},
-         "lexivane-gxt: reset.txt: '\\x1bc0' ist kein gültiger Integerwert\n"},
+         "lexivane-gxt: reset.txt: line 1: '\\x1bc0' is not a valid number\n"},
         {{"import", "--raw", "in.txt", "out.gxt"},
          "lexivane-gxt: in.txt: line 1: text: unknown escape \"\\\\x1b\"\n"},
         {{"list", "--\x9b" "2J"}, "lexivane-gxt: unknown option '--\\x9b2J'\nTry 'lexivane-gxt list --help'.\n"},

@@ -1,7 +1,7 @@
 // The built tool on inputs that would take memory without bound: refused by their size, with
 // the memory the refusal takes measured.
 
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 #include <unistd.h>
 
@@ -15,7 +15,7 @@ class InputBoundsTest : public ToolTest {};
 
 std::string Refusal(const std::string& file, const std::string& reason)
 {
-    return "lexivane-gxt: " + file + ": Ungültige Sprachdatei! " + reason + "\n";
+    return "lexivane-gxt: " + file + ": not a language file: " + reason + "\n";
 }
 
 // 16384 keys on one text of 1 MiB: 2.2 MB, and 17 GB with every text written out.
@@ -24,7 +24,7 @@ TEST_F(InputBoundsTest, SharedTextFileIsRefusedByEveryCommandInLittleMemory)
     Write("shared.gxt", SharedTextGxt(16384, 524288));
     Write("small.gxt", GxtBytes({{"A", "a"}}));
     const std::string counted = std::to_string(16 + 12 * 16384 + 64 * (2 * 524288 + 2));
-    const std::string refusal = Refusal("shared.gxt", "Datei zu groß: " + counted + " Bytes (höchstens 67108864)!");
+    const std::string refusal = Refusal("shared.gxt", "file too large: " + counted + " bytes (at most 67108864)");
     const std::vector<std::vector<std::string>> commands = {
         {"list", "shared.gxt"},
         {"check", "shared.gxt"},
@@ -56,13 +56,13 @@ TEST_F(InputBoundsTest, LargeAndEndlessInputsAreRefusedWithoutBeingRead)
         std::string err;
     };
     const Case cases[] = {
-        {{"list", "sparse.gxt"}, Refusal("sparse.gxt", "Datei zu groß: 5368709120 Bytes (höchstens 67108864)!")},
-        {{"check", "sparse.gxt"}, Refusal("sparse.gxt", "Datei zu groß: 5368709120 Bytes (höchstens 67108864)!")},
-        {{"list", "other.bin"}, Refusal("other.bin", "TKEY nicht gefunden!")},
-        {{"check", "/dev/zero"}, Refusal("/dev/zero", "TKEY nicht gefunden!")},
-        {{"export", "/dev/zero"}, Refusal("/dev/zero", "TKEY nicht gefunden!")},
+        {{"list", "sparse.gxt"}, Refusal("sparse.gxt", "file too large: 5368709120 bytes (at most 67108864)")},
+        {{"check", "sparse.gxt"}, Refusal("sparse.gxt", "file too large: 5368709120 bytes (at most 67108864)")},
+        {{"list", "other.bin"}, Refusal("other.bin", "TKEY not found")},
+        {{"check", "/dev/zero"}, Refusal("/dev/zero", "TKEY not found")},
+        {{"export", "/dev/zero"}, Refusal("/dev/zero", "TKEY not found")},
         {{"import", "sparse.txt", "out.gxt"},
-         "lexivane-gxt: sparse.txt: Datei zu groß: 5368709120 Bytes (höchstens 67108864)\n"},
+         "lexivane-gxt: sparse.txt: file too large: 5368709120 bytes (at most 67108864)\n"},
     };
     for (const Case& c : cases) {
         const ToolRun run = Run(c.args);
@@ -77,13 +77,13 @@ TEST_F(InputBoundsTest, EndlessInputsWithoutAMagicAreReadUpToTheLimit)
 {
     const ToolRun text = RunToolWithInput({"import", "-", "out.gxt"}, dir_.path(), "/dev/zero");
     EXPECT_EQ(text.exitCode, 2);
-    EXPECT_EQ(text.err, "lexivane-gxt: -: Datei zu groß: 67108865 Bytes (höchstens 67108864)\n");
+    EXPECT_EQ(text.err, "lexivane-gxt: -: file too large: 67108865 bytes (at most 67108864)\n");
     EXPECT_FALSE(Exists("out.gxt"));
 
     Write("small.gxt", GxtBytes({{"A", "a"}}));
     const ToolRun map = Run({"show", "--charmap", "/dev/zero", "small.gxt", "A"});
     EXPECT_EQ(map.exitCode, 2);
-    EXPECT_EQ(map.err, "lexivane-gxt: /dev/zero: Datei zu groß: 67108865 Bytes (höchstens 67108864)\n");
+    EXPECT_EQ(map.err, "lexivane-gxt: /dev/zero: file too large: 67108865 bytes (at most 67108864)\n");
 }
 
 // Each text decodes to 2,000,000 characters: the text form is 16 MB, the language file it

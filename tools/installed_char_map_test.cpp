@@ -1,7 +1,7 @@
 // The built tool copied into an install prefix: which character map it reads when the
 // command line names none.
 
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 #include <cstdio>
 

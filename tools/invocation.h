@@ -2,6 +2,7 @@
 
 // A command's operands and options as given on the command line.
 
+#include "lang/table_file.h"
 #include "tools/finding.h"
 
 #include <optional>
@@ -19,6 +20,8 @@ struct Invocation {
     bool allowDuplicates = false;        // import --allow-duplicates
     FindingFormat format = FindingFormat::Text;  // --format
     std::optional<std::string> only;     // compare --only KIND
+    std::optional<Game> game;        // --game vc|lcs: the game of a table file
+    std::optional<std::string> table;    // show --table NAME
 };
 
 // Exit codes of every command.

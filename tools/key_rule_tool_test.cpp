@@ -1,9 +1,9 @@
 // The built tool's key rule: check names each key the game never asks for, import refuses
 // or warns about it, from the one table of cases the rule and the window are tested with.
 
-#include "rules/test_key_cases.h"
+#include "testing/test_key_cases.h"
 #include "tools/text_form.h"
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 namespace lexivane::testing {
 namespace {

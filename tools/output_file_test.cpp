@@ -1,8 +1,8 @@
 // Where export and import write: standard output, devices, pipes and links as they are, and
 // never the command's own input.
 
-#include "lang/test_device_node.h"
-#include "tools/tool_test_fixture.h"
+#include "testing/test_device_node.h"
+#include "testing/tool_test_fixture.h"
 
 #include <cstdlib>
 #include <sys/stat.h>
@@ -76,7 +76,7 @@ TEST_F(OutputTest, DevicesAreWrittenAndStayDevices)
     };
     const Case cases[] = {
         {"null", 3, 0, ""},
-        {"full", 7, 2, "E/A-Fehler 112 (disk full)\n"},
+        {"full", 7, 2, "I/O error 112 (disk full)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,9 +146,9 @@ TEST_F(OutputTest, AnOutputThatCannotBeWrittenNamesThePlainReason)
         std::string err;
     };
     const Case cases[] = {
-        {"nodir/out.txt", "Datei nicht gefunden (folder does not exist)"},
-        {"folder", "Dateizugriff verweigert (is a folder)"},
-        {"dangling", "Datei nicht gefunden (link to nothing)"},
+        {"nodir/out.txt", "file not found (folder does not exist)"},
+        {"folder", "access denied (is a folder)"},
+        {"dangling", "file not found (link to nothing)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);

@@ -1,6 +1,6 @@
 // The built tool's list, find and check on several files at once.
 
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 namespace lexivane::testing {
 namespace {
@@ -23,7 +23,7 @@ struct Case {
     std::string err;
 };
 
-const std::string MissingMessage = "lexivane-gxt: missing.gxt: Datei nicht gefunden\n";
+const std::string MissingMessage = "lexivane-gxt: missing.gxt: file not found\n";
 
 TEST_F(SeveralFilesTest, LinesStartWithTheFileAndTheWorstExitCodeWins)
 {
@@ -59,7 +59,7 @@ TEST_F(SeveralFilesTest, LinesStartWithTheFileAndTheWorstExitCodeWins)
 TEST_F(SeveralFilesTest, ARefusedFileIsNamedAndTheOthersStillRun)
 {
     Write("bad.gxt", "TKEZ" + Le32(0) + "TDAT" + Le32(0));
-    const std::string refused = "lexivane-gxt: bad.gxt: Ungültige Sprachdatei! TKEY nicht gefunden!\n";
+    const std::string refused = "lexivane-gxt: bad.gxt: not a language file: TKEY not found\n";
     const Case cases[] = {
         {{"list", "bad.gxt", "b.gxt"}, 2, "b.gxt:B1\n", refused},
         {{"find", "b.gxt", "bad.gxt", "n.gxt", "thin"}, 2, "n.gxt:N1\tnothing\n", refused},

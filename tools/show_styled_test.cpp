@@ -1,6 +1,6 @@
 // The built tool's show --styled, and when show styles on its own.
 
-#include "tools/tool_test_fixture.h"
+#include "testing/tool_test_fixture.h"
 
 namespace lexivane::testing {
 namespace {

@@ -228,8 +228,9 @@ struct CountingOutput {
     std::size_t wideUnits = 0;
 };
 
-// The unit of "\uHHHH" at the start of `escape`, or the reason it is not one.
-std::variant<char16_t, std::string> UnitEscape(std::string_view escape)
+// The unit of "\uHHHH" at the start of `escape`, or the reason it is not one. Below 0100 only
+// where `anyUnit`.
+std::variant<char16_t, std::string> UnitEscape(std::string_view escape, bool anyUnit)
 {
     // The reasons are appended piece by piece: GCC 12 misreads operator+ here in Release.
     const std::string_view spelled = escape.substr(0, 6);
@@ -244,16 +245,19 @@ std::variant<char16_t, std::string> UnitEscape(std::string_view escape)
         }
         unit = static_cast<char16_t>(unit * 16 + digit);
     }
-    if (unit <= 0xFF) {
+    if (unit <= 0xFF && !anyUnit) {
         std::string reason = "\"";
         reason.append(spelled);
         reason += "\" is a unit below 0100; write the character or \\xHH";
         return reason;
     }
+    if (unit == 0)
+        return ByteZeroReason();
     return unit;
 }
 
-enum class Units { Taken, Refused };
+// Refused: no \uHHHH; Taken: above 00FF; Any: any unit but 0 (a text read through a map of units).
+enum class Units { Taken, Refused, Any };
 
 // A text's field takes \uHHHH for a unit above 255; an identifier's, a search's do not.
 template <typename Output>
@@ -310,7 +314,7 @@ std::optional<std::string> DecodeField(std::string_view field, Output& bytes, Un
         case 'u':
             if (units == Units::Refused)
                 break;
-            if (const auto escape = UnitEscape(field.substr(i)); escape.index() == 0) {
+            if (const auto escape = UnitEscape(field.substr(i), units == Units::Any); escape.index() == 0) {
                 bytes.unit(std::get<char16_t>(escape));
                 i += 6;
                 continue;
@@ -338,6 +342,29 @@ std::optional<std::string> DecodeTextFormField(std::string_view field, std::stri
     bytes.reserve(field.size());
     StringOutput output{bytes};
     return DecodeField(field, output, Units::Refused);
+}
+
+namespace {
+
+struct MarkedOutput {
+    std::u32string& out;
+    void append(const char* at, std::size_t count)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            push_back(at[i]);
+    }
+    void push_back(char c) { out.push_back(static_cast<unsigned char>(c)); }
+    void unit(char16_t u) { out.push_back(EscapedUnit | u); }
+};
+
+} // namespace
+
+std::optional<std::string> DecodeTextFormUnits(std::string_view field, std::u32string& out)
+{
+    out.clear();
+    out.reserve(field.size());
+    MarkedOutput output{out};
+    return DecodeField(field, output, Units::Any);
 }
 
 std::string_view SpanText(const TextFormSpan& span, std::string& buffer)
@@ -430,8 +457,8 @@ TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries)
             continue;
         }
         if (id.size > TextFormMaxIdentifier) {
-            result.refusals.add(lineNumber, "identifier longer than 8 bytes ("
-                                                + std::to_string(id.size) + ")");
+            result.refusals.add(lineNumber, "identifier longer than " + std::to_string(TextFormMaxIdentifier)
+                                                + " bytes (" + std::to_string(id.size) + ")");
             continue;
         }
         CountingOutput<0> text;

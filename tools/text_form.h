@@ -44,6 +44,13 @@ void AppendTextFormLine(std::string& out, std::string_view id, std::string_view 
 // only a text takes, is refused.
 std::optional<std::string> DecodeTextFormField(std::string_view field, std::string& bytes);
 
+// Marks a decoded element of DecodeTextFormUnits that was written \uHHHH.
+inline constexpr char32_t EscapedUnit = 0x10000;
+
+// Decodes a text field whose \uHHHH may stand for any unit but 0: each element of `out` is a
+// byte, or EscapedUnit | the unit written \uHHHH. Returns the reason when it does not decode.
+std::optional<std::string> DecodeTextFormUnits(std::string_view field, std::u32string& out);
+
 struct TextFormRefusal {
     std::size_t line;     // 1-based
     std::string reason;   // English, UTF-8

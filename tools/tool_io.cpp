@@ -2,6 +2,7 @@
 
 #include "lang/message_text.h"
 #include "lang/runtime_error.h"
+#include "tools/error_words.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -28,13 +29,18 @@ void ReportError(std::string_view file, std::string_view message)
 
 void ReportFailure(std::string_view file, const std::exception& error)
 {
-    std::string message = error.what();
-    if (const auto* inOut = dynamic_cast<const InOutError*>(&error)) {
-        const std::string reason = ReasonText(*inOut, ReasonLanguage::English);
-        if (!reason.empty())
-            message += " (" + reason + ")";
-    }
-    ReportError(file, message);
+    const ToolLanguage language = MessageLanguage();
+    if (const auto* inOut = dynamic_cast<const InOutError*>(&error))
+        ReportError(file, FileErrorWords(inOut->error(), language));
+    else if (const auto* convert = dynamic_cast<const ConvertError*>(&error))
+        ReportError(file, ConvertWords(*convert, language));
+    else
+        ReportError(file, error.what());
+}
+
+void ReportRefusal(std::string_view file, const FileError& refusal)
+{
+    ReportError(file, RefusalWords(refusal, MessageLanguage()));
 }
 
 void ReportUsage(std::string_view message, std::string_view command)

@@ -1,10 +1,10 @@
 #include "tools/translation_problems.h"
 
 #include "markup/markup_facts.h"
+#include "rules/translation_rules.h"
 #include "tools/markup_problems.h"
 #include "tools/text_form.h"
 
-#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -56,38 +56,26 @@ std::string KeyNameList(const std::vector<std::string>& names)
     return out;
 }
 
-// Each key tag stands alone, so a translation may name the keys in another order.
-bool SameKeyNames(std::vector<std::string> a, std::vector<std::string> b)
-{
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    return a == b;
-}
-
 void CompareEntry(const ComparedEntry& a, const ComparedEntry& b, std::string_view aName,
                   std::string_view bName, std::vector<FileFinding>& found)
 {
+    const TranslationComparison compared = CompareTranslation({a.text, a.units}, {b.text, b.units});
     const std::string id = Escaped(a.id);
     const std::string inA = " in " + std::string(aName);
     const std::string inB = " in " + std::string(bName);
-    // An empty text has nothing to translate.
-    if (!a.text.empty() && a.text == b.text && a.units == b.units) {
+    if (compared.sameText) {
         found.push_back({bName, {id, SameText, "same text" + inA + " and " + std::string(bName)}});
         return;
     }
-    const MarkupFacts aFacts = AnalyseMarkup(a.text);
-    const MarkupFacts bFacts = AnalyseMarkup(b.text);
-    // The game fills the placeholders in their order from the same values in every language.
-    if (aFacts.placeholders != bFacts.placeholders) {
+    if (compared.placeholdersDiffer) {
         found.push_back({bName, {id, PlaceholdersDiffer,
-                                 "placeholders " + PlaceholderList(aFacts.placeholders) + inA + ", "
-                                     + PlaceholderList(bFacts.placeholders) + inB}});
+                                 "placeholders " + PlaceholderList(compared.source.placeholders) + inA
+                                     + ", " + PlaceholderList(compared.translation.placeholders) + inB}});
     }
-    const std::vector<std::string> aNames = KeyNames(aFacts, a.units);
-    const std::vector<std::string> bNames = KeyNames(bFacts, b.units);
-    if (!SameKeyNames(aNames, bNames)) {
+    if (compared.keyNamesDiffer) {
         found.push_back({bName, {id, KeyNamesDiffer,
-                                 "key names " + KeyNameList(aNames) + inA + ", " + KeyNameList(bNames) + inB}});
+                                 "key names " + KeyNameList(KeyNames(compared.source, a.units)) + inA
+                                     + ", " + KeyNameList(KeyNames(compared.translation, b.units)) + inB}});
     }
 }
 

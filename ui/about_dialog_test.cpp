@@ -3,7 +3,7 @@
 #include "lexivane/version.h"
 #include "ui/interface_texts.h"
 #include "ui/main_window.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 #include "ui/web_links.h"
 
 #include <QFontInfo>

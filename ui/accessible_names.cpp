@@ -1,8 +1,14 @@
 #include "ui/accessible_names.h"
 
 #include "ui/interface_texts.h"
+#include "ui/overview_window.h"
 #include "ui/platform/interface_language.h"
 #include "ui/web_links.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 
 namespace lexivane {
 
@@ -32,6 +38,25 @@ void nameControls(Ui::TfrmMain& form)
     form.cmdRevert->setAccessibleName(
         InInterfaceLanguage("Gespeicherten Text zurückholen", "Revert to the stored text"));
     form.memRAW->setAccessibleName(InInterfaceLanguage("Text mit Tags", "Text with tags"));
+}
+
+void nameControls(OverviewWindow& window)
+{
+    window.txtFilter->setAccessibleName(
+        InInterfaceLanguage("Bezeichner und Texte filtern", "Filter identifiers and texts"));
+    window.chkFindingsOnly->setAccessibleName(
+        InInterfaceLanguage("Nur Einträge mit Warnungen zeigen", "Show only entries with findings"));
+    window.chkRawTags->setAccessibleName(
+        InInterfaceLanguage("Tags roh statt formatiert zeigen", "Show tags raw instead of styled"));
+    window.cmdCompare->setAccessibleName(
+        InInterfaceLanguage("Mit einer Quelldatei vergleichen", "Compare with a source file"));
+    window.chkMissing->setAccessibleName(
+        InInterfaceLanguage("Nur fehlende Einträge zeigen", "Show only missing entries"));
+    window.chkUntranslated->setAccessibleName(
+        InInterfaceLanguage("Nur unübersetzte Einträge zeigen", "Show only untranslated entries"));
+    window.chkPlaceholders->setAccessibleName(InInterfaceLanguage(
+        "Nur Einträge mit geänderten Platzhaltern zeigen", "Show only entries with changed placeholders"));
+    window.tblEntries->setAccessibleName(InInterfaceLanguage("Alle Einträge", "All entries"));
 }
 
 void nameControls(Ui::TfrmAbout& form)

@@ -8,8 +8,13 @@
 
 namespace lexivane {
 
+class OverviewWindow;
+
 // Names the main window's controls; again after each language switch.
 void nameControls(Ui::TfrmMain& form);
+
+// Names the overview window's controls; again after each language switch.
+void nameControls(OverviewWindow& window);
 
 // Names the About dialog's controls; at each showing, as its texts are set.
 void nameControls(Ui::TfrmAbout& form);

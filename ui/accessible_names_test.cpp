@@ -1,7 +1,7 @@
 #include "ui/about_dialog.h"
 #include "ui/main_window.h"
 #include "ui/platform/link_label.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,11 +1,11 @@
 #include "ui/main_window.h"
 
 #include "lang/entry_table.h"
-#include "lang/test_entry_table.h"
+#include "testing/test_entry_table.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/cp1252.h"
 #include "ui/platform/messages.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,7 +4,7 @@
 
 #include "ui/platform/interface_font.h"
 #include "ui/platform/qt_dialogs.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -27,8 +27,9 @@ QString placeholderSequence(const std::string& placeholders)
     return shown.join(QLatin1Char(' '));
 }
 
-// The line for one finding of an edit.
-QString risk(const GameFinding& finding)
+} // namespace
+
+QString FindingReason(const GameFinding& finding)
 {
     switch (finding.kind) {
     case FindingKind::UnknownKeyName:
@@ -43,25 +44,44 @@ QString risk(const GameFinding& finding)
     }
     case FindingKind::OpenTilde:
         return InInterfaceLanguage("Offene Tilde", "Unclosed tilde");
+    case FindingKind::KeyTagWithoutName:
+        return InInterfaceLanguage("Key-Tag ohne Namen", "Key tag without a name");
     case FindingKind::TextLength: {
         const QString format = InInterfaceLanguage("Text länger als %d Zeichen (%d)",
                                                    "Text longer than %d characters (%d)");
         return filledIn(filledIn(format, "%d", QString::number(finding.limit)), "%d",
                         QString::number(finding.value));
     }
+    case FindingKind::KeyLength: {
+        const QString format = InInterfaceLanguage("Bezeichner länger als %d Zeichen (%d)",
+                                                   "Identifier longer than %d characters (%d)");
+        return filledIn(filledIn(format, "%d", QString::number(finding.limit)), "%d",
+                        QString::number(finding.value));
+    }
+    case FindingKind::EmptyKey:
+        return InInterfaceLanguage("Leerer Bezeichner", "Empty identifier");
+    case FindingKind::KeyBlank:
+        return InInterfaceLanguage("Leerzeichen im Bezeichner", "Blank in the identifier");
+    case FindingKind::KeyLowerCase:
+        return InInterfaceLanguage("Kleinbuchstabe im Bezeichner", "Lower-case letter in the identifier");
+    case FindingKind::KeyCharacter:
+        return InInterfaceLanguage("Bezeichner mit anderen Zeichen als Großbuchstaben, Ziffern und _",
+                                   "Identifier with characters other than capitals, digits and _");
+    case FindingKind::WideUnits:
+        return filledIn(InInterfaceLanguage("%d Zeichen passen nicht in 8 Bit; nur zum Lesen",
+                                            "%d characters do not fit in 8 bits; read-only"),
+                        "%d", QString::number(finding.value));
     default:
-        // An edit has no other findings.
+        // The window meets no other findings.
         return {};
     }
 }
-
-} // namespace
 
 QStringList EditRisks(std::string_view stored, std::string_view edited)
 {
     QStringList risks;
     for (const GameFinding& finding : FindEditFindings(EditedGame, stored, edited))
-        risks << risk(finding);
+        risks << FindingReason(finding);
     return risks;
 }
 

@@ -16,6 +16,10 @@ namespace lexivane {
 // The game whose files the window edits.
 inline constexpr Game EditedGame = Game::III;
 
+// The line that tells `finding` of an entry or an edit: those of markup_rules.h and
+// entry_rules.h.
+QString FindingReason(const GameFinding& finding);
+
 // One line for each finding of storing `edited` in place of `stored` (both markup in display
 // characters), in the order FindEditFindings (rules/markup_rules.h) gives them: each distinct
 // unknown key name, a placeholder sequence that differs from the stored one, a tilde left

@@ -6,7 +6,7 @@
 #include "ui/display_text.h"
 #include "ui/interface_texts.h"
 #include "ui/rich_text_bridge.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QTest>
 #include <QTextCursor>

@@ -1,5 +1,7 @@
 #include "ui/entry_command_texts.h"
 
+#include "lang/entry_table.h"
+#include "lang/identifier_rule.h"
 #include "ui/platform/interface_language.h"
 
 namespace lexivane {
@@ -8,6 +10,12 @@ namespace {
 QString withIdentifier(QString format, const QString& id)
 {
     return format.replace(QLatin1String("%s"), id);
+}
+
+// The limit in the text, from the constant that sets it.
+QString withLimit(QString format, long long limit)
+{
+    return format.replace(QLatin1String("%d"), QString::number(limit));
 }
 
 } // namespace
@@ -39,8 +47,9 @@ QString RenameEntryCaption()
 
 QString IdentifierPrompt()
 {
-    return InInterfaceLanguage("Bezeichner (Großbuchstaben, Ziffern und _, höchstens 7 Zeichen):",
-                               "Identifier (capitals, digits and _, at most 7 characters):");
+    return withLimit(InInterfaceLanguage("Bezeichner (Großbuchstaben, Ziffern und _, höchstens %d Zeichen):",
+                                         "Identifier (capitals, digits and _, at most %d characters):"),
+                     MaxIdentifierLength);
 }
 
 QString CancelButtonText()
@@ -55,10 +64,11 @@ QString IdentifierRefusal(IdentifierFault fault, const QString& typed)
         return InInterfaceLanguage("Ein Bezeichner braucht mindestens ein Zeichen.",
                                    "An identifier needs one character at least.");
     case IdentifierFault::TooLong:
-        return withIdentifier(InInterfaceLanguage("„%s“ ist zu lang: Ein Bezeichner hat höchstens "
-                                                  "7 Zeichen.",
-                                                  "\"%s\" is too long: an identifier has at most "
-                                                  "7 characters."),
+        return withIdentifier(withLimit(InInterfaceLanguage("„%s“ ist zu lang: Ein Bezeichner hat höchstens "
+                                                            "%d Zeichen.",
+                                                            "\"%s\" is too long: an identifier has at most "
+                                                            "%d characters."),
+                                        MaxIdentifierLength),
                               typed);
     case IdentifierFault::BadCharacter:
         return withIdentifier(InInterfaceLanguage("„%s“ geht nicht: Ein Bezeichner besteht nur aus "
@@ -77,8 +87,9 @@ QString IdentifierRefusal(IdentifierFault fault, const QString& typed)
 
 QString TableFullMessage()
 {
-    return InInterfaceLanguage("Die Datei hat schon 16384 Einträge; mehr nimmt sie nicht auf.",
-                               "The file holds 16384 entries already; it takes no more.");
+    return withLimit(InInterfaceLanguage("Die Datei hat schon %d Einträge; mehr nimmt sie nicht auf.",
+                                         "The file holds %d entries already; it takes no more."),
+                     MaxEntries);
 }
 
 QString DeleteEntryQuestion(const QString& id)

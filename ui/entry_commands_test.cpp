@@ -4,7 +4,8 @@
 #include "lang/gxt_file.h"
 #include "ui/entry_command_texts.h"
 #include "ui/interface_texts.h"
-#include "ui/test_editor_window.h"
+#include "ui/platform/file_error_texts.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QMenu>
 #include <QTest>
@@ -112,7 +113,7 @@ private:
         EntryTable saved;
         const GxtLoadResult result = LoadGxtFile(QFile::encodeName(fileName).toStdString(), saved);
         if (!result.loaded)
-            qWarning() << "not loaded:" << result.refusal.c_str();
+            qWarning() << "not loaded:" << RefusalText(result.refusal);
         return tableEntries(saved);
     }
 
@@ -599,10 +600,14 @@ private slots:
     void menuAndKeysFollowTheLanguage()
     {
         const QList<QAction*> actions = w().entryMenu->actions();
-        QCOMPARE(actions.size(), 3);
+        // The entry commands, then apart from them the overview.
+        QCOMPARE(actions.size(), 5);
         QCOMPARE(actions[0], w().actNewEntry);
         QCOMPARE(actions[1], w().actRenameEntry);
         QCOMPARE(actions[2], w().actDeleteEntry);
+        QVERIFY(actions[3]->isSeparator());
+        QCOMPARE(actions[4], w().actOverview);
+        QCOMPARE(actions[4]->text(), QStringLiteral("Übersicht…"));
         struct Expected {
             const char* german;
             const char* english;
@@ -618,6 +623,7 @@ private slots:
         w().cmdLang->click();
         for (int i = 0; i < 3; ++i)
             QCOMPARE(actions[i]->text(), QString::fromUtf8(expected[i].english));
+        QCOMPARE(actions[4]->text(), QStringLiteral("Overview…"));
         e_->open(Sorted);
         addEntry(QStringLiteral("C"));
         QCOMPARE(e_->dialogs.identifierRequests.at(0).caption, QStringLiteral("New entry"));

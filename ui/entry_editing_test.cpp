@@ -2,12 +2,12 @@
 
 #include "lang/entry_table.h"
 #include "markup/markup.h"
-#include "markup/test_styled_runs.h"
+#include "testing/test_styled_runs.h"
 #include "ui/display_text.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/rich_text_bridge.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,11 +2,11 @@
 
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
-#include "lang/test_file_size_limit.h"
-#include "lang/test_gxt_bytes.h"
+#include "testing/test_file_size_limit.h"
+#include "testing/test_gxt_bytes.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/messages.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QFile>
 #include <QTest>
@@ -165,25 +165,22 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("missing file") << QStringLiteral("missing.gxt") << QByteArray();
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << QStringLiteral("missing.gxt") << QByteArray()
+                                      << QStringLiteral("Datei nicht gefunden.");
         // A key record announced but not there: a read past the end.
-        QTest::newRow("truncated") << QStringLiteral("short.gxt") << QByteArray("TKEY\x0C\0\0\0TDAT\0\0\0\0", 16);
+        QTest::newRow("truncated") << QStringLiteral("short.gxt") << QByteArray("TKEY\x0C\0\0\0TDAT\0\0\0\0", 16)
+                                   << QStringLiteral("Versuch hinter dem Dateiende zu lesen.");
     }
 
     void openIoError()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
         const QString file = bytes.isEmpty() ? e_->path(name) : e_->writeFile(name, bytes.toStdString());
-        QString expected;
-        try {
-            EntryTable table;
-            LoadGxtFile(QFile::encodeName(file).toStdString(), table);
-        } catch (const std::exception& error) {
-            // The run time's message, then the file.
-            expected = exceptionBoxText(QString::fromUtf8(error.what())) + QStringLiteral("\r\r") + file;
-        }
-        QVERIFY2(!expected.isEmpty(), "the fixture must make the load fail");
+        // The run time's message, then the file.
+        const QString expected = message + QStringLiteral("\r\r") + file;
 
         e_->openPath(file);
         QCOMPARE(e_->dialogs.messages.size(), 1u);

@@ -1,8 +1,13 @@
 #include "ui/interface_texts.h"
 
+#include "testing/ui/bilingual_texts.h"
+
 #include <QTest>
 
+#include <functional>
+
 using namespace lexivane;
+using namespace lexivane::testing;
 
 class InterfaceTextsTest : public QObject {
     Q_OBJECT
@@ -10,42 +15,77 @@ class InterfaceTextsTest : public QObject {
 private slots:
     void cleanup() { English = false; }
 
-    void textsByLanguage_data()
+    void idsOutsideTheTableHaveNoText_data()
     {
         QTest::addColumn<int>("id");
-        QTest::addColumn<QString>("german");
-        QTest::addColumn<QString>("english");
-        QTest::newRow("0") << 0 << QString() << QString();
-        QTest::newRow("-1") << -1 << QString() << QString();
-        QTest::newRow("16") << 16 << QString() << QString();
-        QTest::newRow("1") << 1 << QStringLiteral("Übernehmen") << QStringLiteral("Apply");
-        QTest::newRow("2") << 2 << QStringLiteral("Zurücksetzen") << QStringLiteral("Revert");
-        QTest::newRow("3") << 3 << QStringLiteral("Öffnen") << QStringLiteral("Open");
-        QTest::newRow("4") << 4 << QStringLiteral("Speichern") << QStringLiteral("Save");
-        QTest::newRow("5 keeps its spaces")
-            << 5 << QStringLiteral(" Suche in Texten ") << QStringLiteral(" Text search ");
-        QTest::newRow("6") << 6 << QStringLiteral("Suche starten") << QStringLiteral("Go search");
-        QTest::newRow("7") << 7 << QStringLiteral("Klick mich!") << QStringLiteral("Click me!");
-        QTest::newRow("9") << 9 << QStringLiteral("Schließen") << QStringLiteral("Close");
-        QTest::newRow("10 offers the other language")
-            << 10 << QStringLiteral("Switch to english")
-            << QStringLiteral("Sprache auf deutsch umstellen");
-        QTest::newRow("11") << 11 << QStringLiteral("GTA3 Sprachdatei (*.gxt)|*.gxt")
-                            << QStringLiteral("GTA3 text file (*.gxt)|*.gxt");
-        QTest::newRow("13 leaves %d to the caller")
-            << 13 << QStringLiteral("%d Texteinträge gefunden.") << QStringLiteral("Found %d entries.");
+        QTest::newRow("0") << 0;
+        QTest::newRow("-1") << -1;
+        QTest::newRow("16") << 16;
     }
 
-    void textsByLanguage()
+    void idsOutsideTheTableHaveNoText()
     {
         QFETCH(int, id);
-        QFETCH(QString, german);
-        QFETCH(QString, english);
-        QCOMPARE(LangText(id), german);
-        English = true;
-        QCOMPARE(LangText(id), english);
-        English = false;
-        QCOMPARE(LangText(id), german);
+        const BothLanguages text = InBothLanguages([id] { return LangText(id); });
+        QVERIFY(text.german.isNull());
+        QVERIFY(text.english.isNull());
+    }
+
+    void everyTextServesBothLanguages_data()
+    {
+        QTest::addColumn<std::function<QString()>>("text");
+        for (int id = 1; id <= 15; ++id)
+            QTest::addRow("%d", id) << std::function<QString()>([id] { return LangText(id); });
+        QTest::newRow("16-bit characters in the file")
+            << std::function<QString()>(WideCharsWarningFormat);
+        QTest::newRow("16-bit entry shown") << std::function<QString()>(KeptEntryWarning);
+    }
+
+    void everyTextServesBothLanguages()
+    {
+        QFETCH(std::function<QString()>, text);
+        const BothLanguages both = InBothLanguages(text);
+        const QString fault = BilingualFault(both);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(": ") + both.german));
+        // Asked again, the same wording: the text follows the switch and keeps no state.
+        QCOMPARE(InBothLanguages(text).german, both.german);
+        QCOMPARE(InBothLanguages(text).english, both.english);
+    }
+
+    // The counts and the file filter are filled in and read by the program, not only shown.
+    void theCallersPlacesAreTheSameInBothLanguages()
+    {
+        for (const auto& text : {InBothLanguages([] { return LangText(13); }),
+                                 InBothLanguages(WideCharsWarningFormat)}) {
+            QCOMPARE(Placeholders(text.german), QStringList{"%d"});
+            QCOMPARE(Placeholders(text.english), QStringList{"%d"});
+        }
+        const BothLanguages filter = InBothLanguages([] { return LangText(11); });
+        for (const QString& text : {filter.german, filter.english}) {
+            const QStringList parts = text.split(QLatin1Char('|'));
+            QCOMPARE(parts.size(), 2);
+            QCOMPARE(parts[1], QStringLiteral("*.gxt"));
+            QVERIFY(parts[0].endsWith(QStringLiteral(" (*.gxt)")));
+        }
+    }
+
+    // The hint on the language button is worded in the language it switches to.
+    void theSwitchOffersTheOtherLanguageInItsOwnWords()
+    {
+        const BothLanguages hint = InBothLanguages([] { return LangText(10); });
+        QVERIFY(hint.german.contains(QStringLiteral("english")));
+        QVERIFY(hint.english.contains(QStringLiteral("deutsch")));
+    }
+
+    // German is written with its own letters, not spelled out ("ue") or lost in encoding.
+    void germanTextsKeepTheirUmlauts()
+    {
+        QString german;
+        for (int id = 1; id <= 15; ++id)
+            german += InBothLanguages([id] { return LangText(id); }).german;
+        for (const QString& letters : {QStringLiteral("ä"), QStringLiteral("ö"),
+                                      QStringLiteral("ü"), QStringLiteral("ß")})
+            QVERIFY2(german.contains(letters, Qt::CaseInsensitive), qPrintable(letters));
     }
 
     void messageTextsBreakWithCarriageReturns()

@@ -5,7 +5,7 @@
 #include "lang/entry_table.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/qt_dialogs.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 
 #include "ui/main_window.h"
 
-#include "rules/test_key_cases.h"
+#include "testing/test_key_cases.h"
 #include "ui/platform/cp1252.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QTest>
 

@@ -3,6 +3,7 @@
 #include "lang/char_map.h"
 #include "ui/accessible_names.h"
 #include "ui/interface_texts.h"
+#include "ui/platform/file_error_texts.h"
 #include "ui/platform/interface_font.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/qt_translation.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QStringList>
 
 #include <optional>
 
@@ -36,6 +38,8 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
     wireHandlers();
     acceptFileDrops();
     designEntryCommands();
+    designOverview();
+    watchDisk();
     // A failing step is shown at once, before the window is; the window then works on.
     runHandler(this, &TfrmMain::FormCreate);
 }
@@ -48,7 +52,12 @@ void TfrmMain::FormCreate(QObject*)
         showMissingFileBox(dialogs_, this, QStringLiteral("char.txt"), charMapPlaces_);
         return;
     }
-    LoadCharMap(*charMap);
+    // Read in part: the map works, but the user learns which lines did not count.
+    QStringList warnings;
+    for (const CharMapWarning& warning : LoadCharMap(*charMap))
+        warnings << CharMapWarningText(warning);
+    if (!warnings.isEmpty())
+        showMessageDialog(dialogs_, this, MessageIcon::Warning, warnings.join(QLatin1Char('\r')));
     TData& reserved = document_.table().Entries[0];
     reserved.Text.clear();
     reserved.ID.clear();

@@ -5,6 +5,7 @@
 
 #include "lang/char_map_places.h"
 #include "lang/document.h"
+#include "lang/file_fingerprint.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/id_list_model.h"
 #include "ui/platform/messages.h"
@@ -13,6 +14,7 @@
 #include <QPersistentModelIndex>
 #include <QWidget>
 
+class QFileSystemWatcher;
 class QMenu;
 
 #include <filesystem>
@@ -24,6 +26,7 @@ class QMenu;
 
 namespace lexivane {
 
+class OverviewWindow;
 class TfrmAbout;
 
 class TfrmMain final : public QWidget, public Ui::TfrmMain {
@@ -59,6 +62,8 @@ public:
     void actNewEntryTriggered(QObject* Sender);
     void actRenameEntryTriggered(QObject* Sender);
     void actDeleteEntryTriggered(QObject* Sender);
+    // Ctrl+L and lstID's context menu: the overview of every entry, beside this window.
+    void actOverviewTriggered(QObject* Sender);
 
     // The About dialog that cmdAbout shows; created after this window.
     void setAboutDialog(TfrmAbout* frmAbout);
@@ -109,6 +114,9 @@ public:
     QAction* actNewEntry;
     QAction* actRenameEntry;
     QAction* actDeleteEntry;
+    QAction* actOverview;
+    // Created at its first showing; nullptr before.
+    OverviewWindow* frmOverview = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -138,6 +146,10 @@ private:
     // Files dropped on the window or any of its controls open.
     void acceptFileDrops();
     void designEntryCommands();
+    void designOverview();
+    void setOverviewTexts();
+    // A row activated in the overview: shown as a click in lstID would show it.
+    void showEntryOfOverview(int row);
     void setEntryCommandTexts();
     void updateEntryCommands();
     // The selected item, for Rename and Delete; -1 when none is or the census runs.
@@ -160,6 +172,21 @@ private:
     // chokes on, otherwise as the user answers the warning.
     bool editAccepted(int row, const std::string& markup);
 
+    // The file read last, as it was then or as this window last saved it, and its watch
+    // (main_window_disk_changes.cpp). Another program's change is offered for reloading, or
+    // told in lblWarning while there is work to lose, and asked about before Save writes over it.
+    void watchDisk();
+    void rememberFile(const QString& fileName, const FileFingerprint& fingerprint);
+    void forgetFile();
+    bool isRememberedFile(const QString& fileName) const;
+    // After a save to `fileName`: what the table's bytes are now on disk.
+    void rememberSaved(const QString& fileName);
+    // Before a save to `fileName`: false when another program changed it and the user cancels.
+    bool mayWriteOver(const QString& fileName);
+    void diskChanged();
+    bool diskNoticeShown() const;
+    void showDiskNotice();
+
     template <class Control, class Signal>
     void bind(Control* control, Signal signal, Handler handler)
     {
@@ -180,6 +207,13 @@ private:
     bool editPending_ = false;
     // While the program itself puts text into the editor: no edit of the user's.
     bool rendering_ = false;
+    QFileSystemWatcher* diskWatcher_ = nullptr;
+    QString diskFile_;
+    std::optional<FileFingerprint> onDisk_;
+    // The other program's version last offered or told of, so that it is not again.
+    std::optional<FileFingerprint> toldOf_;
+    // While a question about the file waits or Save writes: notices are not acted on.
+    bool diskChecksHeld_ = false;
 };
 
 } // namespace lexivane

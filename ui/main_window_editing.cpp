@@ -116,12 +116,12 @@ bool TfrmMain::storeEdit(int row)
     if (!UpdateRAW([this, row](const std::string& markup) { return editAccepted(row, markup); }))
         return false;
     if (row >= 0) {
-        std::string& stored = document_.table().Entries[static_cast<std::size_t>(row + 1)].Text;
+        const std::string& stored = document_.table().Entries[static_cast<std::size_t>(row + 1)].Text;
         std::string edited = MapChars(memoChars(*memRAW), MapToFile);
         // An unedited Apply is no change, even where capturing writes a tag differently.
         if (editPending_ && edited != stored)
             document_.markChanged();
-        stored = std::move(edited);
+        lstIDItems_->storeText(row, std::move(edited));
     }
     editPending_ = false;
     cmdApply->setEnabled(false);

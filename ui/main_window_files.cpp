@@ -8,6 +8,7 @@
 #include "ui/edit_safety.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/busy_cursor.h"
+#include "ui/platform/file_error_texts.h"
 #include "ui/platform/messages.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QUrl>
 
@@ -96,6 +98,7 @@ void TfrmMain::loadFile(const QString& fileName)
     // written over. Copied first, since it may be the open dialog's own name.
     const QString chosen = fileName;
     dlgOpen.fileName.clear();
+    forgetFile();
     GxtLoadResult result;
     {
         BusyCursor busy;
@@ -104,10 +107,11 @@ void TfrmMain::loadFile(const QString& fileName)
         lstIDItems_->resetAround([&] { result = LoadDocument(toFilePath(chosen), document_); });
     }
     if (!result.loaded) {
-        showPlainMessage(dialogs_, this, QString::fromUtf8(result.refusal));
+        showPlainMessage(dialogs_, this, RefusalText(result.refusal));
         return;
     }
     dlgOpen.fileName = chosen;
+    rememberFile(chosen, result.fingerprint);
     showMessageDialog(dialogs_, this, MessageIcon::Information,
                       withNumber(LangText(13), document_.table().EntryCount));
     // Their entries cannot be edited here: say so before one is picked.
@@ -173,12 +177,16 @@ bool TfrmMain::saveTable()
     if (document_.table().EntryCount == 0 && QFileInfo(dlgSave.fileName).size() > 0
         && !askWarningQuestion(dialogs_, this, emptyOverFileQuestion(dlgSave.fileName)))
         return false;
+    if (!mayWriteOver(dlgSave.fileName))
+        return false;
     {
         BusyCursor busy;
+        const QScopedValueRollback held(diskChecksHeld_, true);
         // Repaint what the dialog covered before the writing starts.
         processPendingMessages();
         SaveDocument(toFilePath(dlgSave.fileName), document_);
     }
+    rememberSaved(dlgSave.fileName);
     showMessageDialog(dialogs_, this, MessageIcon::Information, LangText(4) + QStringLiteral(" ok."));
     return true;
 }

@@ -12,6 +12,7 @@ namespace lexivane {
 void TfrmMain::cmdLangClick(QObject*)
 {
     const bool keptEntryShown = lblWarning->text() == KeptEntryWarning();
+    const bool diskNotice = diskNoticeShown();
     English = !English;
     followInterfaceLanguageInQt();
     cmdOpen->setText(LangText(3));
@@ -26,9 +27,13 @@ void TfrmMain::cmdLangClick(QObject*)
     dlgSave.filter = LangText(11);
     dlgOpen.filter = LangText(11);
     setEntryCommandTexts();
+    setOverviewTexts();
     nameControls(*this);
-    // The label shows the warning about 16-bit characters or the control-key warning.
-    if (keptEntryShown)
+    // The label shows the notice of a change on disk, the warning about 16-bit characters or
+    // the control-key warning.
+    if (diskNotice)
+        showDiskNotice();
+    else if (keptEntryShown)
         lblWarning->setText(KeptEntryWarning());
     else if (!lblWarning->text().isEmpty())
         lblWarning->setText(shownText(LangText(14)));

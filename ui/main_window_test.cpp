@@ -3,11 +3,11 @@
 #include "lang/char_map.h"
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
-#include "lang/test_gxt_bytes.h"
+#include "testing/test_gxt_bytes.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/qt_dialogs.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -115,38 +115,62 @@ private slots:
         QVERIFY(w.dlgOpen.fileName.isEmpty());
     }
 
-    void controlsStandWhereDesigned_data()
+    // In both languages and with a file open: every control the user works with shows
+    // whole inside the window, is the one a click at its middle reaches, and covers none of
+    // the others; only the search box and its button sit in their group.
+    void everyControlIsVisibleInsideTheWindowAndApart_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");
-        QTest::newRow("cmdOpen") << "cmdOpen" << QRect(8, 8, 113, 33);
-        QTest::newRow("cmdSave") << "cmdSave" << QRect(8, 48, 113, 33);
-        QTest::newRow("grpSearch") << "grpSearch" << QRect(8, 88, 113, 89);
-        QTest::newRow("txtSearch") << "txtSearch" << QRect(8, 24, 97, 21);
-        QTest::newRow("cmdGoSearch") << "cmdGoSearch" << QRect(8, 56, 97, 25);
-        QTest::newRow("Button1") << "Button1" << QRect(8, 184, 33, 33);
-        QTest::newRow("cmdLang") << "cmdLang" << QRect(8, 200, 113, 33);
-        QTest::newRow("cmdUpdate") << "cmdUpdate" << QRect(8, 248, 113, 33);
-        QTest::newRow("cmdAbout") << "cmdAbout" << QRect(8, 288, 113, 33);
-        QTest::newRow("txtQuick") << "txtQuick" << QRect(128, 8, 137, 21);
-        QTest::newRow("lstID") << "lstID" << QRect(128, 32, 137, 290);
-        QTest::newRow("Label1") << "Label1" << QRect(272, 8, 41, 17);
-        QTest::newRow("cmbColor") << "cmbColor" << QRect(384, 8, 81, 22);
-        QTest::newRow("rtfMain") << "rtfMain" << QRect(272, 32, 193, 129);
-        QTest::newRow("cmdApply") << "cmdApply" << QRect(272, 168, 93, 25);
-        QTest::newRow("cmdRevert") << "cmdRevert" << QRect(372, 168, 93, 25);
-        QTest::newRow("lblWarning") << "lblWarning" << QRect(272, 200, 193, 121);
-        QTest::newRow("Label2") << "Label2" << QRect(272, 240, 65, 17);
-        QTest::newRow("memRAW") << "memRAW" << QRect(272, 256, 193, 65);
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("fileOpen");
+        QTest::newRow("German at start") << false << false;
+        QTest::newRow("English at start") << true << false;
+        QTest::newRow("German with a file") << false << true;
+        QTest::newRow("English with a file") << true << true;
     }
 
-    void controlsStandWhereDesigned()
+    void everyControlIsVisibleInsideTheWindowAndApart()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, place);
-        const auto* control = w().findChild<QWidget*>(name);
-        QVERIFY(control);
-        QCOMPARE(control->geometry(), place);
+        QFETCH(bool, english);
+        QFETCH(bool, fileOpen);
+        TfrmMain& w = *e_->window;
+        if (english)
+            w.cmdLang->click();
+        if (fileOpen) {
+            e_->openBytes(QStringLiteral("shown.gxt"), GxtBytes({{"A", "x"}, {"B", "y"}}));
+            e_->click(0);
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        const QList<QWidget*> topLevel = {w.cmdOpen,  w.cmdSave,  w.grpSearch, w.cmdLang,
+                                          w.Bevel1,   w.cmdUpdate, w.cmdAbout, w.txtQuick,
+                                          w.lstID,    w.Label1,   w.cmbColor,  w.rtfMain,
+                                          w.cmdApply, w.cmdRevert, w.lblWarning};
+        const QList<QWidget*> inGroup = {w.txtSearch, w.cmdGoSearch};
+        const auto placeInWindow = [&w](const QWidget* control) {
+            return QRect(control->mapTo(&w, QPoint(0, 0)), control->size());
+        };
+        for (QWidget* control : topLevel + inGroup) {
+            const QByteArray name = control->objectName().toUtf8();
+            QVERIFY2(control->isVisibleTo(&w), name.constData());
+            QVERIFY2(!control->size().isEmpty(), name.constData());
+            QVERIFY2(w.rect().contains(placeInWindow(control)), name.constData());
+            QWidget* hit = w.childAt(placeInWindow(control).center());
+            QVERIFY2(hit == control || control->isAncestorOf(hit), name.constData());
+        }
+        for (QWidget* control : inGroup) {
+            const QRect group = w.grpSearch->contentsRect();
+            QVERIFY2(group.contains(control->geometry()), qPrintable(control->objectName()));
+        }
+        const QList<QList<QWidget*>> neighbours = {topLevel, inGroup};
+        for (const QList<QWidget*>& group : neighbours) {
+            for (qsizetype i = 0; i < group.size(); ++i) {
+                for (qsizetype j = i + 1; j < group.size(); ++j) {
+                    QVERIFY2(!placeInWindow(group[i]).intersects(placeInWindow(group[j])),
+                             qPrintable(group[i]->objectName() + QStringLiteral(" covers ")
+                                        + group[j]->objectName()));
+                }
+            }
+        }
     }
 
     // The reading order: the left column, then the look-up box, the list, the editor, the
@@ -252,6 +276,28 @@ private slots:
                                                             place("third.txt")});
         QVERIFY(e_->dialogs.messages.empty());
         QCOMPARE(MapChars("\xac", MapToDisplay), std::string("\xf6"));
+        QCOMPARE(e_->window->cmdLang->toolTip(), QStringLiteral("Switch to english"));
+    }
+
+    void charMapReadInPartIsAWarningNamingEachLine()
+    {
+        e_->window.reset();
+        e_->dialogs = ScriptedDialogs();
+        std::string map = "300 172\r\n";
+        for (int line = 2; line <= 128; ++line)
+            map += "065 065\r\n";
+        e_->writeFile(QStringLiteral("part.txt"), map);
+        e_->window = std::make_unique<TfrmMain>(
+            e_->dialogs,
+            std::vector<std::filesystem::path>{QFile::encodeName(e_->path(QStringLiteral("part.txt"))).toStdString()});
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
+        QCOMPARE(e_->lastMessage().icon, MessageIcon::Warning);
+        QCOMPARE(e_->lastMessage().text,
+                 QStringLiteral("char.txt, Zeile 1: 300 ist kein Byte (0 bis 255); es zählen nur die unteren 8 "
+                                "Bits.\rchar.txt, Zeile 128: Nur die ersten 127 Zeilen werden gelesen; diese und die "
+                                "folgenden bleiben unbeachtet."));
+        // The map works all the same, with the lowest 8 bits: 300 is 44, ",".
+        QCOMPARE(MapChars("\xac", MapToDisplay), std::string(","));
         QCOMPARE(e_->window->cmdLang->toolTip(), QStringLiteral("Switch to english"));
     }
 

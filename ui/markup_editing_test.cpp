@@ -4,10 +4,10 @@
 
 #include "lang/entry_table.h"
 #include "markup/markup.h"
-#include "markup/test_styled_runs.h"
+#include "testing/test_styled_runs.h"
 #include "ui/markup_text_edit.h"
 #include "ui/rich_text_bridge.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,10 +1,10 @@
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 
-#include "lang/test_gxt_bytes.h"
 #include "lexivane/version.h"
+#include "testing/test_gxt_bytes.h"
 #include "ui/interface_texts.h"
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QDir>
 #include <QMimeData>

@@ -1,6 +1,6 @@
 #include "ui/read_me_window.h"
 
-#include "ui/test_editor_window.h"
+#include "testing/ui/test_editor_window.h"
 
 #include <QTest>
 #include <QTextBlock>

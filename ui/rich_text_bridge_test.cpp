@@ -1,6 +1,6 @@
 #include "ui/rich_text_bridge.h"
 
-#include "markup/test_styled_runs.h"
+#include "testing/test_styled_runs.h"
 #include "ui/display_text.h"
 #include "ui/platform/entry_text_edit.h"
 

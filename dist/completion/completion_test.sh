@@ -42,11 +42,14 @@ done <<'TABLE'
 lexivane-gxt |--help --version check compare export find help import list show
 lexivane-gxt ex|export
 lexivane-gxt help |check compare export find import list show
-lexivane-gxt list --|--help --version
-lexivane-gxt show --|--charmap --help --raw --styled --version
+lexivane-gxt list --|--game --help --version
+lexivane-gxt show --|--charmap --game --help --raw --styled --table --version
 lexivane-gxt import --s|--sort
 lexivane-gxt import --a|--allow-duplicates
-lexivane-gxt check --|--charmap --format --help --raw --version
+lexivane-gxt check --|--charmap --format --game --help --raw --version
+lexivane-gxt check --game |lcs vc
+lexivane-gxt check --game vc |GERMAN.GXT american.gxt texts
+lexivane-gxt show --table MAIN |GERMAN.GXT american.gxt texts
 lexivane-gxt compare --|--charmap --format --help --only --raw --version
 lexivane-gxt check --format |json text
 lexivane-gxt compare --only s|same-text

@@ -87,6 +87,15 @@ void IdListModel::deleteEntry(int row)
     endRemoveRows();
 }
 
+void IdListModel::storeText(int row, std::string text)
+{
+    requireRow(row);
+    TData& entry = table_.Entries[static_cast<std::size_t>(slotOfRow(row))];
+    entry.Text = std::move(text);
+    entry.Units.clear();
+    emit textStored(row);
+}
+
 std::vector<std::int32_t> IdListModel::sortByteWise()
 {
     std::vector<std::int32_t> newSlot;

@@ -41,8 +41,15 @@ public:
     int insertEntry(std::string id);
     int renameEntry(int row, std::string id);
     void deleteEntry(int row);
+    // Stores `text` (file characters) as item `row`'s text, then tells textStored. A row
+    // outside the table throws std::out_of_range.
+    void storeText(int row, std::string text);
     // SortByteWise as one reset; returns, for each old slot, its new slot (index 0 is 0).
     std::vector<std::int32_t> sortByteWise();
+
+signals:
+    // An entry's text was stored; the identifiers are as they were.
+    void textStored(int row);
 
 private:
     void requireRow(int row) const;

@@ -1,7 +1,7 @@
 #include "ui/platform/id_list_model.h"
 #include "ui/platform/id_list_view.h"
 
-#include "lang/test_entry_table.h"
+#include "testing/test_entry_table.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
@@ -207,6 +207,22 @@ private slots:
         QCOMPARE(model.sortByteWise(), (std::vector<std::int32_t>{0, 3, 1, 2}));
         QCOMPARE(rows(model), (QStringList{"B", "C", "D"}));
         QCOMPARE(heard.reset.count(), 1);
+    }
+
+    void storingATextTellsItsRowAndDropsTheUnitsAsRead()
+    {
+        EntryTable table = tableOf({"A", "B"});
+        table.Entries[2].Units.assign(1, u'x');
+        IdListModel model(table);
+        RowSignals heard(model);
+        QSignalSpy stored(&model, &IdListModel::textStored);
+        model.storeText(1, "neu");
+        QCOMPARE(table.Entries[2].Text, std::string("neu"));
+        QVERIFY(table.Entries[2].Units.empty());
+        QCOMPARE(stored.count(), 1);
+        QCOMPARE(stored.at(0).at(0).toInt(), 1);
+        QCOMPARE(heard.changed.count() + heard.inserted.count() + heard.reset.count(), 0);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, model.storeText(2, "x"));
     }
 };
 

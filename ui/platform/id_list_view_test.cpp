@@ -1,7 +1,7 @@
 #include "ui/platform/id_list_model.h"
 #include "ui/platform/id_list_view.h"
 
-#include "lang/test_entry_table.h"
+#include "testing/test_entry_table.h"
 
 #include <QSignalSpy>
 #include <QTest>

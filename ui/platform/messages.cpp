@@ -1,6 +1,7 @@
 #include "ui/platform/messages.h"
 
 #include "lang/runtime_error.h"
+#include "ui/platform/file_error_texts.h"
 #include "ui/platform/interface_language.h"
 
 #include <QUrl>
@@ -38,9 +39,14 @@ void showMessageDialog(Dialogs& dialogs, QWidget* parent, MessageIcon icon, cons
 
 bool askWarningQuestion(Dialogs& dialogs, QWidget* parent, const QString& text)
 {
-    return dialogs.askQuestion(parent, {MessageIcon::Warning, captionFor(MessageIcon::Warning), text,
-                                        InInterfaceLanguage("Ja", "Yes"),
-                                        InInterfaceLanguage("Nein", "No")});
+    return askChoice(dialogs, parent, MessageIcon::Warning, text, InInterfaceLanguage("Ja", "Yes"),
+                     InInterfaceLanguage("Nein", "No"));
+}
+
+bool askChoice(Dialogs& dialogs, QWidget* parent, MessageIcon icon, const QString& text,
+               const QString& yes, const QString& no)
+{
+    return dialogs.askQuestion(parent, {icon, captionFor(icon), text, yes, no});
 }
 
 Answer askYesNoCancel(Dialogs& dialogs, QWidget* parent, const QString& text)
@@ -78,16 +84,11 @@ void showExceptionBox(Dialogs& dialogs, QWidget* parent, const QString& message)
 
 QString exceptionBoxText(const std::exception& error)
 {
-    QString text = exceptionBoxText(QString::fromUtf8(error.what()));
-    const auto* inOut = dynamic_cast<const InOutError*>(&error);
-    if (inOut == nullptr || inOut->path().empty())
-        return text;
-    text += QStringLiteral("\r\r") + QFile::decodeName(QByteArray::fromStdString(inOut->path()));
-    const std::string reason =
-        ReasonText(*inOut, English ? ReasonLanguage::English : ReasonLanguage::German);
-    if (!reason.empty())
-        text += QStringLiteral(": ") + QString::fromStdString(reason);
-    return text;
+    if (const auto* inOut = dynamic_cast<const InOutError*>(&error))
+        return FileErrorBoxText(inOut->error());
+    if (const auto* convert = dynamic_cast<const ConvertError*>(&error))
+        return exceptionBoxText(ConvertText(*convert));
+    return exceptionBoxText(QString::fromUtf8(error.what()));
 }
 
 void showExceptionBox(Dialogs& dialogs, QWidget* parent, const std::exception& error)
@@ -106,7 +107,7 @@ void showMissingFileBox(Dialogs& dialogs, QWidget* parent, const QString& fileNa
         folders << QFile::decodeName(
             std::filesystem::absolute(place, ignored).parent_path().string().c_str());
     }
-    const QString message = QString::fromUtf8(InOutMessage(FileNotFoundCode));
+    const QString message = RunTimeText(MakeInOutError(FileNotFoundCode).error());
     const QString lookedIn = InInterfaceLanguage("%s, gesucht in:", "%s, looked for in:")
                                  .replace(QLatin1String("%s"), fileName);
     QStringList lines{exceptionBoxText(message), QString(), lookedIn};

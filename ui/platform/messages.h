@@ -28,6 +28,10 @@ void showMessageDialog(Dialogs& dialogs, QWidget* parent, MessageIcon icon, cons
 // "Nein" ("No"); the buttons follow the interface language.
 bool askWarningQuestion(Dialogs& dialogs, QWidget* parent, const QString& text);
 
+// A question with the caption of `icon` and two buttons of the caller's: true for `yes`.
+bool askChoice(Dialogs& dialogs, QWidget* parent, MessageIcon icon, const QString& text,
+               const QString& yes, const QString& no);
+
 // A question ("Bestätigen") with "Ja", "Nein" and "Abbrechen" ("Yes", "No", "Cancel").
 Answer askYesNoCancel(Dialogs& dialogs, QWidget* parent, const QString& text);
 

@@ -2,7 +2,7 @@
 #include "ui/platform/busy_cursor.h"
 #include "ui/platform/interface_language.h"
 #include "ui/platform/messages.h"
-#include "ui/platform/scripted_dialogs.h"
+#include "testing/ui/scripted_dialogs.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "tools/tool_run_test_support.h"
+#include "testing/tool_run_test_support.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -62,6 +62,9 @@ std::vector<char*> Argv(std::vector<std::string>& strings)
 [[noreturn]] void ExecTool(char** argv, const std::filesystem::path& workingDir,
                            const std::map<std::string, std::optional<std::string>>& environment)
 {
+    // The messages' language is what a test asks for, not what the machine's locale says.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        ::unsetenv(name);
     for (const auto& [name, value] : environment) {
         if (value)
             ::setenv(name.c_str(), value->c_str(), 1);

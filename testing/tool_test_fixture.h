@@ -2,9 +2,9 @@
 
 // Tests only: a temporary working directory for runs of the built tool, and files in it.
 
-#include "lang/test_gxt_bytes.h"
-#include "lang/test_temp_dir.h"
-#include "tools/tool_run_test_support.h"
+#include "testing/test_gxt_bytes.h"
+#include "testing/test_temp_dir.h"
+#include "testing/tool_run_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // (identifier, text) pairs, and the user's gestures on the editing controls.
 
 #include "lang/entry_table.h"
-#include "lang/test_gxt_bytes.h"
+#include "testing/test_gxt_bytes.h"
 #include "ui/main_window.h"
 #include "ui/platform/interface_language.h"
-#include "ui/platform/scripted_dialogs.h"
+#include "testing/ui/scripted_dialogs.h"
 
 #include <QAbstractItemView>
 #include <QDir>

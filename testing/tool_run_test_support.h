@@ -17,7 +17,8 @@ struct ToolRun {
     long peakKilobytes = 0;  // the most memory the tool had resident at once
 };
 
-// `environment` adds (or with std::nullopt removes) variables for the child only.
+// `environment` adds (or with std::nullopt removes) variables for the child only. LC_ALL,
+// LC_MESSAGES and LANG are removed unless `environment` gives them: messages are in English.
 ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& workingDir,
                 const std::map<std::string, std::optional<std::string>>& environment = {});
 

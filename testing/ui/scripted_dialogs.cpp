@@ -1,4 +1,4 @@
-#include "ui/platform/scripted_dialogs.h"
+#include "testing/ui/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QDialog>

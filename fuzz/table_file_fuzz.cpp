@@ -1,0 +1,73 @@
+// The table-file reader on arbitrary bytes: a file or a fault, never a crash; a file it reads
+// and the writer takes comes back from its bytes, and from its text form, as the same file.
+
+#include "fuzz/fuzz_check.h"
+#include "lang/table_file.h"
+#include "tools/table_text_form.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+using namespace lexivane;
+
+namespace {
+
+// The same tables, names and entries, and key records written in the same order.
+bool SameContent(const TableFile& a, const TableFile& b)
+{
+    if (a.game != b.game || a.tables.size() != b.tables.size())
+        return false;
+    for (std::size_t t = 0; t < a.tables.size(); ++t) {
+        const TableFileTable& x = a.tables[t];
+        const TableFileTable& y = b.tables[t];
+        if (x.name != y.name || FieldFor(x.name, x.nameField) != FieldFor(y.name, y.nameField))
+            return false;
+        if (t > 0 && FieldFor(x.name, x.repeatedField) != FieldFor(y.name, y.repeatedField))
+            return false;
+        if (x.entries.size() != y.entries.size() || WrittenRecordOrder(x) != WrittenRecordOrder(y))
+            return false;
+        for (std::size_t e = 0; e < x.entries.size(); ++e) {
+            const TableFileEntry& p = x.entries[e];
+            const TableFileEntry& q = y.entries[e];
+            if (p.key != q.key || p.text != q.text || FieldFor(p.key, p.keyField) != FieldFor(q.key, q.keyField))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const TableFileRead read = ReadTableFile(bytes);
+    if (!read.file) {
+        FUZZ_CHECK(read.fault.has_value());
+        FUZZ_CHECK(!DescribeTableFault(*read.fault).empty());
+        return 0;
+    }
+    const TableFile& file = *read.file;
+    std::optional<TableFault> fault;
+    const std::string written = WriteTableFile(file, fault);
+    if (fault) {
+        FUZZ_CHECK(written.empty());
+        FUZZ_CHECK(FindWriteFault(file) == fault);
+        return 0;
+    }
+    // A file whose texts are stored one after another, as the writer stores them, is its bytes.
+    const TableFileRead again = ReadTableFile(written, file.game);  // a written file must read
+    FUZZ_CHECK(again.file.has_value());
+    FUZZ_CHECK(SameContent(file, *again.file));
+    std::optional<TableFault> secondFault;
+    FUZZ_CHECK(WriteTableFile(*again.file, secondFault) == written);
+
+    std::string text;
+    AppendTableTextForm(text, *again.file, UnitCharMap::BuiltIn(file.game));
+    const TableTextFormParse parsed = ParseTableTextForm(text);
+    FUZZ_CHECK(parsed.refusals.empty());
+    std::optional<TableFault> importFault;
+    FUZZ_CHECK(WriteTableFile(parsed.file, importFault) == written);
+    return 0;
+}

@@ -1,0 +1,303 @@
+#include "lang/table_file.h"
+
+#include "lang/whole_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <variant>
+
+namespace lexivane {
+
+namespace {
+
+constexpr std::uint64_t ListStart = 8;  // the first table record, after "TABL" and its size
+
+std::uint32_t U32At(std::string_view bytes, std::uint64_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 4; i-- > 0;)
+        value = (value << 8) | static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(at) + i]);
+    return value;
+}
+
+NameField FieldAt(std::string_view bytes, std::uint64_t at)
+{
+    NameField field;
+    std::memcpy(field.data(), bytes.data() + at, field.size());
+    return field;
+}
+
+// The file's bytes with every read checked against its end.
+class Image {
+public:
+    explicit Image(std::string_view bytes) : bytes_(bytes) {}
+
+    std::uint64_t size() const { return bytes_.size(); }
+    bool holds(std::uint64_t at, std::uint64_t count) const { return at <= size() && count <= size() - at; }
+    std::string_view bytes() const { return bytes_; }
+
+private:
+    std::string_view bytes_;
+};
+
+TableFault Fault(TableFaultKind kind, std::string table, std::uint64_t offset, std::uint64_t value = 0,
+                 std::uint64_t limit = 0)
+{
+    return TableFault{kind, std::move(table), {}, offset, value, limit};
+}
+
+// Where a table's parts stand, once its chunks are found whole.
+struct TableSpan {
+    std::uint64_t start = 0;  // the offset its record gives
+    std::uint64_t end = 0;    // just past its TDAT
+};
+
+class TableReader {
+public:
+    explicit TableReader(const Image& image) : image_(image) {}
+
+    // The table whose key block starts at `keysAt`: its entries, or why they cannot be read.
+    std::optional<TableFault> read(TableFileTable& table, std::uint64_t keysAt, TableSpan& span)
+    {
+        const std::string_view bytes = image_.bytes();
+        if (auto fault = chunkHeader(table.name, keysAt, "TKEY"))
+            return fault;
+        const std::uint64_t keySize = U32At(bytes, keysAt + 4);
+        if (keySize % 12 != 0)
+            return Fault(TableFaultKind::KeyBlockSize, table.name, keysAt, keySize);
+        if (!image_.holds(keysAt + 8, keySize))
+            return Fault(TableFaultKind::ChunkCutShort, table.name, keysAt, keySize, image_.size() - keysAt - 8);
+        const std::uint64_t dataAt = keysAt + 8 + keySize;
+        if (auto fault = chunkHeader(table.name, dataAt, "TDAT"))
+            return fault;
+        const std::uint64_t dataSize = U32At(bytes, dataAt + 4);
+        if (dataSize % 2 != 0)
+            return Fault(TableFaultKind::OddDataSize, table.name, dataAt, dataSize);
+        if (!image_.holds(dataAt + 8, dataSize))
+            return Fault(TableFaultKind::ChunkCutShort, table.name, dataAt, dataSize, image_.size() - dataAt - 8);
+        span.end = dataAt + 8 + dataSize;
+
+        const std::size_t count = static_cast<std::size_t>(keySize / 12);
+        const std::string_view data = bytes.substr(static_cast<std::size_t>(dataAt + 8),
+                                                   static_cast<std::size_t>(dataSize));
+        struct Record {
+            std::uint32_t offset;
+            std::uint32_t units;
+            NameField field;
+        };
+        std::vector<Record> records(count);
+        for (std::size_t r = 0; r < count; ++r) {
+            const std::uint64_t at = keysAt + 8 + 12 * static_cast<std::uint64_t>(r);
+            Record& record = records[r];
+            record.offset = U32At(bytes, at);
+            record.field = FieldAt(bytes, at + 4);
+            const auto keyFault = [&](TableFaultKind kind) {
+                TableFault fault = Fault(kind, table.name, at, record.offset, dataSize);
+                fault.key = FieldName(record.field);
+                return fault;
+            };
+            if (record.offset >= dataSize)
+                return keyFault(TableFaultKind::KeyOffsetBeyondData);
+            const std::optional<std::uint64_t> units = unitsToEnd(data, record.offset);
+            if (!units)
+                return keyFault(TableFaultKind::TextWithoutEnd);
+            record.units = static_cast<std::uint32_t>(*units);
+            copied_ += 2 * (*units + 1);
+            if (copied_ > MaxInputSize)
+                return Fault(TableFaultKind::TooLarge, table.name, at, copied_, MaxInputSize);
+        }
+
+        // The texts in the order they are stored; a text two keys share is read for each.
+        std::vector<std::uint32_t> byOffset(count);
+        std::iota(byOffset.begin(), byOffset.end(), 0u);
+        std::stable_sort(byOffset.begin(), byOffset.end(), [&records](std::uint32_t a, std::uint32_t b) {
+            return records[a].offset < records[b].offset;
+        });
+        table.entries.resize(count);
+        table.keyRecordOrder.resize(count);
+        for (std::size_t e = 0; e < count; ++e) {
+            const Record& record = records[byOffset[e]];
+            TableFileEntry& entry = table.entries[e];
+            entry.keyField = record.field;
+            entry.key = FieldName(record.field);
+            entry.text.resize(record.units);
+            const char* units = data.data() + record.offset;
+            for (std::size_t u = 0; u < record.units; ++u)
+                entry.text[u] = static_cast<char16_t>(static_cast<std::uint8_t>(units[2 * u])
+                                                      | (static_cast<std::uint8_t>(units[2 * u + 1]) << 8));
+            table.keyRecordOrder[byOffset[e]] = static_cast<std::uint32_t>(e);
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::optional<TableFault> chunkHeader(const std::string& table, std::uint64_t at, std::string_view magic) const
+    {
+        if (at >= image_.size())
+            return Fault(TableFaultKind::OffsetOutsideFile, table, at, at, image_.size());
+        if (!image_.holds(at, 8))
+            return Fault(TableFaultKind::ChunkCutShort, table, at, 8, image_.size() - at);
+        if (image_.bytes().substr(static_cast<std::size_t>(at), 4) != magic)
+            return Fault(TableFaultKind::WrongMagic, table, at);
+        return std::nullopt;
+    }
+
+    // Units from `offset` up to the first 0 unit whole within `data`; none when there is none.
+    static std::optional<std::uint64_t> unitsToEnd(std::string_view data, std::uint64_t offset)
+    {
+        for (std::uint64_t at = offset; at + 2 <= data.size(); at += 2) {
+            if (data[static_cast<std::size_t>(at)] == 0 && data[static_cast<std::size_t>(at) + 1] == 0)
+                return (at - offset) / 2;
+        }
+        return std::nullopt;
+    }
+
+    const Image& image_;
+    std::uint64_t copied_ = 0;
+};
+
+// The bytes after each table up to the next table's start (or the file's end), kept only where
+// they are not the default zeros up to a multiple of 4.
+void KeepPadding(const Image& image, const std::vector<TableSpan>& spans, TableFile& file)
+{
+    std::vector<std::uint64_t> starts;
+    starts.reserve(spans.size() + 1);
+    for (const TableSpan& span : spans)
+        starts.push_back(span.start);
+    starts.push_back(image.size());
+    std::sort(starts.begin(), starts.end());
+    for (std::size_t t = 0; t < spans.size(); ++t) {
+        const std::uint64_t end = spans[t].end;
+        const std::uint64_t next = *std::lower_bound(starts.begin(), starts.end(), end);
+        const std::string_view gap = image.bytes().substr(static_cast<std::size_t>(end),
+                                                          static_cast<std::size_t>(next - end));
+        const bool isDefault = gap.size() == (4 - end % 4) % 4
+                               && std::all_of(gap.begin(), gap.end(), [](char c) { return c == 0; });
+        if (!isDefault)
+            file.tables[t].padding = std::string(gap);
+    }
+}
+
+GameChoice ChooseGame(const TableFile& file)
+{
+    if (file.tables.size() > TableLimit(Game::VC))
+        return {Game::LCS, false, GameClue::MoreTablesThanVc};
+    const auto byName = [](const TableFileTable& a, const TableFileTable& b) { return a.name < b.name; };
+    if (file.tables.size() > 1 && !std::is_sorted(file.tables.begin() + 1, file.tables.end(), byName))
+        return {Game::LCS, true, GameClue::NamesUnsorted};
+    for (const TableFileTable& table : file.tables) {
+        std::vector<std::string_view> keys;
+        keys.reserve(table.entries.size());
+        for (const TableFileEntry& entry : table.entries)
+            keys.push_back(entry.key);
+        std::sort(keys.begin(), keys.end());
+        if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
+            return {Game::LCS, true, GameClue::DuplicateKeys};
+    }
+    return {Game::VC, true, GameClue::None};
+}
+
+TableFileRead Refused(TableFault fault)
+{
+    TableFileRead result;
+    result.fault = std::move(fault);
+    return result;
+}
+
+} // namespace
+
+std::size_t TableLimit(Game game)
+{
+    switch (game) {
+    case Game::III: return 1;
+    case Game::VC: return 90;
+    case Game::LCS: return 200;
+    case Game::SA: return 200;
+    }
+    return 0;
+}
+
+FileLayout LayoutOfFirstBytes(std::string_view bytes)
+{
+    if (bytes.starts_with("TKEY"))
+        return FileLayout::OneTable;
+    if (bytes.starts_with("TABL"))
+        return FileLayout::Tables;
+    if (bytes.size() >= 8 && bytes[0] == 4 && bytes[1] == 0 && (bytes[2] == 8 || bytes[2] == 16) && bytes[3] == 0
+        && bytes.substr(4, 4) == "TABL")
+        return FileLayout::HashedTables;
+    return FileLayout::Unknown;
+}
+
+std::string_view FieldName(const NameField& field)
+{
+    const std::string_view all(field.data(), field.size());
+    return all.substr(0, all.find('\0'));
+}
+
+TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game)
+{
+    switch (LayoutOfFirstBytes(bytes)) {
+    case FileLayout::OneTable: return Refused(Fault(TableFaultKind::OneTableFile, {}, 0));
+    case FileLayout::HashedTables: return Refused(Fault(TableFaultKind::SanAndreasFile, {}, 0));
+    case FileLayout::Unknown: return Refused(Fault(TableFaultKind::WrongMagic, {}, 0));
+    case FileLayout::Tables: break;
+    }
+    if (game && *game != Game::VC && *game != Game::LCS)
+        return Refused(Fault(TableFaultKind::NotTableGame, {}, 0, static_cast<std::uint64_t>(*game)));
+    const Image image(bytes);
+    if (!image.holds(0, ListStart))
+        return Refused(Fault(TableFaultKind::ChunkCutShort, {}, 0, 8, image.size()));
+    const std::uint64_t listSize = U32At(bytes, 4);
+    if (listSize % 12 != 0)
+        return Refused(Fault(TableFaultKind::TableListSize, {}, 0, listSize));
+    if (!image.holds(ListStart, listSize))
+        return Refused(Fault(TableFaultKind::ChunkCutShort, {}, 0, listSize, image.size() - ListStart));
+    const std::size_t count = static_cast<std::size_t>(listSize / 12);
+    if (count == 0)
+        return Refused(Fault(TableFaultKind::NoTables, {}, 0));
+
+    TableFile file;
+    file.tables.resize(count);
+    std::vector<TableSpan> spans(count);
+    TableReader reader(image);
+    for (std::size_t t = 0; t < count; ++t) {
+        TableFileTable& table = file.tables[t];
+        const std::uint64_t recordAt = ListStart + 12 * static_cast<std::uint64_t>(t);
+        table.nameField = FieldAt(bytes, recordAt);
+        table.name = FieldName(table.nameField);
+        const std::uint64_t start = U32At(bytes, recordAt + 8);
+        spans[t].start = start;
+        std::uint64_t keysAt = start;
+        if (t == 0) {
+            // The loader reads MAIN's chunks straight after the table list.
+            if (start != ListStart + listSize)
+                return Refused(Fault(TableFaultKind::MainNotAfterList, table.name, recordAt, start,
+                                     ListStart + listSize));
+        } else {
+            if (start >= image.size())
+                return Refused(Fault(TableFaultKind::OffsetOutsideFile, table.name, recordAt, start, image.size()));
+            if (!image.holds(start, 8))
+                return Refused(Fault(TableFaultKind::ChunkCutShort, table.name, start, 8, image.size() - start));
+            table.repeatedField = FieldAt(bytes, start);
+            if (FieldName(table.repeatedField) != table.name) {
+                TableFault fault = Fault(TableFaultKind::NameNotRepeated, table.name, start);
+                fault.key = FieldName(table.repeatedField);
+                return Refused(std::move(fault));
+            }
+            keysAt = start + 8;
+        }
+        if (auto fault = reader.read(table, keysAt, spans[t]))
+            return Refused(std::move(*fault));
+    }
+    KeepPadding(image, spans, file);
+
+    TableFileRead result;
+    result.choice = game ? GameChoice{*game, false, GameClue::Given} : ChooseGame(file);
+    file.game = result.choice.game;
+    result.file = std::move(file);
+    return result;
+}
+
+} // namespace lexivane

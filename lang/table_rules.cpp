@@ -1,0 +1,204 @@
+#include "lang/table_rules.h"
+
+#include "lang/message_text.h"
+
+namespace lexivane {
+
+namespace {
+
+constexpr char16_t Tilde = u'~';
+
+bool Knows(const TagLetters& known, char16_t c)
+{
+    if (known.caseFolded && c >= u'A' && c <= u'Z' && c != u'L')
+        c = static_cast<char16_t>(c - u'A' + u'a');
+    return known.letters.find(c) != std::u16string_view::npos;
+}
+
+TableFinding Found(TableFindingKind kind, const std::string& table, std::string key = {})
+{
+    TableFinding finding{kind, table, std::move(key)};
+    return finding;
+}
+
+void CheckKeys(const TableFileTable& table, Game game, std::vector<TableFinding>& findings)
+{
+    if (table.entries.size() > SearchableKeys) {
+        TableFinding finding = Found(TableFindingKind::KeysBeyondSearch, table.name);
+        finding.value = table.entries.size();
+        finding.limit = SearchableKeys;
+        findings.push_back(std::move(finding));
+    }
+    const std::vector<std::uint32_t> order = KeptRecordOrder(table);
+    for (std::size_t r = 0; r < order.size(); ++r) {
+        const TableFileEntry& entry = table.entries[order[r]];
+        // The game's search compares as strcmp does: unsigned bytes.
+        if (r > 0 && entry.key < table.entries[order[r - 1]].key) {
+            TableFinding finding = Found(TableFindingKind::UnsortedKey, table.name, entry.key);
+            finding.other = table.entries[order[r - 1]].key;
+            findings.push_back(std::move(finding));
+        }
+        if (entry.key.size() > MaxNameLength) {
+            TableFinding finding = Found(TableFindingKind::KeyTooLong, table.name, entry.key);
+            finding.value = entry.key.size();
+            finding.limit = MaxNameLength;
+            findings.push_back(std::move(finding));
+        }
+    }
+    for (const TableFileEntry& entry : table.entries) {
+        for (TableFinding& finding : FindTagProblems(entry.text, game)) {
+            finding.table = table.name;
+            finding.key = entry.key;
+            findings.push_back(std::move(finding));
+        }
+    }
+}
+
+} // namespace
+
+TagLetters KnownTagLetters(Game game)
+{
+    switch (game) {
+    case Game::III: return {u"bghlprwyn1ak", false};
+    case Game::VC: return {u"bghlopqrtwxyBfn1ak", false};
+    case Game::LCS: return {u"bghlopqrtwxyYBfn1ak", false};
+    case Game::SA: return {u"bghlopqrstwxyzn<>udmjvack1", true};
+    }
+    return {};
+}
+
+std::vector<TableFinding> FindTagProblems(std::u16string_view text, Game game)
+{
+    const TagLetters known = KnownTagLetters(game);
+    std::vector<TableFinding> findings;
+    const auto unclosed = [&findings](std::size_t at) {
+        TableFinding finding{TableFindingKind::UnclosedTag};
+        finding.value = at;
+        findings.push_back(std::move(finding));
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != Tilde) {
+            ++i;
+            continue;
+        }
+        // Only the first character counts; the tag then runs to the next "~", which may be that
+        // character itself ("~~").
+        const std::size_t close = i + 1 < text.size() ? text.find(Tilde, i + 1) : std::u16string_view::npos;
+        if (close == std::u16string_view::npos) {
+            unclosed(i);
+            return findings;
+        }
+        const char16_t letter = text[i + 1];
+        if (letter != Tilde && !Knows(known, letter)) {
+            TableFinding finding{TableFindingKind::UnknownTag};
+            finding.value = i;
+            finding.tag = letter;
+            findings.push_back(std::move(finding));
+        }
+        i = close + 1;
+        if (letter != u'k')
+            continue;
+        // A key tag's action name follows as "~NAME~"; LCS writes "~k~ ~NAME~".
+        std::size_t name = i;
+        if (game == Game::LCS && name < text.size() && text[name] == u' ')
+            ++name;
+        if (name < text.size() && text[name] == Tilde) {
+            const std::size_t end = text.find(Tilde, name + 1);
+            if (end == std::u16string_view::npos) {
+                unclosed(name);
+                return findings;
+            }
+            i = end + 1;
+        }
+    }
+    return findings;
+}
+
+std::vector<TableFinding> CheckTableFile(const TableFile& file)
+{
+    std::vector<TableFinding> findings;
+    if (file.tables.size() > TableLimit(file.game)) {
+        TableFinding finding{TableFindingKind::TooManyTables};
+        finding.value = file.tables.size();
+        finding.limit = TableLimit(file.game);
+        findings.push_back(std::move(finding));
+    }
+    for (std::size_t t = 0; t < file.tables.size(); ++t) {
+        const TableFileTable& table = file.tables[t];
+        if (table.name.size() > MaxNameLength) {
+            TableFinding finding = Found(TableFindingKind::NameTooLong, table.name);
+            finding.value = table.name.size();
+            finding.limit = MaxNameLength;
+            findings.push_back(std::move(finding));
+        }
+        if (table.entries.empty())
+            findings.push_back(Found(TableFindingKind::EmptyTable, table.name));
+        // The game takes the first table whose stored name starts the name asked for.
+        for (std::size_t later = t + 1; later < file.tables.size(); ++later) {
+            if (file.tables[later].name.starts_with(table.name)) {
+                TableFinding finding = Found(TableFindingKind::TableNamePrefix, table.name);
+                finding.other = file.tables[later].name;
+                finding.value = later;
+                findings.push_back(std::move(finding));
+            }
+        }
+    }
+    for (const TableFileTable& table : file.tables)
+        CheckKeys(table, file.game, findings);
+    return findings;
+}
+
+namespace {
+
+// Appended piece by piece: GCC 12 misreads a chain of operator+ on strings in Release.
+std::string Quoted(std::string_view bytes)
+{
+    std::string quoted = "\"";
+    quoted += Windows1252ForMessage(bytes);
+    quoted += '"';
+    return quoted;
+}
+
+std::string TagCharacter(char16_t c)
+{
+    std::string out;
+    if (c > 0xFF)
+        AppendUnitEscape(out, c);
+    else
+        out = Windows1252ForMessage(std::string(1, static_cast<char>(c)));
+    return out;
+}
+
+} // namespace
+
+std::string DescribeTableFinding(const TableFinding& f)
+{
+    const std::string value = std::to_string(f.value);
+    const std::string limit = std::to_string(f.limit);
+    switch (f.kind) {
+    case TableFindingKind::TooManyTables:
+        return value + " tables; the game loads " + limit + " and more overwrite its memory";
+    case TableFindingKind::EmptyTable:
+        return "a table without keys; the game never finishes loading it";
+    case TableFindingKind::TableNamePrefix:
+        return "the name starts the later table " + Quoted(f.other) + "'s, which loads this table instead";
+    case TableFindingKind::NameTooLong:
+        return "table name of " + value + " characters; the game reads at most " + limit;
+    case TableFindingKind::KeysBeyondSearch:
+        return value + " keys; the game's search reaches only the first " + limit;
+    case TableFindingKind::UnsortedKey:
+        return "key not in ascending order, after " + Quoted(f.other) + "; the game's search may miss it";
+    case TableFindingKind::KeyTooLong:
+        return "key of " + value + " characters; the game needs a zero byte within the 8 and never finds it";
+    case TableFindingKind::UnknownTag:
+        return "tag \"~" + TagCharacter(f.tag) + "\" at character " + std::to_string(f.value + 1)
+               + " is not one the game knows; it draws nothing";
+    case TableFindingKind::UnclosedTag:
+        return "the \"~\" at character " + std::to_string(f.value + 1)
+               + " is never closed; the game reads on past the text";
+    }
+    return {};
+}
+
+} // namespace lexivane

@@ -1,0 +1,126 @@
+#include "lang/table_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace lexivane {
+namespace {
+
+TableFileTable Table(std::string name, std::vector<std::pair<std::string, std::u16string>> entries)
+{
+    TableFileTable table;
+    table.name = std::move(name);
+    for (auto& [key, text] : entries)
+        table.entries.push_back({key, {}, text});
+    return table;
+}
+
+TableFinding Finding(TableFindingKind kind, std::string table, std::string key = {}, std::uint64_t value = 0,
+                     std::uint64_t limit = 0, std::string other = {}, char16_t tag = 0)
+{
+    return {kind, std::move(table), std::move(key), value, limit, std::move(other), tag};
+}
+
+TableFile Clean(Game game)
+{
+    TableFile file;
+    file.game = game;
+    file.tables.push_back(Table("MAIN", {{"A", u"~r~red ~w~white ~1~ ~a~"}, {"B", u"press ~k~~PED_SPRINT~"}}));
+    file.tables.push_back(Table("BIKE", {{"B1", u"plain"}}));
+    return file;
+}
+
+TEST(CheckTableFile, EveryFindingOfTheFormatIsReportedWithItsTableAndKey)
+{
+    using Change = std::function<void(TableFile&)>;
+    const auto tables = [](Game game, std::size_t count) {
+        TableFile file;
+        file.game = game;
+        for (std::size_t t = 0; t < count; ++t)
+            file.tables.push_back(Table("T" + std::to_string(1000 + t), {{"A", u"a"}}));
+        return file;
+    };
+    std::vector<std::pair<std::string, std::u16string>> many;
+    for (int k = 0; k < 32768; ++k)
+        many.push_back({"K" + std::to_string(100000 + k), u""});
+    const struct {
+        std::string what;
+        TableFile file;
+        Change change;
+        std::vector<TableFinding> findings;
+    } cases[] = {
+        {"a clean Vice City file", Clean(Game::VC), {}, {}},
+        {"a clean LCS file", Clean(Game::LCS), {}, {}},
+        {"91 Vice City tables", tables(Game::VC, 91), {}, {Finding(TableFindingKind::TooManyTables, "", "", 91, 90)}},
+        {"91 LCS tables", tables(Game::LCS, 91), {}, {}},
+        {"201 LCS tables", tables(Game::LCS, 201), {}, {Finding(TableFindingKind::TooManyTables, "", "", 201, 200)}},
+        {"a prefix of a later table", Clean(Game::VC), [](TableFile& f) { f.tables.push_back(Table("BIKE1", {{"X", u""}})); },
+         {Finding(TableFindingKind::TableNamePrefix, "BIKE", "", 2, 0, "BIKE1")}},
+        {"a prefix of an earlier table is fine", Clean(Game::VC),
+         [](TableFile& f) { f.tables.insert(f.tables.begin() + 1, Table("BIKE1", {{"X", u""}})); }, {}},
+        {"an empty table", Clean(Game::VC), [](TableFile& f) { f.tables[1].entries.clear(); },
+         {Finding(TableFindingKind::EmptyTable, "BIKE")}},
+        {"a long table name", Clean(Game::VC), [](TableFile& f) { f.tables[1].name = "BIKE1234"; },
+         {Finding(TableFindingKind::NameTooLong, "BIKE1234", "", 8, 7)}},
+        {"32,768 keys", Clean(Game::VC), [&many](TableFile& f) { f.tables[1] = Table("BIG", many); },
+         {Finding(TableFindingKind::KeysBeyondSearch, "BIG", "", 32768, 32767)}},
+        {"unsorted keys in record order", Clean(Game::VC),
+         [](TableFile& f) { f.tables[0].keyRecordOrder = {1, 0}; },
+         {Finding(TableFindingKind::UnsortedKey, "MAIN", "A", 0, 0, "B")}},
+        {"an 8-character key", Clean(Game::VC), [](TableFile& f) { f.tables[1].entries[0].key = "ABCDEFGH"; },
+         {Finding(TableFindingKind::KeyTooLong, "BIKE", "ABCDEFGH", 8, 7)}},
+        {"a tag Vice City lacks", Clean(Game::VC), [](TableFile& f) { f.tables[1].entries[0].text = u"a ~Y~b"; },
+         {Finding(TableFindingKind::UnknownTag, "BIKE", "B1", 2, 0, "", u'Y')}},
+        {"the same tag in LCS", Clean(Game::LCS), [](TableFile& f) { f.tables[1].entries[0].text = u"a ~Y~b"; }, {}},
+        {"a button in LCS", Clean(Game::LCS), [](TableFile& f) { f.tables[1].entries[0].text = u"~k~ ~PED_SPRINT~"; }, {}},
+        {"an unclosed tag", Clean(Game::VC), [](TableFile& f) { f.tables[0].entries[1].text = u"~r~ok ~w"; },
+         {Finding(TableFindingKind::UnclosedTag, "MAIN", "B", 6)}},
+        {"an unclosed key name", Clean(Game::VC), [](TableFile& f) { f.tables[0].entries[1].text = u"~k~~PED"; },
+         {Finding(TableFindingKind::UnclosedTag, "MAIN", "B", 3)}},
+    };
+    for (const auto& c : cases) {
+        TableFile file = c.file;
+        if (c.change)
+            c.change(file);
+        EXPECT_EQ(CheckTableFile(file), c.findings) << c.what;
+    }
+}
+
+TEST(FindTagProblems, OnlyTheFirstCharacterCountsAndTheTagRunsToTheNextTilde)
+{
+    const struct {
+        std::u16string text;
+        Game game;
+        std::vector<std::pair<TableFindingKind, std::uint64_t>> found;
+    } cases[] = {
+        {u"~w ~ works as ~w~", Game::VC, {}},
+        {u"~W~", Game::VC, {{TableFindingKind::UnknownTag, 0}}},
+        {u"~z~ subtitle", Game::SA, {}},
+        {u"~Z~ either case", Game::SA, {}},
+        {u"~L~ but not l", Game::SA, {{TableFindingKind::UnknownTag, 0}}},
+        {u"~z~", Game::VC, {{TableFindingKind::UnknownTag, 0}}},
+        {u"~o~ ~q~ ~t~ ~x~ ~B~ ~f~", Game::III, {{TableFindingKind::UnknownTag, 0}, {TableFindingKind::UnknownTag, 4},
+                                               {TableFindingKind::UnknownTag, 8}, {TableFindingKind::UnknownTag, 12},
+                                               {TableFindingKind::UnknownTag, 16}, {TableFindingKind::UnknownTag, 20}}},
+        {u"~~ empty", Game::VC, {}},
+        {u"end ~", Game::LCS, {{TableFindingKind::UnclosedTag, 4}}},
+        {u"~q~ ~\u0101~ ~", Game::VC, {{TableFindingKind::UnknownTag, 4}, {TableFindingKind::UnclosedTag, 8}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<TableFindingKind, std::uint64_t>> found;
+        for (const TableFinding& f : FindTagProblems(c.text, c.game))
+            found.emplace_back(f.kind, f.value);
+        EXPECT_EQ(found, c.found) << std::string(c.text.begin(), c.text.end());
+    }
+}
+
+TEST(DescribeTableFinding, NamesTheTagAndWhereItStands)
+{
+    const std::string text = DescribeTableFinding(Finding(TableFindingKind::UnknownTag, "T", "K", 4, 0, "", u'Y'));
+    EXPECT_NE(text.find("~Y"), std::string::npos) << text;
+    EXPECT_NE(text.find("character 5"), std::string::npos) << text;
+}
+
+} // namespace
+} // namespace lexivane

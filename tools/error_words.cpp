@@ -1,0 +1,162 @@
+#include "tools/error_words.h"
+
+#include "lang/message_text.h"
+#include "lang/runtime_error.h"
+
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
+
+namespace lexivane {
+
+namespace {
+
+struct Words {
+    const char* english;
+    const char* german;
+};
+
+std::string In(ToolLanguage language, Words words)
+{
+    return language == ToolLanguage::German ? words.german : words.english;
+}
+
+std::string Number(std::uint64_t value)
+{
+    return std::to_string(value);
+}
+
+std::string TooLargeWords(const FileError& error, ToolLanguage language)
+{
+    if (language == ToolLanguage::German)
+        return "Datei zu groß: " + Number(error.size) + " Bytes (höchstens " + Number(error.limit) + ")";
+    return "file too large: " + Number(error.size) + " bytes (at most " + Number(error.limit) + ")";
+}
+
+// The run time's message, in German as the window has it.
+std::string Headline(const FileError& error, ToolLanguage language)
+{
+    if (error.kind == FileErrorKind::TooLarge)
+        return TooLargeWords(error, language);
+    if (CodeIsTheRunTimes(error)) {
+        switch (error.code) {
+        case FileNotFoundCode: return In(language, {"file not found", "Datei nicht gefunden"});
+        case AccessDeniedCode: return In(language, {"access denied", "Dateizugriff verweigert"});
+        case ReadPastEndCode:
+            return In(language, {"read past the end of the file", "Versuch hinter dem Dateiende zu lesen"});
+        default: break;
+        }
+    }
+    return In(language, {"I/O error ", "E/A-Fehler "}) + std::to_string(error.code);
+}
+
+std::string Reason(const FileError& error, ToolLanguage language)
+{
+    switch (error.kind) {
+    case FileErrorKind::FolderMissing: return In(language, {"folder does not exist", "Ordner fehlt"});
+    case FileErrorKind::IsFolder: return In(language, {"is a folder", "ist ein Ordner"});
+    case FileErrorKind::NoAccess: return In(language, {"permission denied", "keine Berechtigung"});
+    case FileErrorKind::ReadOnlyDisk:
+        return In(language, {"read-only file system", "Datenträger schreibgeschützt"});
+    case FileErrorKind::DiskFull: return In(language, {"disk full", "Datenträger voll"});
+    case FileErrorKind::NameTooLong: return In(language, {"name too long", "Name zu lang"});
+    case FileErrorKind::DanglingLink: return In(language, {"link to nothing", "Verknüpfung ohne Ziel"});
+    case FileErrorKind::LinkLoop: return In(language, {"loop of links", "Verknüpfungen im Kreis"});
+    case FileErrorKind::NoReader: return In(language, {"nothing reads from it", "niemand liest daraus"});
+    case FileErrorKind::Exists:
+        return In(language, {"another program created it meanwhile, try again",
+                             "ein anderes Programm hat sie inzwischen angelegt, bitte noch einmal versuchen"});
+    case FileErrorKind::CannotReplace: return In(language, {"cannot be replaced", "lässt sich nicht ersetzen"});
+    case FileErrorKind::System:
+        if (error.systemError != 0)
+            return std::generic_category().message(error.systemError);
+        break;
+    case FileErrorKind::NotFound:
+    case FileErrorKind::TooLarge:
+    case FileErrorKind::ReadPastEnd:
+    case FileErrorKind::NegativeSeek:
+    case FileErrorKind::NotALanguageFile:
+    case FileErrorKind::TooManyEntries: break;
+    }
+    return {};
+}
+
+bool SetAndNotEmpty(const char* value)
+{
+    return value != nullptr && *value != '\0';
+}
+
+} // namespace
+
+ToolLanguage LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang)
+{
+    for (const char* value : {lcAll, lcMessages, lang}) {
+        if (SetAndNotEmpty(value))
+            return std::string_view(value).starts_with("de") ? ToolLanguage::German : ToolLanguage::English;
+    }
+    return ToolLanguage::English;
+}
+
+ToolLanguage MessageLanguage()
+{
+    return LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
+std::string FileErrorWords(const FileError& error, ToolLanguage language)
+{
+    std::string words = Headline(error, language);
+    const std::string reason = Reason(error, language);
+    if (!reason.empty())
+        words += " (" + reason + ")";
+    return words;
+}
+
+std::string RefusalWords(const FileError& refusal, ToolLanguage language)
+{
+    std::string why;
+    switch (refusal.kind) {
+    case FileErrorKind::NotALanguageFile:
+        why = refusal.block + In(language, {" not found", " nicht gefunden"});
+        break;
+    case FileErrorKind::TooManyEntries:
+        why = In(language, {"too many entries: ", "Zu viele Einträge: "}) + Number(refusal.size)
+              + In(language, {" (at most ", " (höchstens "}) + Number(refusal.limit) + ")";
+        break;
+    default: why = Headline(refusal, language); break;
+    }
+    if (language == ToolLanguage::German)
+        return "Ungültige Sprachdatei! " + why + "!";
+    return "not a language file: " + why;
+}
+
+std::string ConvertWords(const ConvertError& error, ToolLanguage language)
+{
+    std::string words;
+    if (error.line() > 0)
+        words = In(language, {"line ", "Zeile "}) + std::to_string(error.line()) + ": ";
+    words += "'" + Windows1252ForMessage(error.field()) + "'";
+    words += In(language, {" is not a valid number", " ist kein gültiger Integerwert"});
+    return words;
+}
+
+std::string CharMapWarningWords(const CharMapWarning& warning, ToolLanguage language)
+{
+    const std::string line = std::to_string(warning.line);
+    switch (warning.kind) {
+    case CharMapWarning::Kind::NotAByte:
+        if (language == ToolLanguage::German)
+            return "Warnung: Zeile " + line + ": " + std::to_string(warning.value)
+                   + " ist kein Byte (0 bis 255); es zählen nur die unteren 8 Bits";
+        return "warning: line " + line + ": " + std::to_string(warning.value)
+               + " is not a byte (0 to 255); only its lowest 8 bits count";
+    case CharMapWarning::Kind::LineIgnored:
+        if (language == ToolLanguage::German)
+            return "Warnung: Zeile " + line + " und die folgenden bleiben unbeachtet: nur die ersten "
+                   + std::to_string(CharMapPairs) + " Zeilen werden gelesen";
+        return "warning: line " + line + " and those after it are ignored: only the first "
+               + std::to_string(CharMapPairs) + " lines are read";
+    }
+    return {};
+}
+
+} // namespace lexivane

@@ -1,0 +1,189 @@
+#include "tools/table_commands.h"
+
+#include "lang/message_text.h"
+#include "lang/table_rules.h"
+#include "tools/finding.h"
+#include "tools/output_file.h"
+#include "tools/table_text_form.h"
+#include "tools/text_form.h"
+#include "tools/tool_io.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace lexivane {
+
+namespace {
+
+void AppendName(std::string& out, std::string_view name) { AppendTextFormField(out, name); }
+
+std::string_view FindingKindName(TableFindingKind kind)
+{
+    switch (kind) {
+    case TableFindingKind::TooManyTables: return "table-count";
+    case TableFindingKind::EmptyTable: return "empty-table";
+    case TableFindingKind::TableNamePrefix: return "table-prefix";
+    case TableFindingKind::NameTooLong: return "table-name-length";
+    case TableFindingKind::KeysBeyondSearch: return "keys-beyond-search";
+    case TableFindingKind::UnsortedKey: return "key-order";
+    case TableFindingKind::KeyTooLong: return "key-length";
+    case TableFindingKind::UnknownTag: return "unknown-tag";
+    case TableFindingKind::UnclosedTag: return "open-tilde";
+    }
+    return {};
+}
+
+char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+} // namespace
+
+std::optional<UnitCharMap> SelectUnitCharMap(const Invocation& invocation, Game game)
+{
+    if (invocation.raw)
+        return UnitCharMap::FromPairs({});
+    if (!invocation.charMap)
+        return UnitCharMap::BuiltIn(game);
+    try {
+        return LoadUnitCharMap(*invocation.charMap);
+    } catch (const std::exception& error) {
+        ReportFailure(*invocation.charMap, error);
+        return std::nullopt;
+    }
+}
+
+void ListTableFile(const TableFile& file, std::string& out)
+{
+    for (const TableFileTable& table : file.tables) {
+        for (const TableFileEntry& entry : table.entries) {
+            AppendName(out, table.name);
+            out += '\t';
+            AppendName(out, entry.key);
+            out += '\n';
+        }
+    }
+}
+
+int ShowInTableFile(const std::string& path, const TableFile& file, const Invocation& invocation,
+                    std::string_view key)
+{
+    const std::optional<UnitCharMap> map = SelectUnitCharMap(invocation, file.game);
+    if (!map)
+        return ExitFailure;
+    std::string tableName;
+    if (invocation.table) {
+        if (const auto reason = DecodeTextFormField(*invocation.table, tableName)) {
+            ReportUsage("table: " + *reason, "show");
+            return ExitFailure;
+        }
+    }
+    // MAIN is where the game looks first; it stands first in the file.
+    for (const TableFileTable& table : file.tables) {
+        if (invocation.table && table.name != tableName)
+            continue;
+        const auto found = std::find_if(table.entries.begin(), table.entries.end(),
+                                        [key](const TableFileEntry& entry) { return entry.key == key; });
+        if (found == table.entries.end())
+            continue;
+        std::string out;
+        AppendName(out, table.name);
+        out += '\t';
+        AppendTableText(out, found->text, *map);
+        out += '\n';
+        return WriteStdout(out) ? ExitSuccess : ExitFailure;
+    }
+    std::string message = "no entry ";
+    AppendTextFormField(message, key);
+    if (invocation.table) {
+        message += " in table ";
+        AppendName(message, tableName);
+    }
+    ReportError(path, message);
+    return ExitNothing;
+}
+
+int FindInTableFile(const TableFile& file, const UnitCharMap& map, std::string_view folded, std::string& out)
+{
+    bool any = false;
+    std::string display;
+    for (const TableFileTable& table : file.tables) {
+        for (const TableFileEntry& entry : table.entries) {
+            // The units the map does not name match nothing but themselves.
+            display.clear();
+            for (const char16_t unit : entry.text) {
+                const auto d = map.display(unit);
+                display.push_back(d ? Folded(static_cast<char>(*d)) : '\0');
+            }
+            if (!folded.empty() && std::search(display.begin(), display.end(), folded.begin(), folded.end()) == display.end())
+                continue;
+            any = true;
+            AppendName(out, table.name);
+            out += '\t';
+            AppendName(out, entry.key);
+            out += '\t';
+            AppendTableText(out, entry.text, map);
+            out += '\n';
+        }
+    }
+    return any ? ExitSuccess : ExitNothing;
+}
+
+int ExportTableFile(const std::string& path, const TableFile& file, const Invocation& invocation)
+{
+    const std::optional<UnitCharMap> map = SelectUnitCharMap(invocation, file.game);
+    if (!map)
+        return ExitFailure;
+    const std::string target = invocation.operands.size() < 2 ? "-" : invocation.operands[1];
+    const bool written = WriteOutput(target, path, [&file, &map](const ByteSink& sink) {
+        std::string text;
+        AppendTableTextForm(text, file, *map);
+        sink(text);
+    });
+    return written ? ExitSuccess : ExitFailure;
+}
+
+int ImportTableText(const std::string& source, std::string_view text, const Invocation& invocation)
+{
+    std::optional<UnitCharMap> userMap;
+    if (invocation.raw || invocation.charMap) {
+        userMap = SelectUnitCharMap(invocation, Game::VC);
+        if (!userMap)
+            return ExitFailure;
+    }
+    const TableTextFormParse parsed = ParseTableTextForm(text, userMap ? &*userMap : nullptr);
+    if (!parsed.refusals.empty()) {
+        for (const TextFormRefusal& refusal : parsed.refusals.kept())
+            ReportError(source, "line " + std::to_string(refusal.line) + ": " + refusal.reason);
+        if (parsed.refusals.count() > parsed.refusals.kept().size())
+            ReportError(source, "and " + std::to_string(parsed.refusals.count() - parsed.refusals.kept().size()) + " more");
+        return ExitFailure;
+    }
+    if (const auto fault = FindWriteFault(parsed.file)) {
+        ReportError(source, DescribeTableFault(*fault));
+        return ExitFailure;
+    }
+    const bool written = WriteOutput(invocation.operands[1], source, [&parsed](const ByteSink& sink) {
+        WriteTableFileTo(parsed.file, sink);
+    });
+    return written ? ExitSuccess : ExitFailure;
+}
+
+int CheckTableFileFindings(const std::string& path, const TableFile& file, std::string& out,
+                           const Invocation& invocation)
+{
+    for (const TableFinding& found : CheckTableFile(file)) {
+        Finding finding{std::nullopt, FindingKindName(found.kind), DescribeTableFinding(found)};
+        if (found.kind != TableFindingKind::TooManyTables) {
+            finding.table.emplace();
+            AppendName(*finding.table, found.table);
+        }
+        if (!found.key.empty() || found.kind == TableFindingKind::UnsortedKey
+            || found.kind == TableFindingKind::UnknownTag || found.kind == TableFindingKind::UnclosedTag) {
+            finding.identifier.emplace();
+            AppendTextFormIdentifier(*finding.identifier, found.key);
+        }
+        AppendFinding(out, path, finding, invocation.format);
+    }
+    return out.empty() ? ExitSuccess : ExitNothing;
+}
+
+} // namespace lexivane

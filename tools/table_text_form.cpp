@@ -1,0 +1,493 @@
+#include "tools/table_text_form.h"
+
+#include "lang/message_text.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace lexivane {
+
+namespace {
+
+constexpr std::string_view Digits = "0123456789ABCDEF";
+
+void AppendHex(std::string& out, std::string_view bytes)
+{
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        out.push_back(Digits[b >> 4]);
+        out.push_back(Digits[b & 15]);
+    }
+}
+
+std::optional<std::string> FromHex(std::string_view hex)
+{
+    if (hex.size() % 2 != 0)
+        return std::nullopt;
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        int value = 0;
+        for (const char c : hex.substr(i, 2)) {
+            const std::size_t digit = Digits.find(static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c));
+            if (digit == std::string_view::npos)
+                return std::nullopt;
+            value = value * 16 + static_cast<int>(digit);
+        }
+        bytes.push_back(static_cast<char>(value));
+    }
+    return bytes;
+}
+
+std::string_view FieldBytes(const NameField& field) { return {field.data(), field.size()}; }
+
+NameField ZeroFilled(std::string_view name) { return FieldFor(name, NameField{}); }
+
+// A name in an "@" line, where a space would end it.
+void AppendDirectiveName(std::string& out, std::string_view name)
+{
+    std::string spelled;
+    AppendTextFormField(spelled, name);
+    for (const char c : spelled) {
+        if (c == ' ')
+            out += "\\x20";
+        else
+            out.push_back(c);
+    }
+}
+
+// An entry's key at the start of its line, where '#' would make a comment and '@' a directive.
+void AppendKey(std::string& out, std::string_view key)
+{
+    if (key.starts_with('@')) {
+        out += "\\x40";
+        AppendTextFormField(out, key.substr(1));
+    } else {
+        AppendTextFormIdentifier(out, key);
+    }
+}
+
+} // namespace
+
+void AppendTableText(std::string& out, std::u16string_view text, const UnitCharMap& map)
+{
+    std::string run;
+    for (const char16_t unit : text) {
+        if (const auto display = map.display(unit)) {
+            run.push_back(static_cast<char>(*display));
+            continue;
+        }
+        AppendTextFormField(out, run);
+        run.clear();
+        AppendUnitEscape(out, unit);
+    }
+    AppendTextFormField(out, run);
+}
+
+namespace {
+
+// The key records of each duplicate key whose order is not that of their texts.
+void AppendRecordOrders(std::string& out, const TableFileTable& table)
+{
+    const std::vector<std::uint32_t> order = WrittenRecordOrder(table);
+    for (std::size_t from = 0; from < order.size();) {
+        std::size_t to = from + 1;
+        while (to < order.size() && table.entries[order[to]].key == table.entries[order[from]].key)
+            ++to;
+        if (!std::is_sorted(order.begin() + static_cast<std::ptrdiff_t>(from),
+                            order.begin() + static_cast<std::ptrdiff_t>(to))) {
+            std::vector<std::uint32_t> byText(order.begin() + static_cast<std::ptrdiff_t>(from),
+                                              order.begin() + static_cast<std::ptrdiff_t>(to));
+            std::sort(byText.begin(), byText.end());
+            out += "@records ";
+            AppendDirectiveName(out, table.entries[order[from]].key);
+            for (std::size_t r = from; r < to; ++r) {
+                const auto rank = std::lower_bound(byText.begin(), byText.end(), order[r]) - byText.begin();
+                out += ' ' + std::to_string(rank + 1);
+            }
+            out += '\n';
+        }
+        from = to;
+    }
+}
+
+} // namespace
+
+std::string_view GameName(Game game)
+{
+    switch (game) {
+    case Game::III: return "iii";
+    case Game::VC: return "vc";
+    case Game::LCS: return "lcs";
+    case Game::SA: return "sa";
+    }
+    return {};
+}
+
+std::optional<Game> GameOfName(std::string_view name)
+{
+    for (const Game game : {Game::III, Game::VC, Game::LCS, Game::SA})
+        if (GameName(game) == name)
+            return game;
+    return std::nullopt;
+}
+
+bool IsTableTextForm(std::string_view input)
+{
+    if (input.starts_with("\xEF\xBB\xBF"))
+        input.remove_prefix(3);
+    if (!input.starts_with(TableTextFormHeader))
+        return false;
+    const std::string_view rest = input.substr(TableTextFormHeader.size());
+    return rest.empty() || rest[0] == ' ' || rest[0] == '\n' || rest[0] == '\r';
+}
+
+void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map)
+{
+    out += TableTextFormHeader;
+    out += " game=";
+    out += GameName(file.game);
+    if (std::any_of(file.tables.begin(), file.tables.end(), [](const TableFileTable& t) { return t.padding; })) {
+        out += " padding=";
+        for (std::size_t t = 0; t < file.tables.size(); ++t) {
+            if (t > 0)
+                out += ',';
+            if (file.tables[t].padding)
+                AppendHex(out, *file.tables[t].padding);
+            else
+                out += '-';
+        }
+    }
+    out += '\n';
+    for (std::size_t t = 0; t < file.tables.size(); ++t) {
+        const TableFileTable& table = file.tables[t];
+        out += "@table ";
+        AppendDirectiveName(out, table.name);
+        const NameField plain = ZeroFilled(table.name);
+        if (const NameField record = FieldFor(table.name, table.nameField); record != plain) {
+            out += " record=";
+            AppendHex(out, FieldBytes(record));
+        }
+        if (const NameField repeated = FieldFor(table.name, table.repeatedField); t > 0 && repeated != plain) {
+            out += " repeat=";
+            AppendHex(out, FieldBytes(repeated));
+        }
+        out += '\n';
+        for (const TableFileEntry& entry : table.entries) {
+            if (const NameField field = FieldFor(entry.key, entry.keyField); field != ZeroFilled(entry.key)) {
+                out += "@key-field ";
+                AppendHex(out, FieldBytes(field));
+                out += '\n';
+            }
+            AppendKey(out, entry.key);
+            out += '\t';
+            AppendTableText(out, entry.text, map);
+            out += '\n';
+        }
+        AppendRecordOrders(out, table);
+    }
+}
+
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t space = line.find(' ', from);
+        words.push_back(line.substr(from, space - from));
+        if (space == std::string_view::npos)
+            return words;
+        from = space + 1;
+    }
+}
+
+struct RecordOrder {
+    std::size_t line;
+    std::string key;
+    std::vector<std::size_t> ranks;  // from 1
+};
+
+class Reader {
+public:
+    Reader(TableTextFormParse& result, const UnitCharMap* map) : result_(result), givenMap_(map) {}
+
+    void header(std::string_view line, std::size_t number)
+    {
+        const std::vector<std::string_view> words = Words(line.substr(TableTextFormHeader.size()));
+        for (std::size_t w = 1; w < words.size(); ++w) {
+            const std::string_view word = words[w];
+            if (word.starts_with("game=")) {
+                const std::optional<Game> game = GameOfName(word.substr(5));
+                if (!game || (*game != Game::VC && *game != Game::LCS))
+                    refuse(number, "game \"" + Windows1252ForMessage(word.substr(5)) + "\" has no table files of this form (vc, lcs)");
+                else
+                    game_ = *game;
+            } else if (word.starts_with("padding=")) {
+                paddingLine_ = number;
+                for (const std::string_view item : Split(word.substr(8), ',')) {
+                    if (item == "-") {
+                        padding_.emplace_back();
+                    } else if (const auto bytes = FromHex(item)) {
+                        padding_.emplace_back(*bytes);
+                    } else {
+                        refuse(number, "padding \"" + Windows1252ForMessage(item) + "\" is neither - nor hex bytes");
+                    }
+                }
+            } else if (!word.empty()) {
+                refuse(number, "unknown header field \"" + Windows1252ForMessage(word) + "\"");
+            }
+        }
+        if (!game_)
+            refuse(number, "the header names no game (game=vc or game=lcs)");
+        else
+            map_ = givenMap_ ? *givenMap_ : UnitCharMap::BuiltIn(*game_);
+    }
+
+    void directive(std::string_view line, std::size_t number)
+    {
+        const std::vector<std::string_view> words = Words(line);
+        if (words[0] == "@table") {
+            table(words, number);
+        } else if (words[0] == "@key-field" && words.size() == 2) {
+            const auto bytes = FromHex(words[1]);
+            if (!bytes || bytes->size() != 8) {
+                refuse(number, "a key field is 16 hex digits");
+                return;
+            }
+            keyField_.emplace();
+            std::copy(bytes->begin(), bytes->end(), keyField_->begin());
+            keyFieldLine_ = number;
+        } else if (words[0] == "@records" && words.size() >= 2) {
+            if (result_.file.tables.empty()) {
+                refuse(number, "@records before the first @table");
+                return;
+            }
+            RecordOrder order{number, {}, {}};
+            if (auto reason = DecodeTextFormField(words[1], order.key)) {
+                refuse(number, "key: " + *reason);
+                return;
+            }
+            for (std::size_t w = 2; w < words.size(); ++w) {
+                const std::string_view word = words[w];
+                std::size_t rank = 0;
+                if (word.empty() || word.size() > 6 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                    refuse(number, "record order \"" + Windows1252ForMessage(word) + "\" is not a number");
+                    return;
+                }
+                for (const char c : word)
+                    rank = rank * 10 + static_cast<std::size_t>(c - '0');
+                order.ranks.push_back(rank);
+            }
+            orders_.push_back(std::move(order));
+        } else {
+            refuse(number, "unknown line \"" + Windows1252ForMessage(words[0]) + "\"");
+        }
+    }
+
+    void entry(std::string_view line, std::size_t number)
+    {
+        if (result_.file.tables.empty()) {
+            refuse(number, "an entry before the first @table");
+            return;
+        }
+        if (++entries_ > TableTextFormMaxEntries) {
+            refuse(number, "more than " + std::to_string(TableTextFormMaxEntries) + " entries");
+            return;
+        }
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) {
+            refuse(number, "no TAB between key and text");
+            return;
+        }
+        TableFileEntry entry;
+        if (auto reason = DecodeTextFormField(line.substr(0, tab), entry.key)) {
+            refuse(number, "key: " + *reason);
+            return;
+        }
+        if (entry.key.size() > MaxNameLength) {
+            refuse(number, "key longer than " + std::to_string(MaxNameLength) + " bytes ("
+                               + std::to_string(entry.key.size()) + ")");
+            return;
+        }
+        if (keyField_) {
+            if (FieldName(*keyField_) != entry.key)
+                refuse(keyFieldLine_, "the key field does not read as the next entry's key");
+            entry.keyField = *keyField_;
+            keyField_.reset();
+        }
+        if (auto reason = DecodeTextFormUnits(line.substr(tab + 1), decoded_)) {
+            refuse(number, "text: " + *reason);
+            return;
+        }
+        if (!map_)
+            return;
+        entry.text.reserve(decoded_.size());
+        for (const char32_t element : decoded_) {
+            if (element & EscapedUnit) {
+                entry.text.push_back(static_cast<char16_t>(element & 0xFFFF));
+            } else if (const auto unit = map_->unit(static_cast<unsigned char>(element))) {
+                entry.text.push_back(*unit);
+            } else {
+                const char display = static_cast<char>(element);
+                refuse(number, "text: \"" + Windows1252ForMessage({&display, 1})
+                                   + "\" has no unit in the character map; write \\uHHHH for a unit as it is");
+                return;
+            }
+        }
+        result_.file.tables.back().entries.push_back(std::move(entry));
+    }
+
+    void finish()
+    {
+        endTable();
+        if (keyField_)
+            refuse(keyFieldLine_, "a key field with no entry after it");
+        if (game_)
+            result_.file.game = *game_;
+        if (paddingLine_ != 0 && padding_.size() != result_.file.tables.size())
+            refuse(paddingLine_, "padding for " + std::to_string(padding_.size()) + " tables, the text has "
+                                     + std::to_string(result_.file.tables.size()));
+        else
+            for (std::size_t t = 0; t < padding_.size(); ++t)
+                result_.file.tables[t].padding = padding_[t];
+    }
+
+    void refuse(std::size_t line, std::string reason) { result_.refusals.add(line, std::move(reason)); }
+
+private:
+    static std::vector<std::string_view> Split(std::string_view s, char by)
+    {
+        std::vector<std::string_view> parts;
+        std::size_t from = 0;
+        while (true) {
+            const std::size_t at = s.find(by, from);
+            parts.push_back(s.substr(from, at - from));
+            if (at == std::string_view::npos)
+                return parts;
+            from = at + 1;
+        }
+    }
+
+    void table(const std::vector<std::string_view>& words, std::size_t number)
+    {
+        endTable();
+        if (result_.file.tables.size() == TableTextFormMaxTables) {
+            refuse(number, "more than " + std::to_string(TableTextFormMaxTables) + " tables");
+            return;
+        }
+        TableFileTable table;
+        if (words.size() < 2) {
+            refuse(number, "@table needs a name");
+            return;
+        }
+        if (auto reason = DecodeTextFormField(words[1], table.name)) {
+            refuse(number, "table name: " + *reason);
+            return;
+        }
+        if (table.name.size() > MaxNameLength)
+            refuse(number, "table name longer than " + std::to_string(MaxNameLength) + " bytes");
+        for (std::size_t w = 2; w < words.size(); ++w) {
+            const std::string_view word = words[w];
+            NameField* field = word.starts_with("record=")   ? &table.nameField
+                               : word.starts_with("repeat=") ? &table.repeatedField
+                                                             : nullptr;
+            const auto bytes = field ? FromHex(word.substr(7)) : std::nullopt;
+            if (!bytes || bytes->size() != 8) {
+                refuse(number, "\"" + Windows1252ForMessage(word) + "\" is not record= or repeat= with 16 hex digits");
+                continue;
+            }
+            std::copy(bytes->begin(), bytes->end(), field->begin());
+            if (FieldName(*field) != table.name)
+                refuse(number, "the field " + std::string(word.substr(0, 6)) + " does not read as the table's name");
+        }
+        result_.file.tables.push_back(std::move(table));
+    }
+
+    // The key records: sorted by key, equal keys in their texts' order unless "@records" says.
+    void endTable()
+    {
+        if (result_.file.tables.empty())
+            return;
+        TableFileTable& table = result_.file.tables.back();
+        std::vector<std::uint32_t> order = WrittenRecordOrder(table);
+        for (const RecordOrder& given : orders_) {
+            const auto first = std::find_if(order.begin(), order.end(),
+                                            [&](std::uint32_t e) { return table.entries[e].key == given.key; });
+            const auto last = std::find_if(first, order.end(),
+                                           [&](std::uint32_t e) { return table.entries[e].key != given.key; });
+            const auto count = static_cast<std::size_t>(last - first);
+            std::vector<std::size_t> sorted = given.ranks;
+            std::sort(sorted.begin(), sorted.end());
+            std::vector<std::size_t> expected(count);
+            std::iota(expected.begin(), expected.end(), std::size_t{1});
+            if (count < 2 || sorted != expected) {
+                refuse(given.line, "the record order does not number the key's " + std::to_string(count) + " entries");
+                continue;
+            }
+            const std::vector<std::uint32_t> byText(first, last);
+            for (std::size_t r = 0; r < count; ++r)
+                first[static_cast<std::ptrdiff_t>(r)] = byText[given.ranks[r] - 1];
+        }
+        table.keyRecordOrder = std::move(order);
+        orders_.clear();
+    }
+
+    TableTextFormParse& result_;
+    const UnitCharMap* givenMap_;
+    std::optional<UnitCharMap> map_;
+    std::optional<Game> game_;
+    std::vector<std::optional<std::string>> padding_;
+    std::size_t paddingLine_ = 0;
+    std::optional<NameField> keyField_;
+    std::size_t keyFieldLine_ = 0;
+    std::vector<RecordOrder> orders_;
+    std::u32string decoded_;
+    std::size_t entries_ = 0;
+};
+
+} // namespace
+
+TableTextFormParse ParseTableTextForm(std::string_view input, const UnitCharMap* map)
+{
+    TableTextFormParse result;
+    Reader reader(result, map);
+    if (input.starts_with("\xEF\xBB\xBF"))
+        input.remove_prefix(3);
+    std::size_t pos = 0;
+    std::size_t number = 0;
+    while (pos < input.size()) {
+        std::size_t end = input.find('\n', pos);
+        const bool hasLineFeed = end != std::string_view::npos;
+        if (!hasLineFeed)
+            end = input.size();
+        std::string_view line = input.substr(pos, end - pos);
+        pos = hasLineFeed ? end + 1 : end;
+        ++number;
+        if (hasLineFeed && line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.find('\r') != std::string_view::npos) {
+            reader.refuse(number, "raw carriage return; write \\r");
+            continue;
+        }
+        if (number == 1) {
+            if (IsTableTextForm(line))
+                reader.header(line, number);
+            else
+                reader.refuse(number, "not text form 2: the first line is not \"" + std::string(TableTextFormHeader) + " game=...\"");
+            continue;
+        }
+        if (line.empty() || line.front() == '#')
+            continue;
+        if (line.front() == '@')
+            reader.directive(line, number);
+        else
+            reader.entry(line, number);
+    }
+    if (number == 0)
+        reader.refuse(1, "empty input: no text form 2 header");
+    reader.finish();
+    return result;
+}
+
+} // namespace lexivane

@@ -1,0 +1,57 @@
+#pragma once
+
+// Text form 2: the text form of a file of many tables. The header names the game, a line
+// "@table NAME" starts each table, the entries follow as in form 1 in the order the file stores
+// their texts, and "@" lines carry what the game never reads but the file holds, so that an
+// unchanged file comes back byte for byte.
+//
+//   # lexivane-gxt text 2 game=vc [padding=P,P,...]   P per table: "-" zeros to a multiple
+//                                                      of 4, else the bytes in hex
+//   @table NAME [record=HEX16] [repeat=HEX16]          the name fields when they hold more
+//   @key-field HEX16                                   the next entry's key field, likewise
+//   KEY<TAB>TEXT
+//   @records KEY 2 1                                   the key records of a duplicate key in
+//                                                      this order of their texts
+//
+// Texts are written through a map of units: a unit it names as its character, any other as
+// \uHHHH. Names and keys are bytes, never mapped.
+
+#include "lang/table_file.h"
+#include "lang/unit_char_map.h"
+#include "tools/text_form.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lexivane {
+
+inline constexpr std::string_view TableTextFormHeader = "# lexivane-gxt text 2";
+// The most a text takes, so that its memory stays bounded: the tables of the game that loads
+// the most, and far more entries than any game's file holds.
+inline constexpr std::size_t TableTextFormMaxTables = 200;
+inline constexpr std::size_t TableTextFormMaxEntries = 1 << 20;
+
+// Whether the input starts with form 2's header.
+bool IsTableTextForm(std::string_view input);
+
+// The game's name in the header ("vc", "lcs"), and back.
+std::string_view GameName(Game game);
+std::optional<Game> GameOfName(std::string_view name);
+
+// Appends a text as form 2 spells it: each unit the map names as its character, escaped as in
+// form 1, any other as \uHHHH.
+void AppendTableText(std::string& out, std::u16string_view text, const UnitCharMap& map);
+
+// Appends the whole text form of `file`.
+void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map);
+
+struct TableTextFormParse {
+    TableFile file;              // meaningless when refused
+    TextFormRefusals refusals;
+};
+
+// Reads a whole form 2 text. `map` null: the built-in map of the game the header names.
+TableTextFormParse ParseTableTextForm(std::string_view input, const UnitCharMap* map = nullptr);
+
+} // namespace lexivane

@@ -43,8 +43,8 @@ std::unordered_map<std::string_view, const GxtEntryView*> FirstEntries(const Inp
 }
 
 // Each file's texts that the map would not bring back go to its own `lost`.
-PoCatalog MakeCatalog(const InputFile& source, const InputFile* translation, bool mapped, const Invocation& invocation,
-                      LostBytes& sourceLost, LostBytes& translationLost)
+PoCatalog MakeCatalog(const InputFile& source, const InputFile* translation, bool mapped,
+                      const Invocation& invocation, LostBytes& sourceLost, LostBytes& translationLost)
 {
     PoCatalog catalog;
     catalog.language = invocation.language;
@@ -110,8 +110,8 @@ int TablesPo(const std::string& sourcePath, const TableFile& source, const Table
     const std::optional<UnitCharMap> map = SelectUnitCharMap(invocation, source.game);
     if (!map)
         return ExitFailure;
-    const std::optional<std::string> bytes
-        = CatalogBytes(target, [&] { return MakeTableCatalog(source, translation, *map, invocation); });
+    const std::optional<std::string> bytes =
+        CatalogBytes(target, [&] { return MakeTableCatalog(source, translation, *map, invocation); });
     if (!bytes || !WriteOutput(target, sourcePath, [&bytes](const ByteSink& sink) { sink(*bytes); }))
         return ExitFailure;
     return ExitSuccess;
@@ -134,12 +134,14 @@ int RunPo(const Invocation& invocation)
         || (hasTranslation && !ViewInputFile(invocation.operands[1], translation, invocation.game)))
         return ExitFailure;
     if (hasTranslation && source.tables.has_value() != translation.tables.has_value()) {
-        ReportError(invocation.operands[1], source.tables ? "not a file of tables, as the source " + sourcePath + " is"
-                                                          : "a file of tables, which the source " + sourcePath + " is not");
+        ReportError(invocation.operands[1],
+                    source.tables ? "not a file of tables, as the source " + sourcePath + " is"
+                                  : "a file of tables, which the source " + sourcePath + " is not");
         return ExitFailure;
     }
     if (source.tables)
-        return TablesPo(sourcePath, *source.tables, hasTranslation ? &*translation.tables : nullptr, target, invocation);
+        return TablesPo(sourcePath, *source.tables, hasTranslation ? &*translation.tables : nullptr, target,
+                        invocation);
 
     const CharMapChoice map = SelectCharMap(invocation);
     if (map == CharMapChoice::Failed)
@@ -147,8 +149,8 @@ int RunPo(const Invocation& invocation)
     LostBytes sourceLost;
     LostBytes translationLost;
     const std::optional<std::string> bytes = CatalogBytes(target, [&] {
-        return MakeCatalog(source, hasTranslation ? &translation : nullptr, map == CharMapChoice::Mapped, invocation,
-                           sourceLost, translationLost);
+        return MakeCatalog(source, hasTranslation ? &translation : nullptr, map == CharMapChoice::Mapped,
+                           invocation, sourceLost, translationLost);
     });
     if (!bytes || !WriteOutput(target, sourcePath, [&bytes](const ByteSink& sink) { sink(*bytes); }))
         return ExitFailure;

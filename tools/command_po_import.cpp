@@ -25,8 +25,8 @@ namespace {
 // One entry written: BASE's, with its units as BASE holds them unless translated, or an added one.
 struct OutEntry {
     std::string_view id;
-    const GxtEntryView* base;  // null for an added entry
-    const NewText* text;       // null for an entry not translated
+    const GxtEntryView* base; // null for an added entry
+    const NewText* text;      // null for an entry not translated
 };
 
 class TranslatedEntries final : public GxtEntrySource {
@@ -79,7 +79,8 @@ std::vector<OutEntry> OutEntries(const InputFile& base, const std::vector<NewTex
             out.push_back({text.key, nullptr, &text});
     }
     if (ascending) {
-        std::stable_sort(out.begin(), out.end(), [](const OutEntry& a, const OutEntry& b) { return a.id < b.id; });
+        std::stable_sort(out.begin(), out.end(),
+                         [](const OutEntry& a, const OutEntry& b) { return a.id < b.id; });
     }
     return out;
 }
@@ -90,7 +91,8 @@ std::u16string FileUnits(std::string_view display, std::u16string_view spelledUn
     const std::string file = mapped ? MapChars(display, MapToFile) : std::string(display);
     std::u16string units(file.size(), u'\0');
     for (std::size_t i = 0; i < file.size(); ++i)
-        units[i] = !spelledUnits.empty() && spelledUnits[i] > 0xFF ? spelledUnits[i] : static_cast<unsigned char>(file[i]);
+        units[i] = !spelledUnits.empty() && spelledUnits[i] > 0xFF ? spelledUnits[i]
+                                                                   : static_cast<unsigned char>(file[i]);
     return units;
 }
 
@@ -109,8 +111,10 @@ PoBase OneTableBase(const InputFile& base, bool mapped, std::unordered_map<std::
         .decode = [mapped](std::string_view spelled, DecodedText& out) -> std::optional<std::string> {
             if (auto reason = DecodeTextFormText(spelled, out.display, out.wide))
                 return reason;
-            if (const std::size_t at = mapped ? FirstUnstorable(out.display) : std::string::npos; at != std::string::npos)
-                return "\"" + Windows1252ForMessage({&out.display[at], 1}) + "\" cannot be stored through the character map";
+            if (const std::size_t at = mapped ? FirstUnstorable(out.display) : std::string::npos;
+                at != std::string::npos)
+                return "\"" + Windows1252ForMessage({&out.display[at], 1})
+                       + "\" cannot be stored through the character map";
             out.units = FileUnits(out.display, out.wide, mapped);
             return std::nullopt;
         },
@@ -135,8 +139,8 @@ int ImportIntoOneTable(const PoCatalog& catalog, const std::string& poFile, cons
     if (map == CharMapChoice::Failed)
         return ExitFailure;
     std::unordered_map<std::string_view, bool> inBase;
-    const Translations translations
-        = Translate(catalog, OneTableBase(base, map == CharMapChoice::Mapped, inBase), invocation);
+    const Translations translations =
+        Translate(catalog, OneTableBase(base, map == CharMapChoice::Mapped, inBase), invocation);
     if (!ReportTranslations(poFile, translations))
         return ExitFailure;
     TranslatedEntries entries(OutEntries(base, translations.texts));
@@ -145,7 +149,8 @@ int ImportIntoOneTable(const PoCatalog& catalog, const std::string& poFile, cons
                                 + std::to_string(MaxInputSize) + ")");
         return ExitFailure;
     }
-    const bool written = WriteOutput(target, basePath, [&entries](const ByteSink& sink) { WriteGxtTo(entries, sink); });
+    const bool written =
+        WriteOutput(target, basePath, [&entries](const ByteSink& sink) { WriteGxtTo(entries, sink); });
     return written ? ExitSuccess : ExitFailure;
 }
 

@@ -75,7 +75,8 @@ CsvTable ReadCsv(std::string_view input)
                     field.push_back(c);
                 }
                 if (pos < input.size() && input[pos] != ',' && !atRecordEnd()) {
-                    table.error = CsvError{line, "a closing quote must be followed by a comma or the line's end"};
+                    table.error =
+                        CsvError{line, "a closing quote must be followed by a comma or the line's end"};
                     return table;
                 }
             } else {

@@ -17,7 +17,7 @@ void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fiel
 
 struct CsvRecord {
     std::vector<std::string> fields;
-    std::size_t line;  // 1-based, where the record starts
+    std::size_t line; // 1-based, where the record starts
 };
 
 struct CsvError {
@@ -27,7 +27,7 @@ struct CsvError {
 
 struct CsvTable {
     std::vector<CsvRecord> records;
-    std::optional<CsvError> error;  // the first; `records` then holds those before it
+    std::optional<CsvError> error; // the first; `records` then holds those before it
 };
 
 // Reads records ending in CR LF or LF (the last may lack its end). A quoted field may hold

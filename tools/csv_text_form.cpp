@@ -22,7 +22,10 @@ void AppendAsLineField(std::string& out, std::string_view field)
 
 } // namespace
 
-void AppendCsvHeader(std::string& out) { AppendCsvRecord(out, {"key", "text"}); }
+void AppendCsvHeader(std::string& out)
+{
+    AppendCsvRecord(out, {"key", "text"});
+}
 
 void AppendCsvEntry(std::string& out, std::string_view id, std::string_view text, std::u16string_view units)
 {
@@ -36,9 +39,9 @@ CsvAsTextForm CsvToTextForm(std::string_view csv)
     CsvAsTextForm form;
     CsvTable table = ReadCsv(csv);
     if (!table.records.empty() && table.records.front().fields != std::vector<std::string>{"key", "text"}) {
-        form.error = CsvError{table.records.front().line,
-                              "the first line must be \"" + std::string(CsvHeader)
-                                  + "\" (\"table,key,text\" for a file of tables)"};
+        form.error =
+            CsvError{table.records.front().line, "the first line must be \"" + std::string(CsvHeader)
+                                                     + "\" (\"table,key,text\" for a file of tables)"};
         return form;
     }
     if (table.error) {

@@ -16,7 +16,8 @@ inline constexpr std::string_view CsvHeader = "key,text";
 void AppendCsvHeader(std::string& out);
 
 // One entry's record; `units` as for AppendTextFormField.
-void AppendCsvEntry(std::string& out, std::string_view id, std::string_view text, std::u16string_view units = {});
+void AppendCsvEntry(std::string& out, std::string_view id, std::string_view text,
+                    std::u16string_view units = {});
 
 // A CSV table turned into the text form it stands for, so that import reads both alike. The
 // line breaks and tabs a spreadsheet puts into a cell are their escapes there, and each entry

@@ -82,7 +82,8 @@ TEST_F(CsvToolTest, BadTablesAreNamedByLineAndWriteNothing)
         std::string err;
     };
     const std::vector<Case> cases = {
-        {"id,text\r\nA,x\r\n", "b.csv:1: the first line must be \"key,text\" (\"table,key,text\" for a file of tables)"},
+        {"id,text\r\nA,x\r\n",
+         "b.csv:1: the first line must be \"key,text\" (\"table,key,text\" for a file of tables)"},
         {"key,text\r\nA,x\r\nB,\"open\r\n", "b.csv:3: quoted field not closed"},
         {"key,text\r\nA,x,y\r\n", "b.csv:2: a line needs two fields, key and text (3 given)"},
         {"key,text\r\nA,\"two\nlines\"\r\nB,bad \\q\r\n", "b.csv:4: text: unknown escape \"\\q\""},
@@ -113,14 +114,15 @@ TEST_F(CsvToolTest, StandardInputNamesTheLanguageFile)
     EXPECT_EQ(refused.err.rfind("lexivane-gxt: -: ", 0), 0u) << refused.err;
 }
 
-
 // Texts of every kind a spreadsheet cell takes, in MAIN and a mission table; a unit the map does
 // not name, a key MAIN holds too, a table name holding ':'.
 std::vector<TableBytesSpec> TrickyTables()
 {
-    return {{"MAIN", {{"COMMA", u"a, b and \"c\""}, {"LINES", u"one\r\ntwo"}, {"QUOTE", u"\"starts"}, {"TAB", u"t\tab"}}},
-            {"BIKE", {{"COMMA", u"second \u0410"}, {"EMPTY", u""}}},
-            {"A:B", {{"K", u"k"}}}};
+    return {
+        {"MAIN",
+         {{"COMMA", u"a, b and \"c\""}, {"LINES", u"one\r\ntwo"}, {"QUOTE", u"\"starts"}, {"TAB", u"t\tab"}}},
+        {"BIKE", {{"COMMA", u"second \u0410"}, {"EMPTY", u""}}},
+        {"A:B", {{"K", u"k"}}}};
 }
 
 class TableCsvToolTest : public CsvToolTest, public ::testing::WithParamInterface<std::string> {};
@@ -132,7 +134,8 @@ TEST_P(TableCsvToolTest, ExportThenImportGivesTheSameBytes)
     const ToolRun run = Run({"export", "--game", GetParam(), "--format", "csv", "t.gxt", "t.csv"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(Read("t.csv").rfind("table,key,text\r\nMAIN,COMMA,\"a, b and \"\"c\"\"\"\r\n", 0), 0u) << Read("t.csv");
+    EXPECT_EQ(Read("t.csv").rfind("table,key,text\r\nMAIN,COMMA,\"a, b and \"\"c\"\"\"\r\n", 0), 0u)
+        << Read("t.csv");
     const ToolRun imported = Run({"import", "--game", GetParam(), "--format", "csv", "t.csv", "back.gxt"});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
     EXPECT_EQ(imported.err, "");
@@ -169,10 +172,12 @@ TEST_F(CsvToolTest, ATableCsvGathersEachTablesRecordsAndNamesBadOnes)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "lexivane-gxt: s.csv: note: read for Vice City, which a CSV table does not tell; "
                        "--game lcs chooses\n");
-    EXPECT_TRUE(Read("s.gxt") == TableFileBytes({{"MAIN", {{"A", u"a"}, {"C", u"c"}}}, {"M1", {{"B", u"b"}}}}).bytes);
+    EXPECT_TRUE(Read("s.gxt")
+                == TableFileBytes({{"MAIN", {{"A", u"a"}, {"C", u"c"}}}, {"M1", {{"B", u"b"}}}}).bytes);
 
-    Write("bad.csv", "table,key,text\r\nMAIN,A,a\r\nMAIN,B\r\nMAIN,TOOLONGK,x\r\nLONGNAME,A,x\r\nMAIN,C,\"bad \\q\"\r\n"
-                     "MAIN,D,\"\u20AC\"\r\n");
+    Write("bad.csv",
+          "table,key,text\r\nMAIN,A,a\r\nMAIN,B\r\nMAIN,TOOLONGK,x\r\nLONGNAME,A,x\r\nMAIN,C,\"bad \\q\"\r\n"
+          "MAIN,D,\"\u20AC\"\r\n");
     const ToolRun bad = Run({"import", "--game", "vc", "--format", "csv", "bad.csv", "bad.gxt"});
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_EQ(bad.err, "lexivane-gxt: bad.csv:3: a line needs three fields, table, key and text (2 given)\n"
@@ -191,7 +196,8 @@ TEST_F(CsvToolTest, ExportWarnsOfWhatOnlyTheTextFormKeeps)
     const ToolRun run = Run({"export", "--game", "vc", "--format", "csv", "h.gxt"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "table,key,text\r\nMAIN,KEY,x\r\n");
-    EXPECT_NE(run.err.find("h.gxt: warning: the file holds bytes the game never reads"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("h.gxt: warning: the file holds bytes the game never reads"), std::string::npos)
+        << run.err;
     EXPECT_EQ(Run({"export", "--game", "vc", "h.gxt"}).err, "");
 }
 

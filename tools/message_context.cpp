@@ -49,7 +49,8 @@ std::optional<std::string> TableOfContext(std::string_view context, std::string&
     if (auto reason = DecodeTextFormField(context, table))
         return "table: " + *reason;
     if (table.size() > MaxNameLength)
-        return "table name longer than " + std::to_string(MaxNameLength) + " bytes (" + std::to_string(table.size()) + ")";
+        return "table name longer than " + std::to_string(MaxNameLength) + " bytes ("
+               + std::to_string(table.size()) + ")";
     return std::nullopt;
 }
 
@@ -58,7 +59,8 @@ std::optional<std::string> TableKeyOfField(std::string_view field, std::string& 
     if (auto reason = DecodeTextFormField(field, key))
         return "key: " + *reason;
     if (key.size() > MaxNameLength)
-        return "key longer than " + std::to_string(MaxNameLength) + " bytes (" + std::to_string(key.size()) + ")";
+        return "key longer than " + std::to_string(MaxNameLength) + " bytes (" + std::to_string(key.size())
+               + ")";
     return std::nullopt;
 }
 

@@ -17,9 +17,9 @@ TEST(MessageContext, NamesATablesEntryAndReadsItBack)
 {
     const std::vector<ContextCase> cases = {
         {"MAIN", "INTRO", "MAIN:INTRO"},
-        {"X:Y", "K", "X\\x3AY:K"},          // the first ':' ends the table's name
-        {"M", "A:B", "M:A:B"},              // a key may hold ':'
-        {"T\tAB", "K\xe9", "T\\tAB:K\u00E9"},  // escapes and Windows-1252 as in the text form
+        {"X:Y", "K", "X\\x3AY:K"},            // the first ':' ends the table's name
+        {"M", "A:B", "M:A:B"},                // a key may hold ':'
+        {"T\tAB", "K\xe9", "T\\tAB:K\u00E9"}, // escapes and Windows-1252 as in the text form
         {"", "K", ":K"},
     };
     for (const ContextCase& c : cases) {

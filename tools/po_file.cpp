@@ -93,10 +93,13 @@ std::string Header(const PoCatalog& catalog)
     if (::gmtime_r(&now, &utc) != nullptr)
         std::strftime(date, sizeof date, "%Y-%m-%d %H:%M+0000", &utc);
     std::string header = "Project-Id-Version: \n"
-                         "PO-Revision-Date: " + std::string(date) + "\n"
-                         "Last-Translator: \n"
-                         "Language-Team: \n"
-                         "Language: " + catalog.language.value_or("") + "\n";
+                         "PO-Revision-Date: "
+                         + std::string(date)
+                         + "\n"
+                           "Last-Translator: \n"
+                           "Language-Team: \n"
+                           "Language: "
+                         + catalog.language.value_or("") + "\n";
     header += "MIME-Version: 1.0\n"
               "Content-Type: text/plain; charset=UTF-8\n"
               "Content-Transfer-Encoding: 8bit\n";

@@ -12,14 +12,14 @@ namespace lexivane {
 
 struct PoMessage {
     std::string context;
-    std::string source;       // msgid
-    std::string translation;  // msgstr
+    std::string source;      // msgid
+    std::string translation; // msgstr
     bool fuzzy = false;
 };
 
 struct PoCatalog {
-    std::optional<std::string> language;  // the header's Language field
-    std::vector<PoMessage> messages;      // without the header
+    std::optional<std::string> language; // the header's Language field
+    std::vector<PoMessage> messages;     // without the header
 };
 
 // A problem the gettext library reports, where it names the place.
@@ -27,14 +27,14 @@ struct PoProblem {
     std::optional<std::string> file;
     std::optional<std::size_t> line;
     std::string message;
-    bool error = true;  // false for a warning
+    bool error = true; // false for a warning
 };
 
 struct PoRead {
     PoCatalog catalog;
     std::vector<PoProblem> problems;
-    bool failed = false;  // the file could not be read or parsed; `catalog` is then incomplete
-    int openError = 0;    // errno, when the file could not be opened (the library says nothing then)
+    bool failed = false; // the file could not be read or parsed; `catalog` is then incomplete
+    int openError = 0;   // errno, when the file could not be opened (the library says nothing then)
 };
 
 // The PO file's bytes (UTF-8). Throws std::runtime_error with the library's message when it

@@ -67,7 +67,7 @@ TableFile TranslatedTables(const TableFile& base, const std::vector<NewText>& te
 {
     TableFile out = base;
     std::unordered_map<std::string, std::size_t> tables;
-    std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> slots;  // table, entry
+    std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> slots; // table, entry
     for (std::size_t t = 0; t < out.tables.size(); ++t) {
         const TableFileTable& table = out.tables[t];
         tables.try_emplace(table.name, t);

@@ -14,19 +14,21 @@ namespace lexivane::testing {
 namespace {
 
 // The gettext library's problems fail the test.
-void NoProblem(int severity, po_message_t, const char* file, std::size_t line, std::size_t, int, const char* text)
+void NoProblem(int severity, po_message_t, const char* file, std::size_t line, std::size_t, int,
+               const char* text)
 {
     ADD_FAILURE() << "gettext (" << severity << ") " << (file ? file : "") << ":" << line << ": " << text;
 }
-void NoProblem2(int severity, po_message_t, const char* file, std::size_t line, std::size_t, int, const char* text,
-                po_message_t, const char*, std::size_t, std::size_t, int, const char*)
+void NoProblem2(int severity, po_message_t, const char* file, std::size_t line, std::size_t, int,
+                const char* text, po_message_t, const char*, std::size_t, std::size_t, int, const char*)
 {
     NoProblem(severity, nullptr, file, line, 0, 0, text);
 }
 const po_xerror_handler Strict = {NoProblem, NoProblem2};
 
 // Each message of the PO file by its context, changed by `edit`, and the file written back.
-void EditPo(const std::filesystem::path& path, const std::function<void(const std::string&, po_message_t)>& edit)
+void EditPo(const std::filesystem::path& path,
+            const std::function<void(const std::string&, po_message_t)>& edit)
 {
     std::unique_ptr<std::remove_pointer_t<po_file_t>, void (*)(po_file_t)> file(
         po_file_read(path.c_str(), &Strict), po_file_free);
@@ -76,7 +78,8 @@ protected:
         Write("german.gxt", GxtBytes({{"HELLO", "Hallo ~1~, \"Freund\""},
                                       {"SAME", "OK"},
                                       {"EMPTY", "leer"},
-                                      {"KEYS", "Dr\xfc" "cke ~k~~PED_SPRINT~"},
+                                      {"KEYS", "Dr\xfc"
+                                               "cke ~k~~PED_SPRINT~"},
                                       {"#HASH", "a\\b"},
                                       {"ONLYDE", "nur"}}));
     }
@@ -84,8 +87,8 @@ protected:
 
 TEST_F(PoTest, MakesOneMessagePerEntryWithTheTranslationBeside)
 {
-    const ToolRun run = Run({"po", "--raw", "--language", "de", "--fuzzy-same", "american.gxt", "german.gxt",
-                             "-o", "de.po"});
+    const ToolRun run =
+        Run({"po", "--raw", "--language", "de", "--fuzzy-same", "american.gxt", "german.gxt", "-o", "de.po"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(MsgfmtAccepts(dir_ / "de.po"));
@@ -117,16 +120,17 @@ TEST_F(PoTest, MakesOneMessagePerEntryWithTheTranslationBeside)
 
 TEST_F(PoTest, ImportsWhatATranslatorEditedEntryByEntry)
 {
-    ASSERT_EQ(Run({"po", "--raw", "--language", "de", "american.gxt", "german.gxt", "-o", "de.po"}).exitCode, 0);
+    ASSERT_EQ(Run({"po", "--raw", "--language", "de", "american.gxt", "german.gxt", "-o", "de.po"}).exitCode,
+              0);
     EditPo(dir_ / "de.po", [](const std::string& context, po_message_t m) {
         if (context == "BYE")
-            po_message_set_msgstr(m, "Tsch\u00FCss\\t\"Tab\"");   // filled in
+            po_message_set_msgstr(m, "Tsch\u00FCss\\t\"Tab\""); // filled in
         if (context == "KEYS") {
-            po_message_set_msgstr(m, "Dr\u00FCcke ~k~~PED_JUMPING~");  // a key name changed, marked fuzzy
+            po_message_set_msgstr(m, "Dr\u00FCcke ~k~~PED_JUMPING~"); // a key name changed, marked fuzzy
             po_message_set_fuzzy(m, 1);
         }
         if (context == "HELLO")
-            po_message_set_msgstr(m, "Hallo, Freund");  // the placeholder lost
+            po_message_set_msgstr(m, "Hallo, Freund"); // the placeholder lost
     });
     EXPECT_TRUE(MsgfmtAccepts(dir_ / "de.po"));
 
@@ -142,23 +146,27 @@ TEST_F(PoTest, ImportsWhatATranslatorEditedEntryByEntry)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err,
               "lexivane-gxt: de.po: warning: msgctxt \"HELLO\": placeholders ~1~ in msgid, none in msgstr\n"
-              "lexivane-gxt: de.po: warning: msgctxt \"KEYS\": fuzzy, imported all the same (--skip-fuzzy leaves it out)\n"
+              "lexivane-gxt: de.po: warning: msgctxt \"KEYS\": fuzzy, imported all the same (--skip-fuzzy "
+              "leaves it out)\n"
               "lexivane-gxt: de.po: warning: msgctxt \"KEYS\": key names PED_SPRINT in msgid, "
               "PED_JUMPING in msgstr\n");
     // German's own entries in its order, ONLYDE and EMPTY kept as they were, BYE added last.
     EXPECT_EQ(Read("out.gxt"), GxtBytes({{"HELLO", "Hallo, Freund"},
                                          {"SAME", "OK"},
                                          {"EMPTY", "leer"},
-                                         {"KEYS", "Dr\xfc" "cke ~k~~PED_JUMPING~"},
+                                         {"KEYS", "Dr\xfc"
+                                                  "cke ~k~~PED_JUMPING~"},
                                          {"#HASH", "a\\b"},
                                          {"ONLYDE", "nur"},
                                          {"BYE", "Tsch\xfcss\t\"Tab\""}}));
 
-    ASSERT_EQ(Run({"po-import", "--raw", "--add", "--skip-fuzzy", "de.po", "german.gxt", "skip.gxt"}).exitCode, 0);
+    ASSERT_EQ(
+        Run({"po-import", "--raw", "--add", "--skip-fuzzy", "de.po", "german.gxt", "skip.gxt"}).exitCode, 0);
     EXPECT_EQ(Read("skip.gxt"), GxtBytes({{"HELLO", "Hallo, Freund"},
                                           {"SAME", "OK"},
                                           {"EMPTY", "leer"},
-                                          {"KEYS", "Dr\xfc" "cke ~k~~PED_SPRINT~"},
+                                          {"KEYS", "Dr\xfc"
+                                                   "cke ~k~~PED_SPRINT~"},
                                           {"#HASH", "a\\b"},
                                           {"ONLYDE", "nur"},
                                           {"BYE", "Tsch\xfcss\t\"Tab\""}}));
@@ -168,8 +176,9 @@ TEST_F(PoTest, AddedKeysTakeTheirPlaceInABaseWhoseKeysAscend)
 {
     Write("sorted.gxt", GxtBytes({{"A", "a"}, {"C", "c"}}));
     Write("unsorted.gxt", GxtBytes({{"C", "c"}, {"A", "a"}}));
-    Write("in.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                   "msgctxt \"D\"\nmsgid \"d\"\nmsgstr \"dd\"\n\nmsgctxt \"B\"\nmsgid \"b\"\nmsgstr \"bb\"\n");
+    Write("in.po",
+          "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+          "msgctxt \"D\"\nmsgid \"d\"\nmsgstr \"dd\"\n\nmsgctxt \"B\"\nmsgid \"b\"\nmsgstr \"bb\"\n");
     ASSERT_EQ(Run({"po-import", "--raw", "--add", "in.po", "sorted.gxt", "s.gxt"}).exitCode, 0);
     EXPECT_EQ(Read("s.gxt"), GxtBytes({{"A", "a"}, {"B", "bb"}, {"C", "c"}, {"D", "dd"}}));
     ASSERT_EQ(Run({"po-import", "--raw", "--add", "in.po", "unsorted.gxt", "u.gxt"}).exitCode, 0);
@@ -183,8 +192,9 @@ TEST_F(PoTest, WarnsOfTextsTheMapDoesNotBringBackAndMapsTheRest)
     Write("en.gxt", GxtBytes({{"FINE", "\x80x"}, {"LOST", "a\xc0"}}));
     const ToolRun run = Run({"po", "en.gxt", "-o", "en.pot"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, "lexivane-gxt: en.gxt: warning: entry \"LOST\" holds file byte \\xc0, which the character "
-                       "map does not bring back on import (1 of 2 entries); --raw gives an exact copy\n");
+    EXPECT_EQ(run.err,
+              "lexivane-gxt: en.gxt: warning: entry \"LOST\" holds file byte \\xc0, which the character "
+              "map does not bring back on import (1 of 2 entries); --raw gives an exact copy\n");
     EXPECT_EQ(Messages(dir_ / "en.pot").at("FINE").source, "\u00C0x");
     // Back through the map: the display character is stored as its file byte.
     EditPo(dir_ / "en.pot", [](const std::string& context, po_message_t m) {
@@ -209,11 +219,14 @@ TEST_F(PoTest, RefusesBadMessagesAndWritesNothing)
         std::string said;
     };
     const std::vector<Case> cases = {
-        {"msgctxt \"TOOLONGKEY\"\nmsgid \"x\"\nmsgstr \"y\"\n", "msgctxt \"TOOLONGKEY\": key longer than 8 bytes (10)"},
-        {"msgctxt \"HELLO\"\nmsgid \"x\"\nmsgstr \"bad \\\\q\"\n", "msgctxt \"HELLO\": msgstr: unknown escape \"\\q\""},
+        {"msgctxt \"TOOLONGKEY\"\nmsgid \"x\"\nmsgstr \"y\"\n",
+         "msgctxt \"TOOLONGKEY\": key longer than 8 bytes (10)"},
+        {"msgctxt \"HELLO\"\nmsgid \"x\"\nmsgstr \"bad \\\\q\"\n",
+         "msgctxt \"HELLO\": msgstr: unknown escape \"\\q\""},
         {"msgctxt \"HELLO\"\nmsgid \"x\"\nmsgstr \"\u20AD\"\n",
          "msgctxt \"HELLO\": msgstr: character U+20AD is not in Windows-1252"},
-        {"msgctxt \"NEW\"\nmsgid \"x\"\nmsgstr \"y\"\n", "msgctxt \"NEW\": the base file has no such key (--add adds it)"},
+        {"msgctxt \"NEW\"\nmsgid \"x\"\nmsgstr \"y\"\n",
+         "msgctxt \"NEW\": the base file has no such key (--add adds it)"},
     };
     const std::string header = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
     for (const Case& c : cases) {
@@ -226,8 +239,9 @@ TEST_F(PoTest, RefusesBadMessagesAndWritesNothing)
     const ToolRun missing = Run({"po-import", "--raw", "missing.po", "german.gxt", "out.gxt"});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.err, "lexivane-gxt: missing.po: file not found\n");
-    EXPECT_EQ(Run({"po-import", "--raw", "missing.po", "german.gxt", "out.gxt"}, {{"LANG", "de_DE.UTF-8"}}).err,
-              "lexivane-gxt: missing.po: Datei nicht gefunden\n");
+    EXPECT_EQ(
+        Run({"po-import", "--raw", "missing.po", "german.gxt", "out.gxt"}, {{"LANG", "de_DE.UTF-8"}}).err,
+        "lexivane-gxt: missing.po: Datei nicht gefunden\n");
     // A file the library cannot read is named with its line, as GNU tools do.
     Write("in.po", header + "msgctxt \"SAME\"\nmsgid \"OK\"\nmsgstr \"Gut\n");
     const ToolRun broken = Run({"po-import", "--raw", "in.po", "german.gxt", "out.gxt"});
@@ -236,13 +250,13 @@ TEST_F(PoTest, RefusesBadMessagesAndWritesNothing)
     EXPECT_FALSE(Exists("out.gxt"));
 }
 
-
 // A source and a translation of Vice City's or LCS's shape: MAIN and a mission table that holds
 // a key MAIN holds too.
 std::string TableSource()
 {
-    return TableFileBytes({{"MAIN", {{"BYE", u"Bye"}, {"EMPTY", u""}, {"HELLO", u"Hello ~1~"}, {"SAME", u"OK"}}},
-                           {"BIKE", {{"B1", u"ride ~k~~PED_SPRINT~ \u0410"}, {"HELLO", u"bike hello"}}}})
+    return TableFileBytes(
+               {{"MAIN", {{"BYE", u"Bye"}, {"EMPTY", u""}, {"HELLO", u"Hello ~1~"}, {"SAME", u"OK"}}},
+                {"BIKE", {{"B1", u"ride ~k~~PED_SPRINT~ \u0410"}, {"HELLO", u"bike hello"}}}})
         .bytes;
 }
 
@@ -256,9 +270,10 @@ protected:
     void SetUp() override
     {
         Write("american.gxt", TableSource());
-        Write("german.gxt", TableFileBytes({GermanMain(u"Hallo ~1~"), {"BIKE", {{"B1", u"fahr ~k~~PED_SPRINT~ \u0410"},
-                                                                                 {"HELLO", u"Rad"}}}})
-                                .bytes);
+        Write("german.gxt",
+              TableFileBytes({GermanMain(u"Hallo ~1~"),
+                              {"BIKE", {{"B1", u"fahr ~k~~PED_SPRINT~ \u0410"}, {"HELLO", u"Rad"}}}})
+                  .bytes);
     }
     // The game given, as a file of tables alone often does not tell it.
     ToolRun RunFor(std::vector<std::string> args)
@@ -287,7 +302,8 @@ TEST_P(TablePoTest, NamesEachMessageByTableAndKey)
     EXPECT_TRUE(Messages(dir_ / "fuzzy.po").at("MAIN:SAME").fuzzy);
     EXPECT_FALSE(Messages(dir_ / "fuzzy.po").at("MAIN:HELLO").fuzzy);
     // The source from standard input.
-    const ToolRun piped = RunToolWithInput({"po", "--game", GetParam(), "-"}, dir_.path(), dir_ / "american.gxt");
+    const ToolRun piped =
+        RunToolWithInput({"po", "--game", GetParam(), "-"}, dir_.path(), dir_ / "american.gxt");
     ASSERT_EQ(piped.exitCode, 0) << piped.err;
     EXPECT_NE(piped.out.find("msgctxt \"BIKE:B1\""), std::string::npos) << piped.out;
 
@@ -309,28 +325,30 @@ TEST_P(TablePoTest, ImportsWhatATranslatorEditedIntoItsTable)
     ASSERT_EQ(RunFor({"po", "american.gxt", "german.gxt", "-o", "de.po"}).exitCode, 0);
     EditPo(dir_ / "de.po", [](const std::string& context, po_message_t m) {
         if (context == "MAIN:BYE")
-            po_message_set_msgstr(m, "Tschau");  // filled in, but MAIN lacks the key
+            po_message_set_msgstr(m, "Tschau"); // filled in, but MAIN lacks the key
         if (context == "BIKE:HELLO") {
-            po_message_set_msgstr(m, "Fahrrad");  // marked fuzzy
+            po_message_set_msgstr(m, "Fahrrad"); // marked fuzzy
             po_message_set_fuzzy(m, 1);
         }
         if (context == "MAIN:HELLO")
-            po_message_set_msgstr(m, "Hallo");  // the placeholder lost
+            po_message_set_msgstr(m, "Hallo"); // the placeholder lost
     });
     EXPECT_TRUE(MsgfmtAccepts(dir_ / "de.po"));
 
     const ToolRun refused = RunFor({"po-import", "de.po", "german.gxt", "out.gxt"});
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_NE(refused.err.find("de.po: msgctxt \"MAIN:BYE\": the base file has no such key"), std::string::npos)
+    EXPECT_NE(refused.err.find("de.po: msgctxt \"MAIN:BYE\": the base file has no such key"),
+              std::string::npos)
         << refused.err;
     EXPECT_FALSE(Exists("out.gxt"));
 
     const ToolRun run = RunFor({"po-import", "--add", "de.po", "german.gxt", "out.gxt"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err,
-              "lexivane-gxt: de.po: warning: msgctxt \"MAIN:HELLO\": placeholders ~1~ in msgid, none in msgstr\n"
-              "lexivane-gxt: de.po: warning: msgctxt \"BIKE:HELLO\": fuzzy, imported all the same "
-              "(--skip-fuzzy leaves it out)\n");
+    EXPECT_EQ(
+        run.err,
+        "lexivane-gxt: de.po: warning: msgctxt \"MAIN:HELLO\": placeholders ~1~ in msgid, none in msgstr\n"
+        "lexivane-gxt: de.po: warning: msgctxt \"BIKE:HELLO\": fuzzy, imported all the same "
+        "(--skip-fuzzy leaves it out)\n");
     // BYE added to MAIN, after its texts; the key records come out sorted.
     TableBytesSpec main = GermanMain(u"Hallo");
     main.entries.push_back({"BYE", u"Tschau"});
@@ -360,13 +378,14 @@ TEST_P(TablePoTest, RefusesWhatNamesNoTableOrKeyOfTheBase)
     const std::vector<Case> cases = {
         {"HELLO", "msgctxt \"HELLO\": not TABLE:KEY"},
         {"MAIN:TOOLONGK", "msgctxt \"MAIN:TOOLONGK\": key longer than 7 bytes (8)"},
-        {"NOPE:HELLO", "msgctxt \"NOPE:HELLO\": the base file has no table NOPE (--add adds keys, not tables)"},
+        {"NOPE:HELLO",
+         "msgctxt \"NOPE:HELLO\": the base file has no table NOPE (--add adds keys, not tables)"},
         {"MAIN:SAME", "msgctxt \"MAIN:SAME\": given twice"},
     };
     const std::string header = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
     for (const Case& c : cases) {
-        Write("in.po", header + "msgctxt \"MAIN:SAME\"\nmsgid \"OK\"\nmsgstr \"Gut\"\n\nmsgctxt \"" + c.context
-                           + "\"\nmsgid \"x\"\nmsgstr \"y\"\n");
+        Write("in.po", header + "msgctxt \"MAIN:SAME\"\nmsgid \"OK\"\nmsgstr \"Gut\"\n\nmsgctxt \""
+                           + c.context + "\"\nmsgid \"x\"\nmsgstr \"y\"\n");
         const ToolRun run = RunFor({"po-import", "--add", "in.po", "german.gxt", "out.gxt"});
         EXPECT_EQ(run.exitCode, 2) << c.said;
         EXPECT_EQ(run.err, "lexivane-gxt: in.po: " + c.said + "\nlexivane-gxt: in.po: nothing written\n");

@@ -9,7 +9,10 @@ namespace lexivane {
 
 namespace {
 
-std::string Named(const std::string& context) { return "msgctxt \"" + context + "\": "; }
+std::string Named(const std::string& context)
+{
+    return "msgctxt \"" + context + "\": ";
+}
 
 // The placeholders and key names the translation changed, worded as compare words them.
 void WarnOfMarkup(const std::string& context, const PoBase& base, const PoMessage& message,
@@ -47,7 +50,8 @@ Translations Translate(const PoCatalog& catalog, const PoBase& base, const Invoc
         if (message.fuzzy) {
             if (invocation.skipFuzzy)
                 continue;
-            out.warnings.push_back(Named(message.context) + "fuzzy, imported all the same (--skip-fuzzy leaves it out)");
+            out.warnings.push_back(Named(message.context)
+                                   + "fuzzy, imported all the same (--skip-fuzzy leaves it out)");
         }
         DecodedText text;
         if (const auto reason = base.decode(message.translation, text)) {
@@ -56,7 +60,8 @@ Translations Translate(const PoCatalog& catalog, const PoBase& base, const Invoc
         }
         if (!base.holds(key)) {
             if (!invocation.add) {
-                out.refusals.push_back(Named(message.context) + "the base file has no such key (--add adds it)");
+                out.refusals.push_back(Named(message.context)
+                                       + "the base file has no such key (--add adds it)");
                 continue;
             }
             if (const auto reason = base.whyNotAdded(key)) {

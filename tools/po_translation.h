@@ -16,15 +16,15 @@ namespace lexivane {
 
 // A translated text as the language file stores it.
 struct NewText {
-    std::string key;  // the entry, as the base's entryOf names it
+    std::string key; // the entry, as the base's entryOf names it
     std::u16string units;
 };
 
 // A msgid or msgstr decoded.
 struct DecodedText {
-    std::string display;   // display characters, as compare takes them
-    std::u16string wide;   // every unit when one has no display character, else empty
-    std::u16string units;  // as the file stores them
+    std::string display;  // display characters, as compare takes them
+    std::u16string wide;  // every unit when one has no display character, else empty
+    std::u16string units; // as the file stores them
 };
 
 // What the messages are put into: the one kind of file or the other.

@@ -13,7 +13,8 @@ bool IsTableCsv(std::string_view csv)
         csv.remove_prefix(3);
     const std::size_t end = csv.find('\n');
     const CsvTable first = ReadCsv(end == std::string_view::npos ? csv : csv.substr(0, end + 1));
-    return !first.records.empty() && first.records.front().fields == std::vector<std::string>{"table", "key", "text"};
+    return !first.records.empty()
+           && first.records.front().fields == std::vector<std::string>{"table", "key", "text"};
 }
 
 void AppendTableCsv(std::string& out, const TableFile& file, const UnitCharMap& map)

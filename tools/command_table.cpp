@@ -33,7 +33,8 @@ constexpr std::string_view GameOptions =
 
 constexpr std::string_view TablesNote =
     "A file of tables (Vice City, Liberty City Stories) is read with its game's own\n"
-    "character map, which --charmap replaces; each line names the table beside the key.\n";
+    "character map, which --charmap replaces; each line names the table beside the\n"
+    "key.\n";
 
 constexpr std::string_view NotationHelp =
     "Arguments, and the identifiers and texts that list, find, export, check and\n"
@@ -209,8 +210,8 @@ std::span<const CommandSpec> Commands() { return CommandList; }
 std::string ToolHelp()
 {
     std::string help = "Usage: " + std::string(ToolName) + " COMMAND [OPTIONS] ARGUMENTS\n\n"
-                       "Reads and writes the language files (.gxt) of GTA III, Vice City and Liberty City\n"
-                       "Stories.\n\nCommands:\n";
+                       "Reads and writes the language files (.gxt) of GTA III, Vice City and Liberty\n"
+                       "City Stories.\n\nCommands:\n";
     for (const CommandSpec& command : CommandList) {
         std::string usage = "  " + std::string(command.name) + " " + std::string(command.operands);
         // A long usage takes a line of its own.

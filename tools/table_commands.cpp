@@ -154,16 +154,12 @@ int ExportTableFile(const std::string& path, const TableFile& file, const Invoca
 
 namespace {
 
-int WriteParsedTables(const std::string& source, const TableTextFormParse& parsed, const Invocation& invocation,
-                      std::string_view lineWord)
+int WriteParsedTables(const std::string& source, const TableTextFormParse& parsed, const Invocation& invocation)
 {
+    // Bad lines are named as GNU tools name them.
     if (!parsed.refusals.empty()) {
-        for (const TextFormRefusal& refusal : parsed.refusals.kept()) {
-            if (lineWord.empty())
-                ReportError(source + ":" + std::to_string(refusal.line), refusal.reason);
-            else
-                ReportError(source, std::string(lineWord) + std::to_string(refusal.line) + ": " + refusal.reason);
-        }
+        for (const TextFormRefusal& refusal : parsed.refusals.kept())
+            ReportError(source + ":" + std::to_string(refusal.line), refusal.reason);
         if (parsed.refusals.count() > parsed.refusals.kept().size())
             ReportError(source, "and " + std::to_string(parsed.refusals.count() - parsed.refusals.kept().size()) + " more");
         return ExitFailure;
@@ -188,7 +184,7 @@ int ImportTableText(const std::string& source, std::string_view text, const Invo
         if (!userMap)
             return ExitFailure;
     }
-    return WriteParsedTables(source, ParseTableTextForm(text, userMap ? &*userMap : nullptr), invocation, "line ");
+    return WriteParsedTables(source, ParseTableTextForm(text, userMap ? &*userMap : nullptr), invocation);
 }
 
 int ImportTableCsv(const std::string& source, std::string_view csv, const Invocation& invocation)
@@ -199,7 +195,7 @@ int ImportTableCsv(const std::string& source, std::string_view csv, const Invoca
     const std::optional<UnitCharMap> map = SelectUnitCharMap(invocation, game);
     if (!map)
         return ExitFailure;
-    return WriteParsedTables(source, ReadTableCsv(csv, game, *map), invocation, "");
+    return WriteParsedTables(source, ReadTableCsv(csv, game, *map), invocation);
 }
 
 int CheckTableFileFindings(const std::string& path, const TableFile& file, std::string& out,

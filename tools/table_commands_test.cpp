@@ -89,7 +89,7 @@ TEST_F(TableCommandsTest, ImportRefusesWhatTheGameCannotLoad)
         {"# lexivane-gxt text 2 game=vc\n@table MAIN\nA\ta\n@table EMPTY\n",
          "lexivane-gxt: in.txt: table \"EMPTY\": a table without keys, on which the game never finishes loading\n"},
         {"# lexivane-gxt text 2 game=vc\n@table MAIN\nA\t^\n",
-         "lexivane-gxt: in.txt: line 3: text: \"^\" has no unit in the character map; write \\uHHHH for a unit as it is\n"},
+         "lexivane-gxt: in.txt:3: text: \"^\" has no unit in the character map; write \\uHHHH for a unit as it is\n"},
     };
     for (const auto& c : cases) {
         Write("in.txt", c.text);

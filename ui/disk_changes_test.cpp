@@ -302,6 +302,14 @@ private slots:
         }
         e_->dialogs.answerQuestion(false);
         QTRY_COMPARE(questionTexts(*e_), QStringList{ReloadQuestion(name)});
+        // The watch follows the file that took the name: a write into it is noticed too.
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << GxtBytes({{"GAMMA", "third"}});
+        }
+        e_->dialogs.answerQuestion(false);
+        QTRY_COMPARE(questionTexts(*e_), (QStringList{ReloadQuestion(name), ReloadQuestion(name)}));
+        writeOutside();
 
         w().document().markChanged();
         e_->dialogs.answerQuestion(false);

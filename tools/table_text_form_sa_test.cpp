@@ -109,11 +109,13 @@ TEST(SanAndreasTextForm, ANameIsHashedAHashTakenAndAnEditedEntryLandsAtItsHash)
 
     const std::string bytes = Import(text);
     const TableFile file = ReadBytes(bytes);
-    // Records by hash: 0x00000001, then FEM_OK, then CRED212 (the others' hashes wherever).
+    // The key records as stored: by unsigned hash.
     std::vector<std::uint32_t> hashes;
-    for (const std::uint32_t e : file.tables[0].keyRecordOrder.empty() ? std::vector<std::uint32_t>{} : WrittenRecordOrder(file.tables[0], Game::SA))
+    for (const std::uint32_t e : file.tables[0].keyRecordOrder)
         hashes.push_back(*file.tables[0].entries[e].hash);
+    ASSERT_EQ(hashes.size(), 5u);
     EXPECT_TRUE(std::is_sorted(hashes.begin(), hashes.end()));
+    EXPECT_EQ(hashes[0], 1u);
     EXPECT_EQ(file.tables[0].entries[2].text, u"both");
     // The export gives back the same text, names and all, once the names are known.
     TableFile named = file;

@@ -535,19 +535,14 @@ private:
                 return false;
             }
         }
-        if (space != std::string_view::npos || !given)
-            entry.key = std::move(decoded);
-        if (space != std::string_view::npos && entry.key.empty()) {
+        if (given && space == std::string_view::npos) {
+            entry.hash = given;
+            return true;
+        }
+        entry.key = std::move(decoded);
+        if (entry.key.empty()) {
             refuse(number, "key: an empty name, which the game never looks up");
             return false;
-        }
-        if (entry.key.empty()) {
-            entry.hash = given;
-            if (!given) {
-                refuse(number, "key: an empty name, which the game never looks up");
-                return false;
-            }
-            return true;
         }
         if (entry.key.front() == ' ') {
             refuse(number, "key: the name starts with a space, which the game never looks up");

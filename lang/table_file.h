@@ -42,7 +42,8 @@ struct TableFileTable {
     // The bytes after the table's texts up to the next table or the end of the file; none:
     // zeros up to the next multiple of 4 in the file, as the shipped Vice City files have.
     std::optional<std::string> padding{};
-    // San Andreas: the bytes within TDAT after the last text; none: zeros up to a multiple of 4.
+    // San Andreas: the bytes within TDAT after the last text; none, or not whole text units:
+    // zeros up to a multiple of 4.
     std::optional<std::string> dataPadding{};
 };
 

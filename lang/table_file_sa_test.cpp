@@ -112,6 +112,19 @@ TEST(WriteSanAndreasFile, TheFilesOwnPaddingAndTextOrderAreKept)
     EXPECT_EQ(WriteOrFail(file), bytes);
 }
 
+TEST(WriteSanAndreasFile, PaddingOfPartUnitsGivesWayToZerosSoThatTdatStaysReadable)
+{
+    TableFile file;
+    file.game = Game::SA;
+    file.unitBits = 16;
+    file.tables.push_back({"MAIN", {}, {}, {{{}, {}, u"ab", 0x10}}});
+    file.tables[0].dataPadding = std::string(3, '\x7F');
+    const TableFile again = ReadOrFail(WriteOrFail(file));
+    ASSERT_EQ(again.tables.size(), 1u);
+    EXPECT_EQ(again.tables[0].entries[0].text, u"ab");
+    EXPECT_FALSE(again.tables[0].dataPadding);
+}
+
 TEST(WriteSanAndreasFile, AnEditedOrNewEntryLandsAtItsHash)
 {
     TableFile file = ReadOrFail(SaFileBytes(ShippedShape(3)).bytes);

@@ -41,7 +41,8 @@ std::string DataPadding(const TableFileTable& table, const TableShape& shape, st
 {
     if (!shape.hashed)
         return {};
-    if (table.dataPadding)
+    // Part of a unit would leave TDAT unreadable.
+    if (table.dataPadding && table.dataPadding->size() % shape.unitSize == 0)
         return *table.dataPadding;
     return std::string(static_cast<std::size_t>((4 - textsSize % 4) % 4), '\0');
 }

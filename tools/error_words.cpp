@@ -1,5 +1,6 @@
 #include "tools/error_words.h"
 
+#include "lang/file_error_words.h"
 #include "lang/message_text.h"
 #include "lang/runtime_error.h"
 
@@ -10,16 +11,6 @@
 namespace lexivane {
 
 namespace {
-
-struct Words {
-    const char* english;
-    const char* german;
-};
-
-std::string In(ToolLanguage language, Words words)
-{
-    return language == ToolLanguage::German ? words.german : words.english;
-}
 
 std::string Number(std::uint64_t value)
 {
@@ -33,51 +24,27 @@ std::string TooLargeWords(const FileError& error, ToolLanguage language)
     return "file too large: " + Number(error.size) + " bytes (at most " + Number(error.limit) + ")";
 }
 
+std::string In(ToolLanguage language, BilingualWords words)
+{
+    return language == ToolLanguage::German ? words.german : words.english;
+}
+
 // The run time's message, in German as the window has it.
 std::string Headline(const FileError& error, ToolLanguage language)
 {
     if (error.kind == FileErrorKind::TooLarge)
         return TooLargeWords(error, language);
-    if (CodeIsTheRunTimes(error)) {
-        switch (error.code) {
-        case FileNotFoundCode: return In(language, {"file not found", "Datei nicht gefunden"});
-        case AccessDeniedCode: return In(language, {"access denied", "Dateizugriff verweigert"});
-        case ReadPastEndCode:
-            return In(language, {"read past the end of the file", "Versuch hinter dem Dateiende zu lesen"});
-        default: break;
-        }
-    }
+    if (const auto words = RunTimeWords(error))
+        return In(language, *words);
     return In(language, {"I/O error ", "E/A-Fehler "}) + std::to_string(error.code);
 }
 
 std::string Reason(const FileError& error, ToolLanguage language)
 {
-    switch (error.kind) {
-    case FileErrorKind::FolderMissing: return In(language, {"folder does not exist", "Ordner fehlt"});
-    case FileErrorKind::IsFolder: return In(language, {"is a folder", "ist ein Ordner"});
-    case FileErrorKind::NoAccess: return In(language, {"permission denied", "keine Berechtigung"});
-    case FileErrorKind::ReadOnlyDisk:
-        return In(language, {"read-only file system", "Datenträger schreibgeschützt"});
-    case FileErrorKind::DiskFull: return In(language, {"disk full", "Datenträger voll"});
-    case FileErrorKind::NameTooLong: return In(language, {"name too long", "Name zu lang"});
-    case FileErrorKind::DanglingLink: return In(language, {"link to nothing", "Verknüpfung ohne Ziel"});
-    case FileErrorKind::LinkLoop: return In(language, {"loop of links", "Verknüpfungen im Kreis"});
-    case FileErrorKind::NoReader: return In(language, {"nothing reads from it", "niemand liest daraus"});
-    case FileErrorKind::Exists:
-        return In(language, {"another program created it meanwhile, try again",
-                             "ein anderes Programm hat sie inzwischen angelegt, bitte noch einmal versuchen"});
-    case FileErrorKind::CannotReplace: return In(language, {"cannot be replaced", "lässt sich nicht ersetzen"});
-    case FileErrorKind::System:
-        if (error.systemError != 0)
-            return std::generic_category().message(error.systemError);
-        break;
-    case FileErrorKind::NotFound:
-    case FileErrorKind::TooLarge:
-    case FileErrorKind::ReadPastEnd:
-    case FileErrorKind::NegativeSeek:
-    case FileErrorKind::NotALanguageFile:
-    case FileErrorKind::TooManyEntries: break;
-    }
+    if (const auto words = ReasonWords(error))
+        return In(language, *words);
+    if (error.kind == FileErrorKind::System && error.systemError != 0)
+        return std::generic_category().message(error.systemError);
     return {};
 }
 

@@ -9,7 +9,9 @@
 #include "ui/colour_list.h"
 #include "ui/display_text.h"
 #include "ui/edit_safety.h"
+#include "ui/entry_undo_commands.h"
 #include "ui/interface_texts.h"
+#include "ui/platform/busy_cursor.h"
 #include "ui/platform/cp1252.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/qcolor_conversion.h"
@@ -18,6 +20,7 @@
 
 #include <QScopedValueRollback>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <string>
@@ -120,8 +123,9 @@ bool TfrmMain::storeEdit(int row)
         std::string edited = MapChars(memoChars(*memRAW), MapToFile);
         // An unedited Apply is no change, even where capturing writes a tag differently.
         if (editPending_ && edited != stored)
-            document_.markChanged();
-        lstIDItems_->storeText(row, std::move(edited));
+            pushStep<ApplyStep>(row, std::move(edited));
+        else
+            lstIDItems_->storeText(row, std::move(edited));
     }
     editPending_ = false;
     cmdApply->setEnabled(false);
@@ -139,7 +143,12 @@ bool TfrmMain::editAccepted(int row, const std::string& markup)
 
 void TfrmMain::cmdRevertClick(QObject*)
 {
-    showStoredText(lstID->selectedRow());
+    const int row = lstID->selectedRow();
+    // Only a dropped edit is a step that can be taken back.
+    if (editPending_) {
+        pushStep<RevertStep>(row, QTextDocumentFragment(rtfMain->document()));
+    }
+    showStoredText(row);
 }
 
 void TfrmMain::showStoredText(int row)
@@ -183,6 +192,8 @@ void TfrmMain::cmbColorChange(QObject*)
 void TfrmMain::UpdateRTF()
 {
     const QScopedValueRollback rendering(rendering_, true);
+    // A text of many thousand colours takes a moment to lay out.
+    const BusyCursor busy;
     showStyledText(*rtfMain, RenderMarkup(memoChars(*memRAW)));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/platform/file_error_texts.h"
 
+#include "lang/file_error_words.h"
 #include "lang/message_text.h"
 #include "lang/runtime_error.h"
 #include "ui/platform/interface_language.h"
@@ -29,46 +30,18 @@ QString RunTimeText(const FileError& error)
 {
     if (error.kind == FileErrorKind::TooLarge)
         return TooLargeText(error);
-    if (CodeIsTheRunTimes(error)) {
-        switch (error.code) {
-        case FileNotFoundCode: return QStringLiteral("Datei nicht gefunden");
-        case AccessDeniedCode: return QStringLiteral("Dateizugriff verweigert");
-        case ReadPastEndCode: return QStringLiteral("Versuch hinter dem Dateiende zu lesen");
-        default: break;
-        }
-    }
+    // The run time's messages were always German, whatever the interface language.
+    if (const auto words = RunTimeWords(error))
+        return QString::fromUtf8(words->german);
     return QStringLiteral("E/A-Fehler %1").arg(error.code);
 }
 
 QString ReasonText(const FileError& error)
 {
-    switch (error.kind) {
-    case FileErrorKind::FolderMissing: return InInterfaceLanguage("Ordner fehlt", "folder does not exist");
-    case FileErrorKind::IsFolder: return InInterfaceLanguage("ist ein Ordner", "is a folder");
-    case FileErrorKind::NoAccess: return InInterfaceLanguage("keine Berechtigung", "permission denied");
-    case FileErrorKind::ReadOnlyDisk:
-        return InInterfaceLanguage("Datenträger schreibgeschützt", "read-only file system");
-    case FileErrorKind::DiskFull: return InInterfaceLanguage("Datenträger voll", "disk full");
-    case FileErrorKind::NameTooLong: return InInterfaceLanguage("Name zu lang", "name too long");
-    case FileErrorKind::DanglingLink: return InInterfaceLanguage("Verknüpfung ohne Ziel", "link to nothing");
-    case FileErrorKind::LinkLoop: return InInterfaceLanguage("Verknüpfungen im Kreis", "loop of links");
-    case FileErrorKind::NoReader: return InInterfaceLanguage("niemand liest daraus", "nothing reads from it");
-    case FileErrorKind::Exists:
-        return InInterfaceLanguage("ein anderes Programm hat sie inzwischen angelegt, bitte noch einmal versuchen",
-                                   "another program created it meanwhile, try again");
-    case FileErrorKind::CannotReplace:
-        return InInterfaceLanguage("lässt sich nicht ersetzen", "cannot be replaced");
-    case FileErrorKind::System:
-        if (error.systemError != 0)
-            return QString::fromStdString(std::generic_category().message(error.systemError));
-        break;
-    case FileErrorKind::NotFound:
-    case FileErrorKind::TooLarge:
-    case FileErrorKind::ReadPastEnd:
-    case FileErrorKind::NegativeSeek:
-    case FileErrorKind::NotALanguageFile:
-    case FileErrorKind::TooManyEntries: break;
-    }
+    if (const auto words = ReasonWords(error))
+        return InInterfaceLanguage(words->german, words->english);
+    if (error.kind == FileErrorKind::System && error.systemError != 0)
+        return QString::fromStdString(std::generic_category().message(error.systemError));
     return {};
 }
 

@@ -34,6 +34,14 @@ TEST_F(SaCommandsTest, KeysAreShownByNameFromTheListElseByHash)
     const ToolRun found = Run({"find", "--names=names.txt", "sa.gxt", "ok"});
     EXPECT_EQ(found.out, "MAIN\tFEM_OK\tOK \u00C0 \u00A1\nBIKE1\tFEM_OK\tbike ok\n");
 
+    // Two names of one hash: the first names it, and the user is told.
+    Write("clash.txt", "K29685295\nFEM_OK\nK32060020\n");
+    const ToolRun clash = Run({"list", "--names", "clash.txt", "sa.gxt"});
+    EXPECT_EQ(clash.exitCode, 0);
+    EXPECT_EQ(clash.err, "lexivane-gxt: clash.txt: note: \"K32060020\" has the hash 0x447DA509 of \"K29685295\", "
+                         "which names it; the game finds only one\n");
+    EXPECT_EQ(clash.out, "MAIN\tFEM_OK\nMAIN\t0xFB369906\nMAIN\t0x12345678\nBIKE1\tFEM_OK\n");
+
     const ToolRun missing = Run({"list", "--names", "none.txt", "sa.gxt"});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("none.txt"), std::string::npos) << missing.err;

@@ -65,10 +65,10 @@ void ApplyStep::changeBack()
 }
 
 RevertStep::RevertStep(Document& document, IdListModel& entries, int row,
-                       QTextDocumentFragment dropped)
+                       const QTextDocumentFragment& dropped)
     : EntryStep(document, entries),
       row_(row),
-      dropped_(std::move(dropped))
+      dropped_(dropped)
 {
 }
 

@@ -44,7 +44,7 @@ const EntryStep& TfrmMain::keepStep(std::unique_ptr<EntryStep> step)
     const EntryStep& pushed = *step;
     // The stack owns the step once it is done; one whose change throws is not kept.
     steps_->push(step.get());
-    step.release();
+    static_cast<void>(step.release());
     return pushed;
 }
 

@@ -48,9 +48,12 @@ int RunCompare(const Invocation& invocation)
     const std::string& secondPath = invocation.operands[1];
     InputFile firstInput;
     InputFile secondInput;
-    const bool firstRead = ViewInputFile(firstPath, firstInput, invocation.game);
-    const bool secondRead = ViewInputFile(secondPath, secondInput, invocation.game);
+    const bool firstRead = ViewInputFile(firstPath, firstInput, invocation);
+    const bool secondRead = ViewInputFile(secondPath, secondInput, invocation);
     if (!firstRead || !secondRead)
+        return ExitFailure;
+    if ((firstInput.tables && RefuseSanAndreas(firstPath, *firstInput.tables, "compare"))
+        || (secondInput.tables && RefuseSanAndreas(secondPath, *secondInput.tables, "compare")))
         return ExitFailure;
     if (firstInput.tables.has_value() != secondInput.tables.has_value()) {
         const bool firstTables = firstInput.tables.has_value();

@@ -130,8 +130,8 @@ int RunPo(const Invocation& invocation)
     }
     InputFile source;
     InputFile translation;
-    if (!ViewInputFile(sourcePath, source, invocation.game)
-        || (hasTranslation && !ViewInputFile(invocation.operands[1], translation, invocation.game)))
+    if (!ViewInputFile(sourcePath, source, invocation)
+        || (hasTranslation && !ViewInputFile(invocation.operands[1], translation, invocation)))
         return ExitFailure;
     if (hasTranslation && source.tables.has_value() != translation.tables.has_value()) {
         ReportError(invocation.operands[1],
@@ -139,6 +139,10 @@ int RunPo(const Invocation& invocation)
                                   : "a file of tables, which the source " + sourcePath + " is not");
         return ExitFailure;
     }
+    if (source.tables && RefuseSanAndreas(sourcePath, *source.tables, "po"))
+        return ExitFailure;
+    if (hasTranslation && translation.tables && RefuseSanAndreas(invocation.operands[1], *translation.tables, "po"))
+        return ExitFailure;
     if (source.tables)
         return TablesPo(sourcePath, *source.tables, hasTranslation ? &*translation.tables : nullptr, target,
                         invocation);

@@ -12,6 +12,7 @@
 #include "tools/po_file.h"
 #include "tools/po_into_tables.h"
 #include "tools/po_translation.h"
+#include "tools/table_commands.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
 
@@ -166,7 +167,8 @@ int RunPoImport(const Invocation& invocation)
         return ExitFailure;
     }
     InputFile base;
-    if (!ViewInputFile(basePath, base, invocation.game))
+    if (!ViewInputFile(basePath, base, invocation)
+        || (base.tables && RefuseSanAndreas(basePath, *base.tables, "po-import")))
         return ExitFailure;
     const PoRead read = ReadPoFile(poFile);
     if (read.openError != 0) {

@@ -28,13 +28,18 @@ constexpr std::string_view FormatOptions =
     "                  \"file_bytes\" (hex) follows a file name that is not UTF-8\n";
 
 constexpr std::string_view GameOptions =
-    "  --game GAME     vc or lcs: the game a file of tables is read for, where the\n"
-    "                  file alone cannot tell (its limits, check and character map)\n";
+    "  --game GAME     vc, lcs or sa: the game a file of tables is read for, where\n"
+    "                  the file alone cannot tell (its limits, check and character\n"
+    "                  map); a San Andreas file tells it itself\n"
+    "  --names FILE    San Andreas's key names: one a line, '#' starts a comment\n"
+    "                  line; each key whose hash a name has is shown by that name\n";
 
 constexpr std::string_view TablesNote =
-    "A file of tables (Vice City, Liberty City Stories) is read with its game's own\n"
-    "character map, which --charmap replaces; each line names the table beside the\n"
-    "key.\n";
+    "A file of tables (Vice City, Liberty City Stories, San Andreas) is read with its\n"
+    "game's own character map, which --charmap replaces; each line names the table\n"
+    "beside the key. San Andreas stores only a hash of each key: a key without a name\n"
+    "from --names is shown as 0x and 8 hex digits (0x9F5E42AB), and show finds an ID\n"
+    "by its hash, a name or 0xHASH.\n";
 
 constexpr std::string_view NotationHelp =
     "Arguments, and the identifiers and texts that list, find, export, check and\n"
@@ -44,7 +49,7 @@ constexpr std::string_view NotationHelp =
 
 constexpr std::size_t AnyNumber = std::numeric_limits<std::size_t>::max();
 
-constexpr std::array<CommandSpec, 9> CommandList = {{
+constexpr std::array<CommandSpec, 10> CommandList = {{
     {.name = "list", .operands = "FILE...", .minOperands = 1, .maxOperands = AnyNumber,
      .takesGame = true,
      .summary = "the identifiers in file order, one a line",
@@ -96,7 +101,11 @@ constexpr std::array<CommandSpec, 9> CommandList = {{
                 "followed; an OUT that is FILE itself is refused.\n"
                 "Through a character map, a text holding a file byte the map would not give back\n"
                 "on import (two file bytes shown as one character) is named in one warning on\n"
-                "standard error, with the first such entry; --raw gives an exact copy.\n",
+                "standard error, with the first such entry; --raw gives an exact copy.\n"
+                "A file of tables is written as text form 2: '# lexivane-gxt text 2 game=GAME'\n"
+                "first, '@table NAME' before each table's entries, in the order the file stores\n"
+                "their texts. A San Andreas key is written as its name, or as 0xHASH while it has\n"
+                "none (--names); a space in a name as \\x20.\n",
      .run = RunExport},
     {.name = "import", .operands = "TEXTFILE OUT", .minOperands = 2, .maxOperands = 2,
      .takesCharMap = true, .takesSort = true, .takesAllowDuplicates = true, .takesTextFormat = true,
@@ -121,7 +130,12 @@ constexpr std::array<CommandSpec, 9> CommandList = {{
                 "it; records may end in LF too, and a line break or TAB in a quoted field is\n"
                 "taken as that byte. A table whose first line is 'table,key,text' makes a file\n"
                 "of tables for --game (vc when not given): each table of the records that name\n"
-                "it, in the order the tables are first named.\n",
+                "it, in the order the tables are first named.\n"
+                "Text form 2 makes a file of tables. A San Andreas key is NAME (hashed as the\n"
+                "game does), 0xHASH (taken as it is) or NAME 0xHASH; refused are a name whose\n"
+                "hash is not the one given, two names of one hash in a table, an empty name or\n"
+                "one that starts with a space, a unit above 00FF in an 8-bit file, and more than\n"
+                "200 tables or an empty one.\n",
      .options = "  --sort          order the entries by the bytes of their identifiers (stable),\n"
                 "                  as the game's lookup needs\n"
                 "  --allow-duplicates\n"
@@ -201,6 +215,13 @@ constexpr std::array<CommandSpec, 9> CommandList = {{
                 "  --add           add the keys BASE lacks: in their place when BASE's keys\n"
                 "                  ascend, else after its entries\n",
      .run = RunPoImport},
+    {.name = "hash", .operands = "NAME...", .minOperands = 1, .maxOperands = AnyNumber,
+     .summary = "San Andreas's hash of each key name",
+     .details = "Prints, one NAME<TAB>0xHASH line each, the hash San Andreas stores for the key\n"
+                "NAME and its scripts look texts up by: CRC-32 of the name in capitals, without\n"
+                "the final inversion (FEM_OK is 0x9F5E42AB). An empty name or one that starts\n"
+                "with a space is refused: the game never looks it up.\n",
+     .run = RunHash},
 }};
 
 } // namespace
@@ -210,8 +231,8 @@ std::span<const CommandSpec> Commands() { return CommandList; }
 std::string ToolHelp()
 {
     std::string help = "Usage: " + std::string(ToolName) + " COMMAND [OPTIONS] ARGUMENTS\n\n"
-                       "Reads and writes the language files (.gxt) of GTA III, Vice City and Liberty\n"
-                       "City Stories.\n\nCommands:\n";
+                       "Reads and writes the language files (.gxt) of GTA III, Vice City, Liberty City\n"
+                       "Stories and San Andreas.\n\nCommands:\n";
     for (const CommandSpec& command : CommandList) {
         std::string usage = "  " + std::string(command.name) + " " + std::string(command.operands);
         // A long usage takes a line of its own.

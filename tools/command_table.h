@@ -24,7 +24,7 @@ struct CommandSpec {
     bool takesTextFormat = false;  // --format text|csv
     bool takesPo = false;        // -o FILE, --language CODE, --fuzzy-same
     bool takesPoImport = false;  // --skip-fuzzy, --add
-    bool takesGame = false;      // --game vc|lcs
+    bool takesGame = false;      // --game vc|lcs|sa, --names FILE: files of tables
     bool takesTable = false;     // --table NAME
     std::string_view summary;    // one line for the tool's help
     std::string_view details;    // the command's help after its usage line

@@ -15,5 +15,6 @@ int RunCheck(const Invocation& invocation);
 int RunCompare(const Invocation& invocation);
 int RunPo(const Invocation& invocation);
 int RunPoImport(const Invocation& invocation);
+int RunHash(const Invocation& invocation);
 
 } // namespace lexivane

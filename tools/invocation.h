@@ -32,7 +32,8 @@ struct Invocation {
     bool fuzzySame = false;              // po --fuzzy-same
     bool skipFuzzy = false;              // po-import --skip-fuzzy
     bool add = false;                    // po-import --add
-    std::optional<Game> game;            // --game vc|lcs: the game of a table file
+    std::optional<Game> game;            // --game vc|lcs|sa: the game of a table file
+    std::optional<std::string> names;    // --names FILE: San Andreas's key names
     std::optional<std::string> table;    // show --table NAME
 };
 

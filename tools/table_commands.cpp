@@ -1,5 +1,6 @@
 #include "tools/table_commands.h"
 
+#include "lang/key_hash.h"
 #include "lang/message_text.h"
 #include "lang/table_rules.h"
 #include "tools/finding.h"
@@ -28,6 +29,8 @@ std::string_view FindingKindName(TableFindingKind kind)
     case TableFindingKind::KeysBeyondSearch: return "keys-beyond-search";
     case TableFindingKind::UnsortedKey: return "key-order";
     case TableFindingKind::KeyTooLong: return "key-length";
+    case TableFindingKind::SharedHash: return "shared-hash";
+    case TableFindingKind::UnusableKeyName: return "key-name";
     case TableFindingKind::UnknownTag: return "unknown-tag";
     case TableFindingKind::UnclosedTag: return "open-tilde";
     }
@@ -52,13 +55,22 @@ std::optional<UnitCharMap> SelectUnitCharMap(const Invocation& invocation, Game 
     }
 }
 
+bool RefuseSanAndreas(const std::string& path, const TableFile& file, std::string_view command)
+{
+    if (file.game != Game::SA)
+        return false;
+    // Its keys are hashes, which a PO context or a CSV column cannot name yet.
+    ReportError(path, "a San Andreas file, which " + std::string(command) + " does not take yet");
+    return true;
+}
+
 void ListTableFile(const TableFile& file, std::string& out)
 {
     for (const TableFileTable& table : file.tables) {
         for (const TableFileEntry& entry : table.entries) {
             AppendName(out, table.name);
             out += '\t';
-            AppendName(out, entry.key);
+            AppendName(out, KeyShown(entry));
             out += '\n';
         }
     }
@@ -77,12 +89,17 @@ int ShowInTableFile(const std::string& path, const TableFile& file, const Invoca
             return ExitFailure;
         }
     }
+    // San Andreas finds a key by its hash: a name is hashed, 0xHASH taken as it is.
+    const std::optional<std::uint32_t> hash
+        = file.game != Game::SA ? std::nullopt : std::optional(HashOfSpelling(key).value_or(KeyHash(key)));
+    const auto matches = [key, hash](const TableFileEntry& entry) {
+        return hash ? EntryHash(entry) == *hash : entry.key == key;
+    };
     // MAIN is where the game looks first; it stands first in the file.
     for (const TableFileTable& table : file.tables) {
         if (invocation.table && table.name != tableName)
             continue;
-        const auto found = std::find_if(table.entries.begin(), table.entries.end(),
-                                        [key](const TableFileEntry& entry) { return entry.key == key; });
+        const auto found = std::find_if(table.entries.begin(), table.entries.end(), matches);
         if (found == table.entries.end())
             continue;
         std::string out;
@@ -119,7 +136,7 @@ int FindInTableFile(const TableFile& file, const UnitCharMap& map, std::string_v
             any = true;
             AppendName(out, table.name);
             out += '\t';
-            AppendName(out, entry.key);
+            AppendName(out, KeyShown(entry));
             out += '\t';
             AppendTableText(out, entry.text, map);
             out += '\n';
@@ -133,8 +150,10 @@ int ExportTableFile(const std::string& path, const TableFile& file, const Invoca
     const std::optional<UnitCharMap> map = SelectUnitCharMap(invocation, file.game);
     if (!map)
         return ExitFailure;
-    const std::string target = invocation.operands.size() < 2 ? "-" : invocation.operands[1];
     const bool csv = invocation.textFormat == TextFormat::Csv;
+    if (csv && RefuseSanAndreas(path, file, "export --format csv"))
+        return ExitFailure;
+    const std::string target = invocation.operands.size() < 2 ? "-" : invocation.operands[1];
     const bool written = WriteOutput(target, path, [&file, &map, csv](const ByteSink& sink) {
         std::string text;
         if (csv)
@@ -192,6 +211,10 @@ int ImportTableCsv(const std::string& source, std::string_view csv, const Invoca
     if (!invocation.game)
         ReportError(source, "note: read for Vice City, which a CSV table does not tell; --game lcs chooses");
     const Game game = invocation.game.value_or(Game::VC);
+    if (game == Game::SA) {
+        ReportError(source, "a CSV table for San Andreas, which import does not take yet");
+        return ExitFailure;
+    }
     const std::optional<UnitCharMap> map = SelectUnitCharMap(invocation, game);
     if (!map)
         return ExitFailure;
@@ -208,7 +231,8 @@ int CheckTableFileFindings(const std::string& path, const TableFile& file, std::
             AppendName(*finding.table, found.table);
         }
         if (!found.key.empty() || found.kind == TableFindingKind::UnsortedKey
-            || found.kind == TableFindingKind::UnknownTag || found.kind == TableFindingKind::UnclosedTag) {
+            || found.kind == TableFindingKind::UnknownTag || found.kind == TableFindingKind::UnclosedTag
+            || found.kind == TableFindingKind::UnusableKeyName) {
             finding.identifier.emplace();
             AppendTextFormIdentifier(*finding.identifier, found.key);
         }

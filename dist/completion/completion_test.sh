@@ -39,14 +39,14 @@ while IFS='|' read -r line expected; do
     failures=$((failures + 1))
   fi
 done <<'TABLE'
-lexivane-gxt |--help --version check compare export find help import list po po-import show
+lexivane-gxt |--help --version check compare export find hash help import list po po-import show
 lexivane-gxt ex|export
-lexivane-gxt help |check compare export find import list po po-import show
-lexivane-gxt list --|--game --help --version
-lexivane-gxt show --|--charmap --color --game --help --raw --styled --table --version
+lexivane-gxt help |check compare export find hash import list po po-import show
+lexivane-gxt list --|--game --help --names --version
+lexivane-gxt show --|--charmap --color --game --help --names --raw --styled --table --version
 lexivane-gxt show --color=a|--color=always --color=auto
 lexivane-gxt export --format |csv text
-lexivane-gxt po --|--charmap --fuzzy-same --game --help --language --output --raw --version
+lexivane-gxt po --|--charmap --fuzzy-same --game --help --language --names --output --raw --version
 lexivane-gxt po american.gxt |GERMAN.GXT american.gxt texts
 lexivane-gxt po -o |GERMAN.GXT american.gxt char.txt de.po notes.txt texts
 lexivane-gxt po-import |de.po texts
@@ -54,11 +54,16 @@ lexivane-gxt po-import de.po |GERMAN.GXT american.gxt texts
 lexivane-gxt po-import --skip-fuzzy de.po american.gxt |GERMAN.GXT american.gxt char.txt de.po notes.txt texts
 lexivane-gxt import --s|--sort
 lexivane-gxt import --a|--allow-duplicates
-lexivane-gxt check --|--charmap --format --game --help --raw --version
-lexivane-gxt check --game |lcs vc
+lexivane-gxt check --|--charmap --format --game --help --names --raw --version
+lexivane-gxt check --game |lcs sa vc
+lexivane-gxt list --names n|notes.txt
+lexivane-gxt export --names notes.txt |GERMAN.GXT american.gxt texts
+lexivane-gxt hash --|--help --version
+lexivane-gxt hash |
+lexivane-gxt hash FEM_OK |
 lexivane-gxt check --game vc |GERMAN.GXT american.gxt texts
 lexivane-gxt show --table MAIN |GERMAN.GXT american.gxt texts
-lexivane-gxt compare --|--charmap --format --game --help --only --raw --version
+lexivane-gxt compare --|--charmap --format --game --help --names --only --raw --version
 lexivane-gxt check --format |json text
 lexivane-gxt compare --only s|same-text
 lexivane-gxt compare --only same-text |GERMAN.GXT american.gxt texts

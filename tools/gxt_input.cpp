@@ -17,17 +17,6 @@ namespace {
 constexpr std::array<std::string_view, 4> FileMagics{GxtMagic, "TABL", std::string_view("\x04\x00\x08\x00", 4),
                                                     std::string_view("\x04\x00\x10\x00", 4)};
 
-std::string_view GameTitle(Game game)
-{
-    switch (game) {
-    case Game::III: return "GTA III";
-    case Game::VC: return "Vice City";
-    case Game::LCS: return "Liberty City Stories";
-    case Game::SA: return "San Andreas";
-    }
-    return {};
-}
-
 bool ReadTables(const std::string& path, InputFile& input, std::optional<Game> game)
 {
     TableFileRead read = ReadTableFile(input.image->bytes(), game);

@@ -59,6 +59,17 @@ QString droppedFile(const QMimeData* data)
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
+// A file of tables, which the window does not edit yet: the document is left empty.
+GxtLoadResult refusedForItsGame(Document& document)
+{
+    GxtLoadResult refused;
+    refused.refusal.kind = FileErrorKind::UnreadGame;
+    refused.refusal.game = document.game;
+    refused.refusal.path = document.path.string();
+    document = Document();
+    return refused;
+}
+
 } // namespace
 
 void TfrmMain::designDialogs()
@@ -104,7 +115,12 @@ void TfrmMain::loadFile(const QString& fileName)
         BusyCursor busy;
         showStoredText(-1);
         sortingOffered_ = false;
-        lstIDItems_->resetAround([&] { result = LoadDocument(toFilePath(chosen), document_); });
+        lstIDItems_->resetAround([&] {
+            result = LoadDocument(toFilePath(chosen), document_);
+            if (result.loaded && document_.game != Game::III)
+                result = refusedForItsGame(document_);
+            lstIDItems_->retarget(document_.table());
+        });
     }
     if (!result.loaded) {
         showPlainMessage(dialogs_, this, RefusalText(result.refusal));

@@ -63,6 +63,14 @@ QString RefusalText(const FileError& refusal)
 {
     QString why;
     switch (refusal.kind) {
+    case FileErrorKind::UnreadGame:
+        return InInterfaceLanguage("Eine Sprachdatei von %1: Dieses Fenster bearbeitet sie nicht; "
+                                   "lexivane-gxt liest, prüft und schreibt sie.",
+                                   "A language file of %1: this window does not edit it; lexivane-gxt "
+                                   "reads, checks and writes it.")
+            .arg(QString::fromUtf8(GameTitle(refusal.game).data(),
+                                   static_cast<qsizetype>(GameTitle(refusal.game).size())));
+    case FileErrorKind::BadTables: why = QString::fromStdString(refusal.block); break;
     case FileErrorKind::NotALanguageFile:
         why = QString::fromStdString(refusal.block) + QStringLiteral(" nicht gefunden");
         break;

@@ -31,6 +31,11 @@ public:
 
     const std::string& id(int row) const;
 
+    // Rows of `table` from now on, as one reset. `table` outlives the model, or the next call.
+    void showTable(EntryTable& table);
+    // The same inside a resetAround, whose change may have moved the table.
+    void retarget(EntryTable& table);
+
     // Runs `change`, which may refill the table whole, as one reset of the rows; the views
     // start afresh also when it throws.
     void resetAround(const std::function<void()>& change);
@@ -54,7 +59,7 @@ signals:
 private:
     void requireRow(int row) const;
 
-    EntryTable& table_;
+    EntryTable* table_;
 };
 
 } // namespace lexivane

@@ -106,6 +106,14 @@ GxtLoadResult LoadDocument(const std::filesystem::path& path, Document& document
     return result;
 }
 
+std::string SerializeDocument(const Document& document)
+{
+    if (document.game == Game::III)
+        return SerializeGxt(document.table());
+    std::optional<TableFault> fault;
+    return WriteTableFile(FileOfTables(document.game, document.tables), fault);
+}
+
 std::optional<TableFault> FindDocumentWriteFault(const Document& document)
 {
     if (document.game == Game::III)

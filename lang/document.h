@@ -68,6 +68,9 @@ GxtLoadResult LoadDocument(const std::filesystem::path& path, Document& document
 // `path` and is unchanged. Throws as SaveGxtFile; the document is then as it was.
 void SaveDocument(const std::filesystem::path& path, Document& document);
 
+// The bytes SaveDocument would write; empty for a document of tables the game could not load.
+std::string SerializeDocument(const Document& document);
+
 // Why the game could not load the document of tables as it would be written; none when it can
 // and for GTA III.
 std::optional<TableFault> FindDocumentWriteFault(const Document& document);

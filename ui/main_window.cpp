@@ -38,6 +38,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
     wireHandlers();
     acceptFileDrops();
     designEntryCommands();
+    designTables();
     designOverview();
     watchDisk();
     // A failing step is shown at once, before the window is; the window then works on.

@@ -14,6 +14,8 @@
 #include <QPersistentModelIndex>
 #include <QWidget>
 
+class QComboBox;
+class QToolButton;
 class QFileSystemWatcher;
 class QMenu;
 
@@ -22,6 +24,7 @@ class QMenu;
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lexivane {
@@ -64,6 +67,9 @@ public:
     void actDeleteEntryTriggered(QObject* Sender);
     // Ctrl+L and lstID's context menu: the overview of every entry, beside this window.
     void actOverviewTriggered(QObject* Sender);
+    // A file of tables: the table picked above lstID, and the game where the file did not tell.
+    void cmbTableChange(QObject* Sender);
+    void actGameTriggered(QObject* Sender);
 
     // The About dialog that cmdAbout shows; created after this window.
     void setAboutDialog(TfrmAbout* frmAbout);
@@ -102,12 +108,29 @@ public:
 
     // The rows of lstID: a view of the document's table.
     IdListModel& lstIDItems() { return *lstIDItems_; }
+    // The table lstID shows: the only one of a GTA III file.
+    int shownTable() const { return shownTable_; }
+    EntryTable& shownEntries() { return document_.tables[static_cast<std::size_t>(shownTable_)].entries; }
+    const EntryTable& shownEntries() const
+    {
+        return document_.tables[static_cast<std::size_t>(shownTable_)].entries;
+    }
+    // Shows table `index` in lstID, once the pending edit is settled; false when it is not.
+    bool pickTable(int index);
 
     FileDialog dlgOpen;
     FileDialog dlgSave;
     // Where F1 looks for the ReadMe, the first that exists: the one that came with the program.
     std::vector<std::filesystem::path> readMePlaces =
         ProgramFilePlaces(RunningProgramDir(), "share/doc/lexivane/ReadMe.md", "doc/ReadMe.md");
+
+    // Above lstID for a file of tables, hidden for GTA III's: the table shown, with the count of
+    // each, and the game.
+    QComboBox* cmbTable;
+    QToolButton* cmdGame;
+    // cmdGame's menu: one action a game a file of tables may be read as.
+    QAction* actGameVC;
+    QAction* actGameLCS;
 
     // lstID's context menu, of the three entry commands.
     QMenu* entryMenu;
@@ -146,6 +169,17 @@ private:
     // Files dropped on the window or any of its controls open.
     void acceptFileDrops();
     void designEntryCommands();
+    // The table picker and the game (main_window_tables.cpp).
+    void designTables();
+    // After a load: the tables of the document in the picker, MAIN shown.
+    void showTablesOfDocument();
+    void setTableCountText(int index);
+    void setGameTexts();
+    // The first entry whose key starts with `start`: in the shown table, then MAIN, then the
+    // others in file order; its table and row, the row -1 for none.
+    std::pair<int, int> findKeyInTables(const std::string& start) const;
+    // Says in lblWarning that look-up found item `row` in the table now shown.
+    void tellFoundInTable(int row);
     void designOverview();
     void setOverviewTexts();
     // A row activated in the overview: shown as a click in lstID would show it.
@@ -197,6 +231,9 @@ private:
     std::vector<std::filesystem::path> charMapPlaces_;
     Document document_;
     IdListModel* lstIDItems_;
+    int shownTable_ = 0;
+    // lstID as designed; a file of tables takes the picker's height from its top.
+    QRect lstIDDesigned_;
     TfrmAbout* frmAbout_ = nullptr;
     bool censusRunning_ = false;
     // Whether Save has asked to sort the file opened last.

@@ -32,7 +32,7 @@ bool isListed(const QPlainTextEdit& memo, const QString& character)
 
 void TfrmMain::Button1Click(QObject*)
 {
-    const EntryTable& table = document_.table();
+    const EntryTable& table = shownEntries();
     if (table.EntryCount <= 0)
         return;
     // Open and Apply would change the table under the walk; until it ends they do nothing.

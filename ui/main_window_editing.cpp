@@ -84,8 +84,8 @@ void TfrmMain::lstIDClick(QObject* Sender)
     const int row = lstID->selectedRow();
     if (row < 0)
         return;
-    const std::string text = displayTextOfRow(document_.table(), row);
-    const bool kept = keptAsRead(document_.table(), row);
+    const std::string text = displayTextOfRow(shownEntries(), row);
+    const bool kept = keptAsRead(shownEntries(), row);
     rtfMain->setReadOnly(kept);
     setMemoChars(*memRAW, text);
     UpdateRTF();
@@ -111,12 +111,12 @@ bool TfrmMain::storeEdit(int row)
     if (censusRunning())
         return false;
     // Its units would be lost to the bytes of the box; it is never edited, so nothing is lost.
-    if (keptAsRead(document_.table(), row))
+    if (keptAsRead(shownEntries(), row))
         return true;
     if (!UpdateRAW([this, row](const std::string& markup) { return editAccepted(row, markup); }))
         return false;
     if (row >= 0) {
-        const std::string& stored = document_.table().Entries[static_cast<std::size_t>(row + 1)].Text;
+        const std::string& stored = shownEntries().Entries[static_cast<std::size_t>(row + 1)].Text;
         std::string edited = MapChars(memoChars(*memRAW), MapToFile);
         // An unedited Apply is no change, even where capturing writes a tag differently.
         if (editPending_ && edited != stored)
@@ -133,7 +133,7 @@ bool TfrmMain::editAccepted(int row, const std::string& markup)
 {
     if (row < 0)
         return true;
-    const QStringList risks = EditRisks(displayTextOfRow(document_.table(), row), markup);
+    const QStringList risks = EditRisks(displayTextOfRow(shownEntries(), row), markup);
     return risks.isEmpty() || askWarningQuestion(dialogs_, this, ApplyAnywayQuestion(risks));
 }
 
@@ -144,7 +144,7 @@ void TfrmMain::cmdRevertClick(QObject*)
 
 void TfrmMain::showStoredText(int row)
 {
-    setMemoChars(*memRAW, displayTextOfRow(document_.table(), row));
+    setMemoChars(*memRAW, displayTextOfRow(shownEntries(), row));
     UpdateRTF();
     setShownRow(row);
     editPending_ = false;

@@ -28,6 +28,7 @@ void TfrmMain::cmdLangClick(QObject*)
     dlgOpen.filter = LangText(11);
     setEntryCommandTexts();
     setOverviewTexts();
+    setGameTexts();
     nameControls(*this);
     // The label shows the notice of a change on disk, the warning about 16-bit characters or
     // the control-key warning.

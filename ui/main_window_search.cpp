@@ -19,15 +19,15 @@ void TfrmMain::txtQuickChange(QObject*)
     const std::optional<std::string> start = toCp1252Exactly(txtQuick->text());
     if (!start)
         return;
-    const EntryTable& table = document_.table();
-    for (std::int32_t slot = 1; slot <= table.EntryCount; ++slot) {
-        const std::string& id = table.Entries[static_cast<std::size_t>(slot)].ID;
-        if (std::string_view(id).substr(0, start->size()) == *start) {
-            lstID->selectRow(slot - 1);
-            lstIDClick(txtQuick);
-            return;
-        }
-    }
+    const int shownTableBefore = shownTable_;
+    const auto [table, row] = findKeyInTables(*start);
+    if (row < 0 || !pickTable(table))
+        return;
+    const bool elsewhere = table != shownTableBefore;
+    lstID->selectRow(row);
+    lstIDClick(txtQuick);
+    if (elsewhere)
+        tellFoundInTable(row);
 }
 
 void TfrmMain::cmdGoSearchClick(QObject*)
@@ -38,7 +38,7 @@ void TfrmMain::cmdGoSearchClick(QObject*)
         // Mapping and folding in one step, into one buffer for every text.
         const std::array<char, 256> fold = CapitalDisplayTable();
         std::string text;
-        const EntryTable& table = document_.table();
+        const EntryTable& table = shownEntries();
         for (std::int32_t row = lstID->selectedRow() + 1; row < table.EntryCount; ++row) {
             const std::string& fileText = table.Entries[static_cast<std::size_t>(row + 1)].Text;
             text.resize(fileText.size());

@@ -82,6 +82,13 @@ QString RefusalText(const FileError& refusal)
     return QStringLiteral("Ungültige Sprachdatei!\r\r") + why + QLatin1Char('!');
 }
 
+QString TableWriteFaultText(const TableFault& fault)
+{
+    return InInterfaceLanguage("Die Datei wird nicht gespeichert: Das Spiel könnte sie nicht laden.",
+                               "The file is not saved: the game could not load it.")
+           + QStringLiteral("\r\r") + QString::fromStdString(DescribeTableFault(fault));
+}
+
 QString ConvertText(const ConvertError& error)
 {
     return QStringLiteral("'%1' ist kein gültiger Integerwert")

@@ -11,7 +11,7 @@ namespace lexivane {
 
 void TfrmMain::cmdLangClick(QObject*)
 {
-    const bool keptEntryShown = lblWarning->text() == KeptEntryWarning();
+    const bool keptEntryShown = lblWarning->text() == KeptEntryWarningOf(document_.game);
     const bool diskNotice = diskNoticeShown();
     English = !English;
     followInterfaceLanguageInQt();
@@ -35,7 +35,7 @@ void TfrmMain::cmdLangClick(QObject*)
     if (diskNotice)
         showDiskNotice();
     else if (keptEntryShown)
-        lblWarning->setText(KeptEntryWarning());
+        lblWarning->setText(KeptEntryWarningOf(document_.game));
     else if (!lblWarning->text().isEmpty())
         lblWarning->setText(shownText(LangText(14)));
 }

@@ -5,6 +5,7 @@
 
 #include "lang/game.h"
 #include "ui/platform/cp1252.h"
+#include "ui/platform/game_title.h"
 #include "ui/platform/interface_language.h"
 
 #include <QAction>
@@ -19,12 +20,6 @@ namespace {
 constexpr int PickerHeight = 22;
 constexpr int PickerGap = 2;
 constexpr int GameWidth = 48;
-
-QString titleOf(Game game)
-{
-    const std::string_view title = GameTitle(game);
-    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
-}
 
 QString tableItemText(const GxtTable& table)
 {
@@ -100,7 +95,7 @@ void TfrmMain::setGameTexts()
     cmdGame->setText(document_.game == Game::LCS ? QStringLiteral("LCS") : QStringLiteral("VC"));
     // Only a guess may be wrong: a file with more tables than Vice City takes is LCS's.
     cmdGame->setEnabled(guessed);
-    const QString game = titleOf(document_.game);
+    const QString game = GameTitleText(document_.game);
     cmdGame->setToolTip(guessed ? InInterfaceLanguage("Spiel: %1, vermutet; die Datei sagt es nicht",
                                                       "Game: %1, assumed; the file does not tell")
                                       .arg(game)

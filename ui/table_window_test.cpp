@@ -227,6 +227,35 @@ private slots:
         QCOMPARE(w().cmbTable->count(), 92);
     }
 
+    void eachGameShowsAndStoresItsOwnLetters()
+    {
+        // ü is 0xAC in Vice City, 0xBC in LCS; 0xE0 is a button glyph LCS makes itself.
+        std::vector<TableBytesSpec> tables{{"MAIN", {{"A", u"gr\u00AC"}, {"B", u"\u00BC"}, {"C", u"\u00E0"}}}};
+        openTables(tables);
+        e_->click(0);
+        QCOMPARE(e_->memo(), QStringLiteral("grü"));
+        QVERIFY(!w().rtfMain->isReadOnly());
+        e_->typeAtEnd(QStringLiteral("Ã"));
+        w().cmdApply->click();
+        QCOMPARE(e_->lastMessage().icon, MessageIcon::Error);
+        QVERIFY(e_->lastMessage().text.contains(QStringLiteral("Vice City")));
+        QCOMPARE(w().shownEntries().Entries[1].Text, std::string("gr\xAC"));
+        e_->dialogs.answerQuestion(Answer::No);
+        e_->click(2);
+        QVERIFY(w().rtfMain->isReadOnly());
+        QVERIFY(w().lblWarning->text().contains(QStringLiteral("Vice City")));
+
+        w().actGameLCS->trigger();
+        e_->click(1);
+        QCOMPARE(e_->memo(), QStringLiteral("ü"));
+        e_->typeAtEnd(QStringLiteral("Ã"));
+        w().cmdApply->click();
+        QCOMPARE(w().shownEntries().Entries[2].Text, std::string("\xBC\x83"));
+        e_->saveAs(QStringLiteral("saved.gxt"));
+        tables[0].entries[1].text = u"\u00BC\u0083";
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), bytesOf(tables));
+    }
+
     void aSanAndreasFileIsRefusedNamingTheGame()
     {
         e_->openBytes(QStringLiteral("sa.gxt"), std::string("\x04\x00\x08\x00TABL", 8) + std::string(8, '\0'));

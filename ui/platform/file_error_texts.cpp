@@ -3,6 +3,7 @@
 #include "lang/file_error_words.h"
 #include "lang/message_text.h"
 #include "lang/runtime_error.h"
+#include "ui/platform/game_title.h"
 #include "ui/platform/interface_language.h"
 
 #include <QFile>
@@ -68,8 +69,7 @@ QString RefusalText(const FileError& refusal)
                                    "lexivane-gxt liest, prüft und schreibt sie.",
                                    "A language file of %1: this window does not edit it; lexivane-gxt "
                                    "reads, checks and writes it.")
-            .arg(QString::fromUtf8(GameTitle(refusal.game).data(),
-                                   static_cast<qsizetype>(GameTitle(refusal.game).size())));
+            .arg(GameTitleText(refusal.game));
     case FileErrorKind::BadTables: why = QString::fromStdString(refusal.block); break;
     case FileErrorKind::NotALanguageFile:
         why = QString::fromStdString(refusal.block) + QStringLiteral(" nicht gefunden");

@@ -47,6 +47,18 @@ std::size_t TextChars::firstUnstorable(std::string_view display) const
     return found == display.end() ? std::string_view::npos : static_cast<std::size_t>(found - display.begin());
 }
 
+std::array<char, 256> TextChars::capitalDisplayTable() const
+{
+    if (!map_)
+        return CapitalDisplayTable();
+    std::array<char, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) {
+        const unsigned char c = map_->display(static_cast<char16_t>(b)).value_or(static_cast<unsigned char>(b));
+        table[b] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    return table;
+}
+
 bool TextChars::keptAsRead(const TData& entry) const
 {
     if (!entry.Units.empty())

@@ -7,6 +7,7 @@
 #include "lang/game.h"
 #include "lang/unit_char_map.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ public:
     // Whether a unit of the entry has no display character (a unit above 255 among them): its
     // text is then kept as read, not edited.
     bool keptAsRead(const TData& entry) const;
+    // Each stored byte's display character, a to z then turned into A to Z, as
+    // CapitalDisplayTable gives for char.txt.
+    std::array<char, 256> capitalDisplayTable() const;
 
 private:
     std::optional<UnitCharMap> map_;  // none for GTA III: char.txt's

@@ -256,6 +256,38 @@ private slots:
         QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), bytesOf(tables));
     }
 
+    void textSearchGoesOnThroughTheLaterTables()
+    {
+        openTables(ViceCityTables());
+        e_->click(0);
+        w().txtSearch->setText(QStringLiteral("k001"));
+        w().cmdGoSearch->click();
+        QCOMPARE(w().shownTable(), 1);
+        QCOMPARE(w().lstID->selectedRow(), 1);
+        QCOMPARE(e_->memo(), QStringLiteral("K001 text"));
+        w().cmdGoSearch->click();
+        QCOMPARE(w().shownTable(), 2);
+        QCOMPARE(w().cmbTable->currentIndex(), 2);
+        QCOMPARE(w().lstID->selectedRow(), 1);
+        e_->dialogs.messages.clear();
+        w().cmdGoSearch->click();
+        QCOMPARE(w().shownTable(), 2);
+        QCOMPARE(e_->dialogs.messages.size(), 1u);
+    }
+
+    void theCensusWalksEveryTable()
+    {
+        std::vector<TableBytesSpec> tables = ViceCityTables();
+        tables[2].entries[1].text = u"~q~x";
+        openTables(tables);
+        w().Button1->click();
+        // MAIN's ~r~ first, then COK's ~q~ with its table.
+        QCOMPARE(e_->messageTexts(),
+                 (QStringList{QStringLiteral("neuer befehl:\tr\rid:\tMAIN ABC"),
+                              QStringLiteral("neuer befehl:\tq\rid:\tCOK K001")}));
+        QCOMPARE(w().windowTitle(), QStringLiteral("100%"));
+    }
+
     void aSanAndreasFileIsRefusedNamingTheGame()
     {
         e_->openBytes(QStringLiteral("sa.gxt"), std::string("\x04\x00\x08\x00TABL", 8) + std::string(8, '\0'));

@@ -10,19 +10,27 @@ PACKAGE_DIR := $(BUILD_DIR)/package
 BENCH_DIR := $(BUILD_DIR)/bench
 
 .PHONY: run test deps run-deps configure run-configure compile run-compile sanitizer-test \
-	fuzz-test package bench
+	fuzz-test package bench lint format
 
 # Only what running needs: the build and run-time packages, the two programs without the
 # tests. `make run FILE=american.gxt` opens that file.
 run: run-compile
 	$(BUILD_DIR)/lexivane $(FILE)
 
-# ctest runs the UI tests twice, the second time on a virtual X server (label xcb), and the
-# end-to-end test of the editor under Xvfb.
+# ctest runs each UI test function once: headless, or on a virtual X server (label xcb) where
+# a real window system decides the result; the end-to-end tests drive the editor under Xvfb.
 test: compile
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory sanitizer-test
-	$(MAKE) --no-print-directory fuzz-test
+	@# Each fuzz run holds one core for a fixed time: clang-tidy takes the others meanwhile.
+	$(MAKE) --no-print-directory -j2 --output-sync=target fuzz-test lint
+
+# clang-tidy and the format check over the project's own sources; `make format` formats them.
+lint: compile
+	scripts/lint $(BUILD_DIR) $(JOBS)
+
+format: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 -i
 
 deps:
 	@scripts/install-deps test

@@ -4,6 +4,7 @@
 #include "bench/bench_files.h"
 
 #include "lang/entry_table.h"
+#include "lang/gxt_file.h"
 #include "ui/main_window.h"
 #include "testing/ui/scripted_dialogs.h"
 #include "ui/overview_filter.h"
@@ -12,10 +13,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTextEdit>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace lexivane::bench {
 namespace {
@@ -48,6 +51,13 @@ public:
     }
 
     void clearMessages() { dialogs_.messages.clear(); }
+
+    // Answers the next question yes.
+    void answerYes()
+    {
+        dialogs_.answerQuestion(true);
+        dialogs_.questions.clear();
+    }
 
 private:
     ScriptedDialogs dialogs_;
@@ -120,6 +130,77 @@ void BM_EditorShowEntry(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EditorShowEntry)->Unit(benchmark::kMicrosecond);
+
+// A file of two entries: "~r~a~g~b" `repeats` times, the colour changing at every letter,
+// and a short text to show in between.
+std::filesystem::path ColourChangesFile(int repeats)
+{
+    std::string text;
+    for (int i = 0; i < repeats; ++i) {
+        text += "~r~a~g~b";
+    }
+    EntryTable table;
+    table.EntryCount = 2;
+    table.Entries[1] = {"COLOURS", text, {}};
+    table.Entries[2] = {"SHORT", "Kurz", {}};
+    const std::filesystem::path path = ScratchFolder() / ("colours-" + std::to_string(repeats) + ".gxt");
+    SaveGxtFile(path, table);
+    return path;
+}
+
+// Showing that entry until the window has laid it out and painted it: it stays linear in the
+// colour changes however many there are.
+void BM_EditorShowColourChanges(benchmark::State& state)
+{
+    BenchWindow bench;
+    bench.open(ColourChangesFile(static_cast<int>(state.range(0))));
+    TfrmMain& w = bench.window();
+    const QModelIndex colours = w.lstIDItems().index(0);
+    const QModelIndex other = w.lstIDItems().index(1);
+    for (auto _ : state) {
+        w.lstID->setCurrentIndex(colours);
+        w.lstIDClick(w.lstID);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        w.lstID->setCurrentIndex(other);
+        w.lstIDClick(w.lstID);
+        QCoreApplication::processEvents();
+        bench.clearMessages();
+        state.ResumeTiming();
+    }
+    w.lstID->setCurrentIndex(colours);
+    w.lstIDClick(w.lstID);
+    if (w.rtfMain->toPlainText().size() != 2 * state.range(0)) {
+        state.SkipWithError("the entry was not shown");
+    }
+}
+BENCHMARK(BM_EditorShowColourChanges)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Apply of that entry: captured from the editor, stored and shown again. Its length is
+// warned about and applied anyway.
+void BM_EditorApplyColourChanges(benchmark::State& state)
+{
+    BenchWindow bench;
+    bench.open(ColourChangesFile(static_cast<int>(state.range(0))));
+    TfrmMain& w = bench.window();
+    w.lstID->setCurrentIndex(w.lstIDItems().index(0));
+    w.lstIDClick(w.lstID);
+    bench.clearMessages();
+    std::int64_t shown = 0;
+    QObject::connect(w.rtfMain, &QTextEdit::textChanged, [&shown] { ++shown; });
+    for (auto _ : state) {
+        bench.answerYes();
+        w.cmdApplyClick(w.cmdApply);
+        QCoreApplication::processEvents();
+    }
+    if (shown < state.iterations()) {
+        state.SkipWithError("the entry was not shown again");
+    }
+    if (w.document().table().Entries[1].Text.size() != 8 * static_cast<std::size_t>(state.range(0))) {
+        state.SkipWithError("the entry was not stored as it was");
+    }
+}
+BENCHMARK(BM_EditorApplyColourChanges)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // Typing in the overview's filter over every row of the large file: each text case-folded
 // once, then matched, and the table repainted. The goal is 50 ms.

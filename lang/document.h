@@ -44,14 +44,19 @@ public:
     EntryTable& table() { return tables.front().entries; }
     const EntryTable& table() const { return tables.front().entries; }
 
-    // Each change counts one; the count at the last load or save is the file's state, so a
-    // change taken back can bring the document back to it.
-    void markChanged() { ++changes_; }
-    void markSaved() { savedAt_ = changes_; }
-    bool isModified() const { return changes_ != savedAt_; }
+    // Each change gives the document a state no change gave it before; the state at the last
+    // load or save is the file's. A change taken back returns the document to the state it had
+    // before, so undoing can bring it back to the file's, and a change made after that cannot.
+    void markChanged() { state_ = ++lastState_; }
+    void markSaved() { savedAt_ = state_; }
+    bool isModified() const { return state_ != savedAt_; }
+    std::uint64_t changeState() const { return state_; }
+    // For a change taken back or made again: `state` is one changeState() gave.
+    void returnToState(std::uint64_t state) { state_ = state; }
 
 private:
-    std::uint64_t changes_ = 0;
+    std::uint64_t state_ = 0;
+    std::uint64_t lastState_ = 0;
     std::uint64_t savedAt_ = 0;
 };
 

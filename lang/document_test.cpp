@@ -86,6 +86,28 @@ TEST_F(DocumentTest, ChangeCountTellsWhetherTheDocumentDiffersFromItsFile)
     EXPECT_TRUE(document.isModified());
 }
 
+TEST_F(DocumentTest, ChangesTakenBackReachTheSavedStateOnlyByReturningToIt)
+{
+    Document document;
+    const std::uint64_t saved = document.changeState();
+    document.markChanged();
+    const std::uint64_t first = document.changeState();
+    document.returnToState(saved);
+    EXPECT_FALSE(document.isModified()) << "the change taken back";
+    document.returnToState(first);
+    EXPECT_TRUE(document.isModified()) << "the change made again";
+    document.markSaved();
+    document.returnToState(saved);
+    EXPECT_TRUE(document.isModified()) << "taken back behind the save";
+    // Another change from the state before the save is not the saved file, though it
+    // follows as many changes as the saved one did.
+    document.markChanged();
+    EXPECT_NE(document.changeState(), first);
+    EXPECT_TRUE(document.isModified());
+    document.returnToState(first);
+    EXPECT_FALSE(document.isModified());
+}
+
 TEST_F(DocumentTest, FailedLoadLeavesAnUnchangedDocumentWithoutEntriesFromNowhere)
 {
     WriteBytes(dir / "good.gxt", GxtBytes({{"A", "a"}, {"B", "b"}}));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 namespace lexivane {
 namespace {
@@ -109,6 +110,16 @@ void DeleteEntry(EntryTable& table, std::int32_t slot)
     moveToEnd(table, slot);
     table.Entries[static_cast<std::size_t>(table.EntryCount)] = TData{};
     --table.EntryCount;
+}
+
+void RestoreEntry(EntryTable& table, std::int32_t slot, TData entry)
+{
+    if (slot < 1 || slot > table.EntryCount + 1)
+        throw std::out_of_range("no slot " + std::to_string(slot) + " to put an entry back into");
+    RequireRoomForAnEntry(table);
+    ++table.EntryCount;
+    table.Entries[static_cast<std::size_t>(table.EntryCount)] = std::move(entry);
+    moveFromEnd(table, slot);
 }
 
 bool IsSortedByteWise(const EntryTable& table)

@@ -37,6 +37,11 @@ std::int32_t RenameEntry(EntryTable& table, std::int32_t slot, std::string id);
 // Removes the entry of `slot`, the later entries moving down one slot.
 void DeleteEntry(EntryTable& table, std::int32_t slot);
 
+// Puts `entry` back into `slot`, 1..EntryCount+1, where DeleteEntry took it from, the entries
+// from `slot` on moving up one; in a table that is not sorted too. Throws std::out_of_range for
+// another slot and as RequireRoomForAnEntry, both before anything has changed.
+void RestoreEntry(EntryTable& table, std::int32_t slot, TData entry);
+
 bool IsSortedByteWise(const EntryTable& table);
 
 // Sorts slots 1..EntryCount by identifier; entries of the same identifier keep their order.

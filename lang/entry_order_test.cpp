@@ -170,6 +170,33 @@ TEST_F(EntryOrderTest, DeletedEntryLeavesTheOthersInOrder)
     }
 }
 
+TEST_F(EntryOrderTest, DeletedEntryGoesBackWhereItStood)
+{
+    // Not sorted: the slot an entry goes back to is where it stood, not where its name would go.
+    const Pairs start = {{"C", "c"}, {"A", "a"}, {"B", "b"}};
+    for (std::int32_t slot = 1; slot <= 3; ++slot) {
+        FillEntryTable(table, start);
+        table.Entries[static_cast<std::size_t>(slot)].Units = u"\x0100";
+        TData deleted = table.Entries[static_cast<std::size_t>(slot)];
+        DeleteEntry(table, slot);
+        RestoreEntry(table, slot, std::move(deleted));
+        EXPECT_EQ(tableEntries(table), start) << slot;
+        EXPECT_EQ(table.Entries[static_cast<std::size_t>(slot)].Units, u"\x0100") << slot;
+    }
+}
+
+TEST_F(EntryOrderTest, EntryIsNotPutBackOutsideTheTableOrIntoAFullOne)
+{
+    FillEntryTable(table, {{"A", "a"}});
+    for (const std::int32_t slot : {0, 3, -1})
+        EXPECT_THROW(RestoreEntry(table, slot, TData{"B", "b", {}}), std::out_of_range) << slot;
+    EXPECT_EQ(tableEntries(table), (Pairs{{"A", "a"}}));
+    table.EntryCount = MaxEntries;
+    EXPECT_THROW(RestoreEntry(table, 1, TData{"B", "b", {}}), std::length_error);
+    EXPECT_EQ(table.EntryCount, MaxEntries);
+    EXPECT_EQ(table.Entries[1].ID, "A");
+}
+
 TEST_F(EntryOrderTest, SlotsOutsideTheEntriesAreRefused)
 {
     FillEntryTable(table, {{"A", "a"}, {"B", "b"}});

@@ -7,11 +7,11 @@
 namespace lexivane {
 namespace {
 
-TableFileTable Table(std::string name, std::vector<std::pair<std::string, std::u16string>> entries)
+TableFileTable Table(std::string name, const std::vector<std::pair<std::string, std::u16string>>& entries)
 {
     TableFileTable table;
     table.name = std::move(name);
-    for (auto& [key, text] : entries)
+    for (const auto& [key, text] : entries)
         table.entries.push_back({key, {}, text});
     return table;
 }

@@ -80,7 +80,8 @@ inline TableBytesSpec NumberedTable(const std::string& name, std::size_t keys)
     TableBytesSpec table{name, {}};
     for (std::size_t k = 0; k < keys; ++k) {
         std::string key = std::to_string(k);
-        key = "K" + std::string(key.size() < 3 ? 3 - key.size() : 0, '0') + key;
+        key.insert(0, key.size() < 3 ? 3 - key.size() : 0, '0');
+        key.insert(0, 1, 'K');
         table.entries.push_back({key, std::u16string(key.begin(), key.end()) + u" text"});
     }
     return table;

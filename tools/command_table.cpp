@@ -24,7 +24,8 @@ constexpr std::string_view CharMapNote =
 constexpr std::string_view FormatOptions =
     "  --format FORMAT text (the default), or json: one JSON object a line and\n"
     "                  finding, {\"file\", \"identifier\" (null for the file as a whole),\n"
-    "                  \"kind\", \"detail\"}, the identifier escaped as in the text form\n";
+    "                  \"kind\", \"detail\"}, the identifier escaped as in the text form;\n"
+    "                  \"file_bytes\" (hex) follows a file name that is not UTF-8\n";
 
 constexpr std::string_view GameOptions =
     "  --game GAME     vc or lcs: the game a file of tables is read for, where the\n"

@@ -141,6 +141,12 @@ Json Finding(const std::string& file, const Json& identifier, const std::string&
     return {{"file", file}, {"identifier", identifier}, {"kind", kind}, {"detail", detail}};
 }
 
+Json WithFileBytes(Json finding, const std::string& hex)
+{
+    finding["file_bytes"] = hex;
+    return finding;
+}
+
 TEST_F(CompareTest, JsonLinesReadBack)
 {
     const ToolRun run = Run({"compare", "--format", "json", "a.gxt", "b.gxt"});
@@ -205,9 +211,11 @@ TEST_F(CompareTest, CheckJsonLinesOfSeveralFilesReadBack)
         Finding("keys.gxt", "A\\t\"", "key-order", "key not in ascending order, after \"B\""),
         Finding("keys.gxt", "A\\t\"", "key-blank", "key holds a blank at character 2; the game never asks for it"),
         Finding("keys.gxt", "A\\t\"", "open-tilde", "tilde left unclosed"),
-        // A file name that is not UTF-8 keeps its place, its bad byte replaced.
-        Finding("\xEF\xBF\xBD.gxt", "ABCDEFGH", "key-length",
-                "key of 8 characters; the game needs a zero byte within the 8"),
+        // A file name that is not UTF-8 keeps its place, its bad byte replaced, and its bytes
+        // come beside it.
+        WithFileBytes(Finding("\xEF\xBF\xBD.gxt", "ABCDEFGH", "key-length",
+                              "key of 8 characters; the game needs a zero byte within the 8"),
+                      "ff2e677874"),
     };
     EXPECT_EQ(JsonLines(run.out), expected);
 

@@ -1,5 +1,6 @@
 #include "tools/each_file.h"
 
+#include "lang/message_text.h"
 #include "tools/invocation.h"
 #include "tools/tool_io.h"
 
@@ -9,13 +10,15 @@ namespace lexivane {
 
 namespace {
 
+// A name's control characters would reach the terminal as themselves.
 std::string PrefixLines(const std::string& file, const std::string& lines)
 {
+    const std::string prefix = QuoteControls(file);
     std::string out;
     std::size_t start = 0;
     while (start < lines.size()) {
         const std::size_t end = std::min(lines.find('\n', start), lines.size() - 1);
-        out += file;
+        out += prefix;
         out += ':';
         out.append(lines, start, end + 1 - start);
         start = end + 1;

@@ -56,6 +56,29 @@ TEST_F(SeveralFilesTest, LinesStartWithTheFileAndTheWorstExitCodeWins)
     }
 }
 
+TEST_F(SeveralFilesTest, ControlCharactersOfNamesAreEscapedBeforeTheLines)
+{
+    Write("red\x1b[31m.gxt", GxtBytes({{"R1", "~k~~NOPE~"}}));
+    Write("two\nlines.gxt", GxtBytes({{"T1", "hello"}}));
+    Write("csi\xc2\x9b.gxt", GxtBytes({{"C1", "hello"}}));
+    Write("inv\xff.gxt", GxtBytes({{"I1", "hello"}}));
+    Write("gr\xc3\xbcn.gxt", GxtBytes({{"G1", "hello"}}));
+    const Case cases[] = {
+        {{"list", "red\x1b[31m.gxt", "two\nlines.gxt"}, 0, "red\\x1b[31m.gxt:R1\ntwo\\x0alines.gxt:T1\n", ""},
+        {{"find", "csi\xc2\x9b.gxt", "inv\xff.gxt", "hel"}, 0,
+         "csi\\xc2\\x9b.gxt:C1\thello\ninv\\xff.gxt:I1\thello\n", ""},
+        {{"check", "b.gxt", "red\x1b[31m.gxt"}, 1, "red\\x1b[31m.gxt:R1: unknown key name \"NOPE\"\n", ""},
+        // Letters beyond ASCII are no control characters.
+        {{"list", "b.gxt", "gr\xc3\xbcn.gxt"}, 0, "b.gxt:B1\ngr\xc3\xbcn.gxt:G1\n", ""},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.out, c.out) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.err, c.err) << ::testing::PrintToString(c.args);
+    }
+}
+
 TEST_F(SeveralFilesTest, ARefusedFileIsNamedAndTheOthersStillRun)
 {
     Write("bad.gxt", "TKEZ" + Le32(0) + "TDAT" + Le32(0));

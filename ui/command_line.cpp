@@ -1,14 +1,56 @@
 #include "ui/command_line.h"
 
 #include "lexivane/version.h"
+#include "ui/platform/file_names.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace lexivane {
+
+namespace {
+
+bool namesAnExistingFile(const char* argument)
+{
+    std::error_code ignored;
+    const std::filesystem::path path(argument);
+    return std::filesystem::exists(path, ignored) && !std::filesystem::is_directory(path, ignored);
+}
+
+} // namespace
+
+ProgramArguments::ProgramArguments(int argc, char** argv)
+{
+    bool afterSeparator = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (i > 0 && !afterSeparator && argument == "--")
+            afterSeparator = true;
+        else if (i > 0 && (afterSeparator || namesAnExistingFile(argv[i])))
+            files_.push_back(argv[i]);
+        else
+            qtArgv_.push_back(argv[i]);
+    }
+    qtArgc_ = static_cast<int>(qtArgv_.size());
+    qtArgv_.push_back(nullptr);
+}
+
+QStringList ProgramArguments::arguments() const
+{
+    QStringList arguments;
+    for (int i = 0; i < qtArgc_; ++i)
+        arguments << fileNameFromBytes(qtArgv_[static_cast<std::size_t>(i)]);
+    if (!files_.empty())
+        arguments << QStringLiteral("--");
+    for (const char* file : files_)
+        arguments << fileNameFromBytes(file);
+    return arguments;
+}
 
 void NameApplication()
 {
@@ -49,8 +91,13 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return {CommandLine::Action::Fail, QStringLiteral("Only one FILE can be opened.") + tryHelp, {}};
-    return {CommandLine::Action::Start, {},
-            files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath()};
+    if (files.isEmpty())
+        return {CommandLine::Action::Start, {}, {}};
+    // Made absolute as bytes: Qt's own file names would lose a byte that is not UTF-8.
+    std::error_code ignored;
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(filePathOf(files.first()), ignored).lexically_normal();
+    return {CommandLine::Action::Start, {}, fileNameFromBytes(absolute.native())};
 }
 
 bool AsksForTextOnly(int argc, char** argv)

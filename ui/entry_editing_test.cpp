@@ -9,9 +9,13 @@
 #include "ui/rich_text_bridge.h"
 #include "testing/ui/test_editor_window.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
+
+#include <algorithm>
+#include <vector>
 
 using namespace lexivane;
 using lexivane::testing::EditorWindow;
@@ -131,6 +135,22 @@ private slots:
         QVERIFY(!w().rtfMain->document()->isUndoAvailable());
         QCOMPARE(w().lblWarning->text(), shownText(LangText(14)));
         QVERIFY(e_->dialogs.messages.empty());
+    }
+
+    void theEditorFillsUnderTheBusyCursor()
+    {
+        e_->open({{"ONE", "~r~a~g~b"}, {"TWO", "x"}});
+        std::vector<Qt::CursorShape> whileFilling;
+        connect(w().rtfMain, &QTextEdit::textChanged, this, [&whileFilling] {
+            const QCursor* cursor = QApplication::overrideCursor();
+            whileFilling.push_back(cursor != nullptr ? cursor->shape() : Qt::ArrowCursor);
+        });
+        e_->click(1);
+        e_->click(0);
+        QVERIFY(!whileFilling.empty());
+        QCOMPARE(std::count(whileFilling.begin(), whileFilling.end(), Qt::WaitCursor),
+                 static_cast<std::ptrdiff_t>(whileFilling.size()));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
     void defaultTextIsShownGrey()

@@ -39,6 +39,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
     acceptFileDrops();
     designEntryCommands();
     designTables();
+    designUndo();
     designOverview();
     watchDisk();
     // A failing step is shown at once, before the window is; the window then works on.

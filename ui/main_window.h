@@ -18,10 +18,13 @@ class QComboBox;
 class QToolButton;
 class QFileSystemWatcher;
 class QMenu;
+class QTextDocumentFragment;
+class QUndoStack;
 
 #include <filesystem>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +32,7 @@ class QMenu;
 
 namespace lexivane {
 
+class EntryStep;
 class OverviewWindow;
 class TfrmAbout;
 
@@ -65,6 +69,10 @@ public:
     void actNewEntryTriggered(QObject* Sender);
     void actRenameEntryTriggered(QObject* Sender);
     void actDeleteEntryTriggered(QObject* Sender);
+    // lstID's Ctrl+Z and Ctrl+Shift+Z: take back or make again the last step of Apply,
+    // Revert, New, Rename and Delete. The editor keeps its own undo of typing.
+    void actUndoTriggered(QObject* Sender);
+    void actRedoTriggered(QObject* Sender);
     // Ctrl+L and lstID's context menu: the overview of every entry, beside this window.
     void actOverviewTriggered(QObject* Sender);
     // A file of tables: the table picked above lstID, and the game where the file did not tell.
@@ -87,7 +95,8 @@ public:
 
     // Work that would be lost. An edit is pending from the user's first change in the editor
     // until it is applied, dropped or reverted; applied changes are unsaved from the first
-    // Apply that changed an entry until a load or a successful save.
+    // step that changed the table until a load or a successful save, or until undo and redo
+    // bring the table back to the file as loaded or saved.
     bool editPending() const { return editPending_; }
     bool unsavedChanges() const { return document_.isModified(); }
     // Before the editor's entry gives way: with an edit pending, asks "Die Änderung an %s
@@ -97,6 +106,19 @@ public:
     // Before the table gives way (Open, closing): the pending edit first, then, with unsaved
     // changes, "Änderungen speichern?". Yes runs Save; true only when it saved.
     bool settleUnsavedChanges();
+
+    // The desktop's request before logging out (QGuiApplication::commitDataRequest, with a
+    // QSessionManager): where work would be lost and the session lets the window ask, it asks
+    // as closing does, and the logout is cancelled when the user cancels or the save fails.
+    template <class Session>
+    void commitDataRequest(Session& session)
+    {
+        if (!mayEndSession([&session] { return session.allowsInteraction(); }))
+            session.cancel();
+    }
+    // Whether the session may end: true without a question when nothing would be lost or
+    // `allowsInteraction` (asked only then) forbids asking, as in a forced shutdown.
+    bool mayEndSession(const std::function<bool()>& allowsInteraction);
 
     // Renders memRAW into rtfMain.
     void UpdateRTF();
@@ -137,6 +159,9 @@ public:
     QAction* actNewEntry;
     QAction* actRenameEntry;
     QAction* actDeleteEntry;
+    // lstID's undo and redo keys.
+    QAction* actUndo;
+    QAction* actRedo;
     QAction* actOverview;
     // Created at its first showing; nullptr before.
     OverviewWindow* frmOverview = nullptr;
@@ -180,6 +205,19 @@ private:
     std::pair<int, int> findKeyInTables(const std::string& start) const;
     // Says in lblWarning that look-up found item `row` in the table now shown.
     void tellFoundInTable(int row);
+    void designUndo();
+    // Does a step of `Step` on the document's table and keeps it on the undo stack; returns it.
+    template <class Step, class... Args>
+    const EntryStep& pushStep(Args&&... args)
+    {
+        return keepStep(std::make_unique<Step>(document_, *lstIDItems_, std::forward<Args>(args)...));
+    }
+    const EntryStep& keepStep(std::unique_ptr<EntryStep> step);
+    // Takes back (`back`) or makes again the next step, after the pending edit is settled,
+    // and shows the step's entry.
+    void takeStep(bool back);
+    // Puts an edit that Revert dropped back into the editor, not yet applied.
+    void restoreEdit(const QTextDocumentFragment& edit);
     void designOverview();
     void setOverviewTexts();
     // A row activated in the overview: shown as a click in lstID would show it.
@@ -234,6 +272,8 @@ private:
     int shownTable_ = 0;
     // lstID as designed; a file of tables takes the picker's height from its top.
     QRect lstIDDesigned_;
+    // The steps of the document's entries; a load starts it afresh.
+    QUndoStack* steps_ = nullptr;
     TfrmAbout* frmAbout_ = nullptr;
     bool censusRunning_ = false;
     // Whether Save has asked to sort the file opened last.

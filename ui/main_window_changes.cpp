@@ -59,4 +59,14 @@ void TfrmMain::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+bool TfrmMain::mayEndSession(const std::function<bool()>& allowsInteraction)
+{
+    const bool workWouldBeLost = (editPending_ && shownRow() >= 0) || unsavedChanges();
+    if (!workWouldBeLost || !allowsInteraction())
+        return true;
+    bool mayEnd = false;
+    runGuarded(dialogs_, this, [&] { mayEnd = settleUnsavedChanges(); });
+    return mayEnd;
+}
+
 } // namespace lexivane

@@ -10,7 +10,9 @@
 #include "ui/colour_list.h"
 #include "ui/display_text.h"
 #include "ui/edit_safety.h"
+#include "ui/entry_undo_commands.h"
 #include "ui/interface_texts.h"
+#include "ui/platform/busy_cursor.h"
 #include "ui/platform/cp1252.h"
 #include "ui/platform/game_title.h"
 #include "ui/platform/interface_language.h"
@@ -21,6 +23,7 @@
 
 #include <QScopedValueRollback>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <string>
@@ -136,8 +139,9 @@ bool TfrmMain::storeEdit(int row)
         std::string edited = chars.stored(memoChars(*memRAW));
         // An unedited Apply is no change, even where capturing writes a tag differently.
         if (editPending_ && edited != stored)
-            document_.markChanged();
-        lstIDItems_->storeText(row, std::move(edited));
+            pushStep<ApplyStep>(row, std::move(edited));
+        else
+            lstIDItems_->storeText(row, std::move(edited));
     }
     editPending_ = false;
     cmdApply->setEnabled(false);
@@ -155,7 +159,12 @@ bool TfrmMain::editAccepted(int row, const std::string& markup)
 
 void TfrmMain::cmdRevertClick(QObject*)
 {
-    showStoredText(lstID->selectedRow());
+    const int row = lstID->selectedRow();
+    // Only a dropped edit is a step that can be taken back.
+    if (editPending_) {
+        pushStep<RevertStep>(row, QTextDocumentFragment(rtfMain->document()));
+    }
+    showStoredText(row);
 }
 
 void TfrmMain::showStoredText(int row)
@@ -199,6 +208,8 @@ void TfrmMain::cmbColorChange(QObject*)
 void TfrmMain::UpdateRTF()
 {
     const QScopedValueRollback rendering(rendering_, true);
+    // A text of many thousand colours takes a moment to lay out.
+    const BusyCursor busy;
     showStyledText(*rtfMain, RenderMarkup(memoChars(*memRAW)));
 }
 

@@ -7,11 +7,13 @@
 #include "lang/entry_table.h"
 #include "lang/identifier_rule.h"
 #include "ui/entry_command_texts.h"
+#include "ui/entry_undo_commands.h"
 #include "ui/platform/cp1252.h"
 #include "ui/platform/messages.h"
 
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QUndoStack>
 
 namespace lexivane {
 
@@ -72,9 +74,7 @@ void TfrmMain::actNewEntryTriggered(QObject*)
     const std::optional<std::string> id = askEntryIdentifier(NewEntryCaption(), {}, 0);
     if (!id)
         return;
-    const int row = lstIDItems_->insertEntry(*id);
-    document_.markChanged();
-    showEntryAt(row);
+    showEntryAt(pushStep<NewEntryStep>(*id).rowToShow(false));
 }
 
 void TfrmMain::actRenameEntryTriggered(QObject*)
@@ -88,8 +88,7 @@ void TfrmMain::actRenameEntryTriggered(QObject*)
     if (!id || *id == old)
         return;
     const bool wasShown = shownRow() == row;
-    const int newRow = lstIDItems_->renameEntry(row, *id);
-    document_.markChanged();
+    const int newRow = pushStep<RenameEntryStep>(row, *id).rowToShow(false);
     // The entry keeps its text, and the editor an edit of it not yet applied.
     if (wasShown)
         selectQuietly(newRow);
@@ -107,10 +106,9 @@ void TfrmMain::actDeleteEntryTriggered(QObject*)
         return;
     if (!askWarningQuestion(dialogs_, this, DeleteEntryQuestion(fromCp1252(lstIDItems_->id(row)))))
         return;
-    lstIDItems_->deleteEntry(row);
-    document_.markChanged();
+    const int next = pushStep<DeleteEntryStep>(row).rowToShow(false);
     editPending_ = false;
-    showEntryAt(std::min(row, lstIDItems_->rowCount() - 1));
+    showEntryAt(next);
 }
 
 int TfrmMain::changeableRow() const
@@ -177,6 +175,8 @@ void TfrmMain::offerSorting()
     const int shown = shownRow();
     const std::vector<std::int32_t> newSlot = lstIDItems_->sortByteWise();
     document_.markChanged();
+    // The steps name rows, which sorting has all moved: it cannot be taken back, nor they.
+    steps_->clear();
     const auto movedRow = [&newSlot](int row) {
         return row < 0 ? -1
                        : IdListModel::rowOfSlot(

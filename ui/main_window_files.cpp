@@ -9,17 +9,19 @@
 #include "ui/interface_texts.h"
 #include "ui/platform/busy_cursor.h"
 #include "ui/platform/file_error_texts.h"
+#include "ui/platform/file_names.h"
 #include "ui/platform/messages.h"
 
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QUndoStack>
 #include <QUrl>
 
+#include <system_error>
 #include <utility>
 
 namespace lexivane {
@@ -34,7 +36,15 @@ QString initialFolder()
 
 std::filesystem::path toFilePath(const QString& fileName)
 {
-    return QFile::encodeName(fileName).toStdString();
+    return filePathOf(fileName);
+}
+
+// The size of the named file, 0 where there is none.
+std::uintmax_t fileSize(const QString& fileName)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(toFilePath(fileName), error);
+    return error ? 0 : size;
 }
 
 QString emptyOverFileQuestion(const QString& fileName)
@@ -112,6 +122,8 @@ void TfrmMain::loadFile(const QString& fileName)
         BusyCursor busy;
         showStoredText(-1);
         sortingOffered_ = false;
+        // The steps belong to the table that goes, also when the file is refused or unreadable.
+        steps_->clear();
         lstIDItems_->resetAround([&] {
             result = LoadDocument(toFilePath(chosen), document_);
             shownTable_ = 0;
@@ -191,7 +203,7 @@ bool TfrmMain::saveTable()
     if (const auto tooLarge = FindFileSizeFinding(EditedGame, size);
         document_.game == Game::III && tooLarge && !askWarningQuestion(dialogs_, this, SaveAnywayQuestion(*tooLarge)))
         return false;
-    if (document_.game == Game::III && document_.table().EntryCount == 0 && QFileInfo(dlgSave.fileName).size() > 0
+    if (document_.game == Game::III && document_.table().EntryCount == 0 && fileSize(dlgSave.fileName) > 0
         && !askWarningQuestion(dialogs_, this, emptyOverFileQuestion(dlgSave.fileName)))
         return false;
     if (!mayWriteOver(dlgSave.fileName))

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QSignalBlocker>
 
 namespace lexivane {
@@ -115,6 +116,8 @@ bool TfrmMain::pickTable(int index)
     if (!settlePendingEdit())
         return false;
     showStoredText(-1);
+    // The steps act on the rows of the table they were made in.
+    steps_->clear();
     shownTable_ = index;
     lstIDItems_->showTable(shownEntries());
     const QSignalBlocker blocked(cmbTable);

@@ -5,13 +5,17 @@
 #include "testing/test_gxt_bytes.h"
 #include "ui/interface_texts.h"
 #include "testing/ui/test_editor_window.h"
+#include "ui/platform/file_names.h"
 
 #include <QDir>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
 
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 // Files opened from outside the window: named on the command line, or dropped on it.
 
@@ -29,6 +33,28 @@ private:
     std::unique_ptr<EditorWindow> e_;
 
     TfrmMain& w() const { return *e_->window; }
+
+    // The arguments as the system hands them over: bytes, with a null pointer after the last.
+    struct Argv {
+        explicit Argv(std::vector<std::string> arguments) : bytes(std::move(arguments))
+        {
+            for (std::string& argument : bytes)
+                pointers.push_back(argument.data());
+            count = static_cast<int>(bytes.size());
+            pointers.push_back(nullptr);
+        }
+        std::vector<std::string> bytes;
+        std::vector<char*> pointers;
+        int count;
+    };
+
+    // Writes a language file under a name of any bytes in the window's folder; its path.
+    std::filesystem::path writeNamed(const std::string& name, const std::string& bytes) const
+    {
+        const std::filesystem::path path = filePathOf(e_->folder().absolutePath()) / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
 
     // Drags `urls` over `target` and drops them; whether the drag was accepted.
     static bool dropOn(QWidget* target, const QList<QUrl>& urls)
@@ -221,6 +247,127 @@ private slots:
         QVERIFY2(parsed.output.contains(output), qPrintable(parsed.output));
         if (action == CommandLine::Action::Start)
             QVERIFY(parsed.output.isEmpty());
+    }
+
+    void aNameThatIsNotUtf8Opens_data()
+    {
+        QTest::addColumn<bool>("relative");
+        QTest::newRow("absolute") << false;
+        QTest::newRow("relative") << true;
+    }
+
+    void aNameThatIsNotUtf8Opens()
+    {
+        QFETCH(bool, relative);
+        const std::filesystem::path path = writeNamed("inv\xff.gxt", GxtBytes({{"BYTES", "b"}}));
+        const QString before = QDir::currentPath();
+        if (relative)
+            QVERIFY(QDir::setCurrent(e_->folder().absolutePath()));
+        Argv argv({"lexivane", relative ? std::string("inv\xff.gxt") : path.native()});
+        const ProgramArguments arguments(argv.count, argv.pointers.data());
+        const CommandLine parsed = ParseCommandLine(arguments.arguments());
+        QDir::setCurrent(before);
+        QCOMPARE(parsed.action, CommandLine::Action::Start);
+        QCOMPARE(filePathOf(parsed.file).native(), path.native());
+        w().openFile(parsed.file);
+        QCOMPARE(e_->listedIds(), QStringList{"BYTES"});
+        QCOMPARE(e_->messageTexts(), QStringList{"1 Texteinträge gefunden."});
+    }
+
+    void aNameThatIsNotUtf8IsSavedAsItIs()
+    {
+        const std::filesystem::path path = writeNamed("inv\xff.gxt", GxtBytes({{"BYTES", "b"}}));
+        w().openFile(fileNameFromBytes(path.native()));
+        e_->dialogs.messages.clear();
+        e_->dialogs.answerFileDialog(fileNameFromBytes(path.native()));
+        w().cmdSave->click();
+        QCOMPARE(e_->messageTexts(), QStringList{"Speichern ok."});
+        std::ifstream saved(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+        QCOMPARE(QByteArray::fromStdString(bytes), QByteArray::fromStdString(GxtBytes({{"BYTES", "b"}})));
+        // Beside it only char.txt: nothing was written under another name.
+        const auto files = std::distance(std::filesystem::directory_iterator(path.parent_path()),
+                                         std::filesystem::directory_iterator());
+        QCOMPARE(files, 2);
+    }
+
+    void noEntriesOverANameThatIsNotUtf8IsAsked()
+    {
+        const std::filesystem::path path = writeNamed("inv\xff.gxt", GxtBytes({}));
+        w().openFile(fileNameFromBytes(path.native()));
+        e_->dialogs.answerFileDialog(fileNameFromBytes(path.native()));
+        e_->dialogs.answerQuestion(false);
+        w().cmdSave->click();
+        QCOMPARE(e_->dialogs.questions.size(), 1u);
+        QVERIFY2(e_->dialogs.questions[0].question.text.startsWith(QStringLiteral("Es gibt keine Einträge.")),
+                 qPrintable(e_->dialogs.questions[0].question.text));
+    }
+
+    void filesAreKeptFromQtsOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("forQt");
+        QTest::addColumn<QStringList>("parsed");
+        QTest::newRow("an existing file named like an option")
+            << QStringList{"lexivane", "-reverse"} << QStringList{"lexivane"}
+            << QStringList{"lexivane", "--", "-reverse"};
+        QTest::newRow("an option's value that is a file")
+            << QStringList{"lexivane", "-style", "-reverse"} << QStringList{"lexivane", "-style"}
+            << QStringList{"lexivane", "-style", "--", "-reverse"};
+        QTest::newRow("after --") << QStringList{"lexivane", "--", "-style", "--help"}
+                                  << QStringList{"lexivane"}
+                                  << QStringList{"lexivane", "--", "-style", "--help"};
+        QTest::newRow("a second -- is a file") << QStringList{"lexivane", "--", "--"}
+                                               << QStringList{"lexivane"}
+                                               << QStringList{"lexivane", "--", "--"};
+        QTest::newRow("Qt's options otherwise")
+            << QStringList{"lexivane", "-style", "fusion", "-platform", "offscreen", "a.gxt"}
+            << QStringList{"lexivane", "-style", "fusion", "-platform", "offscreen"}
+            << QStringList{"lexivane", "-style", "fusion", "-platform", "offscreen", "--", "a.gxt"};
+        QTest::newRow("a missing file stays with them")
+            << QStringList{"lexivane", "missing.gxt"} << QStringList{"lexivane", "missing.gxt"}
+            << QStringList{"lexivane", "missing.gxt"};
+        QTest::newRow("a folder is no file") << QStringList{"lexivane", "sub"}
+                                             << QStringList{"lexivane", "sub"}
+                                             << QStringList{"lexivane", "sub"};
+    }
+
+    void filesAreKeptFromQtsOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, forQt);
+        QFETCH(QStringList, parsed);
+        writeNamed("-reverse", GxtBytes({{"REVERSE", "r"}}));
+        writeNamed("a.gxt", GxtBytes({{"A", "a"}}));
+        QVERIFY(e_->folder().mkdir(QStringLiteral("sub")));
+        std::vector<std::string> bytes;
+        for (const QString& argument : arguments)
+            bytes.push_back(argument.toStdString());
+        Argv argv(bytes);
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(e_->folder().absolutePath()));
+        ProgramArguments split(argv.count, argv.pointers.data());
+        QDir::setCurrent(before);
+        QStringList givenToQt;
+        for (int i = 0; i < split.qtArgc(); ++i)
+            givenToQt << QString::fromUtf8(split.qtArgv()[i]);
+        QCOMPARE(givenToQt, forQt);
+        QCOMPARE(split.qtArgv()[split.qtArgc()], nullptr);
+        QCOMPARE(split.arguments(), parsed);
+    }
+
+    void anExistingFileNamedLikeAnOptionOpens()
+    {
+        const std::filesystem::path path = writeNamed("-reverse", GxtBytes({{"REVERSE", "r"}}));
+        Argv argv({"lexivane", "-reverse"});
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(e_->folder().absolutePath()));
+        const ProgramArguments arguments(argv.count, argv.pointers.data());
+        const CommandLine parsed = ParseCommandLine(arguments.arguments());
+        QDir::setCurrent(before);
+        QCOMPARE(filePathOf(parsed.file).native(), path.native());
+        w().openFile(parsed.file);
+        QCOMPARE(e_->listedIds(), QStringList{"REVERSE"});
     }
 
     void textOnlyArgumentsNeedNoWindowSystem_data()

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSessionManager>
 #include <QTimer>
 #include <QWindow>
 
@@ -57,16 +58,17 @@ int answerOnly(const CommandLine& commandLine)
 
 int runLexivane(int argc, char** argv)
 {
+    ProgramArguments arguments(argc, argv);
     // The help and the version need no window system: read them without one.
     if (AsksForTextOnly(argc, argv)) {
-        const QCoreApplication application(argc, argv);
+        const QCoreApplication application(arguments.qtArgc(), arguments.qtArgv());
         NameApplication();
-        return answerOnly(ParseCommandLine(QCoreApplication::arguments()));
+        return answerOnly(ParseCommandLine(arguments.arguments()));
     }
 
-    QApplication application(argc, argv);
+    QApplication application(arguments.qtArgc(), arguments.qtArgv());
     NameApplication();
-    const CommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
+    const CommandLine commandLine = ParseCommandLine(arguments.arguments());
     if (commandLine.action != CommandLine::Action::Start)
         return answerOnly(commandLine);
     // Lets the desktop match the window to its desktop entry and icon.
@@ -79,6 +81,8 @@ int runLexivane(int argc, char** argv)
     // Second and last, hidden until cmdAbout shows it; destroyed before its owner.
     TfrmAbout frmAbout(dialogs, &frmMain);
     frmMain.setAboutDialog(&frmAbout);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &frmMain,
+                     &TfrmMain::commitDataRequest<QSessionManager>);
     frmMain.show();
     // Once the window is on the screen, so that the count message stands over it as after Open.
     if (!commandLine.file.isEmpty()) {

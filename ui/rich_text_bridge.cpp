@@ -2,6 +2,7 @@
 
 #include "ui/display_text.h"
 #include "ui/platform/qcolor_conversion.h"
+#include "ui/platform/text_wrapping.h"
 #include "ui/platform/whole_letters.h"
 
 #include <QTextBlock>
@@ -9,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextLayout>
 
 namespace lexivane {
 namespace {
@@ -81,19 +83,49 @@ void insertRuns(QTextCursor& cursor, const StyledText& styled)
     }
 }
 
+// Qt walks all lines of a paragraph at each change in it: removing or inserting many runs
+// where its lines are laid out would cost runs times lines. Dropped before an edit of the
+// paragraphs from `start` to `end`, which the edit lays out anew anyway.
+void dropLines(const QTextDocument& document, int start, int end)
+{
+    for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() <= end;
+         block = block.next())
+        block.layout()->clearLayout();
+}
+
+// Inside an edit block, so that a change lays the text out only once, when it ends.
+void wrapAsTheTextNeeds(QTextDocument& document, const QString& text)
+{
+    QTextOption option = document.defaultTextOption();
+    const QTextOption::WrapMode mode = entryWrapMode(text);
+    if (option.wrapMode() == mode)
+        return;
+    option.setWrapMode(mode);
+    document.setDefaultTextOption(option);
+}
+
 } // namespace
 
 void showStyledText(QTextEdit& editor, const StyledText& styled)
 {
+    std::string chars;
+    chars.reserve(styled.size());
+    for (const StyledChar& ch : styled)
+        chars.push_back(ch.ch);
+
     QTextDocument& document = *editor.document();
+    dropLines(document, 0, document.characterCount());
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
+    // Set while the document is empty: changing it lays out the text there is once more.
+    wrapAsTheTextNeeds(document, toDocumentText(chars));
     // What is typed into an empty editor is in the default colour.
     cursor.setBlockCharFormat(QTextCharFormat());
     // Every paragraph, and each one typed later, splits off this one and takes its distance.
     cursor.setBlockFormat(wholeLetterBlockFormat(editor.font()));
+    // The layout runs once, when the edit block ends.
     insertRuns(cursor, styled);
     cursor.endEditBlock();
     document.clearUndoRedoStacks();
@@ -135,6 +167,8 @@ StyledReading readStyledSelection(const QTextCursor& selection)
 
 void insertStyledText(QTextCursor& cursor, const StyledText& styled)
 {
+    QTextDocument& document = *cursor.document();
+    dropLines(document, cursor.selectionStart(), cursor.selectionEnd());
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     const Color typed = styledChar(' ', cursor.charFormat()).color;
@@ -144,6 +178,7 @@ void insertStyledText(QTextCursor& cursor, const StyledText& styled)
             ch.color = typed;
     }
     insertRuns(cursor, coloured);
+    wrapAsTheTextNeeds(document, document.toRawText());
     cursor.endEditBlock();
 }
 

@@ -18,7 +18,8 @@ namespace lexivane {
 // Replaces the editor's whole content with `styled` in one edit block, which raises the
 // editor's change event once, and leaves an empty undo history. Then selects the last
 // character, or puts an empty selection at 0 for an empty text. A character in the default
-// colour gets no colour of its own: the editor's text colour shows it.
+// colour gets no colour of its own: the editor's text colour shows it. The document wraps as
+// entryWrapMode (text_wrapping.h) gives for the text; showing takes time linear in it.
 void showStyledText(QTextEdit& editor, const StyledText& styled);
 
 // A character of the editor's text that no Windows-1252 code stands for.
@@ -43,7 +44,8 @@ StyledReading readStyledSelection(const QTextCursor& selection);
 
 // Puts `styled` in place of the cursor's selection, as one edit, and leaves the cursor after
 // it. A character in the default colour takes the colour that typing at the cursor gives, as
-// untagged markup continues the colour before it.
+// untagged markup continues the colour before it. The document then wraps as showing would
+// wrap its whole text.
 void insertStyledText(QTextCursor& cursor, const StyledText& styled);
 
 // Selects `length` characters from `start`, as the user would.

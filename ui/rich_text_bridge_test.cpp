@@ -38,6 +38,17 @@ QString describe(const StyledText& styled)
     return out;
 }
 
+// "ab" `repeats` times, red and green by turns: one word of many colour runs.
+StyledText colourChanges(int repeats)
+{
+    StyledText styled;
+    for (int i = 0; i < repeats; ++i) {
+        styled.push_back({'a', Red, false, false});
+        styled.push_back({'b', Green, false, false});
+    }
+    return styled;
+}
+
 StyledText everyCode()
 {
     StyledText styled;
@@ -70,6 +81,7 @@ private slots:
             << Styled({Plain("a\r\nb", Red), Plain("\r"), Key("c\r", Green)});
         QTest::newRow("every code, the undefined five included") << everyCode();
         QTest::newRow("line break first and last") << Styled({Plain("\nx\n", Green)});
+        QTest::newRow("a word of 2000 colour runs") << colourChanges(1000);
     }
 
     void showAndReadBack()
@@ -95,6 +107,67 @@ private slots:
         changed.clear();
         showStyledText(editor, {});
         QCOMPARE(changed.count(), 1);
+    }
+
+    void wrapping_data()
+    {
+        QTest::addColumn<StyledText>("styled");
+        QTest::addColumn<int>("wrapMode");
+        const int atWords = QTextOption::WrapAtWordBoundaryOrAnywhere;
+        QTest::newRow("words") << Styled({Plain("Press "), Key("Ped-Sprint", Red), Plain(" now")})
+                               << atWords;
+        QTest::newRow("a word of 500 characters") << colourChanges(250) << atWords;
+        QTest::newRow("a word of 502 characters") << colourChanges(251)
+                                                  << int(QTextOption::WrapAnywhere);
+        StyledText broken = colourChanges(200);
+        broken.push_back({' ', DefaultColor, false, false});
+        const StyledText more = colourChanges(200);
+        broken.insert(broken.end(), more.begin(), more.end());
+        QTest::newRow("two words of 400 characters") << broken << atWords;
+        StyledText lines = colourChanges(200);
+        lines.push_back({'\n', Red, false, false});
+        lines.insert(lines.end(), more.begin(), more.end());
+        QTest::newRow("two lines of 400 characters") << lines << atWords;
+    }
+
+    // Laid out at word boundaries, a word of thousands of characters would take seconds.
+    void wrapping()
+    {
+        QFETCH(StyledText, styled);
+        QFETCH(int, wrapMode);
+        EntryTextEdit editor;
+        showStyledText(editor, colourChanges(5000));
+        showStyledText(editor, styled);
+        QCOMPARE(int(editor.document()->defaultTextOption().wrapMode()), wrapMode);
+        QCOMPARE(describe(read(editor)), describe(styled));
+    }
+
+    void insertedTextWrapsAsTheWholeText_data()
+    {
+        QTest::addColumn<StyledText>("shown");
+        QTest::addColumn<StyledText>("inserted");
+        QTest::addColumn<int>("wrapMode");
+        const int atWords = QTextOption::WrapAtWordBoundaryOrAnywhere;
+        QTest::newRow("a short word") << Styled({Plain("Hallo ")}) << Styled({Plain("Welt", Red)})
+                                      << atWords;
+        QTest::newRow("a word of 600 characters") << Styled({Plain("Hallo ")}) << colourChanges(300)
+                                                  << int(QTextOption::WrapAnywhere);
+        QTest::newRow("joined into one word of 502 characters")
+            << Styled({Plain("xy")}) << colourChanges(250) << int(QTextOption::WrapAnywhere);
+    }
+
+    void insertedTextWrapsAsTheWholeText()
+    {
+        QFETCH(StyledText, shown);
+        QFETCH(StyledText, inserted);
+        QFETCH(int, wrapMode);
+        EntryTextEdit editor;
+        showStyledText(editor, shown);
+        QTextCursor cursor(editor.document());
+        cursor.movePosition(QTextCursor::End);
+        insertStyledText(cursor, inserted);
+        QCOMPARE(int(editor.document()->defaultTextOption().wrapMode()), wrapMode);
+        QCOMPARE(editor.document()->characterCount() - 1, static_cast<int>(shown.size() + inserted.size()));
     }
 
     void eachRunIsOneFragment()

@@ -17,6 +17,20 @@ enum class Pick { Click, Drag, Key, LookUp, Search };
 
 const lexivane::testing::GxtEntryList TwoEntries = {{"ALPHA", "first"}, {"BETA", "second"}};
 
+// Stands in for the desktop's session manager at logout.
+struct ScriptedSession {
+    bool interactionAllowed = true;
+    int interactionRequests = 0;
+    bool cancelled = false;
+
+    bool allowsInteraction()
+    {
+        ++interactionRequests;
+        return interactionAllowed;
+    }
+    void cancel() { cancelled = true; }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Pick)
@@ -269,6 +283,90 @@ private slots:
         QCOMPARE(w().close(), closes);
         QCOMPARE(questionTexts(), QStringList{QStringLiteral("Änderungen speichern?")});
         QCOMPARE(e_->folder().exists(QStringLiteral("saved.gxt")), answer == Answer::Yes);
+    }
+
+    void loggingOutAsksAsClosingDoes_data()
+    {
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<bool>("saved");
+        const QStringList save{QStringLiteral("Änderungen speichern?")};
+        const QStringList editThenSave{QStringLiteral("Die Änderung an ALPHA übernehmen?"),
+                                       QStringLiteral("Änderungen speichern?")};
+        QTest::newRow("yes saves") << true << Answer::Yes << false << save << true;
+        QTest::newRow("no discards") << true << Answer::No << false << save << false;
+        QTest::newRow("cancel cancels the logout") << true << Answer::Cancel << true << save << false;
+        QTest::newRow("a pending edit: yes applies, then saves")
+            << false << Answer::Yes << false << editThenSave << true;
+        QTest::newRow("a pending edit: cancel cancels the logout")
+            << false << Answer::Cancel << true << QStringList{editThenSave.first()} << false;
+    }
+
+    void loggingOutAsksAsClosingDoes()
+    {
+        QFETCH(bool, applied);
+        QFETCH(Answer, answer);
+        QFETCH(bool, cancelled);
+        QFETCH(QStringList, questions);
+        QFETCH(bool, saved);
+        if (applied)
+            applyFirst();
+        else
+            editFirst();
+        e_->dialogs.answerQuestion(answer);
+        e_->dialogs.answerQuestion(answer);
+        e_->dialogs.answerFileDialog(e_->path(QStringLiteral("saved.gxt")));
+        ScriptedSession session;
+        w().commitDataRequest(session);
+        QCOMPARE(session.cancelled, cancelled);
+        QCOMPARE(questionTexts(), questions);
+        QCOMPARE(e_->folder().exists(QStringLiteral("saved.gxt")), saved);
+        if (saved) {
+            QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")),
+                     QByteArray::fromStdString(GxtBytes({{"ALPHA", "first edited"}, {"BETA", "second"}})));
+        }
+    }
+
+    void loggingOutWhenTheSaveFailsIsCancelled()
+    {
+        applyFirst();
+        e_->dialogs.answerQuestion(Answer::Yes);
+        e_->dialogs.answerFileDialog(e_->path(QStringLiteral("no such folder/saved.gxt")));
+        ScriptedSession session;
+        w().commitDataRequest(session);
+        QVERIFY(session.cancelled);
+        QVERIFY(w().unsavedChanges());
+    }
+
+    void loggingOutAsksNothing_data()
+    {
+        QTest::addColumn<bool>("work");
+        QTest::addColumn<bool>("interactionAllowed");
+        QTest::addColumn<int>("interactionRequests");
+        QTest::newRow("nothing to lose") << false << true << 0;
+        QTest::newRow("the session forbids asking") << true << false << 1;
+    }
+
+    void loggingOutAsksNothing()
+    {
+        QFETCH(bool, work);
+        QFETCH(bool, interactionAllowed);
+        QFETCH(int, interactionRequests);
+        if (work) {
+            applyFirst();
+        } else {
+            e_->open(TwoEntries);
+            e_->click(0);
+        }
+        ScriptedSession session;
+        session.interactionAllowed = interactionAllowed;
+        w().commitDataRequest(session);
+        QVERIFY(!session.cancelled);
+        QCOMPARE(session.interactionRequests, interactionRequests);
+        QVERIFY(e_->dialogs.questions.empty());
+        QCOMPARE(w().unsavedChanges(), work);
     }
 
     void closingWhenTheSaveFailsStaysOpen()

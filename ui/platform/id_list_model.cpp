@@ -97,6 +97,16 @@ void IdListModel::deleteEntry(int row)
     endRemoveRows();
 }
 
+void IdListModel::restoreEntry(int row, TData entry)
+{
+    if (row < 0 || row > rowCount())
+        throw std::out_of_range("no row " + std::to_string(row) + " to put an entry back into");
+    RequireRoomForAnEntry(*table_);
+    beginInsertRows({}, row, row);
+    RestoreEntry(*table_, slotOfRow(row), std::move(entry));
+    endInsertRows();
+}
+
 void IdListModel::storeText(int row, std::string text)
 {
     requireRow(row);

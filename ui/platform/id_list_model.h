@@ -30,6 +30,8 @@ public:
     static int rowOfSlot(std::int32_t slot) { return slot - 1; }
 
     const std::string& id(int row) const;
+    // The table the rows show.
+    EntryTable& table() const { return *table_; }
 
     // Rows of `table` from now on, as one reset. `table` outlives the model, or the next call.
     void showTable(EntryTable& table);
@@ -46,6 +48,9 @@ public:
     int insertEntry(std::string id);
     int renameEntry(int row, std::string id);
     void deleteEntry(int row);
+    // Puts `entry` back into `row`, 0..rowCount(), where deleteEntry took it from; throws as
+    // RestoreEntry before anything has changed.
+    void restoreEntry(int row, TData entry);
     // Stores `text` (file characters) as item `row`'s text, then tells textStored. A row
     // outside the table throws std::out_of_range.
     void storeText(int row, std::string text);

@@ -141,6 +141,30 @@ private slots:
         QCOMPARE(heard.reset.count(), 0);
     }
 
+    void deletedRowComesBackWhereItStood()
+    {
+        // Not sorted: the row comes back where it stood, not where its name would go.
+        EntryTable table = tableOf({"C", "A", "B"});
+        IdListModel model(table);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        IdListView view;
+        view.setModel(&model);
+        view.selectRow(2);
+        TData deleted = table.Entries[2];
+        model.deleteEntry(1);
+        RowSignals heard(model);
+        for (const int row : {-1, 3})
+            QVERIFY_THROWS_EXCEPTION(std::out_of_range, model.restoreEntry(row, deleted));
+        QCOMPARE(heard.total(), 0);
+        model.restoreEntry(1, std::move(deleted));
+        QCOMPARE(rows(model), (QStringList{"C", "A", "B"}));
+        QCOMPARE(table.Entries[2].Text, std::string("text of A"));
+        QCOMPARE(view.selectedRow(), 2);
+        QCOMPARE(heard.inserted.count(), 1);
+        QCOMPARE(heard.inserted.at(0).at(1).toInt(), 1);
+        QCOMPARE(heard.reset.count(), 0);
+    }
+
     void removingTheSelectedRowIsNoPickOfTheUser()
     {
         EntryTable table = tableOf({"A", "B", "C"});

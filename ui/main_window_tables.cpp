@@ -136,9 +136,12 @@ void TfrmMain::cmbTableChange(QObject*)
 
 void TfrmMain::actGameTriggered(QObject* Sender)
 {
-    if (document_.game != Game::III && document_.gameGuessed) {
-        // The bytes stay as they are; the game's limits and checks follow the choice.
+    // The entry shown is shown again through the game's map, once a pending edit is settled.
+    if (document_.game != Game::III && document_.gameGuessed && settlePendingEdit()) {
+        // The bytes stay as they are; the game's map, limits and checks follow the choice.
         document_.game = Sender == actGameLCS ? Game::LCS : Game::VC;
+        if (lstID->selectedRow() >= 0)
+            lstIDClick(cmdGame);
     }
     setGameTexts();
 }

@@ -170,6 +170,27 @@ private slots:
         QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), bytesOf(tables));
     }
 
+    void undoTakesBackAnEditInTheTableShown()
+    {
+        openTables(ViceCityTables());
+        pickTable(1);
+        e_->click(2);
+        e_->typeAtEnd(QStringLiteral("?"));
+        w().cmdApply->click();
+        QCOMPARE(w().shownEntries().Entries[3].Text, std::string("K002 text?"));
+        w().actUndo->trigger();
+        QCOMPARE(w().shownEntries().Entries[3].Text, std::string("K002 text"));
+        QCOMPARE(w().document().tables[0].entries.Entries[3].Text, std::string("mid"));
+        QVERIFY(!w().unsavedChanges());
+
+        // A step belongs to its table: picking another leaves nothing to take back there.
+        w().actRedo->trigger();
+        pickTable(2);
+        w().actUndo->trigger();
+        QCOMPARE(w().document().tables[1].entries.Entries[3].Text, std::string("K002 text?"));
+        QCOMPARE(w().shownEntries().Entries[1].Text, std::string("K000 text"));
+    }
+
     void anUnchangedFileSavesByteForByte()
     {
         openTables(ViceCityTables());
@@ -245,9 +266,12 @@ private slots:
         QVERIFY(w().rtfMain->isReadOnly());
         QVERIFY(w().lblWarning->text().contains(QStringLiteral("Vice City")));
 
-        w().actGameLCS->trigger();
         e_->click(1);
+        QCOMPARE(e_->memo(), QString(QChar(0xBC)));  // ¼: Vice City has no letter there
+        QVERIFY(w().rtfMain->isReadOnly());
+        w().actGameLCS->trigger();
         QCOMPARE(e_->memo(), QStringLiteral("ü"));
+        QVERIFY(!w().rtfMain->isReadOnly());
         e_->typeAtEnd(QStringLiteral("Ã"));
         w().cmdApply->click();
         QCOMPARE(w().shownEntries().Entries[2].Text, std::string("\xBC\x83"));

@@ -2,6 +2,7 @@
 
 #include "testing/test_table_bytes.h"
 #include "testing/ui/test_editor_window.h"
+#include "ui/overview_window.h"
 #include "ui/platform/messages.h"
 
 #include <QAction>
@@ -189,6 +190,17 @@ private slots:
         w().actUndo->trigger();
         QCOMPARE(w().document().tables[1].entries.Entries[3].Text, std::string("K002 text?"));
         QCOMPARE(w().shownEntries().Entries[1].Text, std::string("K000 text"));
+    }
+
+    void anOverviewRowOfMainShowsItInMain()
+    {
+        openTables(ViceCityTables());
+        pickTable(2);
+        w().actOverview->trigger();
+        emit w().frmOverview->entryActivated(1);
+        QCOMPARE(w().shownTable(), 0);
+        QCOMPARE(w().lstID->selectedRow(), 1);
+        QCOMPARE(e_->memo(), QStringLiteral("~r~abc"));
     }
 
     void anUnchangedFileSavesByteForByte()

@@ -324,6 +324,18 @@ private slots:
         QCOMPARE(w().windowTitle(), QStringLiteral("100%"));
     }
 
+    void aDamagedFileOfTablesIsRefusedNamingTheTable()
+    {
+        testing::TableBytes damaged = TableFileBytes(ViceCityTables());
+        testing::PutLe32(damaged.bytes, damaged.keysAt[2] + 4, 13);
+        e_->openBytes(QStringLiteral("damaged.gxt"), damaged.bytes);
+        QVERIFY(e_->lastMessage().text.startsWith(QStringLiteral("Ungültige Sprachdatei!")));
+        QVERIFY(e_->lastMessage().text.contains(QStringLiteral("COK")));
+        QVERIFY(!w().cmbTable->isVisible());
+        QVERIFY(e_->listedIds().isEmpty());
+        QVERIFY(w().dlgOpen.fileName.isEmpty());
+    }
+
     void aSanAndreasFileIsRefusedNamingTheGame()
     {
         e_->openBytes(QStringLiteral("sa.gxt"), std::string("\x04\x00\x08\x00TABL", 8) + std::string(8, '\0'));

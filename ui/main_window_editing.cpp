@@ -153,7 +153,11 @@ bool TfrmMain::editAccepted(int row, const std::string& markup)
 {
     if (row < 0)
         return true;
-    const QStringList risks = EditRisks(displayTextOfRow(TextChars(document_.game), shownEntries(), row), markup);
+    const TextChars chars(document_.game);
+    QStringList risks = EditRisks(displayTextOfRow(chars, shownEntries(), row), markup);
+    if (document_.game != Game::III)
+        risks << GameTagRisks(document_.game, shownEntries().Entries[static_cast<std::size_t>(row + 1)].Text,
+                              chars.stored(markup));
     return risks.isEmpty() || askWarningQuestion(dialogs_, this, ApplyAnywayQuestion(risks));
 }
 

@@ -203,6 +203,21 @@ private slots:
         QCOMPARE(e_->memo(), QStringLiteral("~r~abc"));
     }
 
+    void aTagTheGameDoesNotKnowIsAskedAboutAtApply()
+    {
+        openTables(ViceCityTables());
+        e_->click(1);
+        // ~B~ is Vice City's bold; ~z~ only San Andreas knows.
+        e_->typeAtEnd(QStringLiteral("~B~~z~"));
+        e_->dialogs.answerQuestion(false);
+        w().cmdApply->click();
+        QCOMPARE(e_->dialogs.questions.size(), 1u);
+        const QString asked = e_->dialogs.questions[0].question.text;
+        QVERIFY(asked.contains(QStringLiteral("Vice City kennt das Tag ~z~ nicht")));
+        QVERIFY(!asked.contains(QStringLiteral("~B~")));
+        QCOMPARE(w().shownEntries().Entries[2].Text, std::string("~r~abc"));
+    }
+
     void anUnchangedFileSavesByteForByte()
     {
         openTables(ViceCityTables());

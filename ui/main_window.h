@@ -196,13 +196,16 @@ private:
     void designEntryCommands();
     // The table picker and the game (main_window_tables.cpp).
     void designTables();
-    // After a load: the tables of the document in the picker, MAIN shown.
+    // The tables of the document in the picker, the shown one picked.
     void showTablesOfDocument();
     void setTableCountText(int index);
     void setGameTexts();
     // The first entry whose key starts with `start`: in the shown table, then MAIN, then the
     // others in file order; its table and row, the row -1 for none.
     std::pair<int, int> findKeyInTables(const std::string& start) const;
+    // Before a save: the mission tables without entries, which the game never finishes
+    // loading, removed as the user agrees; false when the user does not.
+    bool removeEmptyTables();
     // Says in lblWarning that look-up found item `row` in the table now shown.
     void tellFoundInTable(int row);
     void designUndo();

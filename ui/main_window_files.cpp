@@ -195,6 +195,8 @@ bool TfrmMain::saveTable()
         return false;
     // Asked before the busy cursor goes on: the questions wait for the user.
     offerSorting();
+    if (!removeEmptyTables())
+        return false;
     if (const std::optional<TableFault> fault = FindDocumentWriteFault(document_)) {
         showMessageDialog(dialogs_, this, MessageIcon::Warning, TableWriteFaultText(*fault));
         return false;

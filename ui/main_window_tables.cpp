@@ -7,6 +7,7 @@
 #include "ui/platform/cp1252.h"
 #include "ui/platform/game_title.h"
 #include "ui/platform/interface_language.h"
+#include "ui/platform/messages.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -72,7 +73,7 @@ void TfrmMain::showTablesOfDocument()
             for (const GxtTable& table : document_.tables)
                 cmbTable->addItem(tableItemText(table));
         }
-        cmbTable->setCurrentIndex(tables ? 0 : -1);
+        cmbTable->setCurrentIndex(tables ? shownTable_ : -1);
     }
     cmbTable->setVisible(tables);
     cmdGame->setVisible(tables);
@@ -144,6 +145,47 @@ void TfrmMain::actGameTriggered(QObject* Sender)
             lstIDClick(cmdGame);
     }
     setGameTexts();
+}
+
+bool TfrmMain::removeEmptyTables()
+{
+    QStringList names;
+    for (std::size_t t = 1; t < document_.tables.size(); ++t) {
+        if (document_.tables[t].entries.EntryCount == 0)
+            names << fromCp1252(document_.tables[t].name);
+    }
+    if (document_.game == Game::III || names.isEmpty())
+        return true;
+    if (!askWarningQuestion(dialogs_, this,
+                            InInterfaceLanguage("Diese Tabellen haben keine Einträge, und das Spiel lädt eine "
+                                                "Datei mit einer solchen nie zu Ende: %1. Beim Speichern "
+                                                "entfernen?",
+                                                "These tables have no entries, and the game never finishes "
+                                                "loading a file with one: %1. Remove them and save?")
+                                .arg(names.join(QStringLiteral(", ")))))
+        return false;
+    // MAIN stays, if empty too: the game cannot do without it, and the save refuses it.
+    const auto goes = [this](std::size_t t) { return t > 0 && document_.tables[t].entries.EntryCount == 0; };
+    const std::size_t shown = goes(static_cast<std::size_t>(shownTable_)) ? 0 : static_cast<std::size_t>(shownTable_);
+    showStoredText(-1);
+    steps_->clear();
+    lstIDItems_->resetAround([&] {
+        std::size_t kept = 0;
+        for (std::size_t t = 0; t < document_.tables.size(); ++t) {
+            if (goes(t))
+                continue;
+            if (t == shown)
+                shownTable_ = static_cast<int>(kept);
+            if (kept != t)
+                document_.tables[kept] = std::move(document_.tables[t]);
+            ++kept;
+        }
+        document_.tables.resize(kept);
+        lstIDItems_->retarget(shownEntries());
+    });
+    document_.markChanged();
+    showTablesOfDocument();
+    return true;
 }
 
 void TfrmMain::tellFoundInTable(int row)

@@ -237,17 +237,41 @@ private slots:
         QCOMPARE(w().cmbTable->itemText(0), QStringLiteral("MAIN (3)"));
     }
 
-    void anEmptyTableIsNotSaved()
+    void anEmptyTableIsRemovedAtSaveWhenTheUserAgrees()
     {
-        openTables(ViceCityTables());
+        std::vector<TableBytesSpec> tables = ViceCityTables();
+        openTables(tables);
         pickTable(2);
         w().lstIDItems().deleteEntry(0);
         w().lstIDItems().deleteEntry(0);
         e_->writeFile(QStringLiteral("target.gxt"), "kept");
+        e_->dialogs.answerQuestion(false);
+        e_->saveAs(QStringLiteral("target.gxt"));
+        QCOMPARE(e_->dialogs.questions.size(), 1u);
+        QVERIFY(e_->dialogs.questions[0].question.text.contains(QStringLiteral(": COK.")));
+        QCOMPARE(e_->readFile(QStringLiteral("target.gxt")), QByteArray("kept"));
+        QCOMPARE(w().cmbTable->count(), 3);
+
+        e_->dialogs.answerQuestion(true);
+        e_->saveAs(QStringLiteral("target.gxt"));
+        tables.pop_back();
+        QCOMPARE(e_->readFile(QStringLiteral("target.gxt")), bytesOf(tables));
+        QCOMPARE(pickerItems(*w().cmbTable), (QStringList{"MAIN (3)", "BANK (3)"}));
+        QCOMPARE(w().shownTable(), 0);
+        QCOMPARE(e_->listedIds(), (QStringList{"ZED", "ABC", "MID"}));
+        QVERIFY(!w().unsavedChanges());
+    }
+
+    void anEmptyMainIsNotSaved()
+    {
+        openTables(ViceCityTables());
+        for (int k = 0; k < 3; ++k)
+            w().lstIDItems().deleteEntry(0);
+        e_->writeFile(QStringLiteral("target.gxt"), "kept");
         e_->saveAs(QStringLiteral("target.gxt"));
         QCOMPARE(e_->lastMessage().icon, MessageIcon::Warning);
         QVERIFY(e_->lastMessage().text.contains(QStringLiteral("nicht gespeichert")));
-        QVERIFY(e_->lastMessage().text.contains(QStringLiteral("COK")));
+        QVERIFY(e_->lastMessage().text.contains(QStringLiteral("MAIN")));
         QCOMPARE(e_->readFile(QStringLiteral("target.gxt")), QByteArray("kept"));
     }
 

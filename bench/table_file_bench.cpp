@@ -1,4 +1,5 @@
-// Reading and writing a file of tables of Vice City's shape: MAIN and 78 mission tables.
+// Reading and writing files of tables: Vice City's shape (MAIN and 78 mission tables) and San
+// Andreas's (127 tables, 16,588 hashed keys, about 0.7 MB of 8-bit texts).
 
 #include "bench/generated_gxt.h"
 
@@ -11,57 +12,79 @@
 namespace lexivane::bench {
 namespace {
 
-constexpr int MissionTables = 78;
-constexpr int MainKeys = 3400;
-constexpr int MissionKeys = 70;
+struct TablesShape {
+    Game game;
+    int mainKeys;
+    int missionTables;
+    int missionKeys;      // each, the first `extraKeyTables` one more
+    int extraKeyTables;
+    std::size_t minTextLength;
+    std::size_t textLengthSpread;
+};
+
+constexpr TablesShape ViceCity{Game::VC, 3400, 78, 70, 0, 20, 60};
+// 5,428 keys in MAIN, 11,160 in the 126 others.
+constexpr TablesShape SanAndreas{Game::SA, 5428, 126, 88, 72, 20, 30};
 
 // Keys in order, texts of the generated shape, the texts stored in another order than the
 // keys as the shipped files have them.
-TableFile ViceCityShape()
+TableFile MakeFile(const TablesShape& shape)
 {
     TableFile file;
-    file.game = Game::VC;
+    file.game = shape.game;
     std::uint32_t seed = 1;
-    const auto table = [&seed](std::string name, int keys) {
+    const auto table = [&](std::string name, int keys) {
         TableFileTable t;
         t.name = std::move(name);
         for (int k = keys; k-- > 0;) {
-            const std::string text = GenerateText(20 + (seed * 37) % 60, seed);
+            const std::string text = GenerateText(shape.minTextLength + (seed * 37) % shape.textLengthSpread, seed);
             ++seed;
             std::string key = std::to_string(100000 + k);
-            t.entries.push_back({t.name.substr(0, 2) + key.substr(1), {}, std::u16string(text.begin(), text.end())});
+            std::u16string units;
+            for (const char c : text)
+                units.push_back(static_cast<unsigned char>(c));
+            t.entries.push_back({t.name.substr(0, 2) + key.substr(1), {}, std::move(units)});
         }
         return t;
     };
-    file.tables.push_back(table("MAIN", MainKeys));
-    for (int m = 0; m < MissionTables; ++m)
-        file.tables.push_back(table("M" + std::to_string(1000 + m).substr(1), MissionKeys));
+    file.tables.push_back(table("MAIN", shape.mainKeys));
+    for (int m = 0; m < shape.missionTables; ++m) {
+        // Appended piece by piece: GCC 12 misreads a chain of operator+ on strings in Release.
+        std::string name = "M";
+        name += std::to_string(1000 + m).substr(1);
+        file.tables.push_back(table(std::move(name), shape.missionKeys + (m < shape.extraKeyTables ? 1 : 0)));
+    }
     return file;
 }
 
-const std::string& ViceCityBytes()
+const std::string& Bytes(const TablesShape& shape)
 {
-    static const std::string bytes = [] {
+    static const std::string vc = [] {
         std::optional<TableFault> fault;
-        return WriteTableFile(ViceCityShape(), fault);
+        return WriteTableFile(MakeFile(ViceCity), fault);
     }();
-    return bytes;
+    static const std::string sa = [] {
+        std::optional<TableFault> fault;
+        return WriteTableFile(MakeFile(SanAndreas), fault);
+    }();
+    return shape.game == Game::SA ? sa : vc;
 }
 
-void BM_ReadTableFile(benchmark::State& state)
+void Read(benchmark::State& state, const TablesShape& shape)
 {
-    const std::string& bytes = ViceCityBytes();
+    const std::string& bytes = Bytes(shape);
+    if (bytes.empty())
+        state.SkipWithError("the generated file is refused");
     for (auto _ : state) {
-        TableFileRead read = ReadTableFile(bytes, Game::VC);
+        TableFileRead read = ReadTableFile(bytes, shape.game);
         benchmark::DoNotOptimize(read);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
 }
-BENCHMARK(BM_ReadTableFile)->Unit(benchmark::kMillisecond);
 
-void BM_WriteTableFile(benchmark::State& state)
+void Write(benchmark::State& state, const TablesShape& shape)
 {
-    const TableFile file = *ReadTableFile(ViceCityBytes(), Game::VC).file;
+    const TableFile file = *ReadTableFile(Bytes(shape), shape.game).file;
     std::size_t size = 0;
     for (auto _ : state) {
         std::optional<TableFault> fault;
@@ -71,7 +94,37 @@ void BM_WriteTableFile(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
 }
+
+// Load and save, as opening and saving a file does.
+void LoadSave(benchmark::State& state, const TablesShape& shape)
+{
+    const std::string& bytes = Bytes(shape);
+    for (auto _ : state) {
+        TableFileRead read = ReadTableFile(bytes, shape.game);
+        std::optional<TableFault> fault;
+        const std::string written = WriteTableFile(*read.file, fault);
+        benchmark::DoNotOptimize(written.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+}
+
+void BM_ReadTableFile(benchmark::State& state) { Read(state, ViceCity); }
+BENCHMARK(BM_ReadTableFile)->Unit(benchmark::kMillisecond);
+
+void BM_WriteTableFile(benchmark::State& state) { Write(state, ViceCity); }
 BENCHMARK(BM_WriteTableFile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSaveTableFile(benchmark::State& state) { LoadSave(state, ViceCity); }
+BENCHMARK(BM_LoadSaveTableFile)->Unit(benchmark::kMillisecond);
+
+void BM_ReadSanAndreasFile(benchmark::State& state) { Read(state, SanAndreas); }
+BENCHMARK(BM_ReadSanAndreasFile)->Unit(benchmark::kMillisecond);
+
+void BM_WriteSanAndreasFile(benchmark::State& state) { Write(state, SanAndreas); }
+BENCHMARK(BM_WriteSanAndreasFile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSaveSanAndreasFile(benchmark::State& state) { LoadSave(state, SanAndreas); }
+BENCHMARK(BM_LoadSaveSanAndreasFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace lexivane::bench

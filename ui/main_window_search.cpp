@@ -2,8 +2,8 @@
 
 #include "ui/main_window.h"
 
-#include "lang/text_chars.h"
 #include "lang/entry_table.h"
+#include "lang/text_chars.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/cp1252.h"
 #include "ui/platform/messages.h"

@@ -21,17 +21,6 @@ namespace {
 constexpr std::array<std::string_view, 4> FileMagics{GxtMagic, "TABL", std::string_view("\x04\x00\x08\x00", 4),
                                                     std::string_view("\x04\x00\x10\x00", 4)};
 
-std::string_view GameTitle(Game game)
-{
-    switch (game) {
-    case Game::III: return "GTA III";
-    case Game::VC: return "Vice City";
-    case Game::LCS: return "Liberty City Stories";
-    case Game::SA: return "San Andreas";
-    }
-    return {};
-}
-
 // Throws InOutError when the list cannot be read; two names of one hash are told.
 void NameKeys(const std::string& namesPath, TableFile& file)
 {

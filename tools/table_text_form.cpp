@@ -70,17 +70,19 @@ void AppendKey(std::string& out, std::string_view key)
 
 void AppendTableText(std::string& out, std::u16string_view text, const UnitCharMap& map)
 {
-    std::string run;
+    // The displays of the run of named units so far; sized once, as no run is longer than the text.
+    std::string run(text.size(), '\0');
+    std::size_t runSize = 0;
     for (const char16_t unit : text) {
         if (const auto display = map.display(unit)) {
-            run.push_back(static_cast<char>(*display));
+            run[runSize++] = static_cast<char>(*display);
             continue;
         }
-        AppendTextFormField(out, run);
-        run.clear();
+        AppendTextFormField(out, {run.data(), runSize});
+        runSize = 0;
         AppendUnitEscape(out, unit);
     }
-    AppendTextFormField(out, run);
+    AppendTextFormField(out, {run.data(), runSize});
 }
 
 namespace {
@@ -322,12 +324,13 @@ public:
         }
         if (!map_)
             return;
-        entry.text.reserve(decoded_.size());
-        for (const char32_t element : decoded_) {
+        entry.text.resize(decoded_.size());
+        for (std::size_t i = 0; i < decoded_.size(); ++i) {
+            const char32_t element = decoded_[i];
             if (element & EscapedUnit) {
-                entry.text.push_back(static_cast<char16_t>(element & 0xFFFF));
+                entry.text[i] = static_cast<char16_t>(element & 0xFFFF);
             } else if (const auto unit = map_->unit(static_cast<unsigned char>(element))) {
-                entry.text.push_back(*unit);
+                entry.text[i] = *unit;
             } else {
                 const char display = static_cast<char>(element);
                 refuse(number, "text: \"" + Windows1252ForMessage({&display, 1})

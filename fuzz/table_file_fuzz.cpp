@@ -1,5 +1,6 @@
-// The table-file reader on arbitrary bytes: a file or a fault, never a crash; a file it reads
-// and the writer takes comes back from its bytes, and from its text form, as the same file.
+// The table-file reader on arbitrary bytes (Vice City, LCS and San Andreas layouts): a file or a
+// fault, never a crash; a file it reads and the writer takes comes back from its bytes, and from
+// its text form, as the same file.
 
 #include "fuzz/fuzz_check.h"
 #include "lang/table_file.h"
@@ -16,7 +17,7 @@ namespace {
 // The same tables, names and entries, and key records written in the same order.
 bool SameContent(const TableFile& a, const TableFile& b)
 {
-    if (a.game != b.game || a.tables.size() != b.tables.size())
+    if (a.game != b.game || a.unitBits != b.unitBits || a.tables.size() != b.tables.size())
         return false;
     for (std::size_t t = 0; t < a.tables.size(); ++t) {
         const TableFileTable& x = a.tables[t];
@@ -25,12 +26,13 @@ bool SameContent(const TableFile& a, const TableFile& b)
             return false;
         if (t > 0 && FieldFor(x.name, x.repeatedField) != FieldFor(y.name, y.repeatedField))
             return false;
-        if (x.entries.size() != y.entries.size() || WrittenRecordOrder(x) != WrittenRecordOrder(y))
+        if (x.entries.size() != y.entries.size() || WrittenRecordOrder(x, a.game) != WrittenRecordOrder(y, b.game))
             return false;
         for (std::size_t e = 0; e < x.entries.size(); ++e) {
             const TableFileEntry& p = x.entries[e];
             const TableFileEntry& q = y.entries[e];
-            if (p.key != q.key || p.text != q.text || FieldFor(p.key, p.keyField) != FieldFor(q.key, q.keyField))
+            if (p.key != q.key || p.text != q.text || FieldFor(p.key, p.keyField) != FieldFor(q.key, q.keyField)
+                || p.hash != q.hash)
                 return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "lang/table_file.h"
 
+#include "lang/key_hash.h"
 #include "lang/message_text.h"
 
 namespace lexivane {
@@ -16,6 +17,24 @@ std::string Quoted(std::string_view name)
 }
 
 std::string N(std::uint64_t value) { return std::to_string(value); }
+
+std::string_view GameTitle(std::uint64_t game)
+{
+    switch (static_cast<Game>(game)) {
+    case Game::III: return "GTA III";
+    case Game::VC: return "Vice City";
+    case Game::LCS: return "Liberty City Stories";
+    case Game::SA: return "San Andreas";
+    }
+    return "this game";
+}
+
+std::string Unit(std::uint64_t unit)
+{
+    std::string spelled;
+    AppendUnitEscape(spelled, static_cast<char16_t>(unit));
+    return spelled;
+}
 
 // "table "BIKE1"" or "the table list", and the key when there is one.
 std::string Where(const TableFault& fault)
@@ -36,10 +55,10 @@ std::string DescribeTableFault(const TableFault& f)
         return Where(f) + ": the chunk expected" + at + " is not there";
     case TableFaultKind::OneTableFile:
         return "a GTA III language file (one table)";
-    case TableFaultKind::SanAndreasFile:
-        return "a San Andreas language file, which cannot be read yet";
     case TableFaultKind::NotTableGame:
-        return "only Vice City and Liberty City Stories files are read and written as tables";
+        return std::string(GameTitle(f.value)) + " has no language files of this layout";
+    case TableFaultKind::UnitBits:
+        return "the header gives " + N(f.value) + " bits a text unit; San Andreas reads 8 or 16";
     case TableFaultKind::ChunkCutShort:
         return Where(f) + ": the chunk" + at + " needs " + N(f.value) + " bytes, the file holds " + N(f.limit);
     case TableFaultKind::TableListSize:
@@ -54,7 +73,7 @@ std::string DescribeTableFault(const TableFault& f)
         return "table " + Quoted(f.table) + ": its name is not repeated" + at + " (" + Quoted(f.key)
                + " stands there)";
     case TableFaultKind::KeyBlockSize:
-        return Where(f) + ": key block size " + N(f.value) + at + " is not a multiple of 12";
+        return Where(f) + ": key block size " + N(f.value) + at + " is not a multiple of " + N(f.limit);
     case TableFaultKind::OddDataSize:
         return Where(f) + ": text block size " + N(f.value) + at + " is odd";
     case TableFaultKind::KeyOffsetBeyondData:
@@ -81,6 +100,19 @@ std::string DescribeTableFault(const TableFault& f)
         return Where(f) + ": the key holds byte 0";
     case TableFaultKind::TextHoldsZero:
         return Where(f) + ": unit " + N(f.value + 1) + " of the text is 0, which would end it there";
+    case TableFaultKind::EmptyKeyName:
+        return Where(f) + ": an entry with an empty key name and no hash, which the game never looks up";
+    case TableFaultKind::KeyNameBlankStart:
+        return Where(f) + ": the key name starts with a space, which the game never looks up";
+    case TableFaultKind::NameHashMismatch:
+        return Where(f) + ": the hash " + HashSpelling(static_cast<std::uint32_t>(f.value))
+               + " is not the name's hash " + HashSpelling(static_cast<std::uint32_t>(f.limit));
+    case TableFaultKind::HashShared:
+        return Where(f) + ": its hash " + HashSpelling(static_cast<std::uint32_t>(f.value)) + " is also that of "
+               + Quoted(f.other) + "; the game finds only one of them";
+    case TableFaultKind::UnitTooWide:
+        return Where(f) + ": unit " + N(f.value + 1) + " of the text is " + Unit(f.limit)
+               + ", more than the file's 8-bit units hold";
     }
     return {};
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// Language files of many tables (Vice City, Liberty City Stories): "TABL", then MAIN, then one
-// table per mission, each a key block and 16-bit texts. Plain structures: entry i of a table is
-// what an entry table holds in slot i+1.
+// Language files of many tables (Vice City, Liberty City Stories, San Andreas): "TABL", then
+// MAIN, then one table per mission, each a key block and its texts. Vice City and LCS store keys
+// and 16-bit texts; San Andreas a version and unit size first, a hash of each key and 8-bit
+// texts. Plain structures: entry i of a table is what an entry table holds in slot i+1.
 
 #include "lang/byte_sink.h"
 #include "lang/game.h"
@@ -21,9 +22,11 @@ namespace lexivane {
 using NameField = std::array<char, 8>;
 
 struct TableFileEntry {
-    std::string key;        // as the game reads it: the field up to its first 0 byte
+    std::string key;        // as the game reads it: the field up to its first 0 byte; San Andreas:
+                            // the key's name, empty while only its hash is known
     NameField keyField{};   // the field as read; its bytes after the 0 are written back while `key` is unchanged
     std::u16string text{};  // without the ending 0 unit
+    std::optional<std::uint32_t> hash{};  // San Andreas: the stored hash; none: the hash of `key`
 };
 
 struct TableFileTable {
@@ -39,12 +42,21 @@ struct TableFileTable {
     // The bytes after the table's texts up to the next table or the end of the file; none:
     // zeros up to the next multiple of 4 in the file, as the shipped Vice City files have.
     std::optional<std::string> padding{};
+    // San Andreas: the bytes within TDAT after the last text; none, or not whole text units:
+    // zeros up to a multiple of 4.
+    std::optional<std::string> dataPadding{};
 };
 
 struct TableFile {
     Game game = Game::VC;
     std::vector<TableFileTable> tables;  // the file's order; the first is MAIN
+    std::uint16_t unitBits = 8;          // San Andreas: bits per text unit, 8 or 16, as the header says
 };
+
+// San Andreas: the hash a key is stored by, its own or its name's.
+std::uint32_t EntryHash(const TableFileEntry& entry);
+// How a key is shown and written: its name, or San Andreas's 0xHASH while it has none.
+std::string KeyShown(const TableFileEntry& entry);
 
 // How many tables the game's loader takes: it copies the records into a fixed array.
 std::size_t TableLimit(Game game);
@@ -68,6 +80,7 @@ enum class GameClue {
     MoreTablesThanVc, // more than Vice City loads: certain
     NamesUnsorted,    // the mission tables are not in name order, as in LCS's files
     DuplicateKeys,    // a table holds a key twice, as LCS's ENGLISH does
+    Layout,           // San Andreas's own header: certain
     None,             // nothing tells: Vice City assumed
 };
 
@@ -82,15 +95,15 @@ enum class TableFaultKind {
     // reading
     WrongMagic,         // at `offset`: the magic that should be there is not
     OneTableFile,       // a GTA III file: read it as one
-    SanAndreasFile,     // not read yet
-    NotTableGame,       // a game given that has no such files (value: the Game)
+    NotTableGame,       // a game given that has no files of this layout (value: the Game)
+    UnitBits,           // San Andreas's header gives `value` bits a unit, not 8 or 16
     ChunkCutShort,      // the chunk at `offset` needs `value` bytes, `limit` are there
     TableListSize,      // TABL size `value` not a multiple of 12
     OffsetOutsideFile,  // table's offset `value` at or past the file's end `limit`
     MainNotAfterList,   // MAIN at `value` instead of directly after TABL at `limit`
     NameNotRepeated,    // table's name not at its offset; `key` holds what is there
-    KeyBlockSize,       // TKEY size `value` not a multiple of 12
-    OddDataSize,        // TDAT size `value`
+    KeyBlockSize,       // TKEY size `value` not a multiple of the record size `limit`
+    OddDataSize,        // TDAT size `value` not a whole number of 16-bit units
     KeyOffsetBeyondData,// key's text offset `value`, TDAT holds `limit` bytes
     TextWithoutEnd,     // key's text from `value` has no 0 unit within TDAT's `limit` bytes
     TooLarge,           // the texts would take `value` bytes, more than `limit`
@@ -103,6 +116,12 @@ enum class TableFaultKind {
     KeyTooLong,         // key of `value` characters, at most `limit`
     KeyHoldsZero,
     TextHoldsZero,      // unit `value` of the key's text is 0, which would end it there
+    // writing San Andreas's hashed keys
+    EmptyKeyName,       // an entry with neither name nor hash
+    KeyNameBlankStart,  // the name starts with a space: the game's look-up refuses it
+    NameHashMismatch,   // the entry's hash `value` is not its name's hash `limit`
+    HashShared,         // the key's hash `value` is also that of the name `other` in the table
+    UnitTooWide,        // unit `value` of the text is `limit`, more than a unit of 8 bits holds
 };
 
 struct TableFault {
@@ -112,6 +131,7 @@ struct TableFault {
     std::uint64_t offset = 0;  // where in the file, when reading
     std::uint64_t value = 0;
     std::uint64_t limit = 0;
+    std::string other{};       // another key, as the kind says
     friend bool operator==(const TableFault&, const TableFault&) = default;
 };
 
@@ -124,16 +144,20 @@ struct TableFileRead {
     GameChoice choice;                // how the game was chosen, when read
 };
 
-// Reads a whole file image. `game`, when given, is taken (Vice City or LCS); otherwise the file
-// tells what it can. Nothing is taken from a size field before it is checked against the bytes
+// Reads a whole file image. `game`, when given, is taken (Vice City or LCS; San Andreas must be
+// the layout's); otherwise the file tells what it can. Nothing is taken from a size field before it is checked against the bytes
 // there, and the texts copied are bounded by MaxInputSize.
 TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game = std::nullopt);
 
 // The key records' order before sorting: the table's kept order while it is a permutation of its
 // entries, else the entries' own.
 std::vector<std::uint32_t> KeptRecordOrder(const TableFileTable& table);
-// The order the writer stores the key records in: the kept order sorted stably by key.
+// The order the writer stores the key records in: the kept order sorted stably by key (bytes).
 std::vector<std::uint32_t> WrittenRecordOrder(const TableFileTable& table);
+// As the game needs it: San Andreas's by unsigned hash, stably; the others' as above.
+std::vector<std::uint32_t> WrittenRecordOrder(const TableFileTable& table, Game game);
+// Whether the two entries' key records are the game's same key (its hash, in San Andreas).
+bool SameRecordKey(const TableFileEntry& a, const TableFileEntry& b, Game game);
 
 // The first reason the game could not load `file` as written; none when it can.
 std::optional<TableFault> FindWriteFault(const TableFile& file);

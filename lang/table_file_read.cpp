@@ -1,5 +1,7 @@
 #include "lang/table_file.h"
 
+#include "lang/key_hash.h"
+#include "lang/table_shape.h"
 #include "lang/whole_file.h"
 
 #include <algorithm>
@@ -10,8 +12,6 @@
 namespace lexivane {
 
 namespace {
-
-constexpr std::uint64_t ListStart = 8;  // the first table record, after "TABL" and its size
 
 std::uint32_t U32At(std::string_view bytes, std::uint64_t at)
 {
@@ -55,7 +55,7 @@ struct TableSpan {
 
 class TableReader {
 public:
-    explicit TableReader(const Image& image) : image_(image) {}
+    TableReader(const Image& image, const TableShape& shape) : image_(image), shape_(shape) {}
 
     // The table whose key block starts at `keysAt`: its entries, or why they cannot be read.
     std::optional<TableFault> read(TableFileTable& table, std::uint64_t keysAt, TableSpan& span)
@@ -64,37 +64,42 @@ public:
         if (auto fault = chunkHeader(table.name, keysAt, "TKEY"))
             return fault;
         const std::uint64_t keySize = U32At(bytes, keysAt + 4);
-        if (keySize % 12 != 0)
-            return Fault(TableFaultKind::KeyBlockSize, table.name, keysAt, keySize);
+        if (keySize % shape_.recordSize != 0)
+            return Fault(TableFaultKind::KeyBlockSize, table.name, keysAt, keySize, shape_.recordSize);
         if (!image_.holds(keysAt + 8, keySize))
             return Fault(TableFaultKind::ChunkCutShort, table.name, keysAt, keySize, image_.size() - keysAt - 8);
         const std::uint64_t dataAt = keysAt + 8 + keySize;
         if (auto fault = chunkHeader(table.name, dataAt, "TDAT"))
             return fault;
         const std::uint64_t dataSize = U32At(bytes, dataAt + 4);
-        if (dataSize % 2 != 0)
+        if (dataSize % shape_.unitSize != 0)
             return Fault(TableFaultKind::OddDataSize, table.name, dataAt, dataSize);
         if (!image_.holds(dataAt + 8, dataSize))
             return Fault(TableFaultKind::ChunkCutShort, table.name, dataAt, dataSize, image_.size() - dataAt - 8);
         span.end = dataAt + 8 + dataSize;
 
-        const std::size_t count = static_cast<std::size_t>(keySize / 12);
+        const std::size_t count = static_cast<std::size_t>(keySize / shape_.recordSize);
         const std::string_view data = bytes.substr(static_cast<std::size_t>(dataAt + 8),
                                                    static_cast<std::size_t>(dataSize));
         struct Record {
             std::uint32_t offset;
             std::uint32_t units;
             NameField field;
+            std::uint32_t hash;
         };
         std::vector<Record> records(count);
+        std::uint64_t textsEnd = 0;
         for (std::size_t r = 0; r < count; ++r) {
-            const std::uint64_t at = keysAt + 8 + 12 * static_cast<std::uint64_t>(r);
+            const std::uint64_t at = keysAt + 8 + shape_.recordSize * static_cast<std::uint64_t>(r);
             Record& record = records[r];
             record.offset = U32At(bytes, at);
-            record.field = FieldAt(bytes, at + 4);
+            if (shape_.hashed)
+                record.hash = U32At(bytes, at + 4);
+            else
+                record.field = FieldAt(bytes, at + 4);
             const auto keyFault = [&](TableFaultKind kind) {
                 TableFault fault = Fault(kind, table.name, at, record.offset, dataSize);
-                fault.key = FieldName(record.field);
+                fault.key = shape_.hashed ? HashSpelling(record.hash) : std::string(FieldName(record.field));
                 return fault;
             };
             if (record.offset >= dataSize)
@@ -103,6 +108,7 @@ public:
             if (!units)
                 return keyFault(TableFaultKind::TextWithoutEnd);
             record.units = static_cast<std::uint32_t>(*units);
+            textsEnd = std::max(textsEnd, record.offset + shape_.unitSize * (*units + 1));
             copied_ += 2 * (*units + 1);
             if (copied_ > MaxInputSize)
                 return Fault(TableFaultKind::TooLarge, table.name, at, copied_, MaxInputSize);
@@ -119,14 +125,27 @@ public:
         for (std::size_t e = 0; e < count; ++e) {
             const Record& record = records[byOffset[e]];
             TableFileEntry& entry = table.entries[e];
-            entry.keyField = record.field;
-            entry.key = FieldName(record.field);
+            if (shape_.hashed) {
+                entry.hash = record.hash;
+            } else {
+                entry.keyField = record.field;
+                entry.key = FieldName(record.field);
+            }
             entry.text.resize(record.units);
-            const char* units = data.data() + record.offset;
-            for (std::size_t u = 0; u < record.units; ++u)
-                entry.text[u] = static_cast<char16_t>(static_cast<std::uint8_t>(units[2 * u])
-                                                      | (static_cast<std::uint8_t>(units[2 * u + 1]) << 8));
+            const auto* units = reinterpret_cast<const std::uint8_t*>(data.data() + record.offset);
+            if (shape_.unitSize == 1)
+                std::copy(units, units + record.units, entry.text.begin());
+            else
+                for (std::size_t u = 0; u < record.units; ++u)
+                    entry.text[u] = static_cast<char16_t>(units[2 * u] | (units[2 * u + 1] << 8));
             table.keyRecordOrder[byOffset[e]] = static_cast<std::uint32_t>(e);
+        }
+        if (shape_.hashed) {
+            const std::string_view rest = data.substr(static_cast<std::size_t>(textsEnd));
+            const bool isDefault = rest.size() == (4 - textsEnd % 4) % 4
+                                   && std::all_of(rest.begin(), rest.end(), [](char c) { return c == 0; });
+            if (!isDefault)
+                table.dataPadding = std::string(rest);
         }
         return std::nullopt;
     }
@@ -144,8 +163,14 @@ private:
     }
 
     // Units from `offset` up to the first 0 unit whole within `data`; none when there is none.
-    static std::optional<std::uint64_t> unitsToEnd(std::string_view data, std::uint64_t offset)
+    std::optional<std::uint64_t> unitsToEnd(std::string_view data, std::uint64_t offset) const
     {
+        if (shape_.unitSize == 1) {
+            const std::size_t zero = data.find('\0', static_cast<std::size_t>(offset));
+            if (zero == std::string_view::npos)
+                return std::nullopt;
+            return zero - offset;
+        }
         for (std::uint64_t at = offset; at + 2 <= data.size(); at += 2) {
             if (data[static_cast<std::size_t>(at)] == 0 && data[static_cast<std::size_t>(at) + 1] == 0)
                 return (at - offset) / 2;
@@ -154,6 +179,7 @@ private:
     }
 
     const Image& image_;
+    const TableShape& shape_;
     std::uint64_t copied_ = 0;
 };
 
@@ -238,33 +264,41 @@ std::string_view FieldName(const NameField& field)
 
 TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game)
 {
-    switch (LayoutOfFirstBytes(bytes)) {
+    const FileLayout layout = LayoutOfFirstBytes(bytes);
+    switch (layout) {
     case FileLayout::OneTable: return Refused(Fault(TableFaultKind::OneTableFile, {}, 0));
-    case FileLayout::HashedTables: return Refused(Fault(TableFaultKind::SanAndreasFile, {}, 0));
     case FileLayout::Unknown: return Refused(Fault(TableFaultKind::WrongMagic, {}, 0));
+    case FileLayout::HashedTables:
     case FileLayout::Tables: break;
     }
-    if (game && *game != Game::VC && *game != Game::LCS)
+    const bool hashed = layout == FileLayout::HashedTables;
+    if (game && (hashed ? *game != Game::SA : *game != Game::VC && *game != Game::LCS))
         return Refused(Fault(TableFaultKind::NotTableGame, {}, 0, static_cast<std::uint64_t>(*game)));
+    TableFile file;
+    if (hashed) {
+        file.game = Game::SA;
+        file.unitBits = static_cast<std::uint8_t>(bytes[2]);
+    }
+    const TableShape shape = TableShapeOf(file.game, file.unitBits);
+    const std::uint64_t listStart = shape.listStart();
     const Image image(bytes);
-    if (!image.holds(0, ListStart))
-        return Refused(Fault(TableFaultKind::ChunkCutShort, {}, 0, 8, image.size()));
-    const std::uint64_t listSize = U32At(bytes, 4);
+    if (!image.holds(0, listStart))
+        return Refused(Fault(TableFaultKind::ChunkCutShort, {}, shape.listAt, 8, image.size() - shape.listAt));
+    const std::uint64_t listSize = U32At(bytes, shape.listAt + 4);
     if (listSize % 12 != 0)
-        return Refused(Fault(TableFaultKind::TableListSize, {}, 0, listSize));
-    if (!image.holds(ListStart, listSize))
-        return Refused(Fault(TableFaultKind::ChunkCutShort, {}, 0, listSize, image.size() - ListStart));
+        return Refused(Fault(TableFaultKind::TableListSize, {}, shape.listAt, listSize));
+    if (!image.holds(listStart, listSize))
+        return Refused(Fault(TableFaultKind::ChunkCutShort, {}, shape.listAt, listSize, image.size() - listStart));
     const std::size_t count = static_cast<std::size_t>(listSize / 12);
     if (count == 0)
-        return Refused(Fault(TableFaultKind::NoTables, {}, 0));
+        return Refused(Fault(TableFaultKind::NoTables, {}, shape.listAt));
 
-    TableFile file;
     file.tables.resize(count);
     std::vector<TableSpan> spans(count);
-    TableReader reader(image);
+    TableReader reader(image, shape);
     for (std::size_t t = 0; t < count; ++t) {
         TableFileTable& table = file.tables[t];
-        const std::uint64_t recordAt = ListStart + 12 * static_cast<std::uint64_t>(t);
+        const std::uint64_t recordAt = listStart + 12 * static_cast<std::uint64_t>(t);
         table.nameField = FieldAt(bytes, recordAt);
         table.name = FieldName(table.nameField);
         const std::uint64_t start = U32At(bytes, recordAt + 8);
@@ -272,9 +306,9 @@ TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game)
         std::uint64_t keysAt = start;
         if (t == 0) {
             // The loader reads MAIN's chunks straight after the table list.
-            if (start != ListStart + listSize)
+            if (start != listStart + listSize)
                 return Refused(Fault(TableFaultKind::MainNotAfterList, table.name, recordAt, start,
-                                     ListStart + listSize));
+                                     listStart + listSize));
         } else {
             if (start >= image.size())
                 return Refused(Fault(TableFaultKind::OffsetOutsideFile, table.name, recordAt, start, image.size()));
@@ -294,7 +328,9 @@ TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game)
     KeepPadding(image, spans, file);
 
     TableFileRead result;
-    result.choice = game ? GameChoice{*game, false, GameClue::Given} : ChooseGame(file);
+    result.choice = game     ? GameChoice{*game, false, GameClue::Given}
+                    : hashed ? GameChoice{Game::SA, false, GameClue::Layout}
+                             : ChooseGame(file);
     file.game = result.choice.game;
     result.file = std::move(file);
     return result;

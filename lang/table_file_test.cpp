@@ -83,7 +83,7 @@ TEST(ReadTableFile, OtherLayoutsAreRefusedByWhatTheyAre)
         std::string bytes;
         TableFaultKind kind;
     } cases[] = {
-        {std::string("\x04\x00\x08\x00TABL", 8) + Le32(0), TableFaultKind::SanAndreasFile},
+        {std::string("\x04\x00\x08\x00TABL", 8) + Le32(0), TableFaultKind::NoTables},
         {"TKEY" + Le32(0) + "TDAT" + Le32(0), TableFaultKind::OneTableFile},
         {"GXT!", TableFaultKind::WrongMagic},
     };
@@ -93,7 +93,6 @@ TEST(ReadTableFile, OtherLayoutsAreRefusedByWhatTheyAre)
         ASSERT_TRUE(read.fault);
         EXPECT_EQ(read.fault->kind, c.kind);
     }
-    EXPECT_NE(DescribeTableFault({TableFaultKind::SanAndreasFile}).find("San Andreas"), std::string::npos);
 }
 
 std::vector<TableBytesSpec> SortedTables(std::size_t count)
@@ -174,7 +173,7 @@ TEST(ReadTableFile, WhatCannotBeReadIsRefusedNamingTableAndOffset)
         {"wrong data magic", [bikeData](std::string& b) { b[bikeData + 3] = 'X'; },
          {TableFaultKind::WrongMagic, "BIKE1", "", bikeData, 0, 0}},
         {"key block not a multiple of 12", [bikeKeys](std::string& b) { PutLe32(b, bikeKeys + 4, 23); },
-         {TableFaultKind::KeyBlockSize, "BIKE1", "", bikeKeys, 23, 0}},
+         {TableFaultKind::KeyBlockSize, "BIKE1", "", bikeKeys, 23, 12}},
         {"key block past the end", [bikeKeys, size](std::string& b) { PutLe32(b, bikeKeys + 4, 1200); },
          {TableFaultKind::ChunkCutShort, "BIKE1", "", bikeKeys, 1200, size - bikeKeys - 8}},
         {"odd data size", [bikeData, bikeDataSize](std::string& b) { PutLe32(b, bikeData + 4, bikeDataSize - 1); },
@@ -353,8 +352,8 @@ TEST(WriteTableFile, WhatTheLoaderCannotLoadIsRefusedNamingWhatAndWhere)
         {"90 Vice City tables", tables(Game::VC, 90), {}, std::nullopt},
         {"201 LCS tables", tables(Game::LCS, 201), {}, TableFault{TableFaultKind::TooManyTables, "", "", 0, 201, 200}},
         {"200 LCS tables", tables(Game::LCS, 200), {}, std::nullopt},
-        {"a San Andreas document", base(), [](TableFile& f) { f.game = Game::SA; },
-         TableFault{TableFaultKind::NotTableGame, "", "", 0, static_cast<std::uint64_t>(Game::SA), 0}},
+        {"a GTA III document", base(), [](TableFile& f) { f.game = Game::III; },
+         TableFault{TableFaultKind::NotTableGame, "", "", 0, static_cast<std::uint64_t>(Game::III), 0}},
     };
     for (const auto& c : cases) {
         TableFile file = c.file;

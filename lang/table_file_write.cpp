@@ -1,16 +1,19 @@
 #include "lang/table_file.h"
 
+#include "lang/key_hash.h"
+#include "lang/table_shape.h"
 #include "lang/whole_file.h"
 
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <unordered_map>
 
 namespace lexivane {
 
 namespace {
 
-constexpr std::uint64_t RecordSize = 12;
+constexpr std::uint64_t TableRecordSize = 12;
 
 char* PutU32(char* out, std::uint64_t value)
 {
@@ -25,18 +28,31 @@ char* PutField(char* out, const NameField& field)
     return out + field.size();
 }
 
-std::uint64_t DataSize(const TableFileTable& table)
+std::uint64_t TextsSize(const TableFileTable& table, const TableShape& shape)
 {
     std::uint64_t size = 0;
     for (const TableFileEntry& entry : table.entries)
-        size += 2 * (static_cast<std::uint64_t>(entry.text.size()) + 1);
+        size += shape.unitSize * (static_cast<std::uint64_t>(entry.text.size()) + 1);
     return size;
 }
 
-// From the table's start to the end of its TDAT; every table but the first repeats its name.
-std::uint64_t TableSize(const TableFileTable& table, bool first)
+// San Andreas pads TDAT itself to a multiple of 4; the others end it with the last text.
+std::string DataPadding(const TableFileTable& table, const TableShape& shape, std::uint64_t textsSize)
 {
-    return (first ? 0 : 8) + 8 + RecordSize * table.entries.size() + 8 + DataSize(table);
+    if (!shape.hashed)
+        return {};
+    // Part of a unit would leave TDAT unreadable.
+    if (table.dataPadding && table.dataPadding->size() % shape.unitSize == 0)
+        return *table.dataPadding;
+    return std::string(static_cast<std::size_t>((4 - textsSize % 4) % 4), '\0');
+}
+
+// From the table's start to the end of its TDAT; every table but the first repeats its name.
+std::uint64_t TableSize(const TableFileTable& table, const TableShape& shape, bool first)
+{
+    const std::uint64_t texts = TextsSize(table, shape);
+    return (first ? 0 : 8) + 8 + shape.recordSize * table.entries.size() + 8 + texts
+           + DataPadding(table, shape, texts).size();
 }
 
 std::string PaddingAfter(const TableFileTable& table, std::uint64_t end)
@@ -46,16 +62,51 @@ std::string PaddingAfter(const TableFileTable& table, std::uint64_t end)
     return std::string(static_cast<std::size_t>((4 - end % 4) % 4), '\0');
 }
 
-std::optional<TableFault> NameFault(TableFaultKind tooLong, TableFaultKind holdsZero, std::string_view name)
+std::optional<TableFault> NameFault(TableFaultKind tooLong, TableFaultKind holdsZero, std::string_view name,
+                                    std::size_t maxLength = MaxNameLength)
 {
     if (name.find('\0') != std::string_view::npos)
         return TableFault{holdsZero, {}, {}, 0, name.find('\0'), 0};
-    if (name.size() > MaxNameLength)
-        return TableFault{tooLong, {}, {}, 0, name.size(), MaxNameLength};
+    if (name.size() > maxLength)
+        return TableFault{tooLong, {}, {}, 0, name.size(), maxLength};
     return std::nullopt;
 }
 
-std::optional<TableFault> TableWriteFault(const TableFileTable& table)
+// San Andreas's keys: each a name the game can look up, or a bare hash, and one hash a name.
+std::optional<TableFault> HashedKeyFault(const TableFileTable& table)
+{
+    std::unordered_map<std::uint32_t, const TableFileEntry*> named;
+    for (const TableFileEntry& entry : table.entries) {
+        const std::string shown = KeyShown(entry);
+        const auto fault = [&](TableFaultKind kind, std::uint64_t value = 0, std::uint64_t limit = 0) {
+            return TableFault{kind, table.name, shown, 0, value, limit};
+        };
+        if (entry.key.empty()) {
+            if (!entry.hash)
+                return fault(TableFaultKind::EmptyKeyName);
+            continue;
+        }
+        if (auto f = NameFault(TableFaultKind::KeyTooLong, TableFaultKind::KeyHoldsZero, entry.key, MaxInputSize)) {
+            f->table = table.name;
+            f->key = entry.key;
+            return f;
+        }
+        if (entry.key.front() == ' ')
+            return fault(TableFaultKind::KeyNameBlankStart);
+        const std::uint32_t hash = KeyHash(entry.key);
+        if (entry.hash && *entry.hash != hash)
+            return fault(TableFaultKind::NameHashMismatch, *entry.hash, hash);
+        const auto [first, isNew] = named.try_emplace(hash, &entry);
+        if (!isNew && first->second->key != entry.key) {
+            TableFault shared = fault(TableFaultKind::HashShared, hash);
+            shared.other = first->second->key;
+            return shared;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TableFault> TableWriteFault(const TableFileTable& table, const TableShape& shape)
 {
     if (auto fault = NameFault(TableFaultKind::NameTooLong, TableFaultKind::NameHoldsZero, table.name)) {
         fault->table = table.name;
@@ -63,19 +114,38 @@ std::optional<TableFault> TableWriteFault(const TableFileTable& table)
     }
     if (table.entries.empty())
         return TableFault{TableFaultKind::EmptyTable, table.name, {}, 0, 0, 0};
-    for (const TableFileEntry& entry : table.entries) {
-        if (auto fault = NameFault(TableFaultKind::KeyTooLong, TableFaultKind::KeyHoldsZero, entry.key)) {
-            fault->table = table.name;
-            fault->key = entry.key;
+    if (shape.hashed) {
+        if (auto fault = HashedKeyFault(table))
             return fault;
+    }
+    for (const TableFileEntry& entry : table.entries) {
+        if (!shape.hashed) {
+            if (auto fault = NameFault(TableFaultKind::KeyTooLong, TableFaultKind::KeyHoldsZero, entry.key)) {
+                fault->table = table.name;
+                fault->key = entry.key;
+                return fault;
+            }
         }
         if (const std::size_t zero = entry.text.find(u'\0'); zero != std::u16string::npos)
-            return TableFault{TableFaultKind::TextHoldsZero, table.name, entry.key, 0, zero, 0};
+            return TableFault{TableFaultKind::TextHoldsZero, table.name, KeyShown(entry), 0, zero, 0};
+        if (shape.unitSize == 1) {
+            const auto wide = std::find_if(entry.text.begin(), entry.text.end(), [](char16_t u) { return u > 0xFF; });
+            if (wide != entry.text.end())
+                return TableFault{TableFaultKind::UnitTooWide, table.name, KeyShown(entry), 0,
+                                  static_cast<std::uint64_t>(wide - entry.text.begin()), *wide};
+        }
     }
     return std::nullopt;
 }
 
 } // namespace
+
+std::uint32_t EntryHash(const TableFileEntry& entry) { return entry.hash ? *entry.hash : KeyHash(entry.key); }
+
+std::string KeyShown(const TableFileEntry& entry)
+{
+    return entry.key.empty() && entry.hash ? HashSpelling(*entry.hash) : entry.key;
+}
 
 std::vector<std::uint32_t> KeptRecordOrder(const TableFileTable& table)
 {
@@ -99,12 +169,31 @@ std::vector<std::uint32_t> KeptRecordOrder(const TableFileTable& table)
 
 std::vector<std::uint32_t> WrittenRecordOrder(const TableFileTable& table)
 {
+    return WrittenRecordOrder(table, Game::VC);
+}
+
+std::vector<std::uint32_t> WrittenRecordOrder(const TableFileTable& table, Game game)
+{
     std::vector<std::uint32_t> order = KeptRecordOrder(table);
-    // Unsigned bytes, as the game's strcmp; stable, so that equal keys keep their order.
+    // Stable, so that equal keys keep their order.
+    if (game == Game::SA) {
+        std::vector<std::uint32_t> hashes(table.entries.size());
+        for (std::size_t e = 0; e < hashes.size(); ++e)
+            hashes[e] = EntryHash(table.entries[e]);
+        std::stable_sort(order.begin(), order.end(),
+                         [&hashes](std::uint32_t a, std::uint32_t b) { return hashes[a] < hashes[b]; });
+        return order;
+    }
+    // Unsigned bytes, as the game's strcmp.
     std::stable_sort(order.begin(), order.end(), [&table](std::uint32_t a, std::uint32_t b) {
         return table.entries[a].key < table.entries[b].key;
     });
     return order;
+}
+
+bool SameRecordKey(const TableFileEntry& a, const TableFileEntry& b, Game game)
+{
+    return game == Game::SA ? EntryHash(a) == EntryHash(b) : a.key == b.key;
 }
 
 NameField FieldFor(std::string_view name, const NameField& kept)
@@ -118,18 +207,21 @@ NameField FieldFor(std::string_view name, const NameField& kept)
 
 std::optional<TableFault> FindWriteFault(const TableFile& file)
 {
-    if (file.game != Game::VC && file.game != Game::LCS)
+    if (file.game == Game::III)
         return TableFault{TableFaultKind::NotTableGame, {}, {}, 0, static_cast<std::uint64_t>(file.game), 0};
+    if (file.game == Game::SA && file.unitBits != 8 && file.unitBits != 16)
+        return TableFault{TableFaultKind::UnitBits, {}, {}, 0, file.unitBits, 0};
     if (file.tables.empty())
         return TableFault{TableFaultKind::NoTables, {}, {}, 0, 0, 0};
     if (file.tables.size() > TableLimit(file.game))
         return TableFault{TableFaultKind::TooManyTables, {}, {}, 0, file.tables.size(), TableLimit(file.game)};
-    std::uint64_t size = 8 + RecordSize * file.tables.size();
+    const TableShape shape = TableShapeOf(file.game, file.unitBits);
+    std::uint64_t size = shape.listAt + 8 + TableRecordSize * file.tables.size();
     for (std::size_t t = 0; t < file.tables.size(); ++t) {
         const TableFileTable& table = file.tables[t];
-        if (auto fault = TableWriteFault(table))
+        if (auto fault = TableWriteFault(table, shape))
             return fault;
-        size += TableSize(table, t == 0);
+        size += TableSize(table, shape, t == 0);
         size += PaddingAfter(table, size).size();
         if (size > MaxInputSize)
             return TableFault{TableFaultKind::TooLarge, table.name, {}, 0, size, MaxInputSize};
@@ -141,25 +233,33 @@ std::optional<TableFault> WriteTableFileTo(const TableFile& file, const ByteSink
 {
     if (auto fault = FindWriteFault(file))
         return fault;
+    const TableShape shape = TableShapeOf(file.game, file.unitBits);
     const std::size_t count = file.tables.size();
     // Each table's start, and the padding after it, before anything is written.
     std::vector<std::uint64_t> starts(count);
     std::vector<std::string> paddings(count);
-    std::uint64_t at = 8 + RecordSize * count;
+    std::uint64_t at = shape.listAt + 8 + TableRecordSize * count;
     for (std::size_t t = 0; t < count; ++t) {
         starts[t] = at;
-        at += TableSize(file.tables[t], t == 0);
+        at += TableSize(file.tables[t], shape, t == 0);
         paddings[t] = PaddingAfter(file.tables[t], at);
         at += paddings[t].size();
     }
 
     PieceBuffer out(sink);
+    if (shape.hashed) {
+        char* version = out.room(4);
+        version[0] = 4;
+        version[1] = 0;
+        version[2] = static_cast<char>(file.unitBits);
+        version[3] = 0;
+    }
     char* header = out.room(8);
     std::memcpy(header, "TABL", 4);
-    PutU32(header + 4, RecordSize * count);
+    PutU32(header + 4, TableRecordSize * count);
     for (std::size_t t = 0; t < count; ++t) {
         const TableFileTable& table = file.tables[t];
-        PutU32(PutField(out.room(RecordSize), FieldFor(table.name, table.nameField)), starts[t]);
+        PutU32(PutField(out.room(TableRecordSize), FieldFor(table.name, table.nameField)), starts[t]);
     }
     for (std::size_t t = 0; t < count; ++t) {
         const TableFileTable& table = file.tables[t];
@@ -167,22 +267,33 @@ std::optional<TableFault> WriteTableFileTo(const TableFile& file, const ByteSink
             PutField(out.room(8), FieldFor(table.name, table.repeatedField));
         header = out.room(8);
         std::memcpy(header, "TKEY", 4);
-        PutU32(header + 4, RecordSize * table.entries.size());
+        PutU32(header + 4, shape.recordSize * table.entries.size());
         std::vector<std::uint64_t> offsets(table.entries.size());
         std::uint64_t offset = 0;
         for (std::size_t e = 0; e < table.entries.size(); ++e) {
             offsets[e] = offset;
-            offset += 2 * (static_cast<std::uint64_t>(table.entries[e].text.size()) + 1);
+            offset += shape.unitSize * (static_cast<std::uint64_t>(table.entries[e].text.size()) + 1);
         }
-        for (const std::uint32_t e : WrittenRecordOrder(table)) {
+        for (const std::uint32_t e : WrittenRecordOrder(table, file.game)) {
             const TableFileEntry& entry = table.entries[e];
-            PutField(PutU32(out.room(RecordSize), offsets[e]), FieldFor(entry.key, entry.keyField));
+            char* record = PutU32(out.room(shape.recordSize), offsets[e]);
+            if (shape.hashed)
+                PutU32(record, EntryHash(entry));
+            else
+                PutField(record, FieldFor(entry.key, entry.keyField));
         }
+        const std::string dataPadding = DataPadding(table, shape, offset);
         header = out.room(8);
         std::memcpy(header, "TDAT", 4);
-        PutU32(header + 4, offset);
+        PutU32(header + 4, offset + dataPadding.size());
         for (const TableFileEntry& entry : table.entries) {
-            char* units = out.room(2 * (entry.text.size() + 1));
+            char* units = out.room(shape.unitSize * (entry.text.size() + 1));
+            if (shape.unitSize == 1) {
+                for (const char16_t unit : entry.text)
+                    *units++ = static_cast<char>(unit);
+                units[0] = 0;
+                continue;
+            }
             for (const char16_t unit : entry.text) {
                 *units++ = static_cast<char>(unit & 0xFF);
                 *units++ = static_cast<char>(unit >> 8);
@@ -190,8 +301,9 @@ std::optional<TableFault> WriteTableFileTo(const TableFile& file, const ByteSink
             units[0] = 0;
             units[1] = 0;
         }
-        if (!paddings[t].empty())
-            std::memcpy(out.room(paddings[t].size()), paddings[t].data(), paddings[t].size());
+        for (const std::string_view pad : {std::string_view(dataPadding), std::string_view(paddings[t])})
+            if (!pad.empty())
+                std::memcpy(out.room(pad.size()), pad.data(), pad.size());
     }
     out.flush();
     return std::nullopt;

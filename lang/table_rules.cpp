@@ -1,5 +1,6 @@
 #include "lang/table_rules.h"
 
+#include "lang/key_hash.h"
 #include "lang/message_text.h"
 
 namespace lexivane {
@@ -21,15 +22,9 @@ TableFinding Found(TableFindingKind kind, const std::string& table, std::string 
     return finding;
 }
 
-void CheckKeys(const TableFileTable& table, Game game, std::vector<TableFinding>& findings)
+void CheckNamedKeys(const TableFileTable& table, const std::vector<std::uint32_t>& order,
+                    std::vector<TableFinding>& findings)
 {
-    if (table.entries.size() > SearchableKeys) {
-        TableFinding finding = Found(TableFindingKind::KeysBeyondSearch, table.name);
-        finding.value = table.entries.size();
-        finding.limit = SearchableKeys;
-        findings.push_back(std::move(finding));
-    }
-    const std::vector<std::uint32_t> order = KeptRecordOrder(table);
     for (std::size_t r = 0; r < order.size(); ++r) {
         const TableFileEntry& entry = table.entries[order[r]];
         // The game's search compares as strcmp does: unsigned bytes.
@@ -45,10 +40,50 @@ void CheckKeys(const TableFileTable& table, Game game, std::vector<TableFinding>
             findings.push_back(std::move(finding));
         }
     }
+}
+
+// San Andreas searches the records by unsigned hash; a name it cannot look up is never found.
+void CheckHashedKeys(const TableFileTable& table, const std::vector<std::uint32_t>& order,
+                     std::vector<TableFinding>& findings)
+{
+    for (std::size_t r = 0; r < order.size(); ++r) {
+        const TableFileEntry& entry = table.entries[order[r]];
+        const std::uint32_t hash = EntryHash(entry);
+        if (r > 0) {
+            const TableFileEntry& before = table.entries[order[r - 1]];
+            const std::uint32_t previous = EntryHash(before);
+            if (hash <= previous) {
+                TableFinding finding = Found(hash < previous ? TableFindingKind::UnsortedKey
+                                                             : TableFindingKind::SharedHash,
+                                             table.name, KeyShown(entry));
+                finding.other = KeyShown(before);
+                finding.value = hash;
+                findings.push_back(std::move(finding));
+            }
+        }
+        if ((!entry.hash && entry.key.empty()) || entry.key.starts_with(' '))
+            findings.push_back(Found(TableFindingKind::UnusableKeyName, table.name, entry.key));
+    }
+}
+
+void CheckKeys(const TableFileTable& table, Game game, std::vector<TableFinding>& findings)
+{
+    if (table.entries.size() > SearchableKeys) {
+        TableFinding finding = Found(TableFindingKind::KeysBeyondSearch, table.name);
+        finding.value = table.entries.size();
+        finding.limit = SearchableKeys;
+        findings.push_back(std::move(finding));
+    }
+    const std::vector<std::uint32_t> order = KeptRecordOrder(table);
+    if (game == Game::SA) {
+        CheckHashedKeys(table, order, findings);
+    } else {
+        CheckNamedKeys(table, order, findings);
+    }
     for (const TableFileEntry& entry : table.entries) {
         for (TableFinding& finding : FindTagProblems(entry.text, game)) {
             finding.table = table.name;
-            finding.key = entry.key;
+            finding.key = KeyShown(entry);
             findings.push_back(std::move(finding));
         }
     }
@@ -191,6 +226,11 @@ std::string DescribeTableFinding(const TableFinding& f)
         return "key not in ascending order, after " + Quoted(f.other) + "; the game's search may miss it";
     case TableFindingKind::KeyTooLong:
         return "key of " + value + " characters; the game needs a zero byte within the 8 and never finds it";
+    case TableFindingKind::SharedHash:
+        return "the hash " + HashSpelling(static_cast<std::uint32_t>(f.value)) + " is also that of " + Quoted(f.other)
+               + "; the game finds only one of them";
+    case TableFindingKind::UnusableKeyName:
+        return "a key name that is empty or starts with a space; the game never looks it up";
     case TableFindingKind::UnknownTag:
         return "tag \"~" + TagCharacter(f.tag) + "\" at character " + std::to_string(f.value + 1)
                + " is not one the game knows; it draws nothing";

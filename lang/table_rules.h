@@ -18,8 +18,10 @@ enum class TableFindingKind {
     TableNamePrefix,   // the table is loaded for the later table `other` too (`value` its place, from 0)
     NameTooLong,       // `value` characters, at most `limit`
     KeysBeyondSearch,  // `value` keys, the game's search reaches `limit`
-    UnsortedKey,       // below the key before it, `other`: the search misses it
+    UnsortedKey,       // below the key before it, `other`: the search misses it (San Andreas: by hash)
     KeyTooLong,        // `value` characters, the game never finds it
+    SharedHash,        // San Andreas: the hash `value` of the key `other` before it: one is found
+    UnusableKeyName,   // San Andreas: empty or starting with a space: never looked up
     UnknownTag,        // `tag` the tag's first character, `value` its position (units, from 0)
     UnclosedTag,       // the "~" at `value` is never closed: the game reads on past the text
 };
@@ -27,7 +29,7 @@ enum class TableFindingKind {
 struct TableFinding {
     TableFindingKind kind;
     std::string table{};
-    std::string key{};    // empty for a finding about a table or the file
+    std::string key{};    // empty for a finding about a table or the file; San Andreas's as KeyShown gives it
     std::uint64_t value = 0;
     std::uint64_t limit = 0;
     std::string other{};  // a table's name or a key, as the kind says

@@ -87,6 +87,59 @@ TEST(CheckTableFile, EveryFindingOfTheFormatIsReportedWithItsTableAndKey)
     }
 }
 
+// MAIN with FEM_OK (0x9F5E42AB) and CRED212 (0xFB369906) in hash order, a bare hash in BIKE.
+TableFile CleanSanAndreas()
+{
+    TableFile file = Clean(Game::SA);
+    file.tables[0] = Table("MAIN", {{"FEM_OK", u"~z~OK"}, {"CRED212", u"~s~credits"}});
+    file.tables[1].entries[0] = {{}, {}, u"~y~bare", 0x10};
+    return file;
+}
+
+TEST(CheckTableFile, SanAndreasKeysAreCheckedByTheirHashes)
+{
+    using Change = std::function<void(TableFile&)>;
+    TableFile many;
+    many.game = Game::SA;
+    for (std::size_t t = 0; t < 201; ++t)
+        many.tables.push_back(Table("T" + std::to_string(1000 + t), {{"A", u"a"}}));
+    const struct {
+        std::string what;
+        TableFile file;
+        Change change;
+        std::vector<TableFinding> findings;
+    } cases[] = {
+        {"a clean file", CleanSanAndreas(), {}, {}},
+        {"201 tables", many, {}, {Finding(TableFindingKind::TooManyTables, "", "", 201, 200)}},
+        {"an empty table", CleanSanAndreas(), [](TableFile& f) { f.tables[1].entries.clear(); },
+         {Finding(TableFindingKind::EmptyTable, "BIKE")}},
+        {"records out of hash order", CleanSanAndreas(), [](TableFile& f) { f.tables[0].keyRecordOrder = {1, 0}; },
+         {Finding(TableFindingKind::UnsortedKey, "MAIN", "FEM_OK", 0x9F5E42AB, 0, "CRED212")}},
+        {"a hash twice", CleanSanAndreas(),
+         [](TableFile& f) { f.tables[1].entries.push_back({{}, {}, u"again", 0x10}); },
+         {Finding(TableFindingKind::SharedHash, "BIKE", "0x00000010", 0x10, 0, "0x00000010")}},
+        {"a name and its hash", CleanSanAndreas(),
+         [](TableFile& f) { f.tables[0].entries.push_back({{}, {}, u"again", 0xFB369906}); },
+         {Finding(TableFindingKind::SharedHash, "MAIN", "0xFB369906", 0xFB369906, 0, "CRED212")}},
+        {"a name starting with a space", CleanSanAndreas(),
+         [](TableFile& f) { f.tables[1].entries[0] = {" B", {}, u"x"}; },
+         {Finding(TableFindingKind::UnusableKeyName, "BIKE", " B")}},
+        {"an empty name", CleanSanAndreas(), [](TableFile& f) { f.tables[1].entries[0] = {"", {}, u"x"}; },
+         {Finding(TableFindingKind::UnusableKeyName, "BIKE", "")}},
+        {"keys longer than 7 characters are fine", CleanSanAndreas(),
+         [](TableFile& f) { f.tables[1].entries[0] = {"LONG_KEY_NAME", {}, u"x"}; }, {}},
+        {"a tag San Andreas lacks, named by hash", CleanSanAndreas(),
+         [](TableFile& f) { f.tables[1].entries[0].text = u"~e~"; },
+         {Finding(TableFindingKind::UnknownTag, "BIKE", "0x00000010", 0, 0, "", u'e')}},
+    };
+    for (const auto& c : cases) {
+        TableFile file = c.file;
+        if (c.change)
+            c.change(file);
+        EXPECT_EQ(CheckTableFile(file), c.findings) << c.what;
+    }
+}
+
 TEST(FindTagProblems, OnlyTheFirstCharacterCountsAndTheTagRunsToTheNextTilde)
 {
     const struct {

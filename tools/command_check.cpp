@@ -22,7 +22,7 @@ int CheckFile(const std::string& file, bool mapped, const Invocation& invocation
 {
     const FindingFormat format = invocation.format;
     InputFile input;
-    if (!ViewInputFile(file, input, invocation.game))
+    if (!ViewInputFile(file, input, invocation))
         return ExitFailure;
     if (input.tables)
         return CheckTableFileFindings(file, *input.tables, out, invocation);

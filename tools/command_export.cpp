@@ -72,7 +72,7 @@ int RunExport(const Invocation& invocation)
     const std::string& source = invocation.operands[0];
     const CharMapChoice map = SelectCharMap(invocation);
     InputFile input;
-    if (map == CharMapChoice::Failed || !ViewInputFile(source, input, invocation.game))
+    if (map == CharMapChoice::Failed || !ViewInputFile(source, input, invocation))
         return ExitFailure;
     if (input.tables)
         return ExportTableFile(source, *input.tables, invocation);

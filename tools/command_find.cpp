@@ -92,7 +92,7 @@ int RunFind(const Invocation& invocation)
 
     return RunForEachFile(files, true, [&](const std::string& file, std::string& out) {
         InputFile input;
-        if (!ViewInputFile(file, input, invocation.game))
+        if (!ViewInputFile(file, input, invocation))
             return ExitFailure;
         if (input.tables) {
             const std::optional<UnitCharMap> tableMap = SelectUnitCharMap(invocation, input.tables->game);

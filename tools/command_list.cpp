@@ -11,7 +11,7 @@ int RunList(const Invocation& invocation)
 {
     return RunForEachFile(invocation.operands, true, [&invocation](const std::string& file, std::string& out) {
         InputFile input;
-        if (!ViewInputFile(file, input, invocation.game))
+        if (!ViewInputFile(file, input, invocation))
             return ExitFailure;
         if (input.tables) {
             ListTableFile(*input.tables, out);

@@ -47,7 +47,7 @@ int RunShow(const Invocation& invocation)
     }
     const CharMapChoice map = SelectCharMap(invocation);
     InputFile input;
-    if (map == CharMapChoice::Failed || !ViewInputFile(file, input, invocation.game))
+    if (map == CharMapChoice::Failed || !ViewInputFile(file, input, invocation))
         return ExitFailure;
     if (input.tables)
         return ShowInTableFile(file, *input.tables, invocation, id);

@@ -28,12 +28,18 @@ constexpr std::string_view FormatOptions =
     "                  \"file_bytes\" (hex) follows a file name that is not UTF-8\n";
 
 constexpr std::string_view GameOptions =
-    "  --game GAME     vc or lcs: the game a file of tables is read for, where the\n"
-    "                  file alone cannot tell (its limits, check and character map)\n";
+    "  --game GAME     vc, lcs or sa: the game a file of tables is read for, where the\n"
+    "                  file alone cannot tell (its limits, check and character map);\n"
+    "                  a San Andreas file tells it itself\n"
+    "  --names FILE    San Andreas's key names: one a line, '#' starts a comment line;\n"
+    "                  each key whose hash a name has is shown by that name\n";
 
 constexpr std::string_view TablesNote =
-    "A file of tables (Vice City, Liberty City Stories) is read with its game's own\n"
-    "character map, which --charmap replaces; each line names the table beside the key.\n";
+    "A file of tables (Vice City, Liberty City Stories, San Andreas) is read with its\n"
+    "game's own character map, which --charmap replaces; each line names the table\n"
+    "beside the key. San Andreas stores only a hash of each key: a key without a name\n"
+    "from --names is shown as 0x and 8 hex digits (0x9F5E42AB), and show finds an ID\n"
+    "by its hash, a name or 0xHASH.\n";
 
 constexpr std::string_view NotationHelp =
     "Arguments, and the identifiers and texts that list, find, export, check and\n"
@@ -43,7 +49,7 @@ constexpr std::string_view NotationHelp =
 
 constexpr std::size_t AnyNumber = std::numeric_limits<std::size_t>::max();
 
-constexpr std::array<CommandSpec, 7> CommandList = {{
+constexpr std::array<CommandSpec, 8> CommandList = {{
     {.name = "list", .operands = "FILE...", .minOperands = 1, .maxOperands = AnyNumber,
      .takesGame = true,
      .summary = "the identifiers in file order, one a line",
@@ -85,7 +91,11 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
                 "followed; an OUT that is FILE itself is refused.\n"
                 "Through a character map, a text holding a file byte the map would not give back\n"
                 "on import (two file bytes shown as one character) is named in one warning on\n"
-                "standard error, with the first such entry; --raw gives an exact copy.\n",
+                "standard error, with the first such entry; --raw gives an exact copy.\n"
+                "A file of tables is written as text form 2: '# lexivane-gxt text 2 game=GAME'\n"
+                "first, '@table NAME' before each table's entries, in the order the file stores\n"
+                "their texts. A San Andreas key is written as its name, or as 0xHASH while it has\n"
+                "none (--names); a space in a name as \\x20.\n",
      .run = RunExport},
     {.name = "import", .operands = "TEXTFILE OUT", .minOperands = 2, .maxOperands = 2,
      .takesCharMap = true, .takesSort = true, .takesAllowDuplicates = true,
@@ -103,7 +113,12 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
                 "67108864 bytes. Every bad line is named with its number (the first 20, then how\n"
                 "many more). An identifier with a lower-case letter or another character outside\n"
                 "A-Z, 0-9 and _ is written with a warning: the game never asks for it. TEXTFILE\n"
-                "'-' is standard input; an OUT that is TEXTFILE itself is refused.\n",
+                "'-' is standard input; an OUT that is TEXTFILE itself is refused.\n"
+                "Text form 2 makes a file of tables. A San Andreas key is NAME (hashed as the\n"
+                "game does), 0xHASH (taken as it is) or NAME 0xHASH; refused are a name whose\n"
+                "hash is not the one given, two names of one hash in a table, an empty name or\n"
+                "one that starts with a space, a unit above 00FF in an 8-bit file, and more than\n"
+                "200 tables or an empty one.\n",
      .options = "  --sort          order the entries by the bytes of their identifiers (stable),\n"
                 "                  as the game's lookup needs\n"
                 "  --allow-duplicates\n"
@@ -146,6 +161,13 @@ constexpr std::array<CommandSpec, 7> CommandList = {{
                 "findings.\n",
      .options = "  --only KIND     only the findings of this kind\n",
      .run = RunCompare},
+    {.name = "hash", .operands = "NAME...", .minOperands = 1, .maxOperands = AnyNumber,
+     .summary = "San Andreas's hash of each key name",
+     .details = "Prints, one NAME<TAB>0xHASH line each, the hash San Andreas stores for the key\n"
+                "NAME and its scripts look texts up by: CRC-32 of the name in capitals, without\n"
+                "the final inversion (FEM_OK is 0x9F5E42AB). An empty name or one that starts\n"
+                "with a space is refused: the game never looks it up.\n",
+     .run = RunHash},
 }};
 
 } // namespace
@@ -155,8 +177,8 @@ std::span<const CommandSpec> Commands() { return CommandList; }
 std::string ToolHelp()
 {
     std::string help = "Usage: " + std::string(ToolName) + " COMMAND [OPTIONS] ARGUMENTS\n\n"
-                       "Reads and writes the language files (.gxt) of GTA III, Vice City and Liberty City\n"
-                       "Stories.\n\nCommands:\n";
+                       "Reads and writes the language files (.gxt) of GTA III, Vice City, Liberty City\n"
+                       "Stories and San Andreas.\n\nCommands:\n";
     for (const CommandSpec& command : CommandList) {
         std::string usage = "  " + std::string(command.name) + " " + std::string(command.operands);
         usage.resize(24, ' ');

@@ -21,7 +21,7 @@ struct CommandSpec {
     bool takesAllowDuplicates = false;
     bool takesFormat = false;    // --format text|json
     bool takesOnly = false;      // --only KIND
-    bool takesGame = false;      // --game vc|lcs
+    bool takesGame = false;      // --game vc|lcs|sa, --names FILE: files of tables
     bool takesTable = false;     // --table NAME
     std::string_view summary;    // one line for the tool's help
     std::string_view details;    // the command's help after its usage line

@@ -13,5 +13,6 @@ int RunExport(const Invocation& invocation);
 int RunImport(const Invocation& invocation);
 int RunCheck(const Invocation& invocation);
 int RunCompare(const Invocation& invocation);
+int RunHash(const Invocation& invocation);
 
 } // namespace lexivane

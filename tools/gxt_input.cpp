@@ -2,8 +2,11 @@
 
 #include "lang/char_map.h"
 #include "lang/char_map_places.h"
+#include "lang/key_hash.h"
+#include "lang/key_names.h"
 #include "lang/runtime_error.h"
 #include "tools/error_words.h"
+#include "tools/text_form.h"
 #include "tools/tool_io.h"
 
 #include <array>
@@ -28,8 +31,23 @@ std::string_view GameTitle(Game game)
     return {};
 }
 
-bool ReadTables(const std::string& path, InputFile& input, std::optional<Game> game)
+// Throws InOutError when the list cannot be read; two names of one hash are told.
+void NameKeys(const std::string& namesPath, TableFile& file)
 {
+    const KeyNames names = ParseKeyNames(ReadWholeFile(namesPath));
+    for (const KeyNameClash& clash : names.clashes) {
+        std::string message = "note: \"";
+        AppendTextFormField(message, clash.other);
+        message += "\" has the hash " + HashSpelling(clash.hash) + " of \"";
+        AppendTextFormField(message, clash.kept);
+        ReportError(namesPath, message + "\", which names it; the game finds only one");
+    }
+    NameHashedKeys(file, names);
+}
+
+bool ReadTables(const std::string& path, InputFile& input, const Invocation* invocation)
+{
+    const std::optional<Game> game = invocation ? invocation->game : std::nullopt;
     TableFileRead read = ReadTableFile(input.image->bytes(), game);
     if (!read.file) {
         ReportError(path, DescribeTableFault(*read.fault));
@@ -39,22 +57,28 @@ bool ReadTables(const std::string& path, InputFile& input, std::optional<Game> g
         ReportError(path, "note: read as a " + std::string(GameTitle(read.choice.game))
                               + " file, which the file alone does not tell; --game vc or --game lcs chooses");
     input.tables = std::move(read.file);
+    if (invocation && invocation->names && input.tables->game == Game::SA) {
+        try {
+            NameKeys(*invocation->names, *input.tables);
+        } catch (const std::exception& error) {
+            ReportFailure(*invocation->names, error);
+            return false;
+        }
+    }
     return true;
 }
 
-bool View(const std::string& path, InputFile& input, bool takesTables, std::optional<Game> game)
+// `invocation` null: the command reads no files of tables.
+bool View(const std::string& path, InputFile& input, const Invocation* invocation)
 {
     try {
         input.image.emplace(path, FileMagics);
         const FileLayout layout = LayoutOfFirstBytes(input.image->bytes());
-        if (layout == FileLayout::Tables && !input.image->tooLarge()) {
-            if (takesTables)
-                return ReadTables(path, input, game);
-            ReportError(path, "a Vice City or Liberty City Stories file (tables), which this command does not read yet");
-            return false;
-        }
-        if (layout == FileLayout::HashedTables) {
-            ReportError(path, DescribeTableFault({TableFaultKind::SanAndreasFile}));
+        if ((layout == FileLayout::Tables || layout == FileLayout::HashedTables) && !input.image->tooLarge()) {
+            if (invocation)
+                return ReadTables(path, input, invocation);
+            ReportError(path, "a Vice City, Liberty City Stories or San Andreas file (tables), which this command does "
+                              "not read yet");
             return false;
         }
         input.view = ViewGxtImage(*input.image);
@@ -73,12 +97,12 @@ bool View(const std::string& path, InputFile& input, bool takesTables, std::opti
 
 bool ViewInputFile(const std::string& path, InputFile& input)
 {
-    return View(path, input, false, std::nullopt);
+    return View(path, input, nullptr);
 }
 
-bool ViewInputFile(const std::string& path, InputFile& input, std::optional<Game> game)
+bool ViewInputFile(const std::string& path, InputFile& input, const Invocation& invocation)
 {
-    return View(path, input, true, game);
+    return View(path, input, &invocation);
 }
 
 std::string_view FileText(const GxtEntryView& entry, std::string& buffer, std::u16string& units)

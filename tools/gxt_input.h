@@ -25,9 +25,10 @@ struct InputFile {
 // unreadable or refused; a file of tables is refused, naming its game.
 bool ViewInputFile(const std::string& path, InputFile& input);
 
-// As ViewInputFile, and a file of tables (Vice City, LCS) is read into `tables`, for `game`
-// when given; a guessed game is told on standard error.
-bool ViewInputFile(const std::string& path, InputFile& input, std::optional<Game> game);
+// As ViewInputFile, and a file of tables (Vice City, LCS, San Andreas) is read into `tables`,
+// for the game --game gives; a guessed game is told on standard error. San Andreas's hashes are
+// named from the --names list.
+bool ViewInputFile(const std::string& path, InputFile& input, const Invocation& invocation);
 
 // The entry's text in file characters, decoded into `buffer`. `units` gets every unit of the
 // text when one is above 255 (the text form writes those as \uHHHH), and is emptied otherwise.

@@ -108,7 +108,10 @@ int RunGxtTool(std::span<const std::string_view> args)
                 return usageError("--only needs a KIND");
         } else if (takeValue(command->takesGame, "--game", game)) {
             if (valueMissing)
-                return usageError("--game needs vc or lcs");
+                return usageError("--game needs vc, lcs or sa");
+        } else if (takeValue(command->takesGame, "--names", invocation.names)) {
+            if (valueMissing)
+                return usageError("--names needs a FILE");
         } else if (takeValue(command->takesTable, "--table", invocation.table)) {
             if (valueMissing)
                 return usageError("--table needs a NAME");
@@ -134,8 +137,8 @@ int RunGxtTool(std::span<const std::string_view> args)
         return usageError("unknown format '" + *format + "'; text or json");
     if (game) {
         invocation.game = GameOfName(*game);
-        if (invocation.game != Game::VC && invocation.game != Game::LCS)
-            return usageError("unknown game '" + *game + "'; vc or lcs");
+        if (!invocation.game || *invocation.game == Game::III)
+            return usageError("unknown game '" + *game + "'; vc, lcs or sa");
     }
     const std::size_t count = invocation.operands.size();
     if (count < command->minOperands || count > command->maxOperands)

@@ -20,7 +20,8 @@ struct Invocation {
     bool allowDuplicates = false;        // import --allow-duplicates
     FindingFormat format = FindingFormat::Text;  // --format
     std::optional<std::string> only;     // compare --only KIND
-    std::optional<Game> game;        // --game vc|lcs: the game of a table file
+    std::optional<Game> game;            // --game vc|lcs|sa: the game of a table file
+    std::optional<std::string> names;    // --names FILE: San Andreas's key names
     std::optional<std::string> table;    // show --table NAME
 };
 

@@ -1,5 +1,6 @@
 #include "tools/table_commands.h"
 
+#include "lang/key_hash.h"
 #include "lang/message_text.h"
 #include "lang/table_rules.h"
 #include "tools/finding.h"
@@ -27,6 +28,8 @@ std::string_view FindingKindName(TableFindingKind kind)
     case TableFindingKind::KeysBeyondSearch: return "keys-beyond-search";
     case TableFindingKind::UnsortedKey: return "key-order";
     case TableFindingKind::KeyTooLong: return "key-length";
+    case TableFindingKind::SharedHash: return "shared-hash";
+    case TableFindingKind::UnusableKeyName: return "key-name";
     case TableFindingKind::UnknownTag: return "unknown-tag";
     case TableFindingKind::UnclosedTag: return "open-tilde";
     }
@@ -57,7 +60,7 @@ void ListTableFile(const TableFile& file, std::string& out)
         for (const TableFileEntry& entry : table.entries) {
             AppendName(out, table.name);
             out += '\t';
-            AppendName(out, entry.key);
+            AppendName(out, KeyShown(entry));
             out += '\n';
         }
     }
@@ -76,12 +79,17 @@ int ShowInTableFile(const std::string& path, const TableFile& file, const Invoca
             return ExitFailure;
         }
     }
+    // San Andreas finds a key by its hash: a name is hashed, 0xHASH taken as it is.
+    const std::optional<std::uint32_t> hash
+        = file.game != Game::SA ? std::nullopt : std::optional(HashOfSpelling(key).value_or(KeyHash(key)));
+    const auto matches = [key, hash](const TableFileEntry& entry) {
+        return hash ? EntryHash(entry) == *hash : entry.key == key;
+    };
     // MAIN is where the game looks first; it stands first in the file.
     for (const TableFileTable& table : file.tables) {
         if (invocation.table && table.name != tableName)
             continue;
-        const auto found = std::find_if(table.entries.begin(), table.entries.end(),
-                                        [key](const TableFileEntry& entry) { return entry.key == key; });
+        const auto found = std::find_if(table.entries.begin(), table.entries.end(), matches);
         if (found == table.entries.end())
             continue;
         std::string out;
@@ -118,7 +126,7 @@ int FindInTableFile(const TableFile& file, const UnitCharMap& map, std::string_v
             any = true;
             AppendName(out, table.name);
             out += '\t';
-            AppendName(out, entry.key);
+            AppendName(out, KeyShown(entry));
             out += '\t';
             AppendTableText(out, entry.text, map);
             out += '\n';
@@ -177,7 +185,8 @@ int CheckTableFileFindings(const std::string& path, const TableFile& file, std::
             AppendName(*finding.table, found.table);
         }
         if (!found.key.empty() || found.kind == TableFindingKind::UnsortedKey
-            || found.kind == TableFindingKind::UnknownTag || found.kind == TableFindingKind::UnclosedTag) {
+            || found.kind == TableFindingKind::UnknownTag || found.kind == TableFindingKind::UnclosedTag
+            || found.kind == TableFindingKind::UnusableKeyName) {
             finding.identifier.emplace();
             AppendTextFormIdentifier(*finding.identifier, found.key);
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The commands on a file of tables (Vice City, LCS), once it is read: each line names the
-// table beside the key.
+// The commands on a file of tables (Vice City, LCS, San Andreas), once it is read: each line
+// names the table beside the key (San Andreas's by name, or 0xHASH while it has none).
 
 #include "lang/table_file.h"
 #include "lang/unit_char_map.h"
@@ -21,6 +21,7 @@ std::optional<UnitCharMap> SelectUnitCharMap(const Invocation& invocation, Game 
 void ListTableFile(const TableFile& file, std::string& out);
 
 // The entry's TABLE<TAB>text: in `table` only when given, else MAIN first, then every table.
+// San Andreas's key is found by its hash: `key` is a name, hashed, or 0xHASH.
 int ShowInTableFile(const std::string& path, const TableFile& file, const Invocation& invocation,
                     std::string_view key);
 

@@ -125,10 +125,13 @@ TEST_F(TableCommandsTest, OtherFilesAndGamesAreRefusedByName)
         std::vector<std::string> args;
         std::string err;
     } cases[] = {
-        {{"list", "sa.gxt"}, "lexivane-gxt: sa.gxt: a San Andreas language file, which cannot be read yet\n"},
+        {{"list", "sa.gxt"}, "lexivane-gxt: sa.gxt: the file has no table\n"},
         {{"compare", "iii.gxt", "m.gxt"},
-         "lexivane-gxt: m.gxt: a Vice City or Liberty City Stories file (tables), which this command does not read yet\n"},
-        {{"list", "--game", "sa", "m.gxt"}, "lexivane-gxt: unknown game 'sa'; vc or lcs\nTry 'lexivane-gxt list --help'.\n"},
+         "lexivane-gxt: m.gxt: a Vice City, Liberty City Stories or San Andreas file (tables), which this command "
+         "does not read yet\n"},
+        {{"list", "--game", "sa", "m.gxt"}, "lexivane-gxt: m.gxt: San Andreas has no language files of this layout\n"},
+        {{"list", "--game", "iii", "m.gxt"},
+         "lexivane-gxt: unknown game 'iii'; vc, lcs or sa\nTry 'lexivane-gxt list --help'.\n"},
     };
     for (const auto& c : cases) {
         const ToolRun run = Run(c.args);

@@ -1,9 +1,11 @@
 #include "tools/table_text_form.h"
 
+#include "lang/key_hash.h"
 #include "lang/message_text.h"
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 
 namespace lexivane {
 
@@ -42,17 +44,22 @@ std::string_view FieldBytes(const NameField& field) { return {field.data(), fiel
 
 NameField ZeroFilled(std::string_view name) { return FieldFor(name, NameField{}); }
 
-// A name in an "@" line, where a space would end it.
-void AppendDirectiveName(std::string& out, std::string_view name)
+// A name in an "@" line, or San Andreas's key name, where a space would end it.
+void AppendWithoutSpaces(std::string& out, std::string_view spelled)
 {
-    std::string spelled;
-    AppendTextFormField(spelled, name);
     for (const char c : spelled) {
         if (c == ' ')
             out += "\\x20";
         else
             out.push_back(c);
     }
+}
+
+void AppendDirectiveName(std::string& out, std::string_view name)
+{
+    std::string spelled;
+    AppendTextFormField(spelled, name);
+    AppendWithoutSpaces(out, spelled);
 }
 
 // An entry's key at the start of its line, where '#' would make a comment and '@' a directive.
@@ -64,6 +71,31 @@ void AppendKey(std::string& out, std::string_view key)
     } else {
         AppendTextFormIdentifier(out, key);
     }
+}
+
+// San Andreas's key: its name, its hash alone, or both where the name alone would not give the
+// hash back.
+void AppendHashedKey(std::string& out, const TableFileEntry& entry)
+{
+    if (entry.key.empty()) {
+        out += HashSpelling(EntryHash(entry));
+        return;
+    }
+    std::string spelled;
+    AppendKey(spelled, entry.key);
+    AppendWithoutSpaces(out, spelled);
+    if (HashOfSpelling(entry.key) || EntryHash(entry) != KeyHash(entry.key))
+        out += ' ' + HashSpelling(EntryHash(entry));
+}
+
+std::string RecordKeySpelling(const TableFileEntry& entry, Game game)
+{
+    std::string spelled;
+    if (game == Game::SA)
+        spelled = HashSpelling(EntryHash(entry));
+    else
+        AppendDirectiveName(spelled, entry.key);
+    return spelled;
 }
 
 } // namespace
@@ -88,12 +120,12 @@ void AppendTableText(std::string& out, std::u16string_view text, const UnitCharM
 namespace {
 
 // The key records of each duplicate key whose order is not that of their texts.
-void AppendRecordOrders(std::string& out, const TableFileTable& table)
+void AppendRecordOrders(std::string& out, const TableFileTable& table, Game game)
 {
-    const std::vector<std::uint32_t> order = WrittenRecordOrder(table);
+    const std::vector<std::uint32_t> order = WrittenRecordOrder(table, game);
     for (std::size_t from = 0; from < order.size();) {
         std::size_t to = from + 1;
-        while (to < order.size() && table.entries[order[to]].key == table.entries[order[from]].key)
+        while (to < order.size() && SameRecordKey(table.entries[order[to]], table.entries[order[from]], game))
             ++to;
         if (!std::is_sorted(order.begin() + static_cast<std::ptrdiff_t>(from),
                             order.begin() + static_cast<std::ptrdiff_t>(to))) {
@@ -101,7 +133,7 @@ void AppendRecordOrders(std::string& out, const TableFileTable& table)
                                               order.begin() + static_cast<std::ptrdiff_t>(to));
             std::sort(byText.begin(), byText.end());
             out += "@records ";
-            AppendDirectiveName(out, table.entries[order[from]].key);
+            out += RecordKeySpelling(table.entries[order[from]], game);
             for (std::size_t r = from; r < to; ++r) {
                 const auto rank = std::lower_bound(byText.begin(), byText.end(), order[r]) - byText.begin();
                 out += ' ' + std::to_string(rank + 1);
@@ -148,6 +180,8 @@ void AppendTableTextForm(std::string& out, const TableFile& file, const UnitChar
     out += TableTextFormHeader;
     out += " game=";
     out += GameName(file.game);
+    if (file.game == Game::SA && file.unitBits != 8)
+        out += " bits=" + std::to_string(file.unitBits);
     if (std::any_of(file.tables.begin(), file.tables.end(), [](const TableFileTable& t) { return t.padding; })) {
         out += " padding=";
         for (std::size_t t = 0; t < file.tables.size(); ++t) {
@@ -173,8 +207,20 @@ void AppendTableTextForm(std::string& out, const TableFile& file, const UnitChar
             out += " repeat=";
             AppendHex(out, FieldBytes(repeated));
         }
+        if (table.dataPadding) {
+            out += " tdat-padding=";
+            AppendHex(out, *table.dataPadding);
+        }
         out += '\n';
+        const bool hashed = file.game == Game::SA;
         for (const TableFileEntry& entry : table.entries) {
+            if (hashed) {
+                AppendHashedKey(out, entry);
+                out += '\t';
+                AppendTableText(out, entry.text, map);
+                out += '\n';
+                continue;
+            }
             if (const NameField field = FieldFor(entry.key, entry.keyField); field != ZeroFilled(entry.key)) {
                 out += "@key-field ";
                 AppendHex(out, FieldBytes(field));
@@ -185,7 +231,7 @@ void AppendTableTextForm(std::string& out, const TableFile& file, const UnitChar
             AppendTableText(out, entry.text, map);
             out += '\n';
         }
-        AppendRecordOrders(out, table);
+        AppendRecordOrders(out, table, file.game);
     }
 }
 
@@ -221,10 +267,16 @@ public:
             const std::string_view word = words[w];
             if (word.starts_with("game=")) {
                 const std::optional<Game> game = GameOfName(word.substr(5));
-                if (!game || (*game != Game::VC && *game != Game::LCS))
-                    refuse(number, "game \"" + Windows1252ForMessage(word.substr(5)) + "\" has no table files of this form (vc, lcs)");
+                if (!game || *game == Game::III)
+                    refuse(number, "game \"" + Windows1252ForMessage(word.substr(5)) + "\" has no table files of this form (vc, lcs, sa)");
                 else
                     game_ = *game;
+            } else if (word.starts_with("bits=")) {
+                bitsLine_ = number;
+                if (word == "bits=8" || word == "bits=16")
+                    bits_ = static_cast<std::uint16_t>(word == "bits=8" ? 8 : 16);
+                else
+                    refuse(number, "\"" + Windows1252ForMessage(word) + "\": a text unit has 8 or 16 bits");
             } else if (word.starts_with("padding=")) {
                 paddingLine_ = number;
                 for (const std::string_view item : Split(word.substr(8), ',')) {
@@ -241,9 +293,11 @@ public:
             }
         }
         if (!game_)
-            refuse(number, "the header names no game (game=vc or game=lcs)");
+            refuse(number, "the header names no game (game=vc, game=lcs or game=sa)");
         else
             map_ = givenMap_ ? *givenMap_ : UnitCharMap::BuiltIn(*game_);
+        if (bitsLine_ != 0 && game_ != Game::SA)
+            refuse(bitsLine_, "bits= is San Andreas's (game=sa)");
     }
 
     void directive(std::string_view line, std::size_t number)
@@ -252,6 +306,10 @@ public:
         if (words[0] == "@table") {
             table(words, number);
         } else if (words[0] == "@key-field" && words.size() == 2) {
+            if (hashed()) {
+                refuse(number, "San Andreas stores no key fields, only hashes");
+                return;
+            }
             const auto bytes = FromHex(words[1]);
             if (!bytes || bytes->size() != 8) {
                 refuse(number, "a key field is 16 hex digits");
@@ -303,11 +361,13 @@ public:
             return;
         }
         TableFileEntry entry;
-        if (auto reason = DecodeTextFormField(line.substr(0, tab), entry.key)) {
+        if (hashed()) {
+            if (!hashedKey(line.substr(0, tab), number, entry))
+                return;
+        } else if (auto reason = DecodeTextFormField(line.substr(0, tab), entry.key)) {
             refuse(number, "key: " + *reason);
             return;
-        }
-        if (entry.key.size() > MaxNameLength) {
+        } else if (entry.key.size() > MaxNameLength) {
             refuse(number, "key longer than " + std::to_string(MaxNameLength) + " bytes ("
                                + std::to_string(entry.key.size()) + ")");
             return;
@@ -328,6 +388,12 @@ public:
         for (std::size_t i = 0; i < decoded_.size(); ++i) {
             const char32_t element = decoded_[i];
             if (element & EscapedUnit) {
+                if (hashed() && bits_ == 8 && (element & 0xFFFF) > 0xFF) {
+                    std::string unit;
+                    AppendUnitEscape(unit, static_cast<char16_t>(element & 0xFFFF));
+                    refuse(number, "text: unit " + unit + " does not fit the file's 8-bit units");
+                    return;
+                }
                 entry.text[i] = static_cast<char16_t>(element & 0xFFFF);
             } else if (const auto unit = map_->unit(static_cast<unsigned char>(element))) {
                 entry.text[i] = *unit;
@@ -348,6 +414,7 @@ public:
             refuse(keyFieldLine_, "a key field with no entry after it");
         if (game_)
             result_.file.game = *game_;
+        result_.file.unitBits = bits_;
         if (paddingLine_ != 0 && padding_.size() != result_.file.tables.size())
             refuse(paddingLine_, "padding for " + std::to_string(padding_.size()) + " tables, the text has "
                                      + std::to_string(result_.file.tables.size()));
@@ -392,6 +459,15 @@ private:
             refuse(number, "table name longer than " + std::to_string(MaxNameLength) + " bytes");
         for (std::size_t w = 2; w < words.size(); ++w) {
             const std::string_view word = words[w];
+            if (word.starts_with("tdat-padding=")) {
+                if (!hashed())
+                    refuse(number, "tdat-padding= is San Andreas's (game=sa)");
+                else if (const auto bytes = FromHex(word.substr(13)))
+                    table.dataPadding = *bytes;
+                else
+                    refuse(number, "tdat-padding \"" + Windows1252ForMessage(word.substr(13)) + "\" is not hex bytes");
+                continue;
+            }
             NameField* field = word.starts_with("record=")   ? &table.nameField
                                : word.starts_with("repeat=") ? &table.repeatedField
                                                              : nullptr;
@@ -413,12 +489,15 @@ private:
         if (result_.file.tables.empty())
             return;
         TableFileTable& table = result_.file.tables.back();
-        std::vector<std::uint32_t> order = WrittenRecordOrder(table);
+        const Game game = game_.value_or(Game::VC);
+        std::vector<std::uint32_t> order = WrittenRecordOrder(table, game);
         for (const RecordOrder& given : orders_) {
-            const auto first = std::find_if(order.begin(), order.end(),
-                                            [&](std::uint32_t e) { return table.entries[e].key == given.key; });
-            const auto last = std::find_if(first, order.end(),
-                                           [&](std::uint32_t e) { return table.entries[e].key != given.key; });
+            TableFileEntry named{given.key};
+            if (game == Game::SA)
+                named.hash = HashOfSpelling(given.key);
+            const auto is = [&](std::uint32_t e) { return SameRecordKey(table.entries[e], named, game); };
+            const auto first = std::find_if(order.begin(), order.end(), is);
+            const auto last = std::find_if_not(first, order.end(), is);
             const auto count = static_cast<std::size_t>(last - first);
             std::vector<std::size_t> sorted = given.ranks;
             std::sort(sorted.begin(), sorted.end());
@@ -434,6 +513,58 @@ private:
         }
         table.keyRecordOrder = std::move(order);
         orders_.clear();
+        namedHashes_.clear();
+    }
+
+    bool hashed() const { return game_ == Game::SA; }
+
+    // NAME, 0xHASH or NAME 0xHASH: a name is hashed, a hash taken as it is, and both must agree.
+    bool hashedKey(std::string_view column, std::size_t number, TableFileEntry& entry)
+    {
+        const std::size_t space = column.find(' ');
+        const std::string_view first = column.substr(0, space);
+        std::string decoded;
+        if (auto reason = DecodeTextFormField(first, decoded)) {
+            refuse(number, "key: " + *reason);
+            return false;
+        }
+        std::optional<std::uint32_t> given;
+        if (space == std::string_view::npos) {
+            given = HashOfSpelling(decoded);
+        } else {
+            given = HashOfSpelling(column.substr(space + 1));
+            if (!given) {
+                refuse(number, "key: \"" + Windows1252ForMessage(column) + "\" is not NAME, 0xHASH or NAME 0xHASH");
+                return false;
+            }
+        }
+        if (given && space == std::string_view::npos) {
+            entry.hash = given;
+            return true;
+        }
+        entry.key = std::move(decoded);
+        if (entry.key.empty()) {
+            refuse(number, "key: an empty name, which the game never looks up");
+            return false;
+        }
+        if (entry.key.front() == ' ') {
+            refuse(number, "key: the name starts with a space, which the game never looks up");
+            return false;
+        }
+        const std::uint32_t hash = KeyHash(entry.key);
+        if (given && *given != hash) {
+            refuse(number, "key: the name's hash is " + HashSpelling(hash) + ", not " + HashSpelling(*given));
+            return false;
+        }
+        entry.hash = hash;
+        const auto [at, isNew] = namedHashes_.try_emplace(hash, NamedHash{number, entry.key});
+        if (!isNew && at->second.name != entry.key) {
+            std::string reason = "key: its hash " + HashSpelling(hash) + " is also that of \"";
+            AppendTextFormField(reason, at->second.name);
+            refuse(number, reason + "\", line " + std::to_string(at->second.line) + "; the game finds only one");
+            return false;
+        }
+        return true;
     }
 
     TableTextFormParse& result_;
@@ -445,6 +576,13 @@ private:
     std::optional<NameField> keyField_;
     std::size_t keyFieldLine_ = 0;
     std::vector<RecordOrder> orders_;
+    struct NamedHash {
+        std::size_t line;
+        std::string name;
+    };
+    std::unordered_map<std::uint32_t, NamedHash> namedHashes_;  // the current table's names
+    std::uint16_t bits_ = 8;
+    std::size_t bitsLine_ = 0;
     std::u32string decoded_;
     std::size_t entries_ = 0;
 };

@@ -13,6 +13,11 @@
 //   @records KEY 2 1                                   the key records of a duplicate key in
 //                                                      this order of their texts
 //
+// San Andreas (game=sa [bits=16]) stores hashes: a key is NAME (hashed), 0xHASH (8 upper-case
+// hex digits, taken as it is) or NAME 0xHASH (which must agree); a space in a name is \x20.
+// "@table NAME tdat-padding=HEX" keeps the bytes after the texts within TDAT where they are not
+// zeros to a multiple of 4, and @records names a hash.
+//
 // Texts are written through a map of units: a unit it names as its character, any other as
 // \uHHHH. Names and keys are bytes, never mapped.
 
@@ -35,7 +40,7 @@ inline constexpr std::size_t TableTextFormMaxEntries = 1 << 20;
 // Whether the input starts with form 2's header.
 bool IsTableTextForm(std::string_view input);
 
-// The game's name in the header ("vc", "lcs"), and back.
+// The game's name in the header ("vc", "lcs", "sa"), and back.
 std::string_view GameName(Game game);
 std::optional<Game> GameOfName(std::string_view name);
 

@@ -195,7 +195,7 @@ TEST(TableTextForm, WhatCannotBeReadIsRefusedByLine)
     } cases[] = {
         {"# lexivane-gxt text 1\nA\ta\n", 1, "not text form 2"},
         {"", 1, "empty input"},
-        {"# lexivane-gxt text 2 game=sa\n", 1, "game \"sa\""},
+        {"# lexivane-gxt text 2 game=iii\n", 1, "game \"iii\""},
         {"# lexivane-gxt text 2\n", 1, "names no game"},
         {"# lexivane-gxt text 2 game=vc colour=red\n", 1, "unknown header field"},
         {"# lexivane-gxt text 2 game=vc padding=-,-\n@table MAIN\nA\ta\n", 1, "padding for 2 tables"},

@@ -2,14 +2,18 @@
 
 #include "ui/disk_change_texts.h"
 #include "ui/entry_command_texts.h"
+#include "ui/platform/file_names.h"
 #include "testing/ui/bilingual_texts.h"
 #include "testing/ui/test_editor_window.h"
 
 #include <QFileSystemWatcher>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -260,6 +264,61 @@ private slots:
         QCOMPARE(questionTexts(*e_).constLast(), ChangedBeforeSaveQuestion(file()));
         QCOMPARE(e_->readFile(QStringLiteral("open.gxt")), secondsBytes);
         QVERIFY(w().unsavedChanges());
+    }
+
+    void aNameThatIsNotUtf8IsGuarded_data()
+    {
+        QTest::addColumn<Write>("how");
+        QTest::newRow("in place") << Write::InPlace;
+        QTest::newRow("replaced") << Write::Replaced;
+    }
+
+    // The window watches and checks the file of that name, not one whose name Qt's decoding
+    // made of it, and saves over another program's change only when told to.
+    void aNameThatIsNotUtf8IsGuarded()
+    {
+        QFETCH(Write, how);
+        const std::filesystem::path path = filePathOf(e_->folder().absolutePath()) / "inv\xff.gxt";
+        std::ofstream(path, std::ios::binary) << GxtBytes(TwoEntries);
+        // The temporary folder cannot remove a name Qt cannot reach.
+        const auto removed = qScopeGuard([&path] { std::filesystem::remove(path); });
+        // What Qt's own encoding makes of the name: another file, which nobody touches.
+        e_->writeFile(QString::fromUtf8("inv\xef\xbf\xbd.gxt"), GxtBytes(TwoEntries));
+        const QString name = fileNameFromBytes(path.native());
+        w().openFile(name);
+        QCOMPARE(e_->listedIds(), (QStringList{"ALPHA", "BETA"}));
+
+        const std::string outside = GxtBytes(OutsideEntries);
+        const auto writeOutside = [&] {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << outside;
+        };
+        if (how == Write::InPlace) {
+            writeOutside();
+        } else {
+            const std::filesystem::path fresh = path.parent_path() / "fresh.tmp";
+            std::ofstream(fresh, std::ios::binary) << outside;
+            std::filesystem::rename(fresh, path);
+        }
+        e_->dialogs.answerQuestion(false);
+        QTRY_COMPARE(questionTexts(*e_), QStringList{ReloadQuestion(name)});
+        // The watch follows the file that took the name: a write into it is noticed too.
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << GxtBytes({{"GAMMA", "third"}});
+        }
+        e_->dialogs.answerQuestion(false);
+        QTRY_COMPARE(questionTexts(*e_), (QStringList{ReloadQuestion(name), ReloadQuestion(name)}));
+        writeOutside();
+
+        w().document().markChanged();
+        e_->dialogs.answerQuestion(false);
+        e_->dialogs.answerFileDialog(name);
+        w().cmdSave->click();
+        QCOMPARE(questionTexts(*e_).constLast(), ChangedBeforeSaveQuestion(name));
+        std::ifstream saved(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+        QCOMPARE(QByteArray::fromStdString(bytes), QByteArray::fromStdString(outside));
     }
 
     void theTextsServeBothLanguages_data()

@@ -9,6 +9,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/id_list_model.h"
 #include "ui/platform/messages.h"
+#include "ui/platform/watched_name.h"
 #include "ui_main_window.h"
 
 #include <QPersistentModelIndex>
@@ -217,6 +218,8 @@ private:
     void watchDisk();
     void rememberFile(const QString& fileName, const FileFingerprint& fingerprint);
     void forgetFile();
+    // Watches diskFile_ afresh: after it was replaced, or dropped out of the watch.
+    void watchFile();
     bool isRememberedFile(const QString& fileName) const;
     // After a save to `fileName`: what the table's bytes are now on disk.
     void rememberSaved(const QString& fileName);
@@ -250,6 +253,8 @@ private:
     bool rendering_ = false;
     QFileSystemWatcher* diskWatcher_ = nullptr;
     QString diskFile_;
+    WatchedName watchedFile_;
+    WatchedName watchedFolder_;
     std::optional<FileFingerprint> onDisk_;
     // The other program's version last offered or told of, so that it is not again.
     std::optional<FileFingerprint> toldOf_;

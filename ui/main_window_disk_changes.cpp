@@ -6,20 +6,22 @@
 #include "lang/gxt_file.h"
 #include "ui/disk_change_texts.h"
 #include "ui/entry_command_texts.h"
+#include "ui/platform/file_names.h"
 #include "ui/platform/messages.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QScopedValueRollback>
+
+#include <system_error>
 
 namespace lexivane {
 namespace {
 
 std::filesystem::path diskPath(const QString& fileName)
 {
-    return QFile::encodeName(fileName).toStdString();
+    return filePathOf(fileName);
 }
 
 } // namespace
@@ -42,8 +44,20 @@ void TfrmMain::rememberFile(const QString& fileName, const FileFingerprint& fing
     const QFileInfo file(fileName);
     diskFile_ = file.absoluteFilePath();
     onDisk_ = fingerprint;
-    diskWatcher_->addPath(diskFile_);
-    diskWatcher_->addPath(file.absolutePath());
+    watchFile();
+    watchedFolder_ = WatchedName(file.absolutePath());
+    if (!watchedFolder_.path().isEmpty())
+        diskWatcher_->addPath(watchedFolder_.path());
+}
+
+void TfrmMain::watchFile()
+{
+    if (!watchedFile_.path().isEmpty())
+        diskWatcher_->removePath(watchedFile_.path());
+    watchedFile_ = WatchedName(diskFile_);
+    std::error_code unreachable;
+    if (!watchedFile_.path().isEmpty() && std::filesystem::exists(diskPath(diskFile_), unreachable))
+        diskWatcher_->addPath(watchedFile_.path());
 }
 
 void TfrmMain::forgetFile()
@@ -54,6 +68,8 @@ void TfrmMain::forgetFile()
         diskWatcher_->removePaths(diskWatcher_->files());
     if (!diskWatcher_->directories().isEmpty())
         diskWatcher_->removePaths(diskWatcher_->directories());
+    watchedFile_ = WatchedName();
+    watchedFolder_ = WatchedName();
     diskFile_.clear();
     onDisk_.reset();
     toldOf_.reset();
@@ -63,8 +79,9 @@ bool TfrmMain::isRememberedFile(const QString& fileName) const
 {
     if (!onDisk_)
         return false;
-    const QString canonical = QFileInfo(fileName).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(diskFile_).canonicalFilePath();
+    // By the bytes of the names: Qt's file functions cannot reach a name that is not UTF-8.
+    std::error_code unreachable;
+    return std::filesystem::equivalent(diskPath(fileName), diskPath(diskFile_), unreachable);
 }
 
 void TfrmMain::rememberSaved(const QString& fileName)
@@ -96,8 +113,8 @@ void TfrmMain::diskChanged()
     // Not over another dialog, such as the open dialog: the next notice asks.
     if (!onDisk_ || diskChecksHeld_ || QApplication::activeModalWidget() != nullptr)
         return;
-    if (!diskWatcher_->files().contains(diskFile_) && QFileInfo::exists(diskFile_))
-        diskWatcher_->addPath(diskFile_);
+    if (watchedFile_.heldOpen() || !diskWatcher_->files().contains(watchedFile_.path()))
+        watchFile();
     const std::optional<FileFingerprint> changed = ChangeOnDisk(*onDisk_, diskPath(diskFile_));
     if (!changed || (toldOf_ && toldOf_->size == changed->size && toldOf_->hash == changed->hash))
         return;

@@ -137,6 +137,52 @@ private slots:
         applyAndExpect(stored.toStdString(), QTest::currentDataTag() == QByteArray("inside a key name"));
     }
 
+    void typingOverASelection_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("after a placeholder") << "Zeit: ~1~ Uhr" << 12 << 16 << "Zeit: ~1~X";
+        // As Shift+Home or a drag to the left selects: the caret stands after the placeholder.
+        QTest::newRow("after a placeholder, selected backwards") << "Zeit: ~1~ Uhr" << 16 << 12 << "Zeit: ~1~X";
+        QTest::newRow("after a key name, selected backwards")
+            << "Druecke ~k~~TOGGLE_SUBMISSIONS~ jetzt" << 32 << 26 << "Druecke ~k~~TOGGLE_SUBMISSIONS~X";
+        QTest::newRow("a whole placeholder") << "a ~1~ b" << 2 << 8 << "a X b";
+        QTest::newRow("a whole key name") << "a ~k~~PED_SPRINT~ b" << 2 << 12 << "a X b";
+        QTest::newRow("inside a placeholder") << "a ~1~ b" << 4 << 6 << "a ~1~ b";
+    }
+
+    // What replaces a selection takes the style of the text around it, as typing at a caret
+    // there does; one undo in the editor brings the selection back.
+    void typingOverASelection()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, anchor);
+        QFETCH(int, caret);
+        QFETCH(QString, stored);
+        showEntry(text.toStdString());
+        w().rtfMain->setFocus();
+        QTextCursor selection(w().rtfMain->document());
+        selection.setPosition(anchor);
+        selection.setPosition(caret, QTextCursor::KeepAnchor);
+        w().rtfMain->setTextCursor(selection);
+        const QString shown = w().rtfMain->toPlainText();
+        QTest::keyClicks(w().rtfMain, QStringLiteral("X"));
+        if (QTest::currentDataTag() == QByteArray("inside a placeholder")) {
+            // "[ZXl]": still a word in italics, which Apply refuses as before.
+            w().cmdApply->click();
+            QCOMPARE(e_->dialogs.messages.size(), std::size_t{1});
+            QCOMPARE(e_->table().Entries[1].Text, stored.toStdString());
+            return;
+        }
+        w().rtfMain->undo();
+        QCOMPARE(w().rtfMain->toPlainText(), shown);
+        w().rtfMain->redo();
+        // A placeholder less is a change Apply warns of.
+        applyAndExpect(stored.toStdString(), QTest::currentDataTag() == QByteArray("a whole placeholder"));
+    }
+
     // Only underline and italics stop at the edge: the colour goes on.
     void typedTextKeepsTheColourOfTheRunBeforeIt()
     {

@@ -7,11 +7,11 @@
 #include "ui/overview_texts.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/file_error_texts.h"
+#include "ui/platform/file_names.h"
 #include "ui/platform/messages.h"
 #include "ui/styled_text_delegate.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -146,7 +146,7 @@ void OverviewWindow::compareWith()
     dialog.defaultExtension = QStringLiteral("gxt");
     if (!dialogs_.runFileDialog(this, dialog))
         return;
-    const GxtLoadResult result = model_->loadSource(QFile::encodeName(dialog.fileName).toStdString());
+    const GxtLoadResult result = model_->loadSource(filePathOf(dialog.fileName));
     if (!result.loaded) {
         showPlainMessage(dialogs_, this, RefusalText(result.refusal));
         return;

@@ -4,6 +4,7 @@
 #include "ui/overview_model.h"
 #include "ui/overview_window.h"
 #include "ui/platform/cp1252.h"
+#include "ui/platform/file_names.h"
 #include "ui/platform/qcolor_conversion.h"
 #include "testing/ui/test_editor_window.h"
 
@@ -16,9 +17,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTableView>
 #include <QTest>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace lexivane;
 using lexivane::testing::EditorWindow;
@@ -265,6 +270,22 @@ private slots:
         QVERIFY(!shown.rows().hasSource());
         QCOMPARE(shown.lblSource->text(), QStringLiteral("Keine Quelldatei"));
         QCOMPARE(shownKeys(shown), QStringList{"AAA"});
+    }
+
+    // A source named by bytes that are not UTF-8 is read from that name.
+    void comparesWithASourceWhoseNameIsNotUtf8()
+    {
+        e_->open({{"AAA", "Hallo"}});
+        OverviewWindow& shown = overview();
+        const std::filesystem::path path = filePathOf(e_->folder().absolutePath()) / "quelle\xe4.gxt";
+        std::ofstream(path, std::ios::binary) << lexivane::testing::GxtBytes({{"AAA", "Hello"}});
+        // The temporary folder cannot remove a name Qt cannot reach.
+        const auto removed = qScopeGuard([&path] { std::filesystem::remove(path); });
+        e_->dialogs.answerFileDialog(fileNameFromBytes(path.native()));
+        shown.cmdCompare->click();
+        QVERIFY(e_->dialogs.messages.empty());
+        QVERIFY(shown.rows().hasSource());
+        QCOMPARE(column(*shown.tblEntries->model(), OverviewModel::SourceColumn), QStringList{"Hello"});
     }
 
     void activatingARowShowsItsEntryInTheMainWindow()

@@ -39,15 +39,20 @@ while IFS='|' read -r line expected; do
     failures=$((failures + 1))
   fi
 done <<'TABLE'
-lexivane-gxt |--help --version check compare export find help import list show
+lexivane-gxt |--help --version check compare export find hash help import list show
 lexivane-gxt ex|export
-lexivane-gxt help |check compare export find import list show
-lexivane-gxt list --|--game --help --version
-lexivane-gxt show --|--charmap --game --help --raw --styled --table --version
+lexivane-gxt help |check compare export find hash import list show
+lexivane-gxt list --|--game --help --names --version
+lexivane-gxt show --|--charmap --game --help --names --raw --styled --table --version
 lexivane-gxt import --s|--sort
 lexivane-gxt import --a|--allow-duplicates
-lexivane-gxt check --|--charmap --format --game --help --raw --version
-lexivane-gxt check --game |lcs vc
+lexivane-gxt check --|--charmap --format --game --help --names --raw --version
+lexivane-gxt check --game |lcs sa vc
+lexivane-gxt list --names n|notes.txt
+lexivane-gxt export --names notes.txt |GERMAN.GXT american.gxt texts
+lexivane-gxt hash --|--help --version
+lexivane-gxt hash |
+lexivane-gxt hash FEM_OK |
 lexivane-gxt check --game vc |GERMAN.GXT american.gxt texts
 lexivane-gxt show --table MAIN |GERMAN.GXT american.gxt texts
 lexivane-gxt compare --|--charmap --format --help --only --raw --version

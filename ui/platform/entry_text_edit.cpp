@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QTextCursor>
 
 #include <optional>
@@ -69,14 +70,16 @@ void EntryTextEdit::focusInEvent(QFocusEvent* event)
 
 // Qt types in the format of the character before the caret, so a key name or placeholder
 // would swallow what follows it ("-Taste" after a key, " Uhr" after "[Zahl]"). Underline and
-// italics are kept only where the characters on both sides of the caret have them.
-void EntryTextEdit::typeOutsideStyledRuns()
+// italics are kept only where the characters on both sides of the caret have them. Over a
+// selection the sides are those of the selection, which the typed text replaces: Qt would take
+// the format of the character before the caret, a placeholder's when the selection was made
+// backwards after one, or its own when it is overtyped whole.
+bool EntryTextEdit::typeOutsideStyledRuns()
 {
-    const QTextCursor caret = textCursor();
-    if (caret.hasSelection())
-        return;
-    const QTextBlock block = caret.block();
-    const int position = caret.position();
+    QTextCursor caret = textCursor();
+    if (caret.hasSelection() && isReadOnly())
+        return false;
+    const QTextBlock block = document()->findBlock(caret.selectionStart());
     const auto formatAt = [&](int p) -> std::optional<QTextCharFormat> {
         if (p < block.position() || p >= block.position() + block.length() - 1)
             return std::nullopt;
@@ -84,8 +87,8 @@ void EntryTextEdit::typeOutsideStyledRuns()
         after.setPosition(p + 1);
         return after.charFormat();
     };
-    const std::optional<QTextCharFormat> before = formatAt(position - 1);
-    const std::optional<QTextCharFormat> next = formatAt(position);
+    const std::optional<QTextCharFormat> before = formatAt(caret.selectionStart() - 1);
+    const std::optional<QTextCharFormat> next = formatAt(caret.selectionEnd());
     const auto inside = [&](auto has) { return before && next && has(*before) && has(*next); };
     QTextCharFormat typed = caret.charFormat();
     if (typed.fontItalic() && !inside([](const QTextCharFormat& f) { return f.fontItalic(); }))
@@ -94,21 +97,39 @@ void EntryTextEdit::typeOutsideStyledRuns()
         typed.clearProperty(QTextFormat::TextUnderlineStyle);
         typed.clearProperty(QTextFormat::FontUnderline);
     }
-    if (typed != caret.charFormat())
-        setCurrentCharFormat(typed);
+    if (typed == caret.charFormat())
+        return false;
+    // Given a selection, setCurrentCharFormat would restyle the selected text instead.
+    const bool replacing = caret.hasSelection();
+    if (replacing) {
+        caret.beginEditBlock();
+        caret.removeSelectedText();
+        setTextCursor(caret);
+    }
+    setCurrentCharFormat(typed);
+    return replacing;
 }
 
 void EntryTextEdit::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (!event->commitString().isEmpty())
-        typeOutsideStyledRuns();
+    const bool replacing = !event->commitString().isEmpty() && typeOutsideStyledRuns();
     QTextEdit::inputMethodEvent(event);
+    // The selection went with the typing, in one step of the editor's undo.
+    if (replacing)
+        textCursor().endEditBlock();
 }
 
 void EntryTextEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->text().isEmpty())
-        typeOutsideStyledRuns();
+    // Control keys (Ctrl+C, Backspace) type nothing over a selection.
+    const QString text = event->text();
+    const bool types = !text.isEmpty()
+                       && (!textCursor().hasSelection() || text.front().isPrint() || text.front() == QLatin1Char('\r'));
+    const bool replacing = types && typeOutsideStyledRuns();
+    const auto typed = qScopeGuard([replacing, this] {
+        if (replacing)
+            textCursor().endEditBlock();
+    });
     // Shift+Return would insert a soft line break (U+2028), which a language file cannot
     // hold: it breaks the line like Return.
     const bool shiftReturn = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)

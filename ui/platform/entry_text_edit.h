@@ -21,8 +21,10 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
-    // Sets the format the next typed character gets at the caret.
-    void typeOutsideStyledRuns();
+    // Sets the format the next typed character gets at the caret. Over a selection whose
+    // format it changes, removes the selection first, in an edit block the caller ends once
+    // the typed text is in; true then.
+    bool typeOutsideStyledRuns();
 };
 
 } // namespace lexivane

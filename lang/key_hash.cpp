@@ -1,0 +1,59 @@
+#include "lang/key_hash.h"
+
+#include <array>
+
+namespace lexivane {
+
+namespace {
+
+constexpr std::array<std::uint32_t, 256> CrcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t b = 0; b < 256; ++b) {
+        std::uint32_t crc = b;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+        table[b] = crc;
+    }
+    return table;
+}();
+
+constexpr std::string_view Digits = "0123456789ABCDEF";
+
+} // namespace
+
+std::uint32_t KeyHash(std::string_view name)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : name) {
+        // The game upper-cases ASCII letters only.
+        const auto b = static_cast<std::uint8_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        crc = CrcTable[(crc ^ b) & 0xFF] ^ (crc >> 8);
+    }
+    return crc;
+}
+
+std::string HashSpelling(std::uint32_t hash)
+{
+    std::string spelled = "0x";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        spelled.push_back(Digits[(hash >> shift) & 15]);
+    return spelled;
+}
+
+std::optional<std::uint32_t> HashOfSpelling(std::string_view spelled)
+{
+    if (spelled.size() != 10 || !spelled.starts_with("0x"))
+        return std::nullopt;
+    std::uint32_t hash = 0;
+    for (char c : spelled.substr(2)) {
+        if (c >= 'a' && c <= 'f')
+            c = static_cast<char>(c - 'a' + 'A');
+        const std::size_t digit = Digits.find(c);
+        if (digit == std::string_view::npos)
+            return std::nullopt;
+        hash = (hash << 4) | static_cast<std::uint32_t>(digit);
+    }
+    return hash;
+}
+
+} // namespace lexivane

@@ -1,0 +1,161 @@
+#include "tools/table_text_form.h"
+
+#include "lang/key_hash.h"
+#include "lang/key_names.h"
+#include "testing/test_sa_bytes.h"
+
+#include <gtest/gtest.h>
+
+namespace lexivane {
+namespace {
+
+using testing::SaBytesSpec;
+using testing::SaFileBytes;
+
+std::string Export(const TableFile& file)
+{
+    std::string out;
+    AppendTableTextForm(out, file, UnitCharMap::BuiltIn(file.game));
+    return out;
+}
+
+std::string Reasons(const TextFormRefusals& refusals)
+{
+    std::string out;
+    for (const TextFormRefusal& r : refusals.kept())
+        out += std::to_string(r.line) + ": " + r.reason + "\n";
+    return out;
+}
+
+TableFile ReadBytes(const std::string& bytes)
+{
+    TableFileRead read = ReadTableFile(bytes);
+    EXPECT_TRUE(read.file) << (read.fault ? DescribeTableFault(*read.fault) : "");
+    return read.file.value_or(TableFile{});
+}
+
+std::string Import(const std::string& text)
+{
+    const TableTextFormParse parsed = ParseTableTextForm(text);
+    EXPECT_TRUE(parsed.refusals.empty()) << Reasons(parsed.refusals);
+    std::optional<TableFault> fault;
+    std::string bytes = WriteTableFile(parsed.file, fault);
+    EXPECT_FALSE(fault) << (fault ? DescribeTableFault(*fault) : "");
+    return bytes;
+}
+
+// Many tables of named keys whose texts use the 8-bit map (0x80-0xB1, '^' for ¡), each TDAT
+// padded by zeros to 4, one table with padding of its own, and keys stored as hashes only.
+std::vector<SaBytesSpec> ShippedShape()
+{
+    std::vector<SaBytesSpec> tables;
+    for (std::size_t t = 0; t < 30; ++t) {
+        SaBytesSpec table{t == 0 ? "MAIN" : "M" + std::to_string(100 + t)};
+        for (std::size_t k = 0; k < 3 + t % 5; ++k) {
+            std::u16string text(k % 4, u'x');
+            text += static_cast<char16_t>(0x80 + (t + k) % 0x32);
+            text += u"^~z~~n~";
+            table.entries.push_back({KeyHash(table.name + "_" + std::to_string(k)), text});
+        }
+        tables.push_back(table);
+    }
+    tables[7].dataPadding = std::string("\0\0\0\0\x01\0", 6);
+    tables[0].entries.push_back({0xFFFFFFFF, u"the empty name's hash, never named"});
+    return tables;
+}
+
+TEST(SanAndreasTextForm, FilesOfTheShippedShapeComeBackByteForByteWithNamesOrBareHashes)
+{
+    const KeyNames names = ParseKeyNames("MAIN_0\nMAIN_2\nM107_1\n# M108_0\n");
+    for (const int bits : {8, 16}) {
+        const std::string bytes = SaFileBytes(ShippedShape(), bits).bytes;
+        TableFile file = ReadBytes(bytes);
+        const std::string bare = Export(file);
+        EXPECT_TRUE(Import(bare) == bytes) << bits;
+        EXPECT_EQ(NameHashedKeys(file, names), 3u);
+        const std::string named = Export(file);
+        EXPECT_TRUE(Import(named) == bytes) << bits;
+
+        const std::string header = bits == 8 ? "# lexivane-gxt text 2 game=sa" : "# lexivane-gxt text 2 game=sa bits=16";
+        EXPECT_EQ(named.rfind(header, 0), 0u) << named.substr(0, 60);
+        EXPECT_EQ(named.substr(0, named.find('\n')).find("bits=8"), std::string::npos);
+        EXPECT_NE(named.find("\nMAIN_0\tÀ¡~z~~n~\n"), std::string::npos) << named.substr(0, 200);
+        EXPECT_NE(named.find("\n" + HashSpelling(KeyHash("MAIN_1")) + "\t"), std::string::npos);
+        EXPECT_NE(named.find("\n@table M107 tdat-padding=000000000100\n"), std::string::npos);
+        EXPECT_NE(named.find("\nM107_1\t"), std::string::npos);
+        EXPECT_NE(named.find("\n0xFFFFFFFF\tthe empty"), std::string::npos);
+    }
+}
+
+TEST(SanAndreasTextForm, ANameIsHashedAHashTakenAndAnEditedEntryLandsAtItsHash)
+{
+    const std::string text = "# lexivane-gxt text 2 game=sa\n@table MAIN\n"
+                             "FEM_OK\tOK\n"
+                             "0x00000001\tby hash\n"
+                             "CRED212 0xFB369906\tboth\n"
+                             "fem\\x20ok\ta space inside\n"
+                             "0x12345678 0x" + HashSpelling(KeyHash("0x12345678")).substr(2) + "\ta name like a hash\n";
+    const TableTextFormParse parsed = ParseTableTextForm(text);
+    ASSERT_TRUE(parsed.refusals.empty()) << Reasons(parsed.refusals);
+    const TableFileTable& main = parsed.file.tables.at(0);
+    ASSERT_EQ(main.entries.size(), 5u);
+    EXPECT_EQ(main.entries[0].key, "FEM_OK");
+    EXPECT_EQ(main.entries[0].hash, 0x9F5E42ABu);
+    EXPECT_EQ(main.entries[1].key, "");
+    EXPECT_EQ(main.entries[1].hash, 1u);
+    EXPECT_EQ(main.entries[2].hash, 0xFB369906u);
+    EXPECT_EQ(main.entries[3].key, "fem ok");
+    EXPECT_EQ(main.entries[4].key, "0x12345678");
+
+    const std::string bytes = Import(text);
+    const TableFile file = ReadBytes(bytes);
+    // The key records as stored: by unsigned hash.
+    std::vector<std::uint32_t> hashes;
+    for (const std::uint32_t e : file.tables[0].keyRecordOrder)
+        hashes.push_back(*file.tables[0].entries[e].hash);
+    ASSERT_EQ(hashes.size(), 5u);
+    EXPECT_TRUE(std::is_sorted(hashes.begin(), hashes.end()));
+    EXPECT_EQ(hashes[0], 1u);
+    EXPECT_EQ(file.tables[0].entries[2].text, u"both");
+    // The export gives back the same text, names and all, once the names are known.
+    TableFile named = file;
+    NameHashedKeys(named, ParseKeyNames("FEM_OK\nCRED212\nfem ok\n0x12345678\n"));
+    EXPECT_EQ(Export(named), "# lexivane-gxt text 2 game=sa\n@table MAIN\nFEM_OK\tOK\n0x00000001\tby hash\n"
+                             "CRED212\tboth\nfem\\x20ok\ta space inside\n"
+                             "0x12345678 " + HashSpelling(KeyHash("0x12345678")) + "\ta name like a hash\n");
+}
+
+TEST(SanAndreasTextForm, KeysTheGameCannotFindAreRefusedByLine)
+{
+    const std::string head = "# lexivane-gxt text 2 game=sa\n@table MAIN\n";
+    const struct {
+        std::string text;
+        std::size_t line;
+        std::string reason;
+    } cases[] = {
+        {head + "A\ta\nFEM_OK 0x12345678\tb\n", 4, "the name's hash is 0x9F5E42AB, not 0x12345678"},
+        {head + "K29685295\ta\nB\tb\nK32060020\tc\n", 5, "also that of \"K29685295\", line 3"},
+        {head + " 0x12345678\ta\n", 3, "an empty name"},
+        {head + "\\x20FOO\ta\n", 3, "starts with a space"},
+        {head + "FOO 0x123\ta\n", 3, "is not NAME, 0xHASH or NAME 0xHASH"},
+        {head + "A\t\\u0100\n", 3, "does not fit the file's 8-bit units"},
+        {head + "@key-field 4100000000000000\nA\ta\n", 3, "no key fields"},
+        {"# lexivane-gxt text 2 game=sa bits=12\n@table MAIN\nA\ta\n", 1, "8 or 16 bits"},
+        {"# lexivane-gxt text 2 game=vc bits=16\n@table MAIN\nA\ta\n", 1, "San Andreas's"},
+        {"# lexivane-gxt text 2 game=vc\n@table MAIN tdat-padding=00\nA\ta\n", 2, "San Andreas's"},
+        {head + "@table B tdat-padding=0\nA\ta\n", 3, "is not hex bytes"},
+    };
+    for (const auto& c : cases) {
+        const TableTextFormParse parsed = ParseTableTextForm(c.text);
+        ASSERT_FALSE(parsed.refusals.empty()) << c.text;
+        const TextFormRefusal& first = parsed.refusals.kept().front();
+        EXPECT_EQ(first.line, c.line) << c.text << Reasons(parsed.refusals);
+        EXPECT_NE(first.reason.find(c.reason), std::string::npos) << c.text << Reasons(parsed.refusals);
+    }
+    // The same name twice, and a 16-bit file's wide unit, are taken.
+    EXPECT_TRUE(ParseTableTextForm(head + "A\ta\nA\tb\n").refusals.empty());
+    EXPECT_TRUE(ParseTableTextForm("# lexivane-gxt text 2 game=sa bits=16\n@table MAIN\nA\t\\u0100\n").refusals.empty());
+}
+
+} // namespace
+} // namespace lexivane

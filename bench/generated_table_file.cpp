@@ -53,8 +53,10 @@ TableFile GenerateTableFile(GeneratedTablesShape shape, std::uint32_t seed)
     }));
     const auto spread = static_cast<std::size_t>(shape.mostMissionKeys - shape.fewestMissionKeys + 1);
     for (int m = 0; m < shape.missionTables; ++m) {
-        // "M000", "M001", ...: in name order, and none a prefix of another.
-        std::string name = "M" + std::to_string(1000 + m).substr(1);
+        // "M000", "M001", ...: in name order, and none a prefix of another. Appended piece by
+        // piece: GCC 12 misreads a chain of operator+ on strings in Release.
+        std::string name = "M";
+        name += std::to_string(1000 + m).substr(1);
         const int keys = shape.fewestMissionKeys + static_cast<int>(draw.below(spread));
         file.tables.push_back(MakeTable(name, keys, shape.meanTextLength, draw, [&name](int k) {
             return name + "_" + std::to_string(k);

@@ -273,10 +273,15 @@ public:
                     game_ = *game;
             } else if (word.starts_with("bits=")) {
                 bitsLine_ = number;
-                if (word == "bits=8" || word == "bits=16")
+                if (word == "bits=8" || word == "bits=16") {
                     bits_ = static_cast<std::uint16_t>(word == "bits=8" ? 8 : 16);
-                else
-                    refuse(number, "\"" + Windows1252ForMessage(word) + "\": a text unit has 8 or 16 bits");
+                } else {
+                    // Appended piece by piece: GCC 12 misreads a chain of operator+ on strings in Release.
+                    std::string reason = "\"";
+                    reason += Windows1252ForMessage(word);
+                    reason += "\": a text unit has 8 or 16 bits";
+                    refuse(number, std::move(reason));
+                }
             } else if (word.starts_with("padding=")) {
                 paddingLine_ = number;
                 for (const std::string_view item : Split(word.substr(8), ',')) {
@@ -473,7 +478,11 @@ private:
                                                              : nullptr;
             const auto bytes = field ? FromHex(word.substr(7)) : std::nullopt;
             if (!bytes || bytes->size() != 8) {
-                refuse(number, "\"" + Windows1252ForMessage(word) + "\" is not record= or repeat= with 16 hex digits");
+                // Appended piece by piece: GCC 12 misreads a chain of operator+ on strings in Release.
+                std::string reason = "\"";
+                reason += Windows1252ForMessage(word);
+                reason += "\" is not record= or repeat= with 16 hex digits";
+                refuse(number, std::move(reason));
                 continue;
             }
             std::copy(bytes->begin(), bytes->end(), field->begin());

@@ -6,9 +6,13 @@
 #include "lang/entry_table.h"
 #include "lang/game.h"
 #include "lang/gxt_file.h"
+#include "lang/table_file.h"
+#include "lang/table_layout.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,8 @@ namespace lexivane {
 struct GxtTable {
     std::string name;
     EntryTable entries;
+    // What a file of tables held besides keys and texts; unused for GTA III.
+    TableLayout layout{};
 };
 
 class Document {
@@ -26,6 +32,9 @@ public:
     Document();
 
     Game game = Game::III;
+    // Whether the file alone did not tell the game (Vice City or LCS), and what it did tell.
+    bool gameGuessed = false;
+    GameClue gameClue = GameClue::Given;
     // In file order.
     std::vector<GxtTable> tables;
     // The file the tables were read from or last written to; empty for none.
@@ -51,13 +60,34 @@ private:
     std::uint64_t savedAt_ = 0;
 };
 
-// Reads the GTA III file at `path` into `document` as LoadGxtFile does into its one table;
-// the document then came from `path` and is unchanged. A refused file or an I/O error leaves
-// it unchanged too, from nowhere, and its table without entries.
-GxtLoadResult LoadDocument(const std::filesystem::path& path, Document& document);
+// Reads the file at `path` into `document`, of the game its first bytes tell: a GTA III file as
+// LoadGxtFile does into its one table, a Vice City or LCS file as ReadTableFile does, `game`
+// taken when given; the document then came from `path` and is unchanged. A refused file (San
+// Andreas's among them: UnreadGame) or an I/O error leaves it unchanged too, from nowhere, and
+// one GTA III table without entries.
+GxtLoadResult LoadDocument(const std::filesystem::path& path, Document& document,
+                           std::optional<Game> game = std::nullopt);
 
-// Writes the document's table to `path` as SaveGxtFile does; once written, the document came
-// from `path` and is unchanged. Throws as SaveGxtFile; the document is then as it was.
+// Writes the document to `path` as SaveGxtFile does, a document of tables as WriteTableFile
+// does (WriteFault when the game could not load it); once written, the document came from
+// `path` and is unchanged. Throws as SaveGxtFile; the document is then as it was.
 void SaveDocument(const std::filesystem::path& path, Document& document);
+
+// The bytes SaveDocument would write; empty for a document of tables the game could not load.
+std::string SerializeDocument(const Document& document);
+
+// Why the game could not load the document of tables as it would be written; none when it can
+// and for GTA III.
+std::optional<TableFault> FindDocumentWriteFault(const Document& document);
+
+// Thrown by SaveDocument for a document the game could not load; nothing was written.
+class WriteFault : public std::runtime_error {
+public:
+    explicit WriteFault(TableFault fault);
+    const TableFault& fault() const { return fault_; }
+
+private:
+    TableFault fault_;
+};
 
 } // namespace lexivane

@@ -3,6 +3,8 @@
 // What went wrong with a file, as data: the window and the command line word it, each in its
 // own language.
 
+#include "lang/game.h"
+
 #include <cstdint>
 #include <string>
 
@@ -26,6 +28,8 @@ enum class FileErrorKind {
     NegativeSeek,      // `offset`: the position asked for
     NotALanguageFile,  // `block`: the block that is missing, at `offset`
     TooManyEntries,    // `size` entries, `limit` at most
+    UnreadGame,        // a file of `game`, which is not read here
+    BadTables,         // a file of tables that cannot be read: `block` says what and where
     System,            // another failure of the system: `systemError`, when one is known
 };
 
@@ -37,7 +41,8 @@ struct FileError {
     std::uint64_t size = 0;
     std::uint64_t limit = 0;
     std::int64_t offset = 0;
-    std::string block;        // "TKEY" or "TDAT" for NotALanguageFile
+    std::string block;        // "TKEY" or "TDAT" for NotALanguageFile; the fault for BadTables
+    Game game = Game::III;    // for UnreadGame
 };
 
 } // namespace lexivane

@@ -40,7 +40,9 @@ std::optional<BilingualWords> ReasonWords(const FileError& error)
     case FileErrorKind::ReadPastEnd:
     case FileErrorKind::NegativeSeek:
     case FileErrorKind::NotALanguageFile:
-    case FileErrorKind::TooManyEntries: break;
+    case FileErrorKind::TooManyEntries:
+    case FileErrorKind::UnreadGame:
+    case FileErrorKind::BadTables: break;
     }
     return std::nullopt;
 }

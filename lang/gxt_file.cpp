@@ -12,6 +12,12 @@ GxtLoadResult LoadGxtFile(const std::filesystem::path& path, EntryTable& table)
     // A failed load must not leave the previous file's entries behind an emptied list.
     table.EntryCount = 0;
     const FileImage image(path, GxtMagic);
+    return LoadGxtImage(path, image, table);
+}
+
+GxtLoadResult LoadGxtImage(const std::filesystem::path& path, const FileImage& image, EntryTable& table)
+{
+    table.EntryCount = 0;
     // Every failure shows in the view, before the table is touched.
     const GxtView view = NamingThePath(path.string(), [&image] { return ViewGxtImage(image); });
 

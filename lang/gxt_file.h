@@ -55,6 +55,9 @@ inline constexpr std::uint64_t GameFileLimit = 262143;
 // Reads the file at `path` into slots 1.. and the EntryCount of `table`; slots above the file's
 // entries keep what they held. A refused file or an I/O error leaves EntryCount 0.
 GxtLoadResult LoadGxtFile(const std::filesystem::path& path, EntryTable& table);
+class FileImage;
+// The same for the file's bytes already read from `path`.
+GxtLoadResult LoadGxtImage(const std::filesystem::path& path, const FileImage& image, EntryTable& table);
 
 // The bytes SaveGxtFile would write for slots 0..EntryCount of `table`.
 std::string SerializeGxt(const EntryTable& table);

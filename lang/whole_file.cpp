@@ -136,6 +136,11 @@ FileImage::FileImage(Descriptor descriptor, std::string_view magic)
     load(descriptor.fd, std::span<const std::string_view>(&magic, 1));
 }
 
+FileImage::FileImage(Descriptor descriptor, std::span<const std::string_view> magics)
+{
+    load(descriptor.fd, magics);
+}
+
 void FileImage::load(int fd, std::span<const std::string_view> magics)
 {
     struct stat status {};

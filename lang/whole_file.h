@@ -37,6 +37,7 @@ public:
     explicit FileImage(Descriptor descriptor, std::string_view magic = {});
     // Read whole when the file starts with any of `magics`, which are all of one length.
     FileImage(const std::filesystem::path& path, std::span<const std::string_view> magics);
+    FileImage(Descriptor descriptor, std::span<const std::string_view> magics);
     ~FileImage();
     FileImage(const FileImage&) = delete;
     FileImage& operator=(const FileImage&) = delete;

@@ -29,6 +29,8 @@ inline const char* KindName(FileErrorKind kind)
     case FileErrorKind::NegativeSeek: return "NegativeSeek";
     case FileErrorKind::NotALanguageFile: return "NotALanguageFile";
     case FileErrorKind::TooManyEntries: return "TooManyEntries";
+    case FileErrorKind::UnreadGame: return "UnreadGame";
+    case FileErrorKind::BadTables: return "BadTables";
     case FileErrorKind::System: return "System";
     }
     return "?";

@@ -2,6 +2,8 @@
 
 #include "tools/finding.h"
 #include "tools/gxt_input.h"
+#include "tools/table_commands.h"
+#include "tools/table_compare.h"
 #include "tools/tool_io.h"
 #include "tools/translation_problems.h"
 
@@ -11,10 +13,8 @@ namespace lexivane {
 
 namespace {
 
-bool ReadCompared(const std::string& path, bool mapped, ComparedFile& file, InputFile& input)
+void ReadCompared(const std::string& path, bool mapped, ComparedFile& file, const InputFile& input)
 {
-    if (!ViewInputFile(path, input))
-        return false;
     file.name = path;
     file.entries.reserve(input.view.entries.size());
     std::string text;
@@ -24,7 +24,6 @@ bool ReadCompared(const std::string& path, bool mapped, ComparedFile& file, Inpu
         const std::string_view fileText = FileText(entry, text, units);
         file.entries.push_back({entry.id(), std::string(ToDisplay(fileText, mapped, buffer)), units});
     }
-    return true;
 }
 
 std::string KindList()
@@ -44,25 +43,49 @@ int RunCompare(const Invocation& invocation)
         ReportUsage("unknown kind '" + *invocation.only + "'; one of " + KindList(), "compare");
         return ExitFailure;
     }
-    const CharMapChoice map = SelectCharMap(invocation);
-    if (map == CharMapChoice::Failed)
-        return ExitFailure;
-    const bool mapped = map == CharMapChoice::Mapped;
-
     // Both are read before anything is written: a file that cannot be read gives no findings.
+    const std::string& firstPath = invocation.operands[0];
+    const std::string& secondPath = invocation.operands[1];
     InputFile firstInput;
     InputFile secondInput;
-    ComparedFile first;
-    ComparedFile second;
-    const bool firstRead = ReadCompared(invocation.operands[0], mapped, first, firstInput);
-    const bool secondRead = ReadCompared(invocation.operands[1], mapped, second, secondInput);
+    const bool firstRead = ViewInputFile(firstPath, firstInput, invocation);
+    const bool secondRead = ViewInputFile(secondPath, secondInput, invocation);
     if (!firstRead || !secondRead)
         return ExitFailure;
+    if ((firstInput.tables && RefuseSanAndreas(firstPath, *firstInput.tables, "compare"))
+        || (secondInput.tables && RefuseSanAndreas(secondPath, *secondInput.tables, "compare")))
+        return ExitFailure;
+    if (firstInput.tables.has_value() != secondInput.tables.has_value()) {
+        const bool firstTables = firstInput.tables.has_value();
+        ReportError(firstTables ? firstPath : secondPath,
+                    "a file of tables, which " + (firstTables ? secondPath : firstPath)
+                        + " is not; compare takes two files of one kind");
+        return ExitFailure;
+    }
+
+    std::vector<FileFinding> found;
+    if (firstInput.tables) {
+        const std::optional<UnitCharMap> firstMap = SelectUnitCharMap(invocation, firstInput.tables->game);
+        const std::optional<UnitCharMap> secondMap = SelectUnitCharMap(invocation, secondInput.tables->game);
+        if (!firstMap || !secondMap)
+            return ExitFailure;
+        found = CompareTableFiles({firstPath, *firstInput.tables, *firstMap},
+                                  {secondPath, *secondInput.tables, *secondMap});
+    } else {
+        const CharMapChoice map = SelectCharMap(invocation);
+        if (map == CharMapChoice::Failed)
+            return ExitFailure;
+        ComparedFile first;
+        ComparedFile second;
+        ReadCompared(firstPath, map == CharMapChoice::Mapped, first, firstInput);
+        ReadCompared(secondPath, map == CharMapChoice::Mapped, second, secondInput);
+        found = CompareFiles(first, second);
+    }
 
     std::string out;
-    for (const FileFinding& found : CompareFiles(first, second)) {
-        if (!invocation.only || found.finding.kind == *invocation.only)
-            AppendFinding(out, found.file, found.finding, invocation.format);
+    for (const FileFinding& finding : found) {
+        if (invocation.only ? finding.finding.kind == *invocation.only : finding.finding.kind != TextChanged)
+            AppendFinding(out, finding.file, finding.finding, invocation.format);
     }
     if (!WriteStdout(out))
         return ExitFailure;

@@ -1,47 +1,41 @@
 #include "tools/commands.h"
 
 #include "lang/byte_sink.h"
-#include "lang/char_map.h"
+#include "tools/csv_text_form.h"
 #include "tools/gxt_input.h"
-#include "tools/table_commands.h"
+#include "tools/lost_bytes.h"
 #include "tools/output_file.h"
+#include "tools/table_commands.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
-
-#include <optional>
 
 namespace lexivane {
 
 namespace {
 
-// The first entry whose text the map does not bring back on import, its first such byte, and
-// how many entries hold one.
-struct LostByte {
-    std::string id;
-    char byte;
-    std::size_t entries = 0;
-};
-
 // The text form is handed on in pieces of about PieceSize, so that a large file's text never
 // stands in memory as a whole.
-std::optional<LostByte> ProduceTextForm(const InputFile& input, bool mapped, const ByteSink& sink)
+LostBytes ProduceTextForm(const InputFile& input, bool mapped, TextFormat format, const ByteSink& sink)
 {
-    std::optional<LostByte> lost;
+    LostBytes lost;
     std::string piece;
     piece.reserve(PieceSize + PieceSize / 2);
-    piece += TextFormHeader;
+    if (format == TextFormat::Csv)
+        AppendCsvHeader(piece);
+    else
+        piece += TextFormHeader;
     std::string text;
     std::string buffer;
     std::u16string units;
     for (const GxtEntryView& entry : input.view.entries) {
         const std::string_view fileText = FileText(entry, text, units);
-        const std::size_t at = mapped ? FirstNotComingBack(fileText) : std::string_view::npos;
-        if (at != std::string_view::npos) {
-            if (!lost)
-                lost = LostByte{std::string(entry.id()), fileText[at]};
-            ++lost->entries;
-        }
-        AppendTextFormLine(piece, entry.id(), ToDisplay(fileText, mapped, buffer), units);
+        if (mapped)
+            lost.note(entry.id(), fileText);
+        const std::string_view display = ToDisplay(fileText, mapped, buffer);
+        if (format == TextFormat::Csv)
+            AppendCsvEntry(piece, entry.id(), display, units);
+        else
+            AppendTextFormLine(piece, entry.id(), display, units);
         if (piece.size() >= PieceSize) {
             sink(piece);
             piece.clear();
@@ -49,20 +43,6 @@ std::optional<LostByte> ProduceTextForm(const InputFile& input, bool mapped, con
     }
     sink(piece);
     return lost;
-}
-
-void WarnOfLostByte(const std::string& file, const InputFile& input, const std::optional<LostByte>& lost)
-{
-    if (!lost)
-        return;
-    std::string message = "warning: entry \"";
-    AppendTextFormField(message, lost->id);
-    message += "\" holds file byte ";
-    AppendByteEscape(message, static_cast<unsigned char>(lost->byte));
-    message += ", which the character map does not bring back on import ("
-               + std::to_string(lost->entries) + " of " + std::to_string(input.view.entries.size())
-               + " entries); --raw gives an exact copy";
-    ReportError(file, message);
 }
 
 } // namespace
@@ -79,13 +59,14 @@ int RunExport(const Invocation& invocation)
     const bool mapped = map == CharMapChoice::Mapped;
 
     const std::string target = invocation.operands.size() < 2 ? "-" : invocation.operands[1];
-    std::optional<LostByte> lost;
-    const bool written = WriteOutput(target, source, [&input, mapped, &lost](const ByteSink& sink) {
-        lost = ProduceTextForm(input, mapped, sink);
+    LostBytes lost;
+    const TextFormat format = invocation.textFormat;
+    const bool written = WriteOutput(target, source, [&input, mapped, format, &lost](const ByteSink& sink) {
+        lost = ProduceTextForm(input, mapped, format, sink);
     });
     if (!written)
         return ExitFailure;
-    WarnOfLostByte(source, input, lost);
+    lost.warn(source, input.view.entries.size());
     return ExitSuccess;
 }
 

@@ -7,10 +7,12 @@
 #include "lang/runtime_error.h"
 #include "lang/whole_file.h"
 #include "rules/key_rule.h"
+#include "tools/csv_text_form.h"
 #include "tools/game_problems.h"
 #include "tools/gxt_input.h"
 #include "tools/output_file.h"
 #include "tools/table_commands.h"
+#include "tools/table_csv.h"
 #include "tools/table_text_form.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
@@ -134,11 +136,12 @@ void JudgeIdentifiers(const std::vector<TextFormSpan>& entries, TextFormRefusals
     }
 }
 
-// `prefix` before each line's message: "" for a refusal, "warning: " for a warning.
+// As GNU tools name a line, "FILE:LINE: message". `prefix` before each line's message: "" for a
+// refusal, "warning: " for a warning.
 void ReportRefusals(const std::string& source, const TextFormRefusals& refusals, std::string_view prefix = "")
 {
     for (const TextFormRefusal& refusal : refusals.kept())
-        ReportError(source, std::string(prefix) + "line " + std::to_string(refusal.line) + ": " + refusal.reason);
+        ReportError(source + ":" + std::to_string(refusal.line), std::string(prefix) + refusal.reason);
     if (refusals.count() > refusals.kept().size())
         ReportError(source, std::string(prefix) + "and " + std::to_string(refusals.count() - refusals.kept().size())
                                 + " more");
@@ -168,10 +171,23 @@ int RunImport(const Invocation& invocation)
         ReportFailure(source, TooLargeError(input->size(), MaxInputSize));
         return ExitFailure;
     }
-    if (IsTableTextForm(input->bytes()))
+    if (invocation.textFormat == TextFormat::Tab && IsTableTextForm(input->bytes()))
         return ImportTableText(source, input->bytes(), invocation);
+    if (invocation.textFormat == TextFormat::Csv && IsTableCsv(input->bytes()))
+        return ImportTableCsv(source, input->bytes(), invocation);
+    // A CSV table is read as the text form it stands for.
+    CsvAsTextForm csv;
+    if (invocation.textFormat == TextFormat::Csv) {
+        csv = CsvToTextForm(input->bytes());
+        if (csv.error) {
+            ReportError(source + ":" + std::to_string(csv.error->line), csv.error->reason);
+            return ExitFailure;
+        }
+    }
     // Every refusal is found here, before the target is touched.
-    TextFormScan scanned = ScanTextForm(input->bytes(), MaxEntries);
+    TextFormScan scanned = ScanTextForm(invocation.textFormat == TextFormat::Csv ? std::string_view(csv.text)
+                                                                                 : input->bytes(),
+                                        MaxEntries);
     if (!invocation.allowDuplicates)
         RefuseDuplicateIdentifiers(scanned.entries, scanned.refusals);
     TextFormRefusals warnings;

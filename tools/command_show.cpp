@@ -9,18 +9,11 @@
 #include "tools/tool_io.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <unistd.h>
 
 namespace lexivane {
 
 namespace {
-
-bool ColourWanted()
-{
-    const char* noColor = std::getenv("NO_COLOR");
-    return noColor == nullptr || *noColor == '\0';
-}
 
 // The unit of each stand-in byte of the text, in order.
 std::u16string StandInUnits(std::string_view display, std::u16string_view units)
@@ -70,7 +63,7 @@ int RunShow(const Invocation& invocation)
     const std::string_view fileText = FileText(*found, text, units);
     const std::string_view display = ToDisplay(fileText, map == CharMapChoice::Mapped, buffer);
     const bool terminal = ::isatty(STDOUT_FILENO) == 1;
-    const std::string out = invocation.styled || (terminal && ColourWanted())
+    const std::string out = ColourWanted(invocation.color)
                                 ? StyledTerminalText(RenderMarkup(display), StandInUnits(display, units))
                                 : PlainTerminalText(display, terminal, units);
     return WriteStdout(out) ? ExitSuccess : ExitFailure;

@@ -28,11 +28,11 @@ constexpr std::string_view FormatOptions =
     "                  \"file_bytes\" (hex) follows a file name that is not UTF-8\n";
 
 constexpr std::string_view GameOptions =
-    "  --game GAME     vc, lcs or sa: the game a file of tables is read for, where the\n"
-    "                  file alone cannot tell (its limits, check and character map);\n"
-    "                  a San Andreas file tells it itself\n"
-    "  --names FILE    San Andreas's key names: one a line, '#' starts a comment line;\n"
-    "                  each key whose hash a name has is shown by that name\n";
+    "  --game GAME     vc, lcs or sa: the game a file of tables is read for, where\n"
+    "                  the file alone cannot tell (its limits, check and character\n"
+    "                  map); a San Andreas file tells it itself\n"
+    "  --names FILE    San Andreas's key names: one a line, '#' starts a comment\n"
+    "                  line; each key whose hash a name has is shown by that name\n";
 
 constexpr std::string_view TablesNote =
     "A file of tables (Vice City, Liberty City Stories, San Andreas) is read with its\n"
@@ -49,7 +49,7 @@ constexpr std::string_view NotationHelp =
 
 constexpr std::size_t AnyNumber = std::numeric_limits<std::size_t>::max();
 
-constexpr std::array<CommandSpec, 8> CommandList = {{
+constexpr std::array<CommandSpec, 10> CommandList = {{
     {.name = "list", .operands = "FILE...", .minOperands = 1, .maxOperands = AnyNumber,
      .takesGame = true,
      .summary = "the identifiers in file order, one a line",
@@ -62,9 +62,12 @@ constexpr std::array<CommandSpec, 8> CommandList = {{
      .details = "Prints the text of the first entry whose identifier is exactly ID, in display\n"
                 "characters. Exit status 1 when there is none. On a terminal, bytes below 32\n"
                 "and 127 are always shown as \\xHH.\n",
-     .options = "  --styled        the markup rendered as the editor shows it, in 24-bit colour,\n"
-                "                  underline and italic; control bytes shown as \\xHH. The default\n"
-                "                  when standard output is a terminal and NO_COLOR is not set.\n"
+     .options = "  --color[=WHEN]  the markup rendered as the editor shows it, in 24-bit colour,\n"
+                "                  underline and italic; control bytes shown as \\xHH. WHEN is\n"
+                "                  auto (the default: when standard output is a terminal,\n"
+                "                  NO_COLOR is unset or empty and TERM is not dumb), always\n"
+                "                  (--color alone) or never\n"
+                "  --styled        the same as --color=always\n"
                 "  --table NAME    in a file of tables, look in this table only; otherwise in\n"
                 "                  MAIN first, then in every table. TABLE<TAB>text is printed.\n",
      .run = RunShow},
@@ -79,14 +82,21 @@ constexpr std::array<CommandSpec, 8> CommandList = {{
                 "the exit status is the worst of them.\n",
      .run = RunFind},
     {.name = "export", .operands = "FILE [OUT]", .minOperands = 1, .maxOperands = 2,
-     .takesCharMap = true, .takesGame = true,
+     .takesCharMap = true, .takesTextFormat = true, .takesGame = true,
      .summary = "the whole file as text, to OUT or standard output",
      .details = "Writes the language file as text: UTF-8 lines, the comment line\n"
                 "'# lexivane-gxt text 1' first, then one line per entry in table order: the\n"
                 "identifier, a TAB and the text. Escapes: \\\\ \\t \\n \\r, and \\xhh for other bytes\n"
                 "below 32, 127 and 81 8D 8F 90 9D; an identifier starting with '#' as \\x23;\n"
                 "a text unit above 255 as \\uhhhh. Every other byte is its Windows-1252\n"
-                "character. OUT '-' is standard output.\n"
+                "character. FILE and OUT '-' are standard input and output.\n"
+                "With --format csv, a CSV table for spreadsheets instead: the line 'key,text'\n"
+                "first, then a line per entry, both fields in the same notation; lines end in\n"
+                "CR LF, and a field holding a comma, a quote, a TAB or a line break is quoted,\n"
+                "its quotes doubled (RFC 4180, as Python's csv module and spreadsheets read it).\n"
+                "A file of tables gives 'table,key,text' and a line per entry of every table;\n"
+                "the bytes the game never reads, which text form 2 keeps, are not in it (a\n"
+                "warning says when the file holds some).\n"
                 "OUT is saved as the editor saves: a device or a pipe is written to, a link\n"
                 "followed; an OUT that is FILE itself is refused.\n"
                 "Through a character map, a text holding a file byte the map would not give back\n"
@@ -98,7 +108,8 @@ constexpr std::array<CommandSpec, 8> CommandList = {{
                 "none (--names); a space in a name as \\x20.\n",
      .run = RunExport},
     {.name = "import", .operands = "TEXTFILE OUT", .minOperands = 2, .maxOperands = 2,
-     .takesCharMap = true, .takesSort = true, .takesAllowDuplicates = true,
+     .takesCharMap = true, .takesSort = true, .takesAllowDuplicates = true, .takesTextFormat = true,
+     .takesGame = true,
      .summary = "a language file from that text",
      .details = "Writes the language file OUT from the text form (see 'export --help'), as the\n"
                 "editor saves. Lines may end in LF or CR LF; lines starting with '#' and empty\n"
@@ -110,10 +121,16 @@ constexpr std::array<CommandSpec, 8> CommandList = {{
                 "blank, an identifier given twice, more than 16384 entries, a character the\n"
                 "character map cannot store (it would read back as another, or as byte 0; with\n"
                 "--raw every byte is stored), and a language file that would be larger than\n"
-                "67108864 bytes. Every bad line is named with its number (the first 20, then how\n"
-                "many more). An identifier with a lower-case letter or another character outside\n"
-                "A-Z, 0-9 and _ is written with a warning: the game never asks for it. TEXTFILE\n"
-                "'-' is standard input; an OUT that is TEXTFILE itself is refused.\n"
+                "67108864 bytes. Every bad line is named as FILE:LINE: reason (the first 20,\n"
+                "then how many more). An identifier with a lower-case letter or another\n"
+                "character outside A-Z, 0-9 and _ is written with a warning: the game never\n"
+                "asks for it. TEXTFILE '-' is standard input; an OUT that is TEXTFILE itself is\n"
+                "refused.\n"
+                "With --format csv, TEXTFILE is a CSV table as 'export --format csv' writes\n"
+                "it; records may end in LF too, and a line break or TAB in a quoted field is\n"
+                "taken as that byte. A table whose first line is 'table,key,text' makes a file\n"
+                "of tables for --game (vc when not given): each table of the records that name\n"
+                "it, in the order the tables are first named.\n"
                 "Text form 2 makes a file of tables. A San Andreas key is NAME (hashed as the\n"
                 "game does), 0xHASH (taken as it is) or NAME 0xHASH; refused are a name whose\n"
                 "hash is not the one given, two names of one hash in a table, an empty name or\n"
@@ -145,7 +162,7 @@ constexpr std::array<CommandSpec, 8> CommandList = {{
                 "open-tilde, key-without-name, unknown-key.\n",
      .run = RunCheck},
     {.name = "compare", .operands = "A B", .minOperands = 2, .maxOperands = 2,
-     .takesCharMap = true, .takesFormat = true, .takesOnly = true,
+     .takesCharMap = true, .takesFormat = true, .takesOnly = true, .takesGame = true,
      .summary = "what a translation B lacks or changed against A",
      .details = "Lists, one a line with the entry's identifier, what differs between two\n"
                 "language files of the game, such as the original A and its translation B:\n"
@@ -158,9 +175,46 @@ constexpr std::array<CommandSpec, 8> CommandList = {{
                 "Of an identifier given twice in one file, the first entry counts. Texts are\n"
                 "compared in display characters. In JSON, the file is the one that holds the\n"
                 "entry, B for an entry in both. Exit status 0 when nothing is found, 1 with\n"
-                "findings.\n",
+                "findings.\n"
+                "  changed       the text differs (two versions of one language); listed only\n"
+                "                with --only changed, as every text of a translation differs\n"
+                "Two files of tables are compared table by table: a table only one holds is\n"
+                "only-in-a or only-in-b as a whole, and each finding names its table.\n",
      .options = "  --only KIND     only the findings of this kind\n",
      .run = RunCompare},
+    {.name = "po", .operands = "SOURCE [TRANSLATION]", .minOperands = 1, .maxOperands = 2,
+     .takesCharMap = true, .takesPo = true, .takesGame = true,
+     .summary = "a PO file for translation tools",
+     .details = "Writes a PO file (gettext), for Poedit, Lokalize, OmegaT, Weblate and the like:\n"
+                "one message per entry of SOURCE with text, msgctxt its key (TABLE:KEY in a file\n"
+                "of tables, a ':' in the table's name as \\x3A), msgid its text,\n"
+                "msgstr the text of TRANSLATION's entry of that key (empty without TRANSLATION,\n"
+                "or where TRANSLATION lacks the key). Keys and texts are in the text form's\n"
+                "notation (see 'export --help'), tags as the file has them, so that nothing is\n"
+                "lost. Of a key given twice the first entry counts. SOURCE '-' is standard input.\n",
+     .options = "  -o, --output FILE\n"
+                "                  write to FILE ('-', the default: standard output)\n"
+                "  --language CODE the header's Language, such as de\n"
+                "  --fuzzy-same    mark fuzzy the messages whose translation is the source text\n",
+     .run = RunPo},
+    {.name = "po-import", .operands = "IN.po BASE OUT", .minOperands = 3, .maxOperands = 3,
+     .takesCharMap = true, .takesPoImport = true, .takesGame = true,
+     .summary = "a language file from BASE with a PO file's translations",
+     .details = "Writes the language file OUT: BASE with the msgstr of each message of IN.po\n"
+                "put in as the text of the key its msgctxt names. An empty msgstr leaves BASE's\n"
+                "text; a fuzzy message is taken with a warning. Every entry not translated keeps\n"
+                "BASE's bytes. A placeholder or key name that differs from the msgid is named\n"
+                "in a warning, as compare names it.\n"
+                "Refuses, naming each message, and writes nothing: a PO file the gettext\n"
+                "library cannot read (FILE:LINE: reason), a message context that is no key, a\n"
+                "key given twice, a msgstr that does not decode or that the character map\n"
+                "cannot store, a key BASE lacks (unless --add; in a file of tables it goes into\n"
+                "the table its msgctxt names), and a table BASE lacks. IN.po '-' is standard\n"
+                "input; an OUT that is BASE or IN.po itself is refused.\n",
+     .options = "  --skip-fuzzy    leave out the fuzzy messages\n"
+                "  --add           add the keys BASE lacks: in their place when BASE's keys\n"
+                "                  ascend, else after its entries\n",
+     .run = RunPoImport},
     {.name = "hash", .operands = "NAME...", .minOperands = 1, .maxOperands = AnyNumber,
      .summary = "San Andreas's hash of each key name",
      .details = "Prints, one NAME<TAB>0xHASH line each, the hash San Andreas stores for the key\n"
@@ -181,10 +235,14 @@ std::string ToolHelp()
                        "Stories and San Andreas.\n\nCommands:\n";
     for (const CommandSpec& command : CommandList) {
         std::string usage = "  " + std::string(command.name) + " " + std::string(command.operands);
-        usage.resize(24, ' ');
+        // A long usage takes a line of its own.
+        if (usage.size() >= 24)
+            usage += "\n";
+        usage.resize(usage.size() < 24 ? 24 : usage.size() + 24, ' ');
         help += usage + std::string(command.summary) + "\n";
     }
-    help += "\nRun '" + std::string(ToolName) + " COMMAND --help' for a command's options,\n'"
+    help += "  help [COMMAND]        this help, or a command's\n";
+    help += "\nA FILE '-' is standard input.\nRun '" + std::string(ToolName) + " COMMAND --help' for a command's options,\n'"
             + std::string(ToolName) + " --version' for the version.\n"
             "Exit status: 0 success; 1 not found (show, find) or findings (check, compare);\n"
             "2 usage error, unreadable or invalid input, or failed output.\n";
@@ -199,6 +257,8 @@ std::string CommandHelp(const CommandSpec& command)
     help += "\nOptions:\n" + std::string(command.options);
     if (command.takesFormat)
         help += FormatOptions;
+    if (command.takesTextFormat)
+        help += "  --format FORMAT text (the default), the text form, or csv\n";
     if (command.takesCharMap)
         help += CharMapOptions;
     if (command.takesGame)

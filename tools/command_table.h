@@ -21,6 +21,9 @@ struct CommandSpec {
     bool takesAllowDuplicates = false;
     bool takesFormat = false;    // --format text|json
     bool takesOnly = false;      // --only KIND
+    bool takesTextFormat = false;  // --format text|csv
+    bool takesPo = false;        // -o FILE, --language CODE, --fuzzy-same
+    bool takesPoImport = false;  // --skip-fuzzy, --add
     bool takesGame = false;      // --game vc|lcs|sa, --names FILE: files of tables
     bool takesTable = false;     // --table NAME
     std::string_view summary;    // one line for the tool's help

@@ -13,6 +13,8 @@ int RunExport(const Invocation& invocation);
 int RunImport(const Invocation& invocation);
 int RunCheck(const Invocation& invocation);
 int RunCompare(const Invocation& invocation);
+int RunPo(const Invocation& invocation);
+int RunPoImport(const Invocation& invocation);
 int RunHash(const Invocation& invocation);
 
 } // namespace lexivane

@@ -71,6 +71,20 @@ TEST_F(CompareTest, EachKindInTheFirstFilesOrderThenWhatOnlyTheSecondHolds)
     }
 }
 
+TEST_F(CompareTest, ChangedTextsOfTwoVersionsOnlyWhenAsked)
+{
+    Write("v1.gxt", GxtBytes({{"A", "same"}, {"B", "old \"text\""}, {"C", ""}, {"D", "gone"}}));
+    Write("v2.gxt", GxtBytes({{"A", "same"}, {"B", "new\ttext"}, {"C", "filled"}, {"D", ""}}));
+    const ToolRun run = Run({"compare", "--raw", "--only", "changed", "v1.gxt", "v2.gxt"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "B: text \"old \"text\"\" in v1.gxt, \"new\\ttext\" in v2.gxt\n"
+                       "C: text \"\" in v1.gxt, \"filled\" in v2.gxt\n"
+                       "D: text \"gone\" in v1.gxt, \"\" in v2.gxt\n");
+    // Without --only, a translation's texts are not all listed as changed.
+    EXPECT_EQ(Run({"compare", "--raw", "v1.gxt", "v2.gxt"}).out, "A: same text in v1.gxt and v2.gxt\n");
+    EXPECT_EQ(Run({"compare", "--raw", "--only", "changed", "v1.gxt", "v1.gxt"}).exitCode, 0);
+}
+
 TEST_F(CompareTest, TheOtherWayRoundAndAFileWithItself)
 {
     const ToolRun reverse = Run({"compare", "--only", "only-in-a", "b.gxt", "a.gxt"});
@@ -107,7 +121,7 @@ TEST_F(CompareTest, UsageAndReadErrorsExitTwoWithoutFindings)
         {{"compare", "a.gxt"}, "lexivane-gxt: usage: lexivane-gxt compare A B\n"},
         {{"compare", "a.gxt", "b.gxt", "c.gxt"}, "lexivane-gxt: usage: lexivane-gxt compare A B\n"},
         {{"compare", "--only", "typo", "a.gxt", "b.gxt"},
-         "lexivane-gxt: unknown kind 'typo'; one of only-in-a, only-in-b, same-text, placeholders, key-names\n"},
+         "lexivane-gxt: unknown kind 'typo'; one of only-in-a, only-in-b, same-text, placeholders, key-names, changed\n"},
         {{"compare", "a.gxt", "b.gxt", "--only"}, "lexivane-gxt: --only needs a KIND\n"},
         {{"compare", "--format=xml", "a.gxt", "b.gxt"}, "lexivane-gxt: unknown format 'xml'; text or json\n"},
         {{"compare", "--sort", "a.gxt", "b.gxt"}, "lexivane-gxt: unknown option '--sort'\n"},

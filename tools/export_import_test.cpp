@@ -76,20 +76,20 @@ TEST_F(ExportImportTest, EachRefusalNamesTheLineAndWritesNothing)
         tooMany.append("K").append(std::to_string(i)).append("\tt\n");
     struct Case { std::string input; std::string message; };
     const Case cases[] = {
-        {"# c\nA\tx\nno tab\n", "line 3: no TAB between identifier and text"},
-        {"A\tbad \\q\n", "line 1: text: unknown escape \"\\q\""},
-        {"A\tx\n\nB\t\u20AD\n", "line 3: text: character U+20AD is not in Windows-1252"},
-        {"ABCDEFGHI\tx\n", "line 1: identifier longer than 8 bytes (9)"},
-        {"A\tx\\x00y\n", "line 1: text: byte 0 (\\x00) is not allowed"},
-        {tooMany, "line 16386: more than 16384 entries"},
-        {"A\tx\rB\ty\r", "line 1: raw carriage return; write \\r"},
-        {"A\tx\nB\ty\nA\tz\n", "line 3: duplicate identifier \"A\", also line 1"},
+        {"# c\nA\tx\nno tab\n", "3: no TAB between identifier and text"},
+        {"A\tbad \\q\n", "1: text: unknown escape \"\\q\""},
+        {"A\tx\n\nB\t\u20AD\n", "3: text: character U+20AD is not in Windows-1252"},
+        {"ABCDEFGHI\tx\n", "1: identifier longer than 8 bytes (9)"},
+        {"A\tx\\x00y\n", "1: text: byte 0 (\\x00) is not allowed"},
+        {tooMany, "16386: more than 16384 entries"},
+        {"A\tx\rB\ty\r", "1: raw carriage return; write \\r"},
+        {"A\tx\nB\ty\nA\tz\n", "3: duplicate identifier \"A\", also line 1"},
     };
     for (const Case& c : cases) {
         Write("in.txt", c.input);
         const ToolRun run = Run({"import", "--raw", "in.txt", "out.gxt"});
         EXPECT_EQ(run.exitCode, 2) << c.message;
-        EXPECT_EQ(run.err, "lexivane-gxt: in.txt: " + c.message + "\n");
+        EXPECT_EQ(run.err, "lexivane-gxt: in.txt:" + c.message + "\n");
         EXPECT_FALSE(Exists("out.gxt")) << c.message;
     }
     Write("out.gxt", "old");
@@ -103,9 +103,9 @@ TEST_F(ExportImportTest, DuplicatesInASortedFileEachNameTheFirstLine)
     Write("in.txt", "A\tx\nB\ty\nB\tz\nB\tw\nC\tv\nC\tu\n");
     const ToolRun run = Run({"import", "--raw", "in.txt", "out.gxt"});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "lexivane-gxt: in.txt: line 3: duplicate identifier \"B\", also line 2\n"
-                       "lexivane-gxt: in.txt: line 4: duplicate identifier \"B\", also line 2\n"
-                       "lexivane-gxt: in.txt: line 6: duplicate identifier \"C\", also line 5\n");
+    EXPECT_EQ(run.err, "lexivane-gxt: in.txt:3: duplicate identifier \"B\", also line 2\n"
+                       "lexivane-gxt: in.txt:4: duplicate identifier \"B\", also line 2\n"
+                       "lexivane-gxt: in.txt:6: duplicate identifier \"C\", also line 5\n");
     EXPECT_FALSE(Exists("out.gxt"));
 }
 
@@ -126,18 +126,18 @@ TEST_F(ExportImportTest, EveryBadLineIsReportedBeforeRefusing)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     // B on line 4 is bad, so line 6 is the first good B and no duplicate.
-    EXPECT_EQ(run.err, "lexivane-gxt: in.txt: line 3: no TAB between identifier and text\n"
-                       "lexivane-gxt: in.txt: line 4: text: unknown escape \"\\q\"\n"
-                       "lexivane-gxt: in.txt: line 7: raw carriage return; write \\r\n"
-                       "lexivane-gxt: in.txt: line 8: duplicate identifier \"A\", also line 2\n"
-                       "lexivane-gxt: in.txt: line 10: duplicate identifier \"#\", also line 5\n");
+    EXPECT_EQ(run.err, "lexivane-gxt: in.txt:3: no TAB between identifier and text\n"
+                       "lexivane-gxt: in.txt:4: text: unknown escape \"\\q\"\n"
+                       "lexivane-gxt: in.txt:7: raw carriage return; write \\r\n"
+                       "lexivane-gxt: in.txt:8: duplicate identifier \"A\", also line 2\n"
+                       "lexivane-gxt: in.txt:10: duplicate identifier \"#\", also line 5\n");
     EXPECT_EQ(Read("out.gxt"), "old");
 
     // With duplicates allowed, only the other bad lines remain.
     const ToolRun allowed = Run({"import", "--allow-duplicates", "--raw", "in.txt", "out.gxt"});
     EXPECT_EQ(allowed.exitCode, 2);
     EXPECT_EQ(allowed.err.find("duplicate"), std::string::npos) << allowed.err;
-    EXPECT_NE(allowed.err.find("line 7: "), std::string::npos) << allowed.err;
+    EXPECT_NE(allowed.err.find("in.txt:7: "), std::string::npos) << allowed.err;
     EXPECT_EQ(Read("out.gxt"), "old");
 }
 
@@ -145,7 +145,7 @@ TEST_F(ExportImportTest, TwentyBadLinesAreNamedThenCounted)
 {
     struct Case { int bad; std::string last; };
     const Case cases[] = {
-        {20, "lexivane-gxt: in.txt: line 40: no TAB between identifier and text\n"},
+        {20, "lexivane-gxt: in.txt:40: no TAB between identifier and text\n"},
         {21, "lexivane-gxt: in.txt: and 1 more\n"},
         {57, "lexivane-gxt: in.txt: and 37 more\n"},
     };
@@ -157,7 +157,7 @@ TEST_F(ExportImportTest, TwentyBadLinesAreNamedThenCounted)
         const ToolRun run = Run({"import", "in.txt", "out.gxt"});
         EXPECT_EQ(run.exitCode, 2) << c.bad;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), c.bad > 20 ? 21 : c.bad);
-        EXPECT_EQ(run.err.rfind("lexivane-gxt: in.txt: line 2: no TAB", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.rfind("lexivane-gxt: in.txt:2: no TAB", 0), 0u) << run.err;
         ASSERT_GE(run.err.size(), c.last.size());
         EXPECT_EQ(run.err.substr(run.err.size() - c.last.size()), c.last) << c.bad;
         EXPECT_FALSE(Exists("out.gxt"));
@@ -268,7 +268,7 @@ TEST_F(ExportImportTest, AWideEntryEditedInTheTextFormIsWrittenWithItsNewUnits)
     ASSERT_NE(text.find(old), std::string::npos) << text;
     text.replace(text.find(old), old.size(), "RUS\t\\u0403\u00E4 \\U0404\n");
     Write("a.txt", text);
-    EXPECT_EQ(Run({"import", "a.txt", "b.gxt"}).err, "lexivane-gxt: a.txt: line 6: text: unknown escape \"\\U\"\n");
+    EXPECT_EQ(Run({"import", "a.txt", "b.gxt"}).err, "lexivane-gxt: a.txt:6: text: unknown escape \"\\U\"\n");
     text.replace(text.find("\\U0404"), 6, "\\u0404");
     Write("a.txt", text);
     ASSERT_EQ(Run({"import", "a.txt", "b.gxt"}).exitCode, 0);
@@ -310,7 +310,7 @@ TEST_F(ExportImportTest, ImportRefusesEveryLineTheMapWouldChange)
         const char* name;
         std::string map;
         std::string text;     // as in the text form
-        std::string reason;   // after "line 2: text: "
+        std::string reason;   // after "in.txt:2: text: "
     };
     const Case cases[] = {
         {"ShowsAsAnother", CharMapLine(65, 66), "aB", "\"B\" cannot be stored through the character map: it reads back as \"A\""},
@@ -325,8 +325,8 @@ TEST_F(ExportImportTest, ImportRefusesEveryLineTheMapWouldChange)
         Write("out.gxt", "old");
         const ToolRun run = Run({"import", "in.txt", "out.gxt"});
         EXPECT_EQ(run.exitCode, 2) << c.name;
-        EXPECT_EQ(run.err, "lexivane-gxt: in.txt: line 2: text: " + c.reason + "\n"
-                               + "lexivane-gxt: in.txt: line 3: text: " + c.reason + "\n") << c.name;
+        EXPECT_EQ(run.err, "lexivane-gxt: in.txt:2: text: " + c.reason + "\n"
+                               + "lexivane-gxt: in.txt:3: text: " + c.reason + "\n") << c.name;
         EXPECT_EQ(Read("out.gxt"), "old") << c.name;
         const ToolRun raw = Run({"import", "--raw", "in.txt", "out.gxt"});
         EXPECT_EQ(raw.exitCode, 0) << c.name << raw.err;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <filesystem>
+#include <unistd.h>
 
 namespace lexivane {
 
@@ -19,17 +20,6 @@ namespace {
 // What every table-file header starts with: "TABL", or San Andreas's version 4 and its bits.
 constexpr std::array<std::string_view, 4> FileMagics{GxtMagic, "TABL", std::string_view("\x04\x00\x08\x00", 4),
                                                     std::string_view("\x04\x00\x10\x00", 4)};
-
-std::string_view GameTitle(Game game)
-{
-    switch (game) {
-    case Game::III: return "GTA III";
-    case Game::VC: return "Vice City";
-    case Game::LCS: return "Liberty City Stories";
-    case Game::SA: return "San Andreas";
-    }
-    return {};
-}
 
 // Throws InOutError when the list cannot be read; two names of one hash are told.
 void NameKeys(const std::string& namesPath, TableFile& file)
@@ -72,7 +62,11 @@ bool ReadTables(const std::string& path, InputFile& input, const Invocation* inv
 bool View(const std::string& path, InputFile& input, const Invocation* invocation)
 {
     try {
-        input.image.emplace(path, FileMagics);
+        // Standard input is read to its end, no further than a file is read.
+        if (path == "-")
+            input.image.emplace(FileImage::Descriptor{STDIN_FILENO}, FileMagics);
+        else
+            input.image.emplace(path, FileMagics);
         const FileLayout layout = LayoutOfFirstBytes(input.image->bytes());
         if ((layout == FileLayout::Tables || layout == FileLayout::HashedTables) && !input.image->tooLarge()) {
             if (invocation)

@@ -21,8 +21,8 @@ struct InputFile {
     std::optional<TableFile> tables;  // a file of tables, read whole, for the commands that take one
 };
 
-// Maps the language file and views its entries. Reports why and returns false when it is
-// unreadable or refused; a file of tables is refused, naming its game.
+// Maps the language file ("-": reads standard input) and views its entries. Reports why and
+// returns false when it is unreadable or refused; a file of tables is refused, naming its game.
 bool ViewInputFile(const std::string& path, InputFile& input);
 
 // As ViewInputFile, and a file of tables (Vice City, LCS, San Andreas) is read into `tables`,

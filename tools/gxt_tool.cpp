@@ -68,6 +68,7 @@ int RunGxtTool(std::span<const std::string_view> args)
     bool version = false;
     bool optionsEnded = false;
     std::optional<std::string> format;
+    std::optional<std::string> color;
     std::optional<std::string> game;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -100,9 +101,27 @@ int RunGxtTool(std::span<const std::string_view> args)
         } else if (takeValue(command->takesCharMap, "--charmap", invocation.charMap)) {
             if (valueMissing)
                 return usageError("--charmap needs a FILE");
-        } else if (takeValue(command->takesFormat, "--format", format)) {
+        } else if (takeValue(command->takesFormat || command->takesTextFormat, "--format", format)) {
             if (valueMissing)
-                return usageError("--format needs text or json");
+                return usageError(command->takesFormat ? "--format needs text or json" : "--format needs text or csv");
+        } else if (command->takesStyled && arg == "--color") {
+            // As GNU tools take it: the value only after '='.
+            color = "always";
+        } else if (command->takesStyled && arg.starts_with("--color=")) {
+            color = std::string(arg.substr(std::string_view("--color=").size()));
+        } else if (takeValue(command->takesPo, "--output", invocation.output)
+                   || takeValue(command->takesPo, "-o", invocation.output)) {
+            if (valueMissing)
+                return usageError("--output needs a FILE");
+        } else if (takeValue(command->takesPo, "--language", invocation.language)) {
+            if (valueMissing)
+                return usageError("--language needs a language code, such as de");
+        } else if (command->takesPo && arg == "--fuzzy-same") {
+            invocation.fuzzySame = true;
+        } else if (command->takesPoImport && arg == "--skip-fuzzy") {
+            invocation.skipFuzzy = true;
+        } else if (command->takesPoImport && arg == "--add") {
+            invocation.add = true;
         } else if (takeValue(command->takesOnly, "--only", invocation.only)) {
             if (valueMissing)
                 return usageError("--only needs a KIND");
@@ -131,10 +150,24 @@ int RunGxtTool(std::span<const std::string_view> args)
         return PrintVersion();
     if (invocation.raw && invocation.charMap)
         return usageError("--raw and --charmap exclude each other");
-    if (format == "json")
+    if (command->takesTextFormat) {
+        if (format == "csv")
+            invocation.textFormat = TextFormat::Csv;
+        else if (format && format != "text")
+            return usageError("unknown format '" + *format + "'; text or csv");
+    } else if (format == "json") {
         invocation.format = FindingFormat::Json;
-    else if (format && format != "text")
+    } else if (format && format != "text") {
         return usageError("unknown format '" + *format + "'; text or json");
+    }
+    if (color == "always")
+        invocation.color = ColorChoice::Always;
+    else if (color == "never")
+        invocation.color = ColorChoice::Never;
+    else if (color && color != "auto")
+        return usageError("unknown --color '" + *color + "'; auto, always or never");
+    if (invocation.styled)
+        invocation.color = ColorChoice::Always;
     if (game) {
         invocation.game = GameOfName(*game);
         if (!invocation.game || *invocation.game == Game::III)

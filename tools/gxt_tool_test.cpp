@@ -3,6 +3,8 @@
 #include "lexivane/version.h"
 #include "testing/tool_test_fixture.h"
 
+#include <sstream>
+
 namespace lexivane::testing {
 namespace {
 
@@ -13,15 +15,27 @@ TEST_F(GxtToolTest, HelpForTheToolAndEachCommand)
     const ToolRun tool = Run({"--help"});
     EXPECT_EQ(tool.exitCode, 0);
     EXPECT_EQ(tool.err, "");
-    for (const std::string command : {"list", "show", "find", "export", "import", "check", "compare"}) {
+    // Every line fits a terminal of 80 columns.
+    auto expectNarrow = [](const std::string& help) {
+        std::istringstream lines(help);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(line.size(), 80u) << line;
+    };
+    expectNarrow(tool.out);
+    for (const std::string command :
+         {"list", "show", "find", "export", "import", "check", "compare", "po", "po-import"}) {
         EXPECT_NE(tool.out.find("\n  " + command + " "), std::string::npos) << command;
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{command, "--help"}, {"help", command}}) {
             const ToolRun run = Run(args);
             EXPECT_EQ(run.exitCode, 0) << command;
             EXPECT_EQ(run.out.rfind("Usage: lexivane-gxt " + command + " ", 0), 0u) << run.out;
+            expectNarrow(run.out);
         }
     }
+    // The commands that read a file of tables take its game.
+    for (const std::string command : {"export", "import", "compare", "po", "po-import"})
+        EXPECT_NE(Run({command, "--help"}).out.find("--game GAME"), std::string::npos) << command;
     EXPECT_NE(Run({"show", "--help"}).out.find("--styled"), std::string::npos);
     EXPECT_NE(Run({"import", "--help"}).out.find("--sort"), std::string::npos);
     EXPECT_NE(Run({"import", "--help"}).out.find("--allow-duplicates"), std::string::npos);
@@ -112,7 +126,7 @@ TEST_F(GxtToolTest, MessagesQuoteControlBytes)
         {{"show", "--charmap", "reset.txt", "a.gxt", "A"},
          "lexivane-gxt: reset.txt: line 1: '\\x1bc0' is not a valid number\n"},
         {{"import", "--raw", "in.txt", "out.gxt"},
-         "lexivane-gxt: in.txt: line 1: text: unknown escape \"\\\\x1b\"\n"},
+         "lexivane-gxt: in.txt:1: text: unknown escape \"\\\\x1b\"\n"},
         {{"list", "--\x9b" "2J"}, "lexivane-gxt: unknown option '--\\x9b2J'\nTry 'lexivane-gxt list --help'.\n"},
     };
     for (const Case& c : cases) {

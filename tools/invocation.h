@@ -11,6 +11,11 @@
 
 namespace lexivane {
 
+enum class TextFormat { Tab, Csv };
+
+// When show colours its text: on a terminal that takes colour, always, never.
+enum class ColorChoice { Auto, Always, Never };
+
 struct Invocation {
     std::vector<std::string> operands;
     bool raw = false;                    // no character map
@@ -20,6 +25,13 @@ struct Invocation {
     bool allowDuplicates = false;        // import --allow-duplicates
     FindingFormat format = FindingFormat::Text;  // --format
     std::optional<std::string> only;     // compare --only KIND
+    TextFormat textFormat = TextFormat::Tab;  // export, import --format
+    ColorChoice color = ColorChoice::Auto;    // show --color (--styled is always)
+    std::optional<std::string> output;   // po -o FILE
+    std::optional<std::string> language; // po --language CODE
+    bool fuzzySame = false;              // po --fuzzy-same
+    bool skipFuzzy = false;              // po-import --skip-fuzzy
+    bool add = false;                    // po-import --add
     std::optional<Game> game;            // --game vc|lcs|sa: the game of a table file
     std::optional<std::string> names;    // --names FILE: San Andreas's key names
     std::optional<std::string> table;    // show --table NAME

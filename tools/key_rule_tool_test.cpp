@@ -56,16 +56,16 @@ TEST_F(KeyRuleToolTest, ImportRefusesEmptyKeysAndBlanksAndWarnsOfTheRest)
         Write("in.txt", "# lexivane-gxt text 1\nFIRST\tx\n" + line);
         Write("out.gxt", "old");
         const ToolRun run = Run({"import", "--raw", "in.txt", "out.gxt"});
-        const std::string said = "line 3: identifier \"" + Spelled(key) + "\": " + ExpectedDetail(c) + "\n";
+        const std::string said = "identifier \"" + Spelled(key) + "\": " + ExpectedDetail(c) + "\n";
         EXPECT_EQ(run.out, "");
         if (c.verdict == KeyVerdict::Empty || c.verdict == KeyVerdict::Blank) {
             EXPECT_EQ(run.exitCode, 2) << Spelled(key);
-            EXPECT_EQ(run.err, "lexivane-gxt: in.txt: " + said);
+            EXPECT_EQ(run.err, "lexivane-gxt: in.txt:3: " + said);
             EXPECT_EQ(Read("out.gxt"), "old") << Spelled(key);
             continue;
         }
         EXPECT_EQ(run.exitCode, 0) << Spelled(key);
-        EXPECT_EQ(run.err, c.verdict == KeyVerdict::Fine ? "" : "lexivane-gxt: in.txt: warning: " + said);
+        EXPECT_EQ(run.err, c.verdict == KeyVerdict::Fine ? "" : "lexivane-gxt: in.txt:3: warning: " + said);
         EXPECT_EQ(Read("out.gxt"), GxtBytes({{"FIRST", "x"}, {key, "ok"}})) << Spelled(key);
     }
 }
@@ -79,7 +79,7 @@ TEST_F(KeyRuleToolTest, ImportNamesTwentyWarningsThenCountsThem)
     const ToolRun run = Run({"import", "in.txt", "out.gxt"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 21);
-    EXPECT_EQ(run.err.rfind("lexivane-gxt: in.txt: warning: line 1: identifier \"k0\": key holds a lower-case", 0), 0u)
+    EXPECT_EQ(run.err.rfind("lexivane-gxt: in.txt:1: warning: identifier \"k0\": key holds a lower-case", 0), 0u)
         << run.err;
     const std::string last = "lexivane-gxt: in.txt: warning: and 3 more\n";
     ASSERT_GE(run.err.size(), last.size());
@@ -92,7 +92,7 @@ TEST_F(KeyRuleToolTest, WarningsAreNotGivenWhenImportRefuses)
     Write("in.txt", "abc\tx\n\tempty\n");
     const ToolRun run = Run({"import", "in.txt", "out.gxt"});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "lexivane-gxt: in.txt: line 2: identifier \"\": empty key; the game never asks for it\n");
+    EXPECT_EQ(run.err, "lexivane-gxt: in.txt:2: identifier \"\": empty key; the game never asks for it\n");
     EXPECT_FALSE(Exists("out.gxt"));
 }
 

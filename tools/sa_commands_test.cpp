@@ -135,9 +135,9 @@ TEST_F(SaCommandsTest, ImportRefusesKeysTheGameCannotFindNamingTheLine)
         std::string err;
     } cases[] = {
         {head + "A\ta\nFEM_OK 0x12345678\tb\n",
-         "lexivane-gxt: in.txt: line 4: key: the name's hash is 0x9F5E42AB, not 0x12345678\n"},
+         "lexivane-gxt: in.txt:4: key: the name's hash is 0x9F5E42AB, not 0x12345678\n"},
         {head + "K29685295\ta\nK32060020\tb\n",
-         "lexivane-gxt: in.txt: line 4: key: its hash 0x447DA509 is also that of \"K29685295\", line 3; the game "
+         "lexivane-gxt: in.txt:4: key: its hash 0x447DA509 is also that of \"K29685295\", line 3; the game "
          "finds only one\n"},
         {head + "A\ta\n@table EMPTY\n",
          "lexivane-gxt: in.txt: table \"EMPTY\": a table without keys, on which the game never finishes loading\n"},
@@ -161,6 +161,31 @@ TEST_F(SaCommandsTest, CheckNamesTheKeysByTheList)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "MAIN\tFEM_OK: key not in ascending order, after \"CRED212\"; the game's search may miss it\n"
                        "MAIN\tFEM_OK: tag \"~e\" at character 1 is not one the game knows; it draws nothing\n");
+}
+
+
+TEST_F(SaCommandsTest, TheTranslatorsFormatsRefuseItByName)
+{
+    Write("sa.gxt", MenuFile());
+    Write("in.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"po", "sa.gxt"}, "lexivane-gxt: sa.gxt: a San Andreas file, which po does not take yet\n"},
+        {{"po-import", "in.po", "sa.gxt", "out.gxt"},
+         "lexivane-gxt: sa.gxt: a San Andreas file, which po-import does not take yet\n"},
+        {{"compare", "sa.gxt", "sa.gxt"}, "lexivane-gxt: sa.gxt: a San Andreas file, which compare does not take yet\n"},
+        {{"export", "--format", "csv", "sa.gxt"},
+         "lexivane-gxt: sa.gxt: a San Andreas file, which export --format csv does not take yet\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(Exists("out.gxt"));
 }
 
 } // namespace

@@ -47,5 +47,38 @@ TEST_F(ShowStyledTest, StyledOnATerminalUnlessNoColor)
     EXPECT_EQ(Run({"show", "a.gxt", "A"}).out, "~g~x\x1b\n");
 }
 
+TEST_F(ShowStyledTest, ColorOptionAndDumbTerminal)
+{
+    Write("a.gxt", GxtBytes({{"A", "~g~x"}}));
+    const std::string styled = Sgr(0, 128, 0) + "x\x1b[0m";
+    struct Case {
+        std::vector<std::string> options;
+        std::map<std::string, std::optional<std::string>> environment;
+        bool terminal;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {{"--color=never"}, {{"NO_COLOR", std::nullopt}}, true, "~g~x\r\n"},
+        {{"--color=auto"}, {{"NO_COLOR", std::nullopt}, {"TERM", "dumb"}}, true, "~g~x\r\n"},
+        {{}, {{"NO_COLOR", std::nullopt}, {"TERM", "dumb"}}, true, "~g~x\r\n"},
+        {{"--color=auto"}, {{"NO_COLOR", std::nullopt}, {"TERM", "xterm"}}, true, styled + "\r\n"},
+        {{"--color=always"}, {{"NO_COLOR", "1"}, {"TERM", "dumb"}}, true, styled + "\r\n"},
+        {{"--color"}, {}, false, styled + "\n"},
+        {{"--color=always"}, {}, false, styled + "\n"},
+        {{"--color=auto"}, {}, false, "~g~x\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"show"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.insert(args.end(), {"--raw", "a.gxt", "A"});
+        const ToolRun run = c.terminal ? RunToolOnTerminal(args, dir_.path(), c.environment) : Run(args, c.environment);
+        EXPECT_EQ(run.exitCode, 0) << args[1];
+        EXPECT_EQ(run.out, c.out) << (c.options.empty() ? "" : c.options[0]);
+    }
+    const ToolRun wrong = Run({"show", "--color=sometimes", "a.gxt", "A"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.err.rfind("lexivane-gxt: unknown --color 'sometimes'; auto, always or never\n", 0), 0u) << wrong.err;
+}
+
 } // namespace
 } // namespace lexivane::testing

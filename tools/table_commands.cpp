@@ -5,6 +5,7 @@
 #include "lang/table_rules.h"
 #include "tools/finding.h"
 #include "tools/output_file.h"
+#include "tools/table_csv.h"
 #include "tools/table_text_form.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
@@ -52,6 +53,15 @@ std::optional<UnitCharMap> SelectUnitCharMap(const Invocation& invocation, Game 
         ReportFailure(*invocation.charMap, error);
         return std::nullopt;
     }
+}
+
+bool RefuseSanAndreas(const std::string& path, const TableFile& file, std::string_view command)
+{
+    if (file.game != Game::SA)
+        return false;
+    // Its keys are hashes, which a PO context or a CSV column cannot name yet.
+    ReportError(path, "a San Andreas file, which " + std::string(command) + " does not take yet");
+    return true;
 }
 
 void ListTableFile(const TableFile& file, std::string& out)
@@ -140,27 +150,35 @@ int ExportTableFile(const std::string& path, const TableFile& file, const Invoca
     const std::optional<UnitCharMap> map = SelectUnitCharMap(invocation, file.game);
     if (!map)
         return ExitFailure;
+    const bool csv = invocation.textFormat == TextFormat::Csv;
+    if (csv && RefuseSanAndreas(path, file, "export --format csv"))
+        return ExitFailure;
     const std::string target = invocation.operands.size() < 2 ? "-" : invocation.operands[1];
-    const bool written = WriteOutput(target, path, [&file, &map](const ByteSink& sink) {
+    const bool written = WriteOutput(target, path, [&file, &map, csv](const ByteSink& sink) {
         std::string text;
-        AppendTableTextForm(text, file, *map);
+        if (csv)
+            AppendTableCsv(text, file, *map);
+        else
+            AppendTableTextForm(text, file, *map);
         sink(text);
     });
-    return written ? ExitSuccess : ExitFailure;
+    if (!written)
+        return ExitFailure;
+    if (csv && HoldsUnreadBytes(file))
+        ReportError(path, "warning: the file holds bytes the game never reads (name and key fields after their 0 "
+                          "byte, the order of a duplicate key's records, padding), which CSV does not keep; the "
+                          "text form keeps them");
+    return ExitSuccess;
 }
 
-int ImportTableText(const std::string& source, std::string_view text, const Invocation& invocation)
+namespace {
+
+int WriteParsedTables(const std::string& source, const TableTextFormParse& parsed, const Invocation& invocation)
 {
-    std::optional<UnitCharMap> userMap;
-    if (invocation.raw || invocation.charMap) {
-        userMap = SelectUnitCharMap(invocation, Game::VC);
-        if (!userMap)
-            return ExitFailure;
-    }
-    const TableTextFormParse parsed = ParseTableTextForm(text, userMap ? &*userMap : nullptr);
+    // Bad lines are named as GNU tools name them.
     if (!parsed.refusals.empty()) {
         for (const TextFormRefusal& refusal : parsed.refusals.kept())
-            ReportError(source, "line " + std::to_string(refusal.line) + ": " + refusal.reason);
+            ReportError(source + ":" + std::to_string(refusal.line), refusal.reason);
         if (parsed.refusals.count() > parsed.refusals.kept().size())
             ReportError(source, "and " + std::to_string(parsed.refusals.count() - parsed.refusals.kept().size()) + " more");
         return ExitFailure;
@@ -173,6 +191,34 @@ int ImportTableText(const std::string& source, std::string_view text, const Invo
         WriteTableFileTo(parsed.file, sink);
     });
     return written ? ExitSuccess : ExitFailure;
+}
+
+} // namespace
+
+int ImportTableText(const std::string& source, std::string_view text, const Invocation& invocation)
+{
+    std::optional<UnitCharMap> userMap;
+    if (invocation.raw || invocation.charMap) {
+        userMap = SelectUnitCharMap(invocation, Game::VC);
+        if (!userMap)
+            return ExitFailure;
+    }
+    return WriteParsedTables(source, ParseTableTextForm(text, userMap ? &*userMap : nullptr), invocation);
+}
+
+int ImportTableCsv(const std::string& source, std::string_view csv, const Invocation& invocation)
+{
+    if (!invocation.game)
+        ReportError(source, "note: read for Vice City, which a CSV table does not tell; --game lcs chooses");
+    const Game game = invocation.game.value_or(Game::VC);
+    if (game == Game::SA) {
+        ReportError(source, "a CSV table for San Andreas, which import does not take yet");
+        return ExitFailure;
+    }
+    const std::optional<UnitCharMap> map = SelectUnitCharMap(invocation, game);
+    if (!map)
+        return ExitFailure;
+    return WriteParsedTables(source, ReadTableCsv(csv, game, *map), invocation);
 }
 
 int CheckTableFileFindings(const std::string& path, const TableFile& file, std::string& out,

@@ -17,6 +17,9 @@ namespace lexivane {
 // Reports why and returns none when the user's cannot be read.
 std::optional<UnitCharMap> SelectUnitCharMap(const Invocation& invocation, Game game);
 
+// Reports that `command` does not take San Andreas's files yet; true when `file` is one.
+bool RefuseSanAndreas(const std::string& path, const TableFile& file, std::string_view command);
+
 // TABLE<TAB>KEY lines, in the file's order.
 void ListTableFile(const TableFile& file, std::string& out);
 
@@ -28,11 +31,14 @@ int ShowInTableFile(const std::string& path, const TableFile& file, const Invoca
 // TABLE<TAB>KEY<TAB>text for each text holding `folded` (already folded to capitals).
 int FindInTableFile(const TableFile& file, const UnitCharMap& map, std::string_view folded, std::string& out);
 
-// The file as text form 2.
+// The file as text form 2, or as a CSV table (--format csv).
 int ExportTableFile(const std::string& path, const TableFile& file, const Invocation& invocation);
 
 // Form 2 text to a table file.
 int ImportTableText(const std::string& source, std::string_view text, const Invocation& invocation);
+
+// A CSV table with a table column to a table file of the game given (Vice City by default).
+int ImportTableCsv(const std::string& source, std::string_view csv, const Invocation& invocation);
 
 // The findings of CheckTableFile, each with its table and key.
 int CheckTableFileFindings(const std::string& path, const TableFile& file, std::string& out,

@@ -89,7 +89,7 @@ TEST_F(TableCommandsTest, ImportRefusesWhatTheGameCannotLoad)
         {"# lexivane-gxt text 2 game=vc\n@table MAIN\nA\ta\n@table EMPTY\n",
          "lexivane-gxt: in.txt: table \"EMPTY\": a table without keys, on which the game never finishes loading\n"},
         {"# lexivane-gxt text 2 game=vc\n@table MAIN\nA\t^\n",
-         "lexivane-gxt: in.txt: line 3: text: \"^\" has no unit in the character map; write \\uHHHH for a unit as it is\n"},
+         "lexivane-gxt: in.txt:3: text: \"^\" has no unit in the character map; write \\uHHHH for a unit as it is\n"},
     };
     for (const auto& c : cases) {
         Write("in.txt", c.text);
@@ -127,8 +127,8 @@ TEST_F(TableCommandsTest, OtherFilesAndGamesAreRefusedByName)
     } cases[] = {
         {{"list", "sa.gxt"}, "lexivane-gxt: sa.gxt: the file has no table\n"},
         {{"compare", "iii.gxt", "m.gxt"},
-         "lexivane-gxt: m.gxt: a Vice City, Liberty City Stories or San Andreas file (tables), which this command "
-         "does not read yet\n"},
+         std::string(GuessNote)
+             + "lexivane-gxt: m.gxt: a file of tables, which iii.gxt is not; compare takes two files of one kind\n"},
         {{"list", "--game", "sa", "m.gxt"}, "lexivane-gxt: m.gxt: San Andreas has no language files of this layout\n"},
         {{"list", "--game", "iii", "m.gxt"},
          "lexivane-gxt: unknown game 'iii'; vc, lcs or sa\nTry 'lexivane-gxt list --help'.\n"},
@@ -146,6 +146,39 @@ TEST_F(TableCommandsTest, AUserMapReplacesTheGamesOwn)
     Write("ru.txt", CharMapLine(0xC0, 0x80) + CharMapLine(0xE0, 0xB2));
     EXPECT_EQ(Run({"show", "--game", "vc", "m.gxt", "RU"}).out, "MAIN\t\u00C0\\u00b2\n");
     EXPECT_EQ(Run({"show", "--game", "vc", "--charmap", "ru.txt", "m.gxt", "RU"}).out, "MAIN\t\u00C0\u00E0\n");
+}
+
+
+TEST_F(TableCommandsTest, CompareGoesTableByTable)
+{
+    // MAIN in both, BIKE only in the original, CAR only in the translation; MAIN holds a key
+    // of each kind of finding, and the key B1 BIKE holds in the translation's MAIN is no match.
+    Write("a.gxt", TableFileBytes({{"MAIN", {{"CASH", u"~1~ dollars"}, {"KEYS", u"~k~~PED_SPRINT~"}, {"ONLYA", u"x"},
+                                             {"SAME", u"OK"}, {"WORD", u"Hello \u0410"}}},
+                                   {"BIKE", {{"B1", u"ride"}}}})
+                        .bytes);
+    Write("b.gxt", TableFileBytes({{"MAIN", {{"B1", u"fahr"}, {"CASH", u"Dollar"}, {"KEYS", u"~k~~PED_JUMPING~"},
+                                             {"SAME", u"OK"}, {"WORD", u"Hallo \u0410"}}},
+                                   {"CAR", {{"C1", u"Auto"}}}})
+                        .bytes);
+    const ToolRun run = Run({"compare", "--game", "vc", "a.gxt", "b.gxt"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "MAIN\tCASH: placeholders ~1~ in a.gxt, none in b.gxt\n"
+                       "MAIN\tKEYS: key names PED_SPRINT in a.gxt, PED_JUMPING in b.gxt\n"
+                       "MAIN\tONLYA: only in a.gxt\n"
+                       "MAIN\tSAME: same text in a.gxt and b.gxt\n"
+                       "MAIN\tB1: only in b.gxt\n"
+                       "BIKE: table only in a.gxt\n"
+                       "CAR: table only in b.gxt\n");
+    const ToolRun changed = Run({"compare", "--game", "vc", "--only", "changed", "a.gxt", "b.gxt"});
+    EXPECT_EQ(changed.out, "MAIN\tCASH: text \"~1~ dollars\" in a.gxt, \"Dollar\" in b.gxt\n"
+                           "MAIN\tKEYS: text \"~k~~PED_SPRINT~\" in a.gxt, \"~k~~PED_JUMPING~\" in b.gxt\n"
+                           "MAIN\tWORD: text \"Hello \\u0410\" in a.gxt, \"Hallo \\u0410\" in b.gxt\n");
+    // A file compared with itself has nothing to tell but its texts left as they are.
+    const ToolRun same = Run({"compare", "--game", "vc", "--only", "changed", "a.gxt", "a.gxt"});
+    EXPECT_EQ(same.exitCode, 0);
+    EXPECT_EQ(same.out, "");
 }
 
 } // namespace

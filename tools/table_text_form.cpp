@@ -1,5 +1,6 @@
 #include "tools/table_text_form.h"
 
+#include "lang/entry_table.h"
 #include "lang/key_hash.h"
 #include "lang/message_text.h"
 
@@ -117,6 +118,41 @@ void AppendTableText(std::string& out, std::u16string_view text, const UnitCharM
     AppendTextFormField(out, {run.data(), runSize});
 }
 
+void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::string& display, std::u16string& wide)
+{
+    display.clear();
+    wide.clear();
+    bool unnamed = false;
+    for (const char16_t unit : text) {
+        const auto shown = map.display(unit);
+        display.push_back(shown ? static_cast<char>(*shown) : WideUnitStandIn);
+        unnamed = unnamed || !shown;
+    }
+    if (unnamed)
+        wide = text;
+}
+
+std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map, std::u16string& units)
+{
+    std::u32string decoded;
+    if (auto reason = DecodeTextFormUnits(field, decoded))
+        return reason;
+    units.resize(decoded.size());
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        const char32_t element = decoded[i];
+        if (element & EscapedUnit) {
+            units[i] = static_cast<char16_t>(element & 0xFFFF);
+        } else if (const auto unit = map.unit(static_cast<unsigned char>(element))) {
+            units[i] = *unit;
+        } else {
+            const char display = static_cast<char>(element);
+            return "\"" + Windows1252ForMessage({&display, 1})
+                   + "\" has no unit in the character map; write \\uHHHH for a unit as it is";
+        }
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // The key records of each duplicate key whose order is not that of their texts.
@@ -145,6 +181,25 @@ void AppendRecordOrders(std::string& out, const TableFileTable& table, Game game
 }
 
 } // namespace
+
+bool HoldsUnreadBytes(const TableFile& file)
+{
+    for (std::size_t t = 0; t < file.tables.size(); ++t) {
+        const TableFileTable& table = file.tables[t];
+        const NameField plain = ZeroFilled(table.name);
+        if (table.padding || table.dataPadding || FieldFor(table.name, table.nameField) != plain
+            || (t > 0 && FieldFor(table.name, table.repeatedField) != plain))
+            return true;
+        for (const TableFileEntry& entry : table.entries)
+            if (FieldFor(entry.key, entry.keyField) != ZeroFilled(entry.key))
+                return true;
+        std::string records;
+        AppendRecordOrders(records, table, file.game);
+        if (!records.empty())
+            return true;
+    }
+    return false;
+}
 
 std::string_view GameName(Game game)
 {
@@ -383,29 +438,23 @@ public:
             entry.keyField = *keyField_;
             keyField_.reset();
         }
-        if (auto reason = DecodeTextFormUnits(line.substr(tab + 1), decoded_)) {
+        // Without a game there is no map: the text is only checked.
+        if (!map_) {
+            std::u32string decoded;
+            if (auto reason = DecodeTextFormUnits(line.substr(tab + 1), decoded))
+                refuse(number, "text: " + *reason);
+            return;
+        }
+        if (auto reason = DecodeTableText(line.substr(tab + 1), *map_, entry.text)) {
             refuse(number, "text: " + *reason);
             return;
         }
-        if (!map_)
-            return;
-        entry.text.resize(decoded_.size());
-        for (std::size_t i = 0; i < decoded_.size(); ++i) {
-            const char32_t element = decoded_[i];
-            if (element & EscapedUnit) {
-                if (hashed() && bits_ == 8 && (element & 0xFFFF) > 0xFF) {
-                    std::string unit;
-                    AppendUnitEscape(unit, static_cast<char16_t>(element & 0xFFFF));
-                    refuse(number, "text: unit " + unit + " does not fit the file's 8-bit units");
-                    return;
-                }
-                entry.text[i] = static_cast<char16_t>(element & 0xFFFF);
-            } else if (const auto unit = map_->unit(static_cast<unsigned char>(element))) {
-                entry.text[i] = *unit;
-            } else {
-                const char display = static_cast<char>(element);
-                refuse(number, "text: \"" + Windows1252ForMessage({&display, 1})
-                                   + "\" has no unit in the character map; write \\uHHHH for a unit as it is");
+        if (hashed() && bits_ == 8) {
+            const auto wide = std::find_if(entry.text.begin(), entry.text.end(), [](char16_t u) { return u > 0xFF; });
+            if (wide != entry.text.end()) {
+                std::string unit;
+                AppendUnitEscape(unit, *wide);
+                refuse(number, "text: unit " + unit + " does not fit the file's 8-bit units");
                 return;
             }
         }
@@ -592,7 +641,6 @@ private:
     std::unordered_map<std::uint32_t, NamedHash> namedHashes_;  // the current table's names
     std::uint16_t bits_ = 8;
     std::size_t bitsLine_ = 0;
-    std::u32string decoded_;
     std::size_t entries_ = 0;
 };
 

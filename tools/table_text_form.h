@@ -48,6 +48,19 @@ std::optional<Game> GameOfName(std::string_view name);
 // form 1, any other as \uHHHH.
 void AppendTableText(std::string& out, std::u16string_view text, const UnitCharMap& map);
 
+// A text in display characters, for the rules on markup: each unit the map names as its
+// character, any other as WideUnitStandIn; `wide` gets every unit when there is such a one,
+// and is emptied otherwise.
+void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::string& display, std::u16string& wide);
+
+// A text spelled as AppendTableText spells it, in units through the map. Returns the reason
+// when it does not decode or names a character the map has no unit for.
+std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map, std::u16string& units);
+
+// Whether the file holds what only the "@" lines and the padding keep: name and key fields with
+// bytes after their 0, key records of a duplicate key out of their texts' order, padding.
+bool HoldsUnreadBytes(const TableFile& file);
+
 // Appends the whole text form of `file`.
 void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map);
 

@@ -4,6 +4,9 @@
 #include "lang/message_text.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 
 namespace lexivane {
 
@@ -33,6 +36,16 @@ bool SameStyle(const StyledChar& a, const StyledChar& b)
 }
 
 } // namespace
+
+bool ColourWanted(ColorChoice choice)
+{
+    if (choice != ColorChoice::Auto)
+        return choice == ColorChoice::Always;
+    const char* noColor = std::getenv("NO_COLOR");
+    const char* term = std::getenv("TERM");
+    return ::isatty(STDOUT_FILENO) == 1 && (noColor == nullptr || *noColor == '\0')
+        && (term == nullptr || std::strcmp(term, "dumb") != 0);
+}
 
 std::string PlainTerminalText(std::string_view display, bool escapeControls, std::u16string_view units)
 {

@@ -3,11 +3,16 @@
 // Display characters (Windows-1252) made ready for a terminal, as UTF-8.
 
 #include "markup/styled_text.h"
+#include "tools/invocation.h"
 
 #include <string>
 #include <string_view>
 
 namespace lexivane {
+
+// Whether to colour: Always, Never, or for Auto when standard output is a terminal, NO_COLOR is
+// unset or empty and TERM is not "dumb".
+bool ColourWanted(ColorChoice choice);
 
 // The text and a line feed. Codes without a character, and with `escapeControls` every
 // byte below 32 and 127, are written as \xhh. With `units` (one for each byte), each unit above

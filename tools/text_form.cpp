@@ -200,6 +200,29 @@ struct UnitStringOutput {
     void unit(char16_t u) { units.push_back(u); }
 };
 
+// Both the bytes and the units, for a text decoded whole.
+struct TextOutput {
+    std::string& bytes;
+    std::u16string& units;
+    bool wide = false;
+    void append(const char* at, std::size_t count)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            push_back(at[i]);
+    }
+    void push_back(char c)
+    {
+        bytes.push_back(c);
+        units.push_back(static_cast<unsigned char>(c));
+    }
+    void unit(char16_t u)
+    {
+        bytes.push_back(WideUnitStandIn);
+        units.push_back(u);
+        wide = true;
+    }
+};
+
 template <std::size_t Kept>
 struct CountingOutput {
     std::array<char, Kept> kept{};
@@ -342,6 +365,17 @@ std::optional<std::string> DecodeTextFormField(std::string_view field, std::stri
     bytes.reserve(field.size());
     StringOutput output{bytes};
     return DecodeField(field, output, Units::Refused);
+}
+
+std::optional<std::string> DecodeTextFormText(std::string_view field, std::string& bytes, std::u16string& units)
+{
+    bytes.clear();
+    units.clear();
+    TextOutput output{bytes, units};
+    std::optional<std::string> reason = DecodeField(field, output, Units::Taken);
+    if (!output.wide)
+        units.clear();
+    return reason;
 }
 
 namespace {

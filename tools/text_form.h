@@ -44,6 +44,10 @@ void AppendTextFormLine(std::string& out, std::string_view id, std::string_view 
 // only a text takes, is refused.
 std::optional<std::string> DecodeTextFormField(std::string_view field, std::string& bytes);
 
+// Decodes one text field as a text line's field: \uHHHH is taken, `bytes` then holds
+// WideUnitStandIn in its place and `units` every unit of the text (emptied otherwise).
+std::optional<std::string> DecodeTextFormText(std::string_view field, std::string& bytes, std::u16string& units);
+
 // Marks a decoded element of DecodeTextFormUnits that was written \uHHHH.
 inline constexpr char32_t EscapedUnit = 0x10000;
 

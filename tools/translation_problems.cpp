@@ -20,10 +20,10 @@ std::unordered_map<std::string_view, const ComparedEntry*> FirstEntries(const Co
     return first;
 }
 
-std::string Escaped(std::string_view bytes)
+std::string Escaped(std::string_view bytes, std::u16string_view units = {})
 {
     std::string out;
-    AppendTextFormField(out, bytes);
+    AppendTextFormField(out, bytes, units);
     return out;
 }
 
@@ -66,6 +66,11 @@ void CompareEntry(const ComparedEntry& a, const ComparedEntry& b, std::string_vi
     if (compared.sameText) {
         found.push_back({bName, {id, SameText, "same text" + inA + " and " + std::string(bName)}});
         return;
+    }
+    if (a.text != b.text || a.units != b.units) {
+        found.push_back({bName, {id, TextChanged,
+                                 "text \"" + Escaped(a.text, a.units) + "\"" + inA + ", \""
+                                     + Escaped(b.text, b.units) + "\"" + inB}});
     }
     if (compared.placeholdersDiffer) {
         found.push_back({bName, {id, PlaceholdersDiffer,

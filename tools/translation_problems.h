@@ -16,8 +16,11 @@ inline constexpr std::string_view OnlyInSecond = "only-in-b";
 inline constexpr std::string_view SameText = "same-text";
 inline constexpr std::string_view PlaceholdersDiffer = "placeholders";
 inline constexpr std::string_view KeyNamesDiffer = "key-names";
-inline constexpr std::array<std::string_view, 5> ComparisonKinds = {
-    OnlyInFirst, OnlyInSecond, SameText, PlaceholdersDiffer, KeyNamesDiffer};
+// Of two versions of one language; in a translation every text differs, so it is listed only
+// when asked for.
+inline constexpr std::string_view TextChanged = "changed";
+inline constexpr std::array<std::string_view, 6> ComparisonKinds = {
+    OnlyInFirst, OnlyInSecond, SameText, PlaceholdersDiffer, KeyNamesDiffer, TextChanged};
 
 struct ComparedEntry {
     std::string_view id;  // bytes

@@ -68,14 +68,15 @@ private slots:
     {
         const QMap<QString, QString> german = spokenNames(w());
         // Open, Save, the search box, its field and button, the census, the flag, update,
-        // About, the look-up, the list, the colours, the editor, Apply, Revert, the raw text.
-        checkNamed(german, 16);
+        // About, the look-up, the table and game pickers, the list, the colours, the editor,
+        // Apply, Revert, the raw text.
+        checkNamed(german, 18);
         QCOMPARE(german[QStringLiteral("cmdLang")], QStringLiteral("Sprache auf Englisch umstellen"));
         QCOMPARE(german[QStringLiteral("rtfMain")], QStringLiteral("Text des Eintrags"));
 
         w().cmdLang->click();
         const QMap<QString, QString> english = spokenNames(w());
-        checkNamed(english, 16);
+        checkNamed(english, 18);
         QCOMPARE(english[QStringLiteral("cmdLang")], QStringLiteral("Switch the language to German"));
         for (auto it = german.begin(); it != german.end(); ++it)
             QVERIFY2(english[it.key()] != it.value(), qPrintable(it.key()));

@@ -1,7 +1,9 @@
 #include "ui/edit_safety.h"
 
 #include "rules/markup_rules.h"
+#include "lang/table_rules.h"
 #include "ui/interface_texts.h"
+#include "ui/platform/game_title.h"
 #include "ui/platform/cp1252.h"
 
 #include <string>
@@ -82,6 +84,28 @@ QStringList EditRisks(std::string_view stored, std::string_view edited)
     QStringList risks;
     for (const GameFinding& finding : FindEditFindings(EditedGame, stored, edited))
         risks << FindingReason(finding);
+    return risks;
+}
+
+QStringList GameTagRisks(Game game, std::string_view stored, std::string_view edited)
+{
+    const auto unknownTags = [game](std::string_view text) {
+        const std::u16string units(text.begin(), text.end());
+        std::u16string tags;
+        for (const TableFinding& finding : FindTagProblems(units, game)) {
+            if (finding.kind == TableFindingKind::UnknownTag && tags.find(finding.tag) == std::u16string::npos)
+                tags += finding.tag;
+        }
+        return tags;
+    };
+    const std::u16string before = unknownTags(stored);
+    QStringList risks;
+    for (const char16_t tag : unknownTags(edited)) {
+        if (before.find(tag) != std::u16string::npos)
+            continue;
+        risks << InInterfaceLanguage("%1 kennt das Tag ~%2~ nicht", "%1 does not know the tag ~%2~")
+                     .arg(GameTitleText(game), QString(QChar(tag)));
+    }
     return risks;
 }
 

@@ -3,6 +3,7 @@
 // The game rules' findings about an edit or a file, and the questions that word them in the
 // interface language.
 
+#include "lang/game.h"
 #include "rules/game_finding.h"
 #include "rules/game_rules.h"
 
@@ -25,6 +26,10 @@ QString FindingReason(const GameFinding& finding);
 // unknown key name, a placeholder sequence that differs from the stored one, a tilde left
 // open, a text longer than the game takes.
 QStringList EditRisks(std::string_view stored, std::string_view edited);
+
+// One line for each tag of `edited` that `game` (a game of tables) does not know and `stored`
+// does not hold already; both are byte texts, a byte a unit.
+QStringList GameTagRisks(Game game, std::string_view stored, std::string_view edited);
 
 // The question before storing an edit with these risks.
 QString ApplyAnywayQuestion(const QStringList& risks);

@@ -43,7 +43,7 @@ void EntryStep::undo()
 
 TData& EntryStep::entryAt(int row)
 {
-    return document_.table().Entries[static_cast<std::size_t>(IdListModel::slotOfRow(row))];
+    return entries_.table().Entries[static_cast<std::size_t>(IdListModel::slotOfRow(row))];
 }
 
 ApplyStep::ApplyStep(Document& document, IdListModel& entries, int row, std::string text)

@@ -1,5 +1,7 @@
 #include "ui/interface_texts.h"
 
+#include "ui/platform/game_title.h"
+
 #include <array>
 
 namespace lexivane {
@@ -64,6 +66,18 @@ QString WideCharsWarningFormat()
 
 QString KeptEntryWarning()
 {
+    return KeptEntryWarningOf(Game::III);
+}
+
+QString KeptEntryWarningOf(Game game)
+{
+    if (game != Game::III) {
+        return InInterfaceLanguage("Dieser Text enthält Zeichen, die %1 nicht zeichnet; er bleibt beim "
+                                   "Speichern unverändert und ist hier nicht bearbeitbar.",
+                                   "This text holds characters %1 does not draw; it is saved unchanged "
+                                   "and cannot be edited here.")
+            .arg(GameTitleText(game));
+    }
     return InInterfaceLanguage("Dieser Text enthält 16-Bit-Zeichen; er bleibt beim Speichern "
                                "unverändert und ist hier nicht bearbeitbar.",
                                "This text holds 16-bit characters; it is saved unchanged and "

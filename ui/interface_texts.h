@@ -2,6 +2,7 @@
 
 // The interface texts that follow the language switch.
 
+#include "lang/game.h"
 #include "ui/platform/interface_language.h"
 
 #include <QString>
@@ -14,7 +15,10 @@ QString LangText(int id);
 // The warning after an Open whose file held 16-bit characters; "%d" stands for their number.
 QString WideCharsWarningFormat();
 
-// The warning label's text while an entry with 16-bit characters is shown.
+// The warning label's text while an entry with 16-bit characters, or characters the game does
+// not draw, is shown.
+QString KeptEntryWarningOf(Game game);
+// GTA III's.
 QString KeptEntryWarning();
 
 } // namespace lexivane

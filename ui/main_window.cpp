@@ -38,6 +38,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
     wireHandlers();
     acceptFileDrops();
     designEntryCommands();
+    designTables();
     designUndo();
     designOverview();
     watchDisk();

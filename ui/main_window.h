@@ -15,6 +15,8 @@
 #include <QPersistentModelIndex>
 #include <QWidget>
 
+class QComboBox;
+class QToolButton;
 class QFileSystemWatcher;
 class QMenu;
 class QTextDocumentFragment;
@@ -74,6 +76,9 @@ public:
     void actRedoTriggered(QObject* Sender);
     // Ctrl+L and lstID's context menu: the overview of every entry, beside this window.
     void actOverviewTriggered(QObject* Sender);
+    // A file of tables: the table picked above lstID, and the game where the file did not tell.
+    void cmbTableChange(QObject* Sender);
+    void actGameTriggered(QObject* Sender);
 
     // The About dialog that cmdAbout shows; created after this window.
     void setAboutDialog(TfrmAbout* frmAbout);
@@ -126,12 +131,29 @@ public:
 
     // The rows of lstID: a view of the document's table.
     IdListModel& lstIDItems() { return *lstIDItems_; }
+    // The table lstID shows: the only one of a GTA III file.
+    int shownTable() const { return shownTable_; }
+    EntryTable& shownEntries() { return document_.tables[static_cast<std::size_t>(shownTable_)].entries; }
+    const EntryTable& shownEntries() const
+    {
+        return document_.tables[static_cast<std::size_t>(shownTable_)].entries;
+    }
+    // Shows table `index` in lstID, once the pending edit is settled; false when it is not.
+    bool pickTable(int index);
 
     FileDialog dlgOpen;
     FileDialog dlgSave;
     // Where F1 looks for the ReadMe, the first that exists: the one that came with the program.
     std::vector<std::filesystem::path> readMePlaces =
         ProgramFilePlaces(RunningProgramDir(), "share/doc/lexivane/ReadMe.md", "doc/ReadMe.md");
+
+    // Above lstID for a file of tables, hidden for GTA III's: the table shown, with the count of
+    // each, and the game.
+    QComboBox* cmbTable;
+    QToolButton* cmdGame;
+    // cmdGame's menu: one action a game a file of tables may be read as.
+    QAction* actGameVC;
+    QAction* actGameLCS;
 
     // lstID's context menu, of the three entry commands.
     QMenu* entryMenu;
@@ -173,6 +195,20 @@ private:
     // Files dropped on the window or any of its controls open.
     void acceptFileDrops();
     void designEntryCommands();
+    // The table picker and the game (main_window_tables.cpp).
+    void designTables();
+    // The tables of the document in the picker, the shown one picked.
+    void showTablesOfDocument();
+    void setTableCountText(int index);
+    void setGameTexts();
+    // The first entry whose key starts with `start`: in the shown table, then MAIN, then the
+    // others in file order; its table and row, the row -1 for none.
+    std::pair<int, int> findKeyInTables(const std::string& start) const;
+    // Before a save: the mission tables without entries, which the game never finishes
+    // loading, removed as the user agrees; false when the user does not.
+    bool removeEmptyTables();
+    // Says in lblWarning that look-up found item `row` in the table now shown.
+    void tellFoundInTable(int row);
     void designUndo();
     // Does a step of `Step` on the document's table and keeps it on the undo stack; returns it.
     template <class Step, class... Args>
@@ -239,6 +275,9 @@ private:
     std::vector<std::filesystem::path> charMapPlaces_;
     Document document_;
     IdListModel* lstIDItems_;
+    int shownTable_ = 0;
+    // lstID as designed; a file of tables takes the picker's height from its top.
+    QRect lstIDDesigned_;
     // The steps of the document's entries; a load starts it afresh.
     QUndoStack* steps_ = nullptr;
     TfrmAbout* frmAbout_ = nullptr;

@@ -28,37 +28,49 @@ bool isListed(const QPlainTextEdit& memo, const QString& character)
     return false;
 }
 
+// "BANK " before a key of a file of tables; nothing for GTA III's one table.
+std::string tablePrefix(const GxtTable& table)
+{
+    return table.name.empty() ? std::string() : table.name + ' ';
+}
+
 } // namespace
 
 void TfrmMain::Button1Click(QObject*)
 {
-    const EntryTable& table = document_.table();
-    if (table.EntryCount <= 0)
+    // Every table of the file, in file order.
+    std::int64_t count = 0;
+    for (const GxtTable& table : document_.tables)
+        count += table.entries.EntryCount;
+    if (count <= 0)
         return;
     // Open and Apply would change the table under the walk; until it ends they do nothing.
     const QScopedValueRollback<bool> running(censusRunning_, true);
-    const std::int32_t count = table.EntryCount;
-    for (std::int32_t k = 1; k <= count; ++k) {
-        bool insideTag = false;
-        // Held off, Open and Apply cannot change the text while a report is open.
-        for (const char byte : table.Entries[static_cast<std::size_t>(k)].Text) {
-            if (byte == '~') {
-                insideTag = !insideTag;
-                continue;
+    std::int64_t walked = 0;
+    for (const GxtTable& table : document_.tables) {
+        for (std::int32_t k = 1; k <= table.entries.EntryCount; ++k) {
+            const TData& entry = table.entries.Entries[static_cast<std::size_t>(k)];
+            bool insideTag = false;
+            // Held off, Open and Apply cannot change the text while a report is open.
+            for (const char byte : entry.Text) {
+                if (byte == '~') {
+                    insideTag = !insideTag;
+                    continue;
+                }
+                if (!insideTag || (byte >= 'A' && byte <= 'Z'))
+                    continue;
+                const QString character = fromCp1252(std::string_view(&byte, 1));
+                if (isListed(*memRAW, character))
+                    continue;
+                memRAW->appendPlainText(character);
+                showPlainMessage(dialogs_, this,
+                                 QStringLiteral("neuer befehl:\t") + character + QStringLiteral("\r")
+                                     + QStringLiteral("id:\t") + fromCp1252(tablePrefix(table) + entry.ID));
             }
-            if (!insideTag || (byte >= 'A' && byte <= 'Z'))
-                continue;
-            const QString character = fromCp1252(std::string_view(&byte, 1));
-            if (isListed(*memRAW, character))
-                continue;
-            memRAW->appendPlainText(character);
-            showPlainMessage(dialogs_, this,
-                             QStringLiteral("neuer befehl:\t") + character + QStringLiteral("\r")
-                                 + QStringLiteral("id:\t") + fromCp1252(table.Entries[static_cast<std::size_t>(k)].ID));
+            // Whole numbers: k/count*100 in floating point can fall just short, as 29/100 does.
+            setWindowTitle(QString::number(++walked * 100 / count) + QLatin1Char('%'));
+            processPendingMessages();
         }
-        // Whole numbers: k/count*100 in floating point can fall just short, as 29/100 does.
-        setWindowTitle(QString::number(std::int64_t{k} * 100 / count) + QLatin1Char('%'));
-        processPendingMessages();
     }
 }
 

@@ -89,7 +89,7 @@ void TfrmMain::rememberSaved(const QString& fileName)
     if (!isRememberedFile(fileName))
         return;
     const std::filesystem::path path = diskPath(diskFile_);
-    onDisk_ = FingerprintOf(SerializeGxt(document_.table()), ModificationTime(path).value_or(0));
+    onDisk_ = FingerprintOf(SerializeDocument(document_), ModificationTime(path).value_or(0));
     toldOf_.reset();
     if (diskNoticeShown())
         lblWarning->clear();

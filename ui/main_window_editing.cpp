@@ -5,6 +5,7 @@
 #include "lang/char_map.h"
 #include "lang/entry_table.h"
 #include "lang/message_text.h"
+#include "lang/text_chars.h"
 #include "markup/markup.h"
 #include "ui/colour_list.h"
 #include "ui/display_text.h"
@@ -13,6 +14,8 @@
 #include "ui/interface_texts.h"
 #include "ui/platform/busy_cursor.h"
 #include "ui/platform/cp1252.h"
+#include "ui/platform/game_title.h"
+#include "ui/platform/interface_language.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/qcolor_conversion.h"
 #include "ui/platform/qt_dialogs.h"
@@ -45,15 +48,26 @@ void setMemoChars(QPlainTextEdit& memo, std::string_view chars)
 
 // The text of the entry that list index `row` stands for, in display characters;
 // -1 names the reserved, empty slot 0.
-std::string displayTextOfRow(const EntryTable& table, int row)
+std::string displayTextOfRow(const TextChars& chars, const EntryTable& table, int row)
 {
-    return MapChars(table.Entries[static_cast<std::size_t>(row + 1)].Text, MapToDisplay);
+    return chars.display(table.Entries[static_cast<std::size_t>(row + 1)]);
 }
 
-// An entry with units above 255 is kept as read: shown, but not edited.
-bool keptAsRead(const EntryTable& table, int row)
+// An entry with units above 255, or the game's map does not name, is kept as read: shown, but
+// not edited.
+bool keptAsRead(const TextChars& chars, const EntryTable& table, int row)
 {
-    return row >= 0 && !table.Entries[static_cast<std::size_t>(row + 1)].Units.empty();
+    return row >= 0 && chars.keptAsRead(table.Entries[static_cast<std::size_t>(row + 1)]);
+}
+
+// "Ungültiges Zeichen! ...: " for a character the map cannot store.
+QString unstorableCharacterMessage(Game game)
+{
+    if (game == Game::III)
+        return QString::fromUtf8(UnstorableCharacterMessage);
+    return InInterfaceLanguage("Ungültiges Zeichen! %1 kann es nicht zeichnen: ",
+                               "Invalid character! %1 cannot draw it: ")
+        .arg(GameTitleText(game));
 }
 
 bool contains(const std::string& text, const char* piece)
@@ -87,8 +101,9 @@ void TfrmMain::lstIDClick(QObject* Sender)
     const int row = lstID->selectedRow();
     if (row < 0)
         return;
-    const std::string text = displayTextOfRow(document_.table(), row);
-    const bool kept = keptAsRead(document_.table(), row);
+    const TextChars chars(document_.game);
+    const std::string text = displayTextOfRow(chars, shownEntries(), row);
+    const bool kept = keptAsRead(chars, shownEntries(), row);
     rtfMain->setReadOnly(kept);
     setMemoChars(*memRAW, text);
     UpdateRTF();
@@ -98,7 +113,7 @@ void TfrmMain::lstIDClick(QObject* Sender)
     if (Sender == lstID && (contains(text, "~1~") || contains(text, "~a~")))
         showMessageDialog(dialogs_, this, MessageIcon::Warning, LangText(15));
     if (kept)
-        lblWarning->setText(KeptEntryWarning());
+        lblWarning->setText(KeptEntryWarningOf(document_.game));
     else
         lblWarning->setText(contains(text, "~k~") ? shownText(LangText(14)) : QString());
 }
@@ -114,13 +129,14 @@ bool TfrmMain::storeEdit(int row)
     if (censusRunning())
         return false;
     // Its units would be lost to the bytes of the box; it is never edited, so nothing is lost.
-    if (keptAsRead(document_.table(), row))
+    const TextChars chars(document_.game);
+    if (keptAsRead(chars, shownEntries(), row))
         return true;
     if (!UpdateRAW([this, row](const std::string& markup) { return editAccepted(row, markup); }))
         return false;
     if (row >= 0) {
-        const std::string& stored = document_.table().Entries[static_cast<std::size_t>(row + 1)].Text;
-        std::string edited = MapChars(memoChars(*memRAW), MapToFile);
+        const std::string& stored = shownEntries().Entries[static_cast<std::size_t>(row + 1)].Text;
+        std::string edited = chars.stored(memoChars(*memRAW));
         // An unedited Apply is no change, even where capturing writes a tag differently.
         if (editPending_ && edited != stored)
             pushStep<ApplyStep>(row, std::move(edited));
@@ -137,7 +153,11 @@ bool TfrmMain::editAccepted(int row, const std::string& markup)
 {
     if (row < 0)
         return true;
-    const QStringList risks = EditRisks(displayTextOfRow(document_.table(), row), markup);
+    const TextChars chars(document_.game);
+    QStringList risks = EditRisks(displayTextOfRow(chars, shownEntries(), row), markup);
+    if (document_.game != Game::III)
+        risks << GameTagRisks(document_.game, shownEntries().Entries[static_cast<std::size_t>(row + 1)].Text,
+                              chars.stored(markup));
     return risks.isEmpty() || askWarningQuestion(dialogs_, this, ApplyAnywayQuestion(risks));
 }
 
@@ -153,7 +173,7 @@ void TfrmMain::cmdRevertClick(QObject*)
 
 void TfrmMain::showStoredText(int row)
 {
-    setMemoChars(*memRAW, displayTextOfRow(document_.table(), row));
+    setMemoChars(*memRAW, displayTextOfRow(TextChars(document_.game), shownEntries(), row));
     UpdateRTF();
     setShownRow(row);
     editPending_ = false;
@@ -216,13 +236,13 @@ bool TfrmMain::UpdateRAW(const std::function<bool(const std::string& markup)>& a
         return false;
     }
     // Stored through the map, the character would come back as another, or end the text.
-    const std::size_t unstorable = FirstUnstorable(capture.markup);
+    const std::size_t unstorable = TextChars(document_.game).firstUnstorable(capture.markup);
     if (unstorable != std::string::npos) {
         const char ch = capture.markup[unstorable];
         if (const int shown = shownPosition(reading.styled, ch); shown >= 0)
             selectCharacters(*rtfMain, shown, 1);
         showMessageDialog(dialogs_, this, MessageIcon::Error,
-                          QString::fromUtf8(UnstorableCharacterMessage)
+                          unstorableCharacterMessage(document_.game)
                               + QString::fromStdString(Windows1252ForMessage(std::string(1, ch))));
         return false;
     }

@@ -64,7 +64,7 @@ void TfrmMain::actNewEntryTriggered(QObject*)
     // The census walks the table; it must not change under it.
     if (censusRunning())
         return;
-    if (document_.table().isFull()) {
+    if (shownEntries().isFull()) {
         showMessageDialog(dialogs_, this, MessageIcon::Warning, TableFullMessage());
         return;
     }
@@ -133,7 +133,7 @@ std::optional<std::string> TfrmMain::askEntryIdentifier(const QString& caption,
             return std::nullopt;
         const std::optional<std::string> id = toCp1252Exactly(*typed);
         const IdentifierFault fault =
-            id ? CheckIdentifier(document_.table(), *id, ownSlot) : IdentifierFault::BadCharacter;
+            id ? CheckIdentifier(shownEntries(), *id, ownSlot) : IdentifierFault::BadCharacter;
         if (fault == IdentifierFault::None)
             return id;
         showMessageDialog(dialogs_, this, MessageIcon::Error, IdentifierRefusal(fault, *typed));
@@ -164,8 +164,9 @@ void TfrmMain::selectQuietly(int row)
 
 void TfrmMain::offerSorting()
 {
-    // The census walks the table in its order; it is asked at the next save.
-    if (sortingOffered_ || censusRunning() || IsSortedByteWise(document_.table()))
+    // The census walks the table in its order; it is asked at the next save. The key records
+    // of a file of tables are sorted as they are written, its texts keep their order.
+    if (document_.game != Game::III || sortingOffered_ || censusRunning() || IsSortedByteWise(shownEntries()))
         return;
     sortingOffered_ = true;
     if (!askWarningQuestion(dialogs_, this, SortBeforeSaveQuestion()))

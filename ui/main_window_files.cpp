@@ -55,6 +55,14 @@ QString emptyOverFileQuestion(const QString& fileName)
         .replace(QLatin1String("%s"), QFileInfo(fileName).fileName());
 }
 
+long long entriesOf(const Document& document)
+{
+    long long count = 0;
+    for (const GxtTable& table : document.tables)
+        count += table.entries.EntryCount;
+    return count;
+}
+
 QString withNumber(QString format, long long number)
 {
     return format.replace(QLatin1String("%d"), QString::number(number));
@@ -116,7 +124,12 @@ void TfrmMain::loadFile(const QString& fileName)
         sortingOffered_ = false;
         // The steps belong to the table that goes, also when the file is refused or unreadable.
         steps_->clear();
-        lstIDItems_->resetAround([&] { result = LoadDocument(toFilePath(chosen), document_); });
+        lstIDItems_->resetAround([&] {
+            result = LoadDocument(toFilePath(chosen), document_);
+            shownTable_ = 0;
+            lstIDItems_->retarget(shownEntries());
+        });
+        showTablesOfDocument();
     }
     if (!result.loaded) {
         showPlainMessage(dialogs_, this, RefusalText(result.refusal));
@@ -125,7 +138,7 @@ void TfrmMain::loadFile(const QString& fileName)
     dlgOpen.fileName = chosen;
     rememberFile(chosen, result.fingerprint);
     showMessageDialog(dialogs_, this, MessageIcon::Information,
-                      withNumber(LangText(13), document_.table().EntryCount));
+                      withNumber(LangText(13), entriesOf(document_)));
     // Their entries cannot be edited here: say so before one is picked.
     if (result.wideUnits > 0) {
         showMessageDialog(dialogs_, this, MessageIcon::Warning,
@@ -182,11 +195,17 @@ bool TfrmMain::saveTable()
         return false;
     // Asked before the busy cursor goes on: the questions wait for the user.
     offerSorting();
+    if (!removeEmptyTables())
+        return false;
+    if (const std::optional<TableFault> fault = FindDocumentWriteFault(document_)) {
+        showMessageDialog(dialogs_, this, MessageIcon::Warning, TableWriteFaultText(*fault));
+        return false;
+    }
     const std::uint64_t size = SerializedGxtSize(document_.table());
     if (const auto tooLarge = FindFileSizeFinding(EditedGame, size);
-        tooLarge && !askWarningQuestion(dialogs_, this, SaveAnywayQuestion(*tooLarge)))
+        document_.game == Game::III && tooLarge && !askWarningQuestion(dialogs_, this, SaveAnywayQuestion(*tooLarge)))
         return false;
-    if (document_.table().EntryCount == 0 && fileSize(dlgSave.fileName) > 0
+    if (document_.game == Game::III && document_.table().EntryCount == 0 && fileSize(dlgSave.fileName) > 0
         && !askWarningQuestion(dialogs_, this, emptyOverFileQuestion(dlgSave.fileName)))
         return false;
     if (!mayWriteOver(dlgSave.fileName))

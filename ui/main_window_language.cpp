@@ -11,7 +11,7 @@ namespace lexivane {
 
 void TfrmMain::cmdLangClick(QObject*)
 {
-    const bool keptEntryShown = lblWarning->text() == KeptEntryWarning();
+    const bool keptEntryShown = lblWarning->text() == KeptEntryWarningOf(document_.game);
     const bool diskNotice = diskNoticeShown();
     English = !English;
     followInterfaceLanguageInQt();
@@ -28,13 +28,14 @@ void TfrmMain::cmdLangClick(QObject*)
     dlgOpen.filter = LangText(11);
     setEntryCommandTexts();
     setOverviewTexts();
+    setGameTexts();
     nameControls(*this);
     // The label shows the notice of a change on disk, the warning about 16-bit characters or
     // the control-key warning.
     if (diskNotice)
         showDiskNotice();
     else if (keptEntryShown)
-        lblWarning->setText(KeptEntryWarning());
+        lblWarning->setText(KeptEntryWarningOf(document_.game));
     else if (!lblWarning->text().isEmpty())
         lblWarning->setText(shownText(LangText(14)));
 }

@@ -46,8 +46,9 @@ void TfrmMain::actOverviewTriggered(QObject*)
 
 void TfrmMain::showEntryOfOverview(int row)
 {
-    // The question a click in lstID asks about an edit not yet applied.
-    if (!mayShowInstead(row))
+    // The question a click in lstID asks about an edit not yet applied. The overview's rows
+    // that stand in the list are those of the first table, MAIN in a file of tables.
+    if (!pickTable(0) || !mayShowInstead(row))
         return;
     showEntryAt(row);
     raise();

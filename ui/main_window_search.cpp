@@ -2,8 +2,8 @@
 
 #include "ui/main_window.h"
 
-#include "lang/char_map.h"
 #include "lang/entry_table.h"
+#include "lang/text_chars.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/cp1252.h"
 #include "ui/platform/messages.h"
@@ -19,15 +19,15 @@ void TfrmMain::txtQuickChange(QObject*)
     const std::optional<std::string> start = toCp1252Exactly(txtQuick->text());
     if (!start)
         return;
-    const EntryTable& table = document_.table();
-    for (std::int32_t slot = 1; slot <= table.EntryCount; ++slot) {
-        const std::string& id = table.Entries[static_cast<std::size_t>(slot)].ID;
-        if (std::string_view(id).substr(0, start->size()) == *start) {
-            lstID->selectRow(slot - 1);
-            lstIDClick(txtQuick);
-            return;
-        }
-    }
+    const int shownTableBefore = shownTable_;
+    const auto [table, row] = findKeyInTables(*start);
+    if (row < 0 || !pickTable(table))
+        return;
+    const bool elsewhere = table != shownTableBefore;
+    lstID->selectRow(row);
+    lstIDClick(txtQuick);
+    if (elsewhere)
+        tellFoundInTable(row);
 }
 
 void TfrmMain::cmdGoSearchClick(QObject*)
@@ -36,18 +36,24 @@ void TfrmMain::cmdGoSearchClick(QObject*)
     if (typed) {
         const std::string pattern = CapitalsAToZ(*typed);
         // Mapping and folding in one step, into one buffer for every text.
-        const std::array<char, 256> fold = CapitalDisplayTable();
+        const std::array<char, 256> fold = TextChars(document_.game).capitalDisplayTable();
         std::string text;
-        const EntryTable& table = document_.table();
-        for (std::int32_t row = lstID->selectedRow() + 1; row < table.EntryCount; ++row) {
-            const std::string& fileText = table.Entries[static_cast<std::size_t>(row + 1)].Text;
-            text.resize(fileText.size());
-            for (std::size_t i = 0; i < fileText.size(); ++i)
-                text[i] = fold[static_cast<unsigned char>(fileText[i])];
-            if (FindPos(pattern, text) > 0) {
-                lstID->selectRow(row);
-                lstIDClick(lstID);
-                return;
+        // On from the selected entry, through the later tables in file order.
+        int from = lstID->selectedRow() + 1;
+        for (int t = shownTable_; t < static_cast<int>(document_.tables.size()); ++t, from = 0) {
+            const EntryTable& table = document_.tables[static_cast<std::size_t>(t)].entries;
+            for (std::int32_t row = from; row < table.EntryCount; ++row) {
+                const std::string& fileText = table.Entries[static_cast<std::size_t>(row + 1)].Text;
+                text.resize(fileText.size());
+                for (std::size_t i = 0; i < fileText.size(); ++i)
+                    text[i] = fold[static_cast<unsigned char>(fileText[i])];
+                if (FindPos(pattern, text) > 0) {
+                    if (!pickTable(t))
+                        return;
+                    lstID->selectRow(row);
+                    lstIDClick(lstID);
+                    return;
+                }
             }
         }
     }

@@ -15,7 +15,7 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
-touch american.gxt GERMAN.GXT notes.txt char.txt
+touch american.gxt GERMAN.GXT notes.txt char.txt de.po
 mkdir texts
 
 # shellcheck source=/dev/null
@@ -39,11 +39,19 @@ while IFS='|' read -r line expected; do
     failures=$((failures + 1))
   fi
 done <<'TABLE'
-lexivane-gxt |--help --version check compare export find hash help import list show
+lexivane-gxt |--help --version check compare export find hash help import list po po-import show
 lexivane-gxt ex|export
-lexivane-gxt help |check compare export find hash import list show
+lexivane-gxt help |check compare export find hash import list po po-import show
 lexivane-gxt list --|--game --help --names --version
-lexivane-gxt show --|--charmap --game --help --names --raw --styled --table --version
+lexivane-gxt show --|--charmap --color --game --help --names --raw --styled --table --version
+lexivane-gxt show --color=a|--color=always --color=auto
+lexivane-gxt export --format |csv text
+lexivane-gxt po --|--charmap --fuzzy-same --game --help --language --names --output --raw --version
+lexivane-gxt po american.gxt |GERMAN.GXT american.gxt texts
+lexivane-gxt po -o |GERMAN.GXT american.gxt char.txt de.po notes.txt texts
+lexivane-gxt po-import |de.po texts
+lexivane-gxt po-import de.po |GERMAN.GXT american.gxt texts
+lexivane-gxt po-import --skip-fuzzy de.po american.gxt |GERMAN.GXT american.gxt char.txt de.po notes.txt texts
 lexivane-gxt import --s|--sort
 lexivane-gxt import --a|--allow-duplicates
 lexivane-gxt check --|--charmap --format --game --help --names --raw --version
@@ -55,7 +63,7 @@ lexivane-gxt hash |
 lexivane-gxt hash FEM_OK |
 lexivane-gxt check --game vc |GERMAN.GXT american.gxt texts
 lexivane-gxt show --table MAIN |GERMAN.GXT american.gxt texts
-lexivane-gxt compare --|--charmap --format --help --only --raw --version
+lexivane-gxt compare --|--charmap --format --game --help --names --only --raw --version
 lexivane-gxt check --format |json text
 lexivane-gxt compare --only s|same-text
 lexivane-gxt compare --only same-text |GERMAN.GXT american.gxt texts
@@ -64,9 +72,9 @@ lexivane-gxt list |GERMAN.GXT american.gxt texts
 lexivane-gxt show a|american.gxt
 lexivane-gxt show american.gxt |
 lexivane-gxt find --raw american.gxt |GERMAN.GXT american.gxt texts
-lexivane-gxt export american.gxt |GERMAN.GXT american.gxt char.txt notes.txt texts
-lexivane-gxt import |GERMAN.GXT american.gxt char.txt notes.txt texts
-lexivane-gxt import notes.txt |GERMAN.GXT american.gxt char.txt notes.txt texts
+lexivane-gxt export american.gxt |GERMAN.GXT american.gxt char.txt de.po notes.txt texts
+lexivane-gxt import |GERMAN.GXT american.gxt char.txt de.po notes.txt texts
+lexivane-gxt import notes.txt |GERMAN.GXT american.gxt char.txt de.po notes.txt texts
 lexivane-gxt check --charmap c|char.txt
 lexivane-gxt check --charmap char.txt |GERMAN.GXT american.gxt texts
 lexivane-gxt frobnicate |

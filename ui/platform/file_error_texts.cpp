@@ -3,6 +3,7 @@
 #include "lang/file_error_words.h"
 #include "lang/message_text.h"
 #include "lang/runtime_error.h"
+#include "ui/platform/game_title.h"
 #include "ui/platform/interface_language.h"
 
 #include <QFile>
@@ -63,6 +64,13 @@ QString RefusalText(const FileError& refusal)
 {
     QString why;
     switch (refusal.kind) {
+    case FileErrorKind::UnreadGame:
+        return InInterfaceLanguage("Eine Sprachdatei von %1: Dieses Fenster bearbeitet sie nicht; "
+                                   "lexivane-gxt liest, prüft und schreibt sie.",
+                                   "A language file of %1: this window does not edit it; lexivane-gxt "
+                                   "reads, checks and writes it.")
+            .arg(GameTitleText(refusal.game));
+    case FileErrorKind::BadTables: why = QString::fromStdString(refusal.block); break;
     case FileErrorKind::NotALanguageFile:
         why = QString::fromStdString(refusal.block) + QStringLiteral(" nicht gefunden");
         break;
@@ -72,6 +80,13 @@ QString RefusalText(const FileError& refusal)
     default: why = RunTimeText(refusal); break;
     }
     return QStringLiteral("Ungültige Sprachdatei!\r\r") + why + QLatin1Char('!');
+}
+
+QString TableWriteFaultText(const TableFault& fault)
+{
+    return InInterfaceLanguage("Die Datei wird nicht gespeichert: Das Spiel könnte sie nicht laden.",
+                               "The file is not saved: the game could not load it.")
+           + QStringLiteral("\r\r") + QString::fromStdString(DescribeTableFault(fault));
 }
 
 QString ConvertText(const ConvertError& error)

@@ -5,6 +5,7 @@
 
 #include "lang/char_map.h"
 #include "lang/file_error.h"
+#include "lang/table_file.h"
 
 #include <QString>
 
@@ -26,6 +27,9 @@ QString FileErrorBoxText(const FileError& error);
 // The plain message box for a file refused at loading:
 // "Ungültige Sprachdatei!\r\rTKEY nicht gefunden!".
 QString RefusalText(const FileError& refusal);
+
+// Why a file of tables is not saved: what the game could not load, and where.
+QString TableWriteFaultText(const TableFault& fault);
 
 // "'%s' ist kein gültiger Integerwert" (the field's bytes as Windows-1252).
 QString ConvertText(const ConvertError& error);

@@ -102,6 +102,29 @@ private slots:
         QCOMPARE(RefusalText(refusal), shown);
     }
 
+    void aFileOfAnUnreadGameNamesItAndTheCommandLineTool_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("German") << false
+                                << QStringLiteral("Eine Sprachdatei von San Andreas: Dieses Fenster bearbeitet sie "
+                                                  "nicht; lexivane-gxt liest, prüft und schreibt sie.");
+        QTest::newRow("English") << true
+                                 << QStringLiteral("A language file of San Andreas: this window does not edit it; "
+                                                   "lexivane-gxt reads, checks and writes it.");
+    }
+
+    void aFileOfAnUnreadGameNamesItAndTheCommandLineTool()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, shown);
+        FileError refusal;
+        refusal.kind = FileErrorKind::UnreadGame;
+        refusal.game = Game::SA;
+        English = english;
+        QCOMPARE(RefusalText(refusal), shown);
+    }
+
     void conversionErrorQuotesTheFieldsControls()
     {
         QCOMPARE(exceptionBoxText(MakeConvertError("\x1b" "c")), QStringLiteral("'\\x1bc' ist kein gültiger Integerwert."));

@@ -13,13 +13,23 @@ namespace lexivane {
 
 IdListModel::IdListModel(EntryTable& table, QObject* parent)
     : QAbstractListModel(parent),
-      table_(table)
+      table_(&table)
 {
+}
+
+void IdListModel::showTable(EntryTable& table)
+{
+    resetAround([&] { table_ = &table; });
+}
+
+void IdListModel::retarget(EntryTable& table)
+{
+    table_ = &table;
 }
 
 int IdListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || table_.EntryCount < 0 ? 0 : table_.EntryCount;
+    return parent.isValid() || table_->EntryCount < 0 ? 0 : table_->EntryCount;
 }
 
 QVariant IdListModel::data(const QModelIndex& index, int role) const
@@ -37,7 +47,7 @@ QVariant IdListModel::data(const QModelIndex& index, int role) const
 const std::string& IdListModel::id(int row) const
 {
     requireRow(row);
-    return table_.Entries[static_cast<std::size_t>(slotOfRow(row))].ID;
+    return table_->Entries[static_cast<std::size_t>(slotOfRow(row))].ID;
 }
 
 void IdListModel::resetAround(const std::function<void()>& change)
@@ -54,10 +64,10 @@ void IdListModel::resetAround(const std::function<void()>& change)
 
 int IdListModel::insertEntry(std::string id)
 {
-    RequireRoomForAnEntry(table_);
-    const int row = rowOfSlot(InsertionSlot(table_, id));
+    RequireRoomForAnEntry(*table_);
+    const int row = rowOfSlot(InsertionSlot(*table_, id));
     beginInsertRows({}, row, row);
-    InsertEntry(table_, std::move(id));
+    InsertEntry(*table_, std::move(id));
     endInsertRows();
     return row;
 }
@@ -65,13 +75,13 @@ int IdListModel::insertEntry(std::string id)
 int IdListModel::renameEntry(int row, std::string id)
 {
     requireRow(row);
-    const int to = rowOfSlot(RenamedSlot(table_, slotOfRow(row), id));
+    const int to = rowOfSlot(RenamedSlot(*table_, slotOfRow(row), id));
     if (to == row) {
-        RenameEntry(table_, slotOfRow(row), std::move(id));
+        RenameEntry(*table_, slotOfRow(row), std::move(id));
     } else {
         // The destination counts rows as they stand before the move.
         beginMoveRows({}, row, row, {}, to > row ? to + 1 : to);
-        RenameEntry(table_, slotOfRow(row), std::move(id));
+        RenameEntry(*table_, slotOfRow(row), std::move(id));
         endMoveRows();
     }
     const QModelIndex renamed = index(to);
@@ -83,7 +93,7 @@ void IdListModel::deleteEntry(int row)
 {
     requireRow(row);
     beginRemoveRows({}, row, row);
-    DeleteEntry(table_, slotOfRow(row));
+    DeleteEntry(*table_, slotOfRow(row));
     endRemoveRows();
 }
 
@@ -91,16 +101,16 @@ void IdListModel::restoreEntry(int row, TData entry)
 {
     if (row < 0 || row > rowCount())
         throw std::out_of_range("no row " + std::to_string(row) + " to put an entry back into");
-    RequireRoomForAnEntry(table_);
+    RequireRoomForAnEntry(*table_);
     beginInsertRows({}, row, row);
-    RestoreEntry(table_, slotOfRow(row), std::move(entry));
+    RestoreEntry(*table_, slotOfRow(row), std::move(entry));
     endInsertRows();
 }
 
 void IdListModel::storeText(int row, std::string text)
 {
     requireRow(row);
-    TData& entry = table_.Entries[static_cast<std::size_t>(slotOfRow(row))];
+    TData& entry = table_->Entries[static_cast<std::size_t>(slotOfRow(row))];
     entry.Text = std::move(text);
     entry.Units.clear();
     emit textStored(row);
@@ -109,7 +119,7 @@ void IdListModel::storeText(int row, std::string text)
 std::vector<std::int32_t> IdListModel::sortByteWise()
 {
     std::vector<std::int32_t> newSlot;
-    resetAround([&] { newSlot = SortByteWise(table_); });
+    resetAround([&] { newSlot = SortByteWise(*table_); });
     return newSlot;
 }
 

@@ -30,6 +30,13 @@ public:
     static int rowOfSlot(std::int32_t slot) { return slot - 1; }
 
     const std::string& id(int row) const;
+    // The table the rows show.
+    EntryTable& table() const { return *table_; }
+
+    // Rows of `table` from now on, as one reset. `table` outlives the model, or the next call.
+    void showTable(EntryTable& table);
+    // The same inside a resetAround, whose change may have moved the table.
+    void retarget(EntryTable& table);
 
     // Runs `change`, which may refill the table whole, as one reset of the rows; the views
     // start afresh also when it throws.
@@ -57,7 +64,7 @@ signals:
 private:
     void requireRow(int row) const;
 
-    EntryTable& table_;
+    EntryTable* table_;
 };
 
 } // namespace lexivane

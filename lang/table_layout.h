@@ -1,0 +1,27 @@
+#pragma once
+
+// What a table of a Vice City or LCS file holds besides its keys and texts: the bytes the game
+// never reads and the order of its key records, so that an unchanged table is written back as
+// it was read.
+
+#include "lang/table_file.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lexivane {
+
+struct TableLayout {
+    NameField nameField{};      // the TABL record's field as read
+    NameField repeatedField{};  // the field at the table's offset (all tables but MAIN)
+    // Each entry's key field as read, in the order the entries were read (their slots then).
+    std::vector<NameField> keyFields{};
+    // The key records' order as read, indices of those entries.
+    std::vector<std::uint32_t> keyRecordOrder{};
+    // The bytes after the table; none: zeros up to a multiple of 4.
+    std::optional<std::string> padding{};
+};
+
+} // namespace lexivane

@@ -1,0 +1,218 @@
+// Files of tables (Vice City, LCS): the table picker above lstID, the game beside it, and
+// look-up across the tables.
+
+#include "ui/main_window.h"
+
+#include "lang/game.h"
+#include "ui/platform/cp1252.h"
+#include "ui/platform/game_title.h"
+#include "ui/platform/interface_language.h"
+#include "ui/platform/messages.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QSignalBlocker>
+
+namespace lexivane {
+namespace {
+
+constexpr int PickerHeight = 22;
+constexpr int PickerGap = 2;
+constexpr int GameWidth = 48;
+
+QString tableItemText(const GxtTable& table)
+{
+    return QStringLiteral("%1 (%2)").arg(fromCp1252(table.name)).arg(table.entries.EntryCount);
+}
+
+} // namespace
+
+void TfrmMain::designTables()
+{
+    lstIDDesigned_ = lstID->geometry();
+    cmbTable = new QComboBox(this);
+    cmbTable->setObjectName(QStringLiteral("cmbTable"));
+    cmdGame = new QToolButton(this);
+    cmdGame->setObjectName(QStringLiteral("cmdGame"));
+    cmdGame->setPopupMode(QToolButton::InstantPopup);
+    auto* games = new QMenu(cmdGame);
+    actGameVC = games->addAction(QStringLiteral("Vice City"));
+    actGameLCS = games->addAction(QStringLiteral("Liberty City Stories"));
+    for (QAction* game : {actGameVC, actGameLCS})
+        game->setCheckable(true);
+    cmdGame->setMenu(games);
+    const QRect list = lstIDDesigned_;
+    cmbTable->setGeometry(list.left(), list.top(), list.width() - GameWidth - PickerGap, PickerHeight);
+    cmdGame->setGeometry(list.right() + 1 - GameWidth, list.top(), GameWidth, PickerHeight);
+    // After txtQuick, before the list, in the order of the eye.
+    setTabOrder(txtQuick, cmbTable);
+    setTabOrder(cmbTable, cmdGame);
+    setTabOrder(cmdGame, lstID);
+    cmbTable->hide();
+    cmdGame->hide();
+    bind(cmbTable, &QComboBox::activated, &TfrmMain::cmbTableChange);
+    bind(actGameVC, &QAction::triggered, &TfrmMain::actGameTriggered);
+    bind(actGameLCS, &QAction::triggered, &TfrmMain::actGameTriggered);
+    // An entry made or removed changes its table's count.
+    const auto countChanged = [this] { setTableCountText(shownTable_); };
+    connect(lstIDItems_, &QAbstractItemModel::rowsInserted, this, countChanged);
+    connect(lstIDItems_, &QAbstractItemModel::rowsRemoved, this, countChanged);
+    setGameTexts();
+}
+
+void TfrmMain::showTablesOfDocument()
+{
+    const bool tables = document_.game != Game::III;
+    {
+        const QSignalBlocker blocked(cmbTable);
+        cmbTable->clear();
+        if (tables) {
+            for (const GxtTable& table : document_.tables)
+                cmbTable->addItem(tableItemText(table));
+        }
+        cmbTable->setCurrentIndex(tables ? shownTable_ : -1);
+    }
+    cmbTable->setVisible(tables);
+    cmdGame->setVisible(tables);
+    const int taken = tables ? PickerHeight + PickerGap : 0;
+    lstID->setGeometry(lstIDDesigned_.adjusted(0, taken, 0, 0));
+    setGameTexts();
+}
+
+void TfrmMain::setTableCountText(int index)
+{
+    if (document_.game == Game::III || index < 0 || index >= cmbTable->count())
+        return;
+    cmbTable->setItemText(index, tableItemText(document_.tables[static_cast<std::size_t>(index)]));
+}
+
+void TfrmMain::setGameTexts()
+{
+    const bool guessed = document_.gameGuessed;
+    actGameVC->setChecked(document_.game == Game::VC);
+    actGameLCS->setChecked(document_.game == Game::LCS);
+    cmdGame->setText(document_.game == Game::LCS ? QStringLiteral("LCS") : QStringLiteral("VC"));
+    // Only a guess may be wrong: a file with more tables than Vice City takes is LCS's.
+    cmdGame->setEnabled(guessed);
+    const QString game = GameTitleText(document_.game);
+    cmdGame->setToolTip(guessed ? InInterfaceLanguage("Spiel: %1, vermutet; die Datei sagt es nicht",
+                                                      "Game: %1, assumed; the file does not tell")
+                                      .arg(game)
+                                : InInterfaceLanguage("Spiel: %1", "Game: %1").arg(game));
+    cmdGame->setAccessibleName(InInterfaceLanguage("Spiel: %1", "Game: %1").arg(game));
+    cmbTable->setAccessibleName(InInterfaceLanguage("Tabelle", "Table"));
+    cmbTable->setToolTip(InInterfaceLanguage("Tabelle: MAIN, dann eine je Mission",
+                                             "Table: MAIN, then one for each mission"));
+}
+
+bool TfrmMain::pickTable(int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= document_.tables.size())
+        return false;
+    if (index == shownTable_)
+        return true;
+    if (!settlePendingEdit())
+        return false;
+    showStoredText(-1);
+    // The steps act on the rows of the table they were made in.
+    steps_->clear();
+    shownTable_ = index;
+    lstIDItems_->showTable(shownEntries());
+    const QSignalBlocker blocked(cmbTable);
+    cmbTable->setCurrentIndex(index);
+    return true;
+}
+
+void TfrmMain::cmbTableChange(QObject*)
+{
+    // The census walks the shown table; it stays until the walk ends.
+    if (censusRunning() || !pickTable(cmbTable->currentIndex())) {
+        const QSignalBlocker blocked(cmbTable);
+        cmbTable->setCurrentIndex(shownTable_);
+    }
+}
+
+void TfrmMain::actGameTriggered(QObject* Sender)
+{
+    // The entry shown is shown again through the game's map, once a pending edit is settled.
+    if (document_.game != Game::III && document_.gameGuessed && settlePendingEdit()) {
+        // The bytes stay as they are; the game's map, limits and checks follow the choice.
+        document_.game = Sender == actGameLCS ? Game::LCS : Game::VC;
+        if (lstID->selectedRow() >= 0)
+            lstIDClick(cmdGame);
+    }
+    setGameTexts();
+}
+
+bool TfrmMain::removeEmptyTables()
+{
+    QStringList names;
+    for (std::size_t t = 1; t < document_.tables.size(); ++t) {
+        if (document_.tables[t].entries.EntryCount == 0)
+            names << fromCp1252(document_.tables[t].name);
+    }
+    if (document_.game == Game::III || names.isEmpty())
+        return true;
+    if (!askWarningQuestion(dialogs_, this,
+                            InInterfaceLanguage("Diese Tabellen haben keine Einträge, und das Spiel lädt eine "
+                                                "Datei mit einer solchen nie zu Ende: %1. Beim Speichern "
+                                                "entfernen?",
+                                                "These tables have no entries, and the game never finishes "
+                                                "loading a file with one: %1. Remove them and save?")
+                                .arg(names.join(QStringLiteral(", ")))))
+        return false;
+    // MAIN stays, if empty too: the game cannot do without it, and the save refuses it.
+    const auto goes = [this](std::size_t t) { return t > 0 && document_.tables[t].entries.EntryCount == 0; };
+    const std::size_t shown = goes(static_cast<std::size_t>(shownTable_)) ? 0 : static_cast<std::size_t>(shownTable_);
+    showStoredText(-1);
+    steps_->clear();
+    lstIDItems_->resetAround([&] {
+        std::size_t kept = 0;
+        for (std::size_t t = 0; t < document_.tables.size(); ++t) {
+            if (goes(t))
+                continue;
+            if (t == shown)
+                shownTable_ = static_cast<int>(kept);
+            if (kept != t)
+                document_.tables[kept] = std::move(document_.tables[t]);
+            ++kept;
+        }
+        document_.tables.resize(kept);
+        lstIDItems_->retarget(shownEntries());
+    });
+    document_.markChanged();
+    showTablesOfDocument();
+    return true;
+}
+
+void TfrmMain::tellFoundInTable(int row)
+{
+    const QString found = InInterfaceLanguage("%1 gefunden in Tabelle %2", "%1 found in table %2")
+                              .arg(fromCp1252(lstIDItems_->id(row)),
+                                   fromCp1252(document_.tables[static_cast<std::size_t>(shownTable_)].name));
+    const QString shown = lblWarning->text();
+    lblWarning->setText(shown.isEmpty() ? found : found + QLatin1Char('\n') + shown);
+}
+
+std::pair<int, int> TfrmMain::findKeyInTables(const std::string& start) const
+{
+    std::vector<int> order{shownTable_};
+    for (int t = 0; t < static_cast<int>(document_.tables.size()); ++t) {
+        if (t != shownTable_)
+            order.push_back(t);
+    }
+    for (const int t : order) {
+        const EntryTable& table = document_.tables[static_cast<std::size_t>(t)].entries;
+        for (std::int32_t slot = 1; slot <= table.EntryCount; ++slot) {
+            const std::string& id = table.Entries[static_cast<std::size_t>(slot)].ID;
+            if (std::string_view(id).substr(0, start.size()) == start)
+                return {t, slot - 1};
+        }
+    }
+    return {shownTable_, -1};
+}
+
+} // namespace lexivane

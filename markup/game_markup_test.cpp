@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <string_view>
 
 namespace lexivane {
 namespace {
@@ -43,6 +45,7 @@ const GameText RoundTripCases[] = {
     {Game::VC, "PlaceholdersAndKey", "~1~ $~a~ ~k~~PED_SPRINT~ ~k~~~ ~k~~lower~ ~k~"},
     {Game::VC, "OpenTagAtTheEnd", "~r~Hi ~y"},
     {Game::VC, "TypedLineBreaks", "a\nb\r\nc"},
+    {Game::VC, "KeyNamesSideBySide", "~k~~PED_SPRINT~~k~~GO_LEFT~"},
     {Game::LCS, "EveryColour", "~b~b~g~g~h~h~o~o~p~p~q~q~r~r~t~t~w~w~x~x~y~y~Y~Y"},
     {Game::LCS, "BoldAndFlash", "~B~bold~B~ ~f~flash~f~"},
     {Game::LCS, "LineBreaks", "One~n~Two~n~~n~Three~n~"},
@@ -62,6 +65,24 @@ const GameText RoundTripCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameRoundTrip, testing::ValuesIn(RoundTripCases));
+
+// Texts drawn from the characters tags are made of, in every order, come back as they were.
+TEST(GameMarkup, GeneratedTextsComeBackUnchanged)
+{
+    constexpr std::string_view Alphabet = "~~~~rgRsBfnNkKlLzYo1a_A \n";
+    std::mt19937 random(7);
+    for (const Game game : {Game::VC, Game::LCS, Game::SA}) {
+        for (int round = 0; round < 3000; ++round) {
+            std::string markup;
+            const std::size_t length = random() % 24;
+            for (std::size_t i = 0; i < length; ++i)
+                markup += Alphabet[random() % Alphabet.size()];
+            const CaptureResult captured = CaptureMarkup(RenderMarkup(markup, game), game);
+            ASSERT_FALSE(captured.invalid) << GameTitle(game) << " " << markup;
+            ASSERT_EQ(captured.markup, markup) << GameTitle(game);
+        }
+    }
+}
 
 // The characters of a tag shown as a token, in order.
 std::string Tokens(const StyledText& styled)

@@ -119,7 +119,9 @@ private:
         const auto writtenBack = [](char c) {
             return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         };
-        if (nameEnd == std::string_view::npos || nameEnd == close + 2
+        // Two key names with nothing between them would be captured as one.
+        const bool besideKeyName = !styled_.empty() && styled_.back().underline;
+        if (nameEnd == std::string_view::npos || nameEnd == close + 2 || besideKeyName
             || !std::all_of(markup_.begin() + static_cast<std::ptrdiff_t>(close + 2),
                             markup_.begin() + static_cast<std::ptrdiff_t>(nameEnd), writtenBack)) {
             token(markup_.substr(i, close - i + 1));

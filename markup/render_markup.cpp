@@ -104,7 +104,9 @@ private:
         token(text);
         if (t == 'B' && (game_ == Game::VC || game_ == Game::LCS))
             bold_ = !bold_;
-        if ((t == 'n' || (t == 'N' && game_ == Game::SA)) && (game_ == Game::LCS || game_ == Game::SA))
+        const bool breaksTheLine =
+            game_ == Game::LCS ? t == 'n' : game_ == Game::SA && (t == 'n' || t == 'N');
+        if (breaksTheLine)
             push('\n', false, false, true);
         return close + 1;
     }

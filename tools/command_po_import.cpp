@@ -131,8 +131,10 @@ void ReportProblems(const std::string& poFile, const std::vector<PoProblem>& pro
 {
     for (const PoProblem& problem : problems) {
         std::string place = problem.file.value_or(poFile);
-        if (problem.line)
-            place += ":" + std::to_string(*problem.line);
+        if (problem.line) {
+            place += ':';
+            place += std::to_string(*problem.line);
+        }
         std::string message = problem.error ? "" : "warning: ";
         message += problem.message;
         ReportError(place, message);

@@ -114,6 +114,19 @@ TEST_F(SaCommandsTest, ExportAndImportGiveBackTheSameBytesWithNamesOrWithout)
     }
 }
 
+TEST_F(SaCommandsTest, CsvOfSixteenBitTextsWarnsThatItsImportIsEightBit)
+{
+    SaBytesSpec main{"MAIN", {{FemOk, u"ok"}}};
+    Write("wide.gxt", SaFileBytes({main}, 16).bytes);
+    Write("narrow.gxt", SaFileBytes({main}, 8).bytes);
+    const ToolRun wide = Run({"export", "--format", "csv", "wide.gxt", "wide.csv"});
+    ASSERT_EQ(wide.exitCode, 0) << wide.err;
+    EXPECT_NE(wide.err.find("16-bit units, which CSV does not record"), std::string::npos) << wide.err;
+    const ToolRun narrow = Run({"export", "--format", "csv", "narrow.gxt", "narrow.csv"});
+    ASSERT_EQ(narrow.exitCode, 0) << narrow.err;
+    EXPECT_EQ(narrow.err.find("CSV does not record"), std::string::npos) << narrow.err;
+}
+
 TEST_F(SaCommandsTest, AnEditedOrAddedEntryIsFoundAtItsHash)
 {
     Write("sa.gxt", MenuFile());

@@ -157,6 +157,10 @@ int ExportTableFile(const std::string& path, const TableFile& file, const Invoca
         ReportError(path, "warning: the file holds bytes the game never reads (name and key fields after their 0 "
                           "byte, the order of a duplicate key's records, padding), which CSV does not keep; the "
                           "text form keeps them");
+    if (csv && file.game == Game::SA && file.unitBits != 8)
+        ReportError(path, "warning: the file's texts are " + std::to_string(file.unitBits)
+                              + "-bit units, which CSV does not record: its import makes an 8-bit file; the text "
+                                "form keeps them");
     return ExitSuccess;
 }
 

@@ -221,7 +221,7 @@ TEST(WriteSanAndreasFile, WhatTheGameCannotLoadOrFindIsRefusedNamingWhatAndWhere
             file.tables.push_back({"T" + std::to_string(t), {}, {}, {{"A", {}, u"a"}}});
         return file;
     };
-    const auto add = [](std::size_t table, TableFileEntry entry) {
+    const auto add = [](std::size_t table, const TableFileEntry& entry) {
         return [table, entry](TableFile& f) { f.tables[table].entries.push_back(entry); };
     };
     using Change = std::function<void(TableFile&)>;

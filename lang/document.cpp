@@ -130,7 +130,7 @@ void SaveDocument(const std::filesystem::path& path, Document& document)
         if (auto fault = FindWriteFault(file))
             throw WriteFault(*fault);
         ReplaceFileSafely(
-            path, [&file](const ByteSink& sink) { WriteTableFileTo(file, sink); }, PipeWithoutReader::Refuse);
+            path, [&file](const ByteSink& sink) { WriteCheckedTableFileTo(file, sink); }, PipeWithoutReader::Refuse);
     }
     document.path = path;
     document.markSaved();

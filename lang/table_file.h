@@ -165,6 +165,8 @@ std::optional<TableFault> FindWriteFault(const TableFile& file);
 // Hands the file's bytes to `sink` unless FindWriteFault finds a fault, which is returned.
 // An unchanged file read by ReadTableFile comes out byte for byte as it was read.
 std::optional<TableFault> WriteTableFileTo(const TableFile& file, const ByteSink& sink);
+// The same for a file FindWriteFault has already found no fault in, without checking it again.
+void WriteCheckedTableFileTo(const TableFile& file, const ByteSink& sink);
 
 // The same bytes in one string; empty with `fault` set when refused.
 std::string WriteTableFile(const TableFile& file, std::optional<TableFault>& fault);

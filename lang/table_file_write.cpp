@@ -233,6 +233,12 @@ std::optional<TableFault> WriteTableFileTo(const TableFile& file, const ByteSink
 {
     if (auto fault = FindWriteFault(file))
         return fault;
+    WriteCheckedTableFileTo(file, sink);
+    return std::nullopt;
+}
+
+void WriteCheckedTableFileTo(const TableFile& file, const ByteSink& sink)
+{
     const TableShape shape = TableShapeOf(file.game, file.unitBits);
     const std::size_t count = file.tables.size();
     // Each table's start, and the padding after it, before anything is written.
@@ -306,7 +312,6 @@ std::optional<TableFault> WriteTableFileTo(const TableFile& file, const ByteSink
                 std::memcpy(out.room(pad.size()), pad.data(), pad.size());
     }
     out.flush();
-    return std::nullopt;
 }
 
 std::string WriteTableFile(const TableFile& file, std::optional<TableFault>& fault)

@@ -127,7 +127,7 @@ int ImportPoIntoTables(const PoCatalog& catalog, const std::string& poFile, cons
         return ExitFailure;
     }
     const bool written = WriteOutput(invocation.operands[2], basePath,
-                                     [&out](const ByteSink& sink) { WriteTableFileTo(out, sink); });
+                                     [&out](const ByteSink& sink) { WriteCheckedTableFileTo(out, sink); });
     return written ? ExitSuccess : ExitFailure;
 }
 

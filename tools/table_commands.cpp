@@ -181,7 +181,7 @@ int WriteParsedTables(const std::string& source, const TableTextFormParse& parse
         return ExitFailure;
     }
     const bool written = WriteOutput(invocation.operands[1], source, [&parsed](const ByteSink& sink) {
-        WriteTableFileTo(parsed.file, sink);
+        WriteCheckedTableFileTo(parsed.file, sink);
     });
     return written ? ExitSuccess : ExitFailure;
 }

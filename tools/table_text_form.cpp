@@ -132,19 +132,20 @@ std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntr
 
 void AppendTableText(std::string& out, std::u16string_view text, const UnitCharMap& map)
 {
-    // The displays of the run of named units so far; sized once, as no run is longer than the text.
-    std::string run(text.size(), '\0');
-    std::size_t runSize = 0;
+    // One pass: a plain display as it is, any other through the field's escaping.
+    out.reserve(out.size() + text.size());
     for (const char16_t unit : text) {
-        if (const auto display = map.display(unit)) {
-            run[runSize++] = static_cast<char>(*display);
+        const auto display = map.display(unit);
+        if (!display) {
+            AppendUnitEscape(out, unit);
             continue;
         }
-        AppendTextFormField(out, {run.data(), runSize});
-        runSize = 0;
-        AppendUnitEscape(out, unit);
+        const char c = static_cast<char>(*display);
+        if (c >= ' ' && c < 127 && c != '\\')
+            out.push_back(c);
+        else
+            AppendTextFormField(out, {&c, 1});
     }
-    AppendTextFormField(out, {run.data(), runSize});
 }
 
 void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::string& display, std::u16string& wide)

@@ -132,19 +132,24 @@ std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntr
 
 void AppendTableText(std::string& out, std::u16string_view text, const UnitCharMap& map)
 {
-    // One pass: a plain display as it is, any other through the field's escaping.
-    out.reserve(out.size() + text.size());
-    for (const char16_t unit : text) {
-        const auto display = map.display(unit);
-        if (!display) {
-            AppendUnitEscape(out, unit);
+    // One pass, with room for a byte a unit: a plain display goes in as it is, any other is
+    // escaped as a field escapes it.
+    std::size_t at = out.size();
+    out.resize(at + text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto display = map.display(text[i]);
+        const char c = static_cast<char>(display.value_or(0));
+        if (c >= ' ' && c < 127 && c != '\\') {
+            out[at++] = c;
             continue;
         }
-        const char c = static_cast<char>(*display);
-        if (c >= ' ' && c < 127 && c != '\\')
-            out.push_back(c);
-        else
+        out.resize(at);
+        if (display)
             AppendTextFormField(out, {&c, 1});
+        else
+            AppendUnitEscape(out, text[i]);
+        at = out.size();
+        out.resize(at + text.size() - i - 1);
     }
 }
 

@@ -169,12 +169,17 @@ void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::str
 
 std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map, std::u16string& units)
 {
+    // Most texts are plain ASCII, each byte its own element, so they skip the decoding.
+    const bool plain = std::all_of(field.begin(), field.end(), [](char c) { return c >= ' ' && c < 127 && c != '\\'; });
     std::u32string decoded;
-    if (auto reason = DecodeTextFormUnits(field, decoded))
-        return reason;
-    units.resize(decoded.size());
-    for (std::size_t i = 0; i < decoded.size(); ++i) {
-        const char32_t element = decoded[i];
+    if (!plain) {
+        if (auto reason = DecodeTextFormUnits(field, decoded))
+            return reason;
+    }
+    const std::size_t count = plain ? field.size() : decoded.size();
+    units.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const char32_t element = plain ? static_cast<unsigned char>(field[i]) : decoded[i];
         if (element & EscapedUnit) {
             units[i] = static_cast<char16_t>(element & 0xFFFF);
         } else if (const auto unit = map.unit(static_cast<unsigned char>(element))) {

@@ -34,7 +34,6 @@ void TfrmMain::designEntryCommands()
     bind(actNewEntry, &QAction::triggered, &TfrmMain::actNewEntryTriggered);
     bind(actRenameEntry, &QAction::triggered, &TfrmMain::actRenameEntryTriggered);
     bind(actDeleteEntry, &QAction::triggered, &TfrmMain::actDeleteEntryTriggered);
-    entryMenu->addSeparator();
     actLoadKeyNames = entryMenu->addAction(QString());
     bind(actLoadKeyNames, &QAction::triggered, &TfrmMain::actLoadKeyNamesTriggered);
     lstID->setContextMenuPolicy(Qt::CustomContextMenu);

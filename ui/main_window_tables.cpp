@@ -78,6 +78,7 @@ void TfrmMain::showTablesOfDocument()
         cmbTable->setCurrentIndex(tables ? shownTable_ : -1);
     }
     cmbTable->setVisible(tables);
+    updateEntryCommands();
     cmdGame->setVisible(tables);
     const int taken = tables ? PickerHeight + PickerGap : 0;
     lstID->setGeometry(lstIDDesigned_.adjusted(0, taken, 0, 0));

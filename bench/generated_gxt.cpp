@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <random>
 #include <string_view>
 #include <vector>
 
@@ -22,16 +21,6 @@ constexpr std::array<std::string_view, 8> Keys = {
     "PED_LOOKBEHIND", "VEHICLE_HANDBRAKE", "CAMERA_CHANGE_VIEW_ALL_SITUATIONS", "PED_JUMPING"};
 constexpr std::array<std::string_view, 7> Colours = {"~r~", "~w~", "~g~", "~y~", "~b~", "~p~", "~h~"};
 constexpr std::array<std::string_view, 8> Prefixes = {"FM", "JM", "AM", "RM", "LM", "KM", "T4X", "HEL"};
-
-// Draws from the generator itself, not through a distribution: libraries differ there.
-class Draw {
-public:
-    explicit Draw(std::uint32_t seed) : engine_(seed) {}
-    std::size_t below(std::size_t n) { return static_cast<std::size_t>(engine_() % n); }
-
-private:
-    std::mt19937 engine_;
-};
 
 void AppendToken(std::string& text, Draw& draw)
 {
@@ -58,7 +47,9 @@ void AppendToken(std::string& text, Draw& draw)
     text += ' ';
 }
 
-std::string TextOfLength(std::size_t length, Draw& draw)
+} // namespace
+
+std::string GenerateText(std::size_t length, Draw& draw)
 {
     std::string text;
     while (text.size() < length) {
@@ -68,12 +59,15 @@ std::string TextOfLength(std::size_t length, Draw& draw)
     return text;
 }
 
-} // namespace
-
 std::string GenerateText(std::size_t length, std::uint32_t seed)
 {
     Draw draw(seed);
-    return TextOfLength(length, draw);
+    return GenerateText(length, draw);
+}
+
+std::size_t DrawTextLength(std::size_t mean, Draw& draw)
+{
+    return mean / 5 + draw.below(mean * 8 / 5 + 1);
 }
 
 void FillEntryTable(EntryTable& table, GeneratedShape shape, std::uint32_t seed)
@@ -89,9 +83,8 @@ void FillEntryTable(EntryTable& table, GeneratedShape shape, std::uint32_t seed)
     table.Entries[0] = TData{};
     const std::size_t mean = shape.meanTextLength;
     for (int k = 1; k <= shape.entries; ++k) {
-        // Lengths spread evenly from a fifth of the mean to nine fifths of it.
-        const std::size_t length = mean / 5 + draw.below(mean * 8 / 5 + 1);
-        table.Entries[static_cast<std::size_t>(k)] = TData{ids[static_cast<std::size_t>(k - 1)], TextOfLength(length, draw), {}};
+        const std::size_t length = DrawTextLength(mean, draw);
+        table.Entries[static_cast<std::size_t>(k)] = TData{ids[static_cast<std::size_t>(k - 1)], GenerateText(length, draw), {}};
     }
     table.EntryCount = shape.entries;
 }

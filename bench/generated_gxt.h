@@ -2,6 +2,7 @@
 
 // Language files for the benchmarks, generated from a seed: the same bytes on every run.
 
+#include "bench/seeded_draw.h"
 #include "lang/entry_table.h"
 
 #include <cstddef>
@@ -27,6 +28,10 @@ void FillEntryTable(EntryTable& table, GeneratedShape shape, std::uint32_t seed 
 
 // One text of exactly `length` file characters of the same shape.
 std::string GenerateText(std::size_t length, std::uint32_t seed = 1);
+std::string GenerateText(std::size_t length, Draw& draw);
+
+// A text length around `mean`: spread evenly from a fifth of it to nine fifths.
+std::size_t DrawTextLength(std::size_t mean, Draw& draw);
 
 // The bytes of a language file of that shape.
 std::string GenerateGxtBytes(GeneratedShape shape, std::uint32_t seed = 1);

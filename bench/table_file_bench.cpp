@@ -1,7 +1,8 @@
-// Reading and writing files of tables: Vice City's shape (MAIN and 78 mission tables) and San
-// Andreas's (127 tables, 16,588 hashed keys, about 0.7 MB of 8-bit texts).
+// Reading and writing files of tables: Vice City's shape and size (MAIN and 78 mission tables,
+// about 0.5 MB) and San Andreas's (127 tables, 16,588 hashed keys, about 0.7 MB of 8-bit texts).
 
 #include "bench/generated_gxt.h"
+#include "bench/generated_table_file.h"
 
 #include "lang/table_file.h"
 
@@ -22,7 +23,6 @@ struct TablesShape {
     std::size_t textLengthSpread;
 };
 
-constexpr TablesShape ViceCity{Game::VC, 3400, 78, 70, 0, 20, 60};
 // 5,428 keys in MAIN, 11,160 in the 126 others.
 constexpr TablesShape SanAndreas{Game::SA, 5428, 126, 88, 72, 20, 30};
 
@@ -57,34 +57,31 @@ TableFile MakeFile(const TablesShape& shape)
     return file;
 }
 
-const std::string& Bytes(const TablesShape& shape)
+const std::string& Bytes(Game game)
 {
-    static const std::string vc = [] {
-        std::optional<TableFault> fault;
-        return WriteTableFile(MakeFile(ViceCity), fault);
-    }();
+    static const std::string vc = GenerateTableFileBytes(ViceCityFile);
     static const std::string sa = [] {
         std::optional<TableFault> fault;
         return WriteTableFile(MakeFile(SanAndreas), fault);
     }();
-    return shape.game == Game::SA ? sa : vc;
+    return game == Game::SA ? sa : vc;
 }
 
-void Read(benchmark::State& state, const TablesShape& shape)
+void Read(benchmark::State& state, Game game)
 {
-    const std::string& bytes = Bytes(shape);
+    const std::string& bytes = Bytes(game);
     if (bytes.empty())
         state.SkipWithError("the generated file is refused");
     for (auto _ : state) {
-        TableFileRead read = ReadTableFile(bytes, shape.game);
+        TableFileRead read = ReadTableFile(bytes, game);
         benchmark::DoNotOptimize(read);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
 }
 
-void Write(benchmark::State& state, const TablesShape& shape)
+void Write(benchmark::State& state, Game game)
 {
-    const TableFile file = *ReadTableFile(Bytes(shape), shape.game).file;
+    const TableFile file = *ReadTableFile(Bytes(game), game).file;
     std::size_t size = 0;
     for (auto _ : state) {
         std::optional<TableFault> fault;
@@ -96,11 +93,11 @@ void Write(benchmark::State& state, const TablesShape& shape)
 }
 
 // Load and save, as opening and saving a file does.
-void LoadSave(benchmark::State& state, const TablesShape& shape)
+void LoadSave(benchmark::State& state, Game game)
 {
-    const std::string& bytes = Bytes(shape);
+    const std::string& bytes = Bytes(game);
     for (auto _ : state) {
-        TableFileRead read = ReadTableFile(bytes, shape.game);
+        TableFileRead read = ReadTableFile(bytes, game);
         std::optional<TableFault> fault;
         const std::string written = WriteTableFile(*read.file, fault);
         benchmark::DoNotOptimize(written.data());
@@ -108,22 +105,22 @@ void LoadSave(benchmark::State& state, const TablesShape& shape)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
 }
 
-void BM_ReadTableFile(benchmark::State& state) { Read(state, ViceCity); }
+void BM_ReadTableFile(benchmark::State& state) { Read(state, Game::VC); }
 BENCHMARK(BM_ReadTableFile)->Unit(benchmark::kMillisecond);
 
-void BM_WriteTableFile(benchmark::State& state) { Write(state, ViceCity); }
+void BM_WriteTableFile(benchmark::State& state) { Write(state, Game::VC); }
 BENCHMARK(BM_WriteTableFile)->Unit(benchmark::kMillisecond);
 
-void BM_LoadSaveTableFile(benchmark::State& state) { LoadSave(state, ViceCity); }
+void BM_LoadSaveTableFile(benchmark::State& state) { LoadSave(state, Game::VC); }
 BENCHMARK(BM_LoadSaveTableFile)->Unit(benchmark::kMillisecond);
 
-void BM_ReadSanAndreasFile(benchmark::State& state) { Read(state, SanAndreas); }
+void BM_ReadSanAndreasFile(benchmark::State& state) { Read(state, Game::SA); }
 BENCHMARK(BM_ReadSanAndreasFile)->Unit(benchmark::kMillisecond);
 
-void BM_WriteSanAndreasFile(benchmark::State& state) { Write(state, SanAndreas); }
+void BM_WriteSanAndreasFile(benchmark::State& state) { Write(state, Game::SA); }
 BENCHMARK(BM_WriteSanAndreasFile)->Unit(benchmark::kMillisecond);
 
-void BM_LoadSaveSanAndreasFile(benchmark::State& state) { LoadSave(state, SanAndreas); }
+void BM_LoadSaveSanAndreasFile(benchmark::State& state) { LoadSave(state, Game::SA); }
 BENCHMARK(BM_LoadSaveSanAndreasFile)->Unit(benchmark::kMillisecond);
 
 } // namespace

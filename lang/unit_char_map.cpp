@@ -84,24 +84,6 @@ UnitCharMap UnitCharMap::FromPairs(const CharMapTable& pairs)
     return map;
 }
 
-std::optional<unsigned char> UnitCharMap::display(char16_t unit) const
-{
-    if (unit == 0 || unit > 0xFF)
-        return std::nullopt;
-    const std::int16_t d = displayOfUnit_[unit];
-    if (d <= 0 || unitOfDisplay_[static_cast<std::size_t>(d)] != unit)
-        return std::nullopt;
-    return static_cast<unsigned char>(d);
-}
-
-std::optional<char16_t> UnitCharMap::unit(unsigned char display) const
-{
-    const std::int16_t u = unitOfDisplay_[display];
-    if (display == 0 || u <= 0 || displayOfUnit_[static_cast<std::size_t>(u)] != display)
-        return std::nullopt;
-    return static_cast<char16_t>(u);
-}
-
 UnitCharMap LoadUnitCharMap(const std::filesystem::path& path)
 {
     CharMapTable pairs{};

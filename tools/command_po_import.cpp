@@ -114,8 +114,13 @@ PoBase OneTableBase(const InputFile& base, bool mapped, std::unordered_map<std::
                 return reason;
             if (const std::size_t at = mapped ? FirstUnstorable(out.display) : std::string::npos;
                 at != std::string::npos)
-                return "\"" + Windows1252ForMessage({&out.display[at], 1})
-                       + "\" cannot be stored through the character map";
+            {
+                // Piece by piece: GCC 12 warns wrongly about a chain of + on strings in Release.
+                std::string reason = "\"";
+                reason += Windows1252ForMessage({&out.display[at], 1});
+                reason += "\" cannot be stored through the character map";
+                return reason;
+            }
             out.units = FileUnits(out.display, out.wide, mapped);
             return std::nullopt;
         },
@@ -128,7 +133,9 @@ void ReportProblems(const std::string& poFile, const std::vector<PoProblem>& pro
         std::string place = problem.file.value_or(poFile);
         if (problem.line)
             place += ":" + std::to_string(*problem.line);
-        ReportError(place, (problem.error ? "" : "warning: ") + problem.message);
+        std::string message = problem.error ? "" : "warning: ";
+        message += problem.message;
+        ReportError(place, message);
     }
 }
 

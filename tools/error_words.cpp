@@ -101,7 +101,10 @@ std::string ConvertWords(const ConvertError& error, ToolLanguage language)
     std::string words;
     if (error.line() > 0)
         words = In(language, {"line ", "Zeile "}) + std::to_string(error.line()) + ": ";
-    words += "'" + Windows1252ForMessage(error.field()) + "'";
+    // Appended piece by piece: GCC 12 misreads a chain of operator+ on strings in Release.
+    words += "'";
+    words += Windows1252ForMessage(error.field());
+    words += "'";
     words += In(language, {" is not a valid number", " ist kein gültiger Integerwert"});
     return words;
 }

@@ -103,17 +103,19 @@ std::string RecordKeySpelling(const TableFileEntry& entry, Game game)
 
 void AppendTableText(std::string& out, std::u16string_view text, const UnitCharMap& map)
 {
-    std::string run;
+    // The displays of the run of named units so far; sized once, as no run is longer than the text.
+    std::string run(text.size(), '\0');
+    std::size_t runSize = 0;
     for (const char16_t unit : text) {
         if (const auto display = map.display(unit)) {
-            run.push_back(static_cast<char>(*display));
+            run[runSize++] = static_cast<char>(*display);
             continue;
         }
-        AppendTextFormField(out, run);
-        run.clear();
+        AppendTextFormField(out, {run.data(), runSize});
+        runSize = 0;
         AppendUnitEscape(out, unit);
     }
-    AppendTextFormField(out, run);
+    AppendTextFormField(out, {run.data(), runSize});
 }
 
 void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::string& display, std::u16string& wide)
@@ -135,13 +137,13 @@ std::optional<std::string> DecodeTableText(std::string_view field, const UnitCha
     std::u32string decoded;
     if (auto reason = DecodeTextFormUnits(field, decoded))
         return reason;
-    units.clear();
-    units.reserve(decoded.size());
-    for (const char32_t element : decoded) {
+    units.resize(decoded.size());
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        const char32_t element = decoded[i];
         if (element & EscapedUnit) {
-            units.push_back(static_cast<char16_t>(element & 0xFFFF));
+            units[i] = static_cast<char16_t>(element & 0xFFFF);
         } else if (const auto unit = map.unit(static_cast<unsigned char>(element))) {
-            units.push_back(*unit);
+            units[i] = *unit;
         } else {
             const char display = static_cast<char>(element);
             return "\"" + Windows1252ForMessage({&display, 1})
@@ -326,10 +328,15 @@ public:
                     game_ = *game;
             } else if (word.starts_with("bits=")) {
                 bitsLine_ = number;
-                if (word == "bits=8" || word == "bits=16")
+                if (word == "bits=8" || word == "bits=16") {
                     bits_ = static_cast<std::uint16_t>(word == "bits=8" ? 8 : 16);
-                else
-                    refuse(number, "\"" + Windows1252ForMessage(word) + "\": a text unit has 8 or 16 bits");
+                } else {
+                    // Appended piece by piece: GCC 12 misreads a chain of operator+ on strings in Release.
+                    std::string reason = "\"";
+                    reason += Windows1252ForMessage(word);
+                    reason += "\": a text unit has 8 or 16 bits";
+                    refuse(number, std::move(reason));
+                }
             } else if (word.starts_with("padding=")) {
                 paddingLine_ = number;
                 for (const std::string_view item : Split(word.substr(8), ',')) {
@@ -520,7 +527,11 @@ private:
                                                              : nullptr;
             const auto bytes = field ? FromHex(word.substr(7)) : std::nullopt;
             if (!bytes || bytes->size() != 8) {
-                refuse(number, "\"" + Windows1252ForMessage(word) + "\" is not record= or repeat= with 16 hex digits");
+                // Appended piece by piece: GCC 12 misreads a chain of operator+ on strings in Release.
+                std::string reason = "\"";
+                reason += Windows1252ForMessage(word);
+                reason += "\" is not record= or repeat= with 16 hex digits";
+                refuse(number, std::move(reason));
                 continue;
             }
             std::copy(bytes->begin(), bytes->end(), field->begin());

@@ -384,8 +384,10 @@ struct MarkedOutput {
     std::u32string& out;
     void append(const char* at, std::size_t count)
     {
+        const std::size_t from = out.size();
+        out.resize(from + count);
         for (std::size_t i = 0; i < count; ++i)
-            push_back(at[i]);
+            out[from + i] = static_cast<unsigned char>(at[i]);
     }
     void push_back(char c) { out.push_back(static_cast<unsigned char>(c)); }
     void unit(char16_t u) { out.push_back(EscapedUnit | u); }

@@ -97,7 +97,9 @@ void TfrmMain::setGameTexts()
     const bool guessed = document_.gameGuessed;
     actGameVC->setChecked(document_.game == Game::VC);
     actGameLCS->setChecked(document_.game == Game::LCS);
-    cmdGame->setText(document_.game == Game::LCS ? QStringLiteral("LCS") : QStringLiteral("VC"));
+    cmdGame->setText(document_.game == Game::LCS  ? QStringLiteral("LCS")
+                     : document_.game == Game::SA ? QStringLiteral("SA")
+                                                  : QStringLiteral("VC"));
     // Only a guess may be wrong: a file with more tables than Vice City takes is LCS's.
     cmdGame->setEnabled(guessed);
     const QString game = GameTitleText(document_.game);

@@ -5,6 +5,7 @@
 #include "testing/ui/test_editor_window.h"
 
 #include <QAction>
+#include <QToolButton>
 #include <QTest>
 
 #include <memory>
@@ -61,6 +62,9 @@ private slots:
     {
         openSa();
         QCOMPARE(w().document().game, Game::SA);
+        // The header tells the game: nothing to choose.
+        QCOMPARE(w().cmdGame->text(), QStringLiteral("SA"));
+        QVERIFY(!w().cmdGame->isEnabled());
         QVERIFY(w().actLoadKeyNames->isVisible());
         QCOMPARE(e_->listedIds(), QStringList({QString::fromStdString(HashSpelling(KeyHash("FEM_OK"))),
                                                QString::fromStdString(HashSpelling(KeyHash("CRED212")))}));

@@ -16,16 +16,33 @@ char UpperAsciiLetter(char c)
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// Only the seven letters with a colour of their own are written: the letters without one would
-// all match black, and among them are "a" (a placeholder) and "k" (a key tag).
-std::optional<char> TagLetterOf(Color color)
+// Only the letters with a colour of their own are written: the letters without one would all
+// match black, and among them are "a" (a placeholder) and "k" (a key tag). Where the game gives
+// two letters one colour, the letter the character was shown with is kept.
+std::optional<char> TagLetterOf(Color color, char shownWith, const std::array<Color, 256>& colors)
 {
-    for (char x = 'a'; x <= 'z'; ++x) {
-        const Color tagColor = TagColors[static_cast<unsigned char>(x)];
-        if (tagColor != 0 && tagColor == color)
-            return x;
+    if (shownWith != 0 && colors[static_cast<unsigned char>(shownWith)] == color)
+        return shownWith;
+    for (const char first : {'a', 'A'}) {
+        for (char x = first; x < first + 26; ++x) {
+            const Color tagColor = colors[static_cast<unsigned char>(x)];
+            if (tagColor != 0 && tagColor == color)
+                return x;
+        }
     }
     return std::nullopt;
+}
+
+// The line break shown behind a "~n~" token stands for nothing of its own.
+bool IsShownBreak(const StyledText& styled, std::size_t i)
+{
+    if (!styled[i].token || styled[i].ch != '\n' || i < 3)
+        return false;
+    const auto tokenChar = [&styled](std::size_t at, char c) {
+        return styled[at].token && styled[at].ch == c;
+    };
+    return tokenChar(i - 3, '~') && (tokenChar(i - 2, 'n') || tokenChar(i - 2, 'N'))
+           && tokenChar(i - 1, '~');
 }
 
 // '1' for "[Zahl]", 'a' for "[Text]", in any case; nothing for any other word.
@@ -45,12 +62,14 @@ std::optional<char> PlaceholderTagOf(const std::string& word)
 
 // One pass per character and an end pass behind the last one, which sees the last character's
 // colour and no style: it closes a key name that ends the text and writes nothing else new.
-CaptureResult CaptureMarkup(const StyledText& styled)
+CaptureResult CaptureMarkup(const StyledText& styled, Game game)
 {
+    const std::array<Color, 256>& colors = TagColorsOf(game);
     CaptureResult result;
     std::string& markup = result.markup;
     markup.reserve(styled.size() + styled.size() / 4);
     Color prevColor = DefaultColor;
+    char prevTag = 0;
     bool inKey = false;
 
     const std::size_t n = styled.size();
@@ -59,6 +78,7 @@ CaptureResult CaptureMarkup(const StyledText& styled)
         const bool endPass = i == n;
         const Color color = endPass ? (n == 0 ? DefaultColor : styled[n - 1].color)
                                     : styled[i].color;
+        const char tag = endPass ? (n == 0 ? 0 : styled[n - 1].tag) : styled[i].tag;
         const bool underlined = !endPass && styled[i].underline && !styled[i].italic;
         const bool italic = !endPass && styled[i].italic && !styled[i].underline;
 
@@ -67,17 +87,23 @@ CaptureResult CaptureMarkup(const StyledText& styled)
             markup += '~';
             inKey = false;
         }
-        if (!inKey && color != prevColor) {
+        if (!inKey && (color != prevColor || tag != prevTag)) {
             // The default colour has no tag; text in it stays untagged.
-            if (const auto letter = TagLetterOf(color)) {
+            const auto letter = TagLetterOf(color, tag, colors);
+            if (letter && (color != prevColor || *letter == tag)) {
                 markup += '~';
                 markup += *letter;
                 markup += '~';
             }
             prevColor = color;
+            prevTag = tag;
         }
         if (endPass)
             break;
+        if (IsShownBreak(styled, i)) {
+            ++i;
+            continue;
+        }
 
         char c = styled[i].ch;
         if (italic && static_cast<unsigned char>(c) > 32) {
@@ -105,7 +131,7 @@ CaptureResult CaptureMarkup(const StyledText& styled)
             if (c == '-')
                 c = '_';
         }
-        // Everything else, a typed "~" and line breaks included, is copied as it stands.
+        // Everything else, tokens, a typed "~" and line breaks included, is copied as it stands.
         markup += c;
         ++i;
     }

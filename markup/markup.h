@@ -15,7 +15,10 @@ namespace lexivane {
 
 // Accepts every markup. Tags the editor cannot show as style ("~n~", "~W~", a tag left open)
 // are shown as their own characters, so that a capture gives them back.
-StyledText RenderMarkup(std::string_view markup);
+// The later games' tags are read as the game reads them: its colour letters, "~B~" bold (Vice
+// City, Liberty City Stories), "~n~" a line break (Liberty City Stories, San Andreas); every
+// other tag shows as a token.
+StyledText RenderMarkup(std::string_view markup, Game game = Game::III);
 
 // An italic word that is neither "[Zahl]" nor "[Text]".
 struct InvalidPlaceholder {
@@ -32,6 +35,6 @@ struct CaptureResult {
     std::optional<InvalidPlaceholder> invalid;
 };
 
-CaptureResult CaptureMarkup(const StyledText& styled);
+CaptureResult CaptureMarkup(const StyledText& styled, Game game = Game::III);
 
 } // namespace lexivane

@@ -2,6 +2,8 @@
 
 // Styled text: what the editor shows for an entry's markup, one display character at a time.
 
+#include "lang/game.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -22,11 +24,20 @@ constexpr Color ShownColor(Color c) { return c == DefaultColor ? Grey : c; }
 // The colour of each of the 256 character codes; seven letters have one, all else black (0).
 extern const std::array<Color, 256> TagColors;
 
+// The colour of each tag letter as `game` draws it; GTA III's are TagColors. Two letters may
+// share a colour (Vice City's "~g~" and "~r~", San Andreas' "~s~" and "~w~", its capitals).
+const std::array<Color, 256>& TagColorsOf(Game game);
+
 struct StyledChar {
     char ch;             // a display character (Windows-1252), see the note on line breaks
     Color color;
     bool underline;      // part of a key name
     bool italic;         // part of a placeholder
+    bool bold = false;   // between "~B~" tags (Vice City, Liberty City Stories)
+    // A tag shown as its own characters, which a capture writes as they stand; a token line
+    // break stands for nothing: it only shows where "~n~" breaks the line.
+    bool token = false;
+    char tag = 0;        // the letter that set the colour, where the game is not GTA III
     friend bool operator==(const StyledChar&, const StyledChar&) = default;
 };
 

@@ -43,8 +43,9 @@ inline StyledText Styled(const std::vector<StyledRun>& runs)
 inline void PrintTo(const StyledChar& c, std::ostream* out)
 {
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "{0x%02X %08X%s%s}", static_cast<unsigned char>(c.ch),
-                  static_cast<unsigned>(c.color), c.underline ? " u" : "", c.italic ? " i" : "");
+    std::snprintf(buffer, sizeof buffer, "{0x%02X %08X%s%s%s%s}", static_cast<unsigned char>(c.ch),
+                  static_cast<unsigned>(c.color), c.underline ? " u" : "", c.italic ? " i" : "",
+                  c.bold ? " b" : "", c.token ? " t" : "");
     *out << buffer;
 }
 

@@ -52,9 +52,6 @@ int RunCompare(const Invocation& invocation)
     const bool secondRead = ViewInputFile(secondPath, secondInput, invocation);
     if (!firstRead || !secondRead)
         return ExitFailure;
-    if ((firstInput.tables && RefuseSanAndreas(firstPath, *firstInput.tables, "compare"))
-        || (secondInput.tables && RefuseSanAndreas(secondPath, *secondInput.tables, "compare")))
-        return ExitFailure;
     if (firstInput.tables.has_value() != secondInput.tables.has_value()) {
         const bool firstTables = firstInput.tables.has_value();
         ReportError(firstTables ? firstPath : secondPath,

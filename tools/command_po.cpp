@@ -1,5 +1,6 @@
 #include "tools/commands.h"
 
+#include "lang/key_hash.h"
 #include "lang/replace_file.h"
 #include "tools/gxt_input.h"
 #include "tools/lost_bytes.h"
@@ -65,6 +66,20 @@ PoCatalog MakeCatalog(const InputFile& source, const InputFile* translation, boo
     return catalog;
 }
 
+// What matches an entry with the translation's: its context, or San Andreas's table and hash, so
+// that a file with names and one without match.
+std::string MatchedEntry(const TableFile& file, std::string_view table, const TableFileEntry& entry)
+{
+    if (file.game == Game::SA)
+        return std::string(table) + '\0' + HashSpelling(EntryHash(entry));
+    return MessageContext(table, entry.key);
+}
+
+std::string EntryContext(const TableFile& file, std::string_view table, const TableFileEntry& entry)
+{
+    return file.game == Game::SA ? HashedMessageContext(table, entry) : MessageContext(table, entry.key);
+}
+
 // A table file's texts are spelled through its map, which leaves none unspelled.
 PoCatalog MakeTableCatalog(const TableFile& source, const TableFile* translation, const UnitCharMap& map,
                            const Invocation& invocation)
@@ -75,15 +90,16 @@ PoCatalog MakeTableCatalog(const TableFile& source, const TableFile* translation
     if (translation)
         for (const TableFileTable& table : translation->tables)
             for (const TableFileEntry& entry : table.entries)
-                translated.try_emplace(MessageContext(table.name, entry.key), &entry);
+                translated.try_emplace(MatchedEntry(*translation, table.name, entry), &entry);
     std::unordered_set<std::string> seen;
     for (const TableFileTable& table : source.tables) {
         for (const TableFileEntry& entry : table.entries) {
-            PoMessage message{MessageContext(table.name, entry.key), {}, {}};
-            if (entry.text.empty() || !seen.insert(message.context).second)
+            const std::string matched = MatchedEntry(source, table.name, entry);
+            PoMessage message{EntryContext(source, table.name, entry), {}, {}};
+            if (entry.text.empty() || !seen.insert(matched).second)
                 continue;
             AppendTableText(message.source, entry.text, map);
-            if (const auto found = translated.find(message.context); found != translated.end()) {
+            if (const auto found = translated.find(matched); found != translated.end()) {
                 AppendTableText(message.translation, found->second->text, map);
                 message.fuzzy = invocation.fuzzySame && message.translation == message.source;
             }
@@ -139,10 +155,6 @@ int RunPo(const Invocation& invocation)
                                   : "a file of tables, which the source " + sourcePath + " is not");
         return ExitFailure;
     }
-    if (source.tables && RefuseSanAndreas(sourcePath, *source.tables, "po"))
-        return ExitFailure;
-    if (hasTranslation && translation.tables && RefuseSanAndreas(invocation.operands[1], *translation.tables, "po"))
-        return ExitFailure;
     if (source.tables)
         return TablesPo(sourcePath, *source.tables, hasTranslation ? &*translation.tables : nullptr, target,
                         invocation);

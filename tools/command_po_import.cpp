@@ -174,8 +174,7 @@ int RunPoImport(const Invocation& invocation)
         return ExitFailure;
     }
     InputFile base;
-    if (!ViewInputFile(basePath, base, invocation)
-        || (base.tables && RefuseSanAndreas(basePath, *base.tables, "po-import")))
+    if (!ViewInputFile(basePath, base, invocation))
         return ExitFailure;
     const PoRead read = ReadPoFile(poFile);
     if (read.openError != 0) {

@@ -94,7 +94,8 @@ constexpr std::array<CommandSpec, 10> CommandList = {{
                 "first, then a line per entry, both fields in the same notation; lines end in\n"
                 "CR LF, and a field holding a comma, a quote, a TAB or a line break is quoted,\n"
                 "its quotes doubled (RFC 4180, as Python's csv module and spreadsheets read it).\n"
-                "A file of tables gives 'table,key,text' and a line per entry of every table;\n"
+                "A file of tables gives 'table,key,text' and a line per entry of every table\n"
+                "(a San Andreas key as text form 2 spells it: NAME, 0xHASH or NAME 0xHASH);\n"
                 "the bytes the game never reads, which text form 2 keeps, are not in it (a\n"
                 "warning says when the file holds some).\n"
                 "OUT is saved as the editor saves: a device or a pipe is written to, a link\n"
@@ -179,7 +180,9 @@ constexpr std::array<CommandSpec, 10> CommandList = {{
                 "  changed       the text differs (two versions of one language); listed only\n"
                 "                with --only changed, as every text of a translation differs\n"
                 "Two files of tables are compared table by table: a table only one holds is\n"
-                "only-in-a or only-in-b as a whole, and each finding names its table.\n",
+                "only-in-a or only-in-b as a whole, and each finding names its table.\n"
+                "San Andreas entries are matched by hash, so a file with names (--names) and one\n"
+                "without compare cleanly; a finding shows the name where either file knows it.\n",
      .options = "  --only KIND     only the findings of this kind\n",
      .run = RunCompare},
     {.name = "po", .operands = "SOURCE [TRANSLATION]", .minOperands = 1, .maxOperands = 2,
@@ -187,7 +190,8 @@ constexpr std::array<CommandSpec, 10> CommandList = {{
      .summary = "a PO file for translation tools",
      .details = "Writes a PO file (gettext), for Poedit, Lokalize, OmegaT, Weblate and the like:\n"
                 "one message per entry of SOURCE with text, msgctxt its key (TABLE:KEY in a file\n"
-                "of tables, a ':' in the table's name as \\x3A), msgid its text,\n"
+                "of tables, a ':' in the table's name as \\x3A; San Andreas's TABLE:NAME where\n"
+                "the name is known, else TABLE:0xHASH), msgid its text,\n"
                 "msgstr the text of TRANSLATION's entry of that key (empty without TRANSLATION,\n"
                 "or where TRANSLATION lacks the key). Keys and texts are in the text form's\n"
                 "notation (see 'export --help'), tags as the file has them, so that nothing is\n"
@@ -209,7 +213,9 @@ constexpr std::array<CommandSpec, 10> CommandList = {{
                 "library cannot read (FILE:LINE: reason), a message context that is no key, a\n"
                 "key given twice, a msgstr that does not decode or that the character map\n"
                 "cannot store, a key BASE lacks (unless --add; in a file of tables it goes into\n"
-                "the table its msgctxt names), and a table BASE lacks. IN.po '-' is standard\n"
+                "the table its msgctxt names), and a table BASE lacks. A San Andreas msgctxt\n"
+                "names a key as NAME (hashed), 0xHASH or NAME 0xHASH, which must agree.\n"
+                "IN.po '-' is standard\n"
                 "input; an OUT that is BASE or IN.po itself is refused.\n",
      .options = "  --skip-fuzzy    leave out the fuzzy messages\n"
                 "  --add           add the keys BASE lacks: in their place when BASE's keys\n"

@@ -171,7 +171,7 @@ TEST_F(CsvToolTest, ATableCsvGathersEachTablesRecordsAndNamesBadOnes)
     const ToolRun run = Run({"import", "--format", "csv", "s.csv", "s.gxt"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "lexivane-gxt: s.csv: note: read for Vice City, which a CSV table does not tell; "
-                       "--game lcs chooses\n");
+                       "--game lcs or --game sa chooses\n");
     EXPECT_TRUE(Read("s.gxt")
                 == TableFileBytes({{"MAIN", {{"A", u"a"}, {"C", u"c"}}}, {"M1", {{"B", u"b"}}}}).bytes);
 

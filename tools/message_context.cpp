@@ -1,6 +1,7 @@
 #include "tools/message_context.h"
 
 #include "lang/table_file.h"
+#include "tools/table_text_form.h"
 #include "tools/text_form.h"
 
 namespace lexivane {
@@ -72,6 +73,25 @@ std::optional<std::string> TableKeyOfContext(std::string_view context, std::stri
     if (auto reason = TableOfContext(context.substr(0, colon), table))
         return reason;
     return TableKeyOfField(context.substr(colon + 1), key);
+}
+
+std::string HashedMessageContext(std::string_view table, const TableFileEntry& entry)
+{
+    std::string context = TableContext(table);
+    context.push_back(':');
+    AppendHashedKey(context, entry);
+    return context;
+}
+
+std::optional<std::string> TableHashedKeyOfContext(std::string_view context, std::string& table,
+                                                   TableFileEntry& entry)
+{
+    const std::size_t colon = context.find(':');
+    if (colon == std::string_view::npos)
+        return "not TABLE:KEY";
+    if (auto reason = TableOfContext(context.substr(0, colon), table))
+        return reason;
+    return ReadHashedKey(context.substr(colon + 1), entry);
 }
 
 } // namespace lexivane

@@ -1,5 +1,6 @@
 #include "tools/po_into_tables.h"
 
+#include "lang/key_hash.h"
 #include "rules/key_rule.h"
 #include "tools/message_context.h"
 #include "tools/output_file.h"
@@ -21,10 +22,17 @@ std::string TableEntry(std::string_view table, std::string_view key)
     return std::string(table) + '\0' + std::string(key);
 }
 
+// San Andreas's entry is matched by its hash, so that a name and a bare hash find the same one.
+std::string EntryKey(Game game, const TableFileEntry& entry)
+{
+    return game == Game::SA ? HashSpelling(EntryHash(entry)) : entry.key;
+}
+
 // The tables of a base and the entries they hold.
 struct TablesInBase {
     std::unordered_set<std::string> tables;
     std::unordered_set<std::string> entries;
+    std::unordered_map<std::string, TableFileEntry> namedKeys;  // San Andreas: each context's key
 };
 
 PoBase TablesBase(const TableFile& base, const UnitCharMap& map, TablesInBase& inBase)
@@ -32,11 +40,20 @@ PoBase TablesBase(const TableFile& base, const UnitCharMap& map, TablesInBase& i
     for (const TableFileTable& table : base.tables) {
         inBase.tables.insert(table.name);
         for (const TableFileEntry& entry : table.entries)
-            inBase.entries.insert(TableEntry(table.name, entry.key));
+            inBase.entries.insert(TableEntry(table.name, EntryKey(base.game, entry)));
     }
+    const bool hashed = base.game == Game::SA;
     return {
-        .entryOf = [](std::string_view context, std::string& entry) -> std::optional<std::string> {
+        .entryOf = [hashed, &inBase](std::string_view context, std::string& entry) -> std::optional<std::string> {
             std::string table;
+            if (hashed) {
+                TableFileEntry key;
+                if (auto reason = TableHashedKeyOfContext(context, table, key))
+                    return reason;
+                entry = TableEntry(table, EntryKey(Game::SA, key));
+                inBase.namedKeys.insert_or_assign(entry, std::move(key));
+                return std::nullopt;
+            }
             std::string key;
             if (auto reason = TableKeyOfContext(context, table, key))
                 return reason;
@@ -44,11 +61,11 @@ PoBase TablesBase(const TableFile& base, const UnitCharMap& map, TablesInBase& i
             return std::nullopt;
         },
         .holds = [&inBase](const std::string& entry) { return inBase.entries.contains(entry); },
-        .whyNotAdded = [&inBase](const std::string& entry) -> std::optional<std::string> {
+        .whyNotAdded = [hashed, &inBase](const std::string& entry) -> std::optional<std::string> {
             const std::string table = entry.substr(0, entry.find('\0'));
             if (!inBase.tables.contains(table))
                 return "the base file has no table " + TableContext(table) + " (--add adds keys, not tables)";
-            if (KeyIsRefused(JudgeKey(entry.substr(table.size() + 1))))
+            if (!hashed && KeyIsRefused(JudgeKey(entry.substr(table.size() + 1))))
                 return "a key that cannot be added";
             return std::nullopt;
         },
@@ -63,7 +80,7 @@ PoBase TablesBase(const TableFile& base, const UnitCharMap& map, TablesInBase& i
 
 // BASE's tables with the translations put in: each in the first entry of its key in its
 // table, an added key after the table's texts (the writer sorts the key records).
-TableFile TranslatedTables(const TableFile& base, const std::vector<NewText>& texts)
+TableFile TranslatedTables(const TableFile& base, const std::vector<NewText>& texts, const TablesInBase& inBase)
 {
     TableFile out = base;
     std::unordered_map<std::string, std::size_t> tables;
@@ -72,7 +89,7 @@ TableFile TranslatedTables(const TableFile& base, const std::vector<NewText>& te
         const TableFileTable& table = out.tables[t];
         tables.try_emplace(table.name, t);
         for (std::size_t e = 0; e < table.entries.size(); ++e)
-            slots.try_emplace(TableEntry(table.name, table.entries[e].key), t, e);
+            slots.try_emplace(TableEntry(table.name, EntryKey(base.game, table.entries[e])), t, e);
     }
     for (const NewText& text : texts) {
         if (const auto found = slots.find(text.key); found != slots.end()) {
@@ -81,6 +98,12 @@ TableFile TranslatedTables(const TableFile& base, const std::vector<NewText>& te
         }
         const std::size_t zero = text.key.find('\0');
         TableFileTable& table = out.tables[tables.at(text.key.substr(0, zero))];
+        if (const auto named = inBase.namedKeys.find(text.key); named != inBase.namedKeys.end()) {
+            TableFileEntry added = named->second;
+            added.text = text.units;
+            table.entries.push_back(std::move(added));
+            continue;
+        }
         table.entries.push_back({text.key.substr(zero + 1), {}, text.units});
     }
     return out;
@@ -98,7 +121,7 @@ int ImportPoIntoTables(const PoCatalog& catalog, const std::string& poFile, cons
     const Translations translations = Translate(catalog, TablesBase(base, *map, inBase), invocation);
     if (!ReportTranslations(poFile, translations))
         return ExitFailure;
-    const TableFile out = TranslatedTables(base, translations.texts);
+    const TableFile out = TranslatedTables(base, translations.texts, inBase);
     if (const auto fault = FindWriteFault(out)) {
         ReportError(poFile, DescribeTableFault(*fault) + "; nothing written");
         return ExitFailure;

@@ -1,6 +1,7 @@
 // The built tool's po and po-import: a PO file made, edited through the gettext library as a
 // translator's tool edits it, checked by msgfmt, and read back into a language file.
 
+#include "testing/test_sa_bytes.h"
 #include "testing/test_table_bytes.h"
 #include "testing/tool_test_fixture.h"
 
@@ -403,6 +404,101 @@ TEST_P(TablePoTest, RefusesWhatNamesNoTableOrKeyOfTheBase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, TablePoTest, ::testing::Values("vc", "lcs"));
+
+// San Andreas: a context names a key by its name where known, else by its hash.
+class SaPoTest : public PoTest {
+protected:
+    static constexpr std::uint32_t FemOk = 0x9F5E42AB;
+    static constexpr std::uint32_t Cred212 = 0xFB369906;
+    void SetUp() override
+    {
+        Write("american.gxt", SaFileBytes({{"MAIN", {{FemOk, u"OK"}, {Cred212, u"credits ~1~"}, {0x12345678, u"bare"}}},
+                                           {"BIKE1", {{FemOk, u"bike"}}}})
+                                  .bytes);
+        Write("german.gxt", SaFileBytes({{"MAIN", {{FemOk, u"OK"}, {0x12345678, u"nackt"}}}, {"BIKE1", {{FemOk, u"Rad"}}}})
+                                .bytes);
+        Write("names.txt", "FEM_OK\nCRED212\n");
+    }
+};
+
+TEST_F(SaPoTest, ContextsNameTheKeyWhereKnownElseItsHash)
+{
+    ASSERT_EQ(Run({"po", "american.gxt", "german.gxt", "-o", "bare.po"}).exitCode, 0);
+    EXPECT_TRUE(MsgfmtAccepts(dir_ / "bare.po"));
+    EXPECT_EQ(Messages(dir_ / "bare.po"), (std::map<std::string, Message>{
+                                              {"MAIN:0x9F5E42AB", {"OK", "OK", false}},
+                                              {"MAIN:0xFB369906", {"credits ~1~", "", false}},
+                                              {"MAIN:0x12345678", {"bare", "nackt", false}},
+                                              {"BIKE1:0x9F5E42AB", {"bike", "Rad", false}},
+                                          }));
+    const ToolRun named = Run({"po", "--names", "names.txt", "american.gxt", "german.gxt", "-o", "de.po"});
+    ASSERT_EQ(named.exitCode, 0) << named.err;
+    EXPECT_TRUE(MsgfmtAccepts(dir_ / "de.po"));
+    EXPECT_EQ(Messages(dir_ / "de.po"), (std::map<std::string, Message>{
+                                            {"MAIN:FEM_OK", {"OK", "OK", false}},
+                                            {"MAIN:CRED212", {"credits ~1~", "", false}},
+                                            {"MAIN:0x12345678", {"bare", "nackt", false}},
+                                            {"BIKE1:FEM_OK", {"bike", "Rad", false}},
+                                        }));
+    // An untouched PO gives back the translation's bytes, with names or without.
+    for (const char* po : {"bare.po", "de.po"}) {
+        ASSERT_EQ(Run({"po-import", po, "german.gxt", "same.gxt"}).exitCode, 0) << po;
+        EXPECT_TRUE(Read("same.gxt") == Read("german.gxt")) << po;
+    }
+}
+
+TEST_F(SaPoTest, ImportsByNameOrHashAndLandsAtTheHash)
+{
+    ASSERT_EQ(Run({"po", "--names", "names.txt", "american.gxt", "german.gxt", "-o", "de.po"}).exitCode, 0);
+    EditPo(dir_ / "de.po", [](const std::string& context, po_message_t m) {
+        if (context == "MAIN:CRED212")
+            po_message_set_msgstr(m, "Abspann ~1~"); // german.gxt lacks it: added by name
+        if (context == "MAIN:0x12345678")
+            po_message_set_msgstr(m, "blank"); // by hash
+        if (context == "BIKE1:FEM_OK")
+            po_message_set_msgctxt(m, "BIKE1:fem_ok 0x9F5E42AB"); // name and hash that agree
+    });
+    EXPECT_TRUE(MsgfmtAccepts(dir_ / "de.po"));
+    const ToolRun refused = Run({"po-import", "de.po", "german.gxt", "out.gxt"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("msgctxt \"MAIN:CRED212\": the base file has no such key"), std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(Exists("out.gxt"));
+
+    const ToolRun run = Run({"po-import", "--add", "de.po", "german.gxt", "out.gxt"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(Read("out.gxt")
+                == SaFileBytes({{"MAIN", {{FemOk, u"OK"}, {0x12345678, u"blank"}, {Cred212, u"Abspann ~1~"}}},
+                                {"BIKE1", {{FemOk, u"Rad"}}}})
+                       .bytes);
+}
+
+TEST_F(SaPoTest, RefusesAContextWhoseNameAndHashDisagree)
+{
+    const struct {
+        std::string context;
+        std::string reason;
+    } cases[] = {
+        {"MAIN:FEM_OK 0x12345678", "the name's hash is 0x9F5E42AB, not 0x12345678"},
+        {"MAIN:", "an empty name"},
+        {"MAIN:\\x20X", "the name starts with a space"},
+        {"MAIN:FEM_OK 12", "is not NAME, 0xHASH or NAME 0xHASH"},
+        {"NOTABLE:FEM_OK", "the base file has no table NOTABLE"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Run({"po", "american.gxt", "german.gxt", "-o", "de.po"}).exitCode, 0);
+        EditPo(dir_ / "de.po", [&c](const std::string& context, po_message_t m) {
+            if (context.starts_with("BIKE1:"))
+                po_message_set_msgctxt(m, c.context.c_str());
+        });
+        const ToolRun run = Run({"po-import", "--add", "de.po", "german.gxt", "out.gxt"});
+        EXPECT_EQ(run.exitCode, 2) << c.context;
+        EXPECT_NE(run.err.find("msgctxt \"" + c.context + "\""), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_FALSE(Exists("out.gxt"));
+    }
+}
 
 } // namespace
 } // namespace lexivane::testing

@@ -1,8 +1,11 @@
 // The built tool on San Andreas files, end to end: hashed keys, names from a list, 8-bit texts.
 
 #include "lang/key_hash.h"
+#include "tools/table_compare.h"
 #include "testing/test_sa_bytes.h"
 #include "testing/tool_test_fixture.h"
+
+#include <map>
 
 namespace lexivane::testing {
 namespace {
@@ -164,28 +167,83 @@ TEST_F(SaCommandsTest, CheckNamesTheKeysByTheList)
 }
 
 
-TEST_F(SaCommandsTest, TheTranslatorsFormatsRefuseItByName)
+TEST(SaCompareTest, AFileWithNamesAndOneWithoutMatchByHash)
+{
+    const UnitCharMap map = UnitCharMap::BuiltIn(Game::SA);
+    TableFile named{Game::SA, {{"MAIN", {}, {}, {{"FEM_OK", {}, u"OK", FemOk}, {"CRED212", {}, u"credits", Cred212}}}}};
+    TableFile bare{Game::SA, {{"MAIN", {}, {}, {{"", {}, u"Abspann", Cred212}, {"", {}, u"OK", FemOk}}}}};
+    std::map<std::string, std::string> kinds;  // identifier: kind
+    for (const FileFinding& found : CompareTableFiles({"a", named, map}, {"b", bare, map}))
+        kinds[found.finding.identifier.value_or("")] = std::string(found.finding.kind);
+    EXPECT_EQ(kinds, (std::map<std::string, std::string>{{"CRED212", std::string(TextChanged)}, {"FEM_OK", std::string(SameText)}}));
+    // The name is shown from whichever side knows it.
+    kinds.clear();
+    for (const FileFinding& found : CompareTableFiles({"b", bare, map}, {"a", named, map}))
+        kinds[found.finding.identifier.value_or("")] = std::string(found.finding.kind);
+    EXPECT_EQ(kinds, (std::map<std::string, std::string>{{"CRED212", std::string(TextChanged)}, {"FEM_OK", std::string(SameText)}}));
+}
+
+TEST_F(SaCommandsTest, CompareFindsByHashAndNamesWhatItKnows)
 {
     Write("sa.gxt", MenuFile());
-    Write("in.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n");
+    Write("names.txt", std::string(Names));
+    const ToolRun clean = Run({"compare", "--names", "names.txt", "--only", "changed", "sa.gxt", "sa.gxt"});
+    EXPECT_EQ(clean.exitCode, 0) << clean.out << clean.err;
+    EXPECT_EQ(clean.out, "");
+
+    SaBytesSpec main{"MAIN", {{FemOk, u"OK \u0080 ^"}, {Cred212, u"Abspann"}, {0x0BADF00D, u"new"}}};
+    Write("de.gxt", SaFileBytes({main, {"BIKE1", {{FemOk, u"bike ok"}}}}).bytes);
     const struct {
-        std::vector<std::string> args;
-        std::string err;
+        std::string kind;
+        std::string out;
     } cases[] = {
-        {{"po", "sa.gxt"}, "lexivane-gxt: sa.gxt: a San Andreas file, which po does not take yet\n"},
-        {{"po-import", "in.po", "sa.gxt", "out.gxt"},
-         "lexivane-gxt: sa.gxt: a San Andreas file, which po-import does not take yet\n"},
-        {{"compare", "sa.gxt", "sa.gxt"}, "lexivane-gxt: sa.gxt: a San Andreas file, which compare does not take yet\n"},
-        {{"export", "--format", "csv", "sa.gxt"},
-         "lexivane-gxt: sa.gxt: a San Andreas file, which export --format csv does not take yet\n"},
+        {"changed", "MAIN\tCRED212: text \"credits\" in sa.gxt, \"Abspann\" in de.gxt\n"},
+        {"only-in-a", "MAIN\t0x12345678: only in sa.gxt\n"},
+        {"only-in-b", "MAIN\t0x0BADF00D: only in de.gxt\n"},
+        {"same-text", "MAIN\tFEM_OK: same text in sa.gxt and de.gxt\nBIKE1\tFEM_OK: same text in sa.gxt and de.gxt\n"},
     };
     for (const auto& c : cases) {
-        const ToolRun run = Run(c.args);
-        EXPECT_EQ(run.exitCode, 2) << c.err;
-        EXPECT_EQ(run.err, c.err);
-        EXPECT_EQ(run.out, "");
+        const ToolRun run = Run({"compare", "--names", "names.txt", "--only", c.kind, "sa.gxt", "de.gxt"});
+        EXPECT_EQ(run.exitCode, 1) << c.kind;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, c.out);
     }
-    EXPECT_FALSE(Exists("out.gxt"));
+    EXPECT_EQ(Run({"compare", "--only", "changed", "sa.gxt", "de.gxt"}).out,
+              "MAIN\t0xFB369906: text \"credits\" in sa.gxt, \"Abspann\" in de.gxt\n");
+}
+
+TEST_F(SaCommandsTest, CsvKeysAreSpelledAsTheTextFormSpellsThem)
+{
+    Write("sa.gxt", MenuFile());
+    Write("names.txt", std::string(Names));
+    for (const bool withNames : {false, true}) {
+        std::vector<std::string> exportArgs = {"export", "--format", "csv", "sa.gxt", "sa.csv"};
+        if (withNames)
+            exportArgs.insert(exportArgs.begin() + 1, {"--names", "names.txt"});
+        const ToolRun exported = Run(exportArgs);
+        ASSERT_EQ(exported.exitCode, 0) << exported.err;
+        EXPECT_EQ(exported.err, "");
+        const std::string csv = Read("sa.csv");
+        EXPECT_EQ(csv.substr(0, csv.find("\r\n", csv.find("\r\n") + 2)),
+                  withNames ? "table,key,text\r\nMAIN,FEM_OK,OK \u00C0 \u00A1" : "table,key,text\r\nMAIN,0x9F5E42AB,OK \u00C0 \u00A1");
+        const ToolRun imported = Run({"import", "--game", "sa", "--format", "csv", "sa.csv", "back.gxt"});
+        ASSERT_EQ(imported.exitCode, 0) << imported.err;
+        EXPECT_EQ(Read("back.gxt"), MenuFile()) << withNames;
+        exportArgs[exportArgs.size() - 2] = "back.gxt";
+        exportArgs.back() = "again.csv";
+        ASSERT_EQ(Run(exportArgs).exitCode, 0);
+        EXPECT_EQ(Read("again.csv"), csv);
+    }
+    // A name and a hash given together must agree; a new key by name lands at its hash.
+    Write("bad.csv", "table,key,text\r\nMAIN,FEM_OK 0x12345678,x\r\n");
+    const ToolRun bad = Run({"import", "--game", "sa", "--format", "csv", "bad.csv", "bad.gxt"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("bad.csv:2: key: the name's hash is 0x9F5E42AB, not 0x12345678"), std::string::npos)
+        << bad.err;
+    EXPECT_FALSE(Exists("bad.gxt"));
+    Write("new.csv", "table,key,text\r\nMAIN,CRED212,c\r\nMAIN,FEM_OK 0x9F5E42AB,o\r\n");
+    ASSERT_EQ(Run({"import", "--game", "sa", "--format", "csv", "new.csv", "new.gxt"}).exitCode, 0);
+    EXPECT_EQ(Read("new.gxt"), SaFileBytes({{"MAIN", {{Cred212, u"c"}, {FemOk, u"o"}}}}).bytes);
 }
 
 } // namespace

@@ -55,15 +55,6 @@ std::optional<UnitCharMap> SelectUnitCharMap(const Invocation& invocation, Game 
     }
 }
 
-bool RefuseSanAndreas(const std::string& path, const TableFile& file, std::string_view command)
-{
-    if (file.game != Game::SA)
-        return false;
-    // Its keys are hashes, which a PO context or a CSV column cannot name yet.
-    ReportError(path, "a San Andreas file, which " + std::string(command) + " does not take yet");
-    return true;
-}
-
 void ListTableFile(const TableFile& file, std::string& out)
 {
     for (const TableFileTable& table : file.tables) {
@@ -151,8 +142,6 @@ int ExportTableFile(const std::string& path, const TableFile& file, const Invoca
     if (!map)
         return ExitFailure;
     const bool csv = invocation.textFormat == TextFormat::Csv;
-    if (csv && RefuseSanAndreas(path, file, "export --format csv"))
-        return ExitFailure;
     const std::string target = invocation.operands.size() < 2 ? "-" : invocation.operands[1];
     const bool written = WriteOutput(target, path, [&file, &map, csv](const ByteSink& sink) {
         std::string text;
@@ -209,12 +198,8 @@ int ImportTableText(const std::string& source, std::string_view text, const Invo
 int ImportTableCsv(const std::string& source, std::string_view csv, const Invocation& invocation)
 {
     if (!invocation.game)
-        ReportError(source, "note: read for Vice City, which a CSV table does not tell; --game lcs chooses");
+        ReportError(source, "note: read for Vice City, which a CSV table does not tell; --game lcs or --game sa chooses");
     const Game game = invocation.game.value_or(Game::VC);
-    if (game == Game::SA) {
-        ReportError(source, "a CSV table for San Andreas, which import does not take yet");
-        return ExitFailure;
-    }
     const std::optional<UnitCharMap> map = SelectUnitCharMap(invocation, game);
     if (!map)
         return ExitFailure;

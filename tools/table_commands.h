@@ -17,9 +17,6 @@ namespace lexivane {
 // Reports why and returns none when the user's cannot be read.
 std::optional<UnitCharMap> SelectUnitCharMap(const Invocation& invocation, Game game);
 
-// Reports that `command` does not take San Andreas's files yet; true when `file` is one.
-bool RefuseSanAndreas(const std::string& path, const TableFile& file, std::string_view command);
-
 // TABLE<TAB>KEY lines, in the file's order.
 void ListTableFile(const TableFile& file, std::string& out);
 

@@ -26,7 +26,10 @@ void AppendTableCsv(std::string& out, const TableFile& file, const UnitCharMap& 
         const std::string name = TableContext(table.name);
         for (const TableFileEntry& entry : table.entries) {
             key.clear();
-            AppendTextFormField(key, entry.key);
+            if (file.game == Game::SA)
+                AppendHashedKey(key, entry);
+            else
+                AppendTextFormField(key, entry.key);
             text.clear();
             AppendTableText(text, entry.text, map);
             AppendCsvRecord(out, {name, key, text});
@@ -56,7 +59,8 @@ TableTextFormParse ReadTableCsv(std::string_view csv, Game game, const UnitCharM
         TableFileEntry entry;
         std::optional<std::string> reason = TableOfContext(record.fields[0], name);
         if (!reason)
-            reason = TableKeyOfField(record.fields[1], entry.key);
+            reason = game == Game::SA ? ReadHashedKey(record.fields[1], entry)
+                                      : TableKeyOfField(record.fields[1], entry.key);
         if (!reason) {
             reason = DecodeTableText(record.fields[2], map, entry.text);
             if (reason)

@@ -74,8 +74,18 @@ void AppendKey(std::string& out, std::string_view key)
     }
 }
 
-// San Andreas's key: its name, its hash alone, or both where the name alone would not give the
-// hash back.
+std::string RecordKeySpelling(const TableFileEntry& entry, Game game)
+{
+    std::string spelled;
+    if (game == Game::SA)
+        spelled = HashSpelling(EntryHash(entry));
+    else
+        AppendDirectiveName(spelled, entry.key);
+    return spelled;
+}
+
+} // namespace
+
 void AppendHashedKey(std::string& out, const TableFileEntry& entry)
 {
     if (entry.key.empty()) {
@@ -89,17 +99,36 @@ void AppendHashedKey(std::string& out, const TableFileEntry& entry)
         out += ' ' + HashSpelling(EntryHash(entry));
 }
 
-std::string RecordKeySpelling(const TableFileEntry& entry, Game game)
+std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntry& entry)
 {
-    std::string spelled;
-    if (game == Game::SA)
-        spelled = HashSpelling(EntryHash(entry));
-    else
-        AppendDirectiveName(spelled, entry.key);
-    return spelled;
+    const std::size_t space = spelled.find(' ');
+    std::string decoded;
+    if (auto reason = DecodeTextFormField(spelled.substr(0, space), decoded))
+        return "key: " + *reason;
+    std::optional<std::uint32_t> given;
+    if (space == std::string_view::npos) {
+        given = HashOfSpelling(decoded);
+        if (given) {
+            entry.key.clear();
+            entry.hash = given;
+            return std::nullopt;
+        }
+    } else {
+        given = HashOfSpelling(spelled.substr(space + 1));
+        if (!given)
+            return "key: \"" + Windows1252ForMessage(spelled) + "\" is not NAME, 0xHASH or NAME 0xHASH";
+    }
+    if (decoded.empty())
+        return "key: an empty name, which the game never looks up";
+    if (decoded.front() == ' ')
+        return "key: the name starts with a space, which the game never looks up";
+    const std::uint32_t hash = KeyHash(decoded);
+    if (given && *given != hash)
+        return "key: the name's hash is " + HashSpelling(hash) + ", not " + HashSpelling(*given);
+    entry.key = std::move(decoded);
+    entry.hash = hash;
+    return std::nullopt;
 }
-
-} // namespace
 
 void AppendTableText(std::string& out, std::u16string_view text, const UnitCharMap& map)
 {
@@ -579,42 +608,13 @@ private:
     // NAME, 0xHASH or NAME 0xHASH: a name is hashed, a hash taken as it is, and both must agree.
     bool hashedKey(std::string_view column, std::size_t number, TableFileEntry& entry)
     {
-        const std::size_t space = column.find(' ');
-        const std::string_view first = column.substr(0, space);
-        std::string decoded;
-        if (auto reason = DecodeTextFormField(first, decoded)) {
-            refuse(number, "key: " + *reason);
+        if (auto reason = ReadHashedKey(column, entry)) {
+            refuse(number, std::move(*reason));
             return false;
         }
-        std::optional<std::uint32_t> given;
-        if (space == std::string_view::npos) {
-            given = HashOfSpelling(decoded);
-        } else {
-            given = HashOfSpelling(column.substr(space + 1));
-            if (!given) {
-                refuse(number, "key: \"" + Windows1252ForMessage(column) + "\" is not NAME, 0xHASH or NAME 0xHASH");
-                return false;
-            }
-        }
-        if (given && space == std::string_view::npos) {
-            entry.hash = given;
+        if (entry.key.empty())
             return true;
-        }
-        entry.key = std::move(decoded);
-        if (entry.key.empty()) {
-            refuse(number, "key: an empty name, which the game never looks up");
-            return false;
-        }
-        if (entry.key.front() == ' ') {
-            refuse(number, "key: the name starts with a space, which the game never looks up");
-            return false;
-        }
-        const std::uint32_t hash = KeyHash(entry.key);
-        if (given && *given != hash) {
-            refuse(number, "key: the name's hash is " + HashSpelling(hash) + ", not " + HashSpelling(*given));
-            return false;
-        }
-        entry.hash = hash;
+        const std::uint32_t hash = *entry.hash;
         const auto [at, isNew] = namedHashes_.try_emplace(hash, NamedHash{number, entry.key});
         if (!isNew && at->second.name != entry.key) {
             std::string reason = "key: its hash " + HashSpelling(hash) + " is also that of \"";

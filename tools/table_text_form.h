@@ -57,6 +57,14 @@ void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::str
 // when it does not decode or names a character the map has no unit for.
 std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map, std::u16string& units);
 
+// San Andreas's key as form 2 writes it: its name, its hash alone (0xHASH), or NAME 0xHASH where
+// the name alone would not give the hash back. The one spelling PO contexts and CSV take too.
+void AppendHashedKey(std::string& out, const TableFileEntry& entry);
+
+// A key spelled NAME, 0xHASH or NAME 0xHASH into `entry`'s key and hash: a name is hashed, a hash
+// taken as it is, and both must agree. The reason when it names no key the game can look up.
+std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntry& entry);
+
 // Whether the file holds what only the "@" lines and the padding keep: name and key fields with
 // bytes after their 0, key records of a duplicate key out of their texts' order, padding.
 bool HoldsUnreadBytes(const TableFile& file);

@@ -2,6 +2,7 @@
 
 #include "ui/platform/cp1252.h"
 #include "ui/platform/qcolor_conversion.h"
+#include "ui/rich_text_bridge.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -17,7 +18,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
     {
-        cmbColorDrawItem(*painter, index.data().toString(), option.rect);
+        const auto* box = qobject_cast<const ColourListBox*>(parent());
+        cmbColorDrawItem(*painter, index.data().toString(), option.rect,
+                         box ? box->game() : Game::III);
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(option);
@@ -36,16 +39,42 @@ public:
 
 } // namespace
 
-Color colourOfItem(const QString& item)
+namespace {
+
+char letterOfItem(const QString& item)
 {
     const std::string letter = toCp1252(item.left(1));
-    return TagColors[letter.empty() ? 0 : static_cast<unsigned char>(letter.front())];
+    return letter.empty() ? 0 : letter.front();
 }
 
-void cmbColorDrawItem(QPainter& canvas, const QString& item, const QRect& rect)
+// The letters a game draws a colour for beyond GTA III's seven, named as the list names them.
+QStringList extraItemsOf(Game game)
+{
+    switch (game) {
+    case Game::VC: return {"oLachs", "qFlieder", "tMint", "xLavendel"};
+    case Game::LCS: return {"oLachs", "qFlieder", "tMint", "xLavendel", "YGold"};
+    case Game::SA: return {"sHellgrau"};
+    case Game::III: break;
+    }
+    return {};
+}
+
+} // namespace
+
+Color colourOfItem(const QString& item, Game game)
+{
+    return TagColorsOf(game)[static_cast<unsigned char>(letterOfItem(item))];
+}
+
+QTextCharFormat colourFormatOfItem(const QString& item, Game game)
+{
+    return colourFormat(colourOfItem(item, game), game == Game::III ? 0 : letterOfItem(item));
+}
+
+void cmbColorDrawItem(QPainter& canvas, const QString& item, const QRect& rect, Game game)
 {
     canvas.save();
-    canvas.fillRect(rect, toQColor(colourOfItem(item)));
+    canvas.fillRect(rect, toQColor(colourOfItem(item, game)));
     canvas.setPen(Qt::black);
     canvas.drawText(rect.adjusted(4, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                     item.mid(1, 10));
@@ -55,6 +84,19 @@ void cmbColorDrawItem(QPainter& canvas, const QString& item, const QRect& rect)
 ColourListBox::ColourListBox(QWidget* parent) : QComboBox(parent)
 {
     setItemDelegate(new ColourItemDelegate(this));
+}
+
+void ColourListBox::setGame(Game game)
+{
+    if (madeWith_ < 0)
+        madeWith_ = count();
+    if (game == game_)
+        return;
+    game_ = game;
+    while (count() > madeWith_)
+        removeItem(count() - 1);
+    addItems(extraItemsOf(game));
+    update();
 }
 
 void ColourListBox::paintEvent(QPaintEvent*)
@@ -69,7 +111,7 @@ void ColourListBox::paintEvent(QPaintEvent*)
         return;
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    cmbColorDrawItem(painter, itemText(currentIndex()), field);
+    cmbColorDrawItem(painter, itemText(currentIndex()), field, game_);
 }
 
 } // namespace lexivane

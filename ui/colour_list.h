@@ -6,17 +6,23 @@
 #include "markup/styled_text.h"
 
 #include <QComboBox>
+#include <QTextCharFormat>
 
 class QPainter;
 
 namespace lexivane {
 
-// TagColors of the item's first character.
-Color colourOfItem(const QString& item);
+// The game's colour (TagColorsOf) of the item's first character.
+Color colourOfItem(const QString& item, Game game = Game::III);
+
+// What picking the item merges into the editor's selection; in the later games it keeps the
+// item's letter, which shares its colour with another there.
+QTextCharFormat colourFormatOfItem(const QString& item, Game game);
 
 // Paints one item: its colour as background, its name (at most 10 characters) in black,
 // 4 pixels in from the left and 1 from the top. The item's state does not matter.
-void cmbColorDrawItem(QPainter& canvas, const QString& item, const QRect& rect);
+void cmbColorDrawItem(QPainter& canvas, const QString& item, const QRect& rect,
+                      Game game = Game::III);
 
 class ColourListBox final : public QComboBox {
     Q_OBJECT
@@ -26,9 +32,18 @@ public:
 
     explicit ColourListBox(QWidget* parent = nullptr);
 
+    // Paints the items in the game's colours and lists the letters only that game has
+    // after the items the list was made with.
+    void setGame(Game game);
+    Game game() const { return game_; }
+
 protected:
     // The closed box shows the last picked item, painted like the list's items.
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    Game game_ = Game::III;
+    int madeWith_ = -1;  // the number of items before the first setGame
 };
 
 } // namespace lexivane

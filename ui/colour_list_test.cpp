@@ -100,6 +100,40 @@ private slots:
         QCOMPARE(ColourListBox::ItemHeight, 16);
     }
 
+    void itemsTakeTheGamesColours()
+    {
+        QCOMPARE(colourOfItem(QStringLiteral("rRot"), Game::VC), TagColorsOf(Game::VC)['r']);
+        QCOMPARE(toQColor(colourOfItem(QStringLiteral("rRot"), Game::LCS)), QColor(174, 0, 0));
+        QCOMPARE(toQColor(colourOfItem(QStringLiteral("yGelb"), Game::SA)), QColor(226, 192, 99));
+        QCOMPARE(colourOfItem(QStringLiteral("rRot"), Game::III), colourOfItem(QStringLiteral("rRot")));
+        QImage image(81, 16, QImage::Format_RGB32);
+        QPainter painter(&image);
+        cmbColorDrawItem(painter, QStringLiteral("bBlau"), image.rect(), Game::VC);
+        painter.end();
+        QCOMPARE(image.pixel(0, 0), qRgb(27, 89, 130));
+    }
+
+    void theGamesOwnLettersFollowTheMadeItems()
+    {
+        ColourListBox box;
+        box.addItems(Items);
+        const auto itemLetters = [&box] {
+            QString letters;
+            for (int i = 0; i < box.count(); ++i)
+                letters += box.itemText(i).left(1);
+            return letters;
+        };
+        box.setGame(Game::LCS);
+        QCOMPARE(itemLetters(), QStringLiteral("wrghybpoqtxY"));
+        box.setGame(Game::SA);
+        QCOMPARE(itemLetters(), QStringLiteral("wrghybps"));
+        box.setGame(Game::III);
+        QCOMPARE(itemLetters(), QStringLiteral("wrghybp"));
+        box.setGame(Game::VC);
+        for (int i = 0; i < box.count(); ++i)
+            QVERIFY(colourOfItem(box.itemText(i), Game::VC) != 0);
+    }
+
     void closedBoxShowsTheLastPickedItemOnly()
     {
         ColourListBox box;

@@ -198,8 +198,8 @@ void TfrmMain::cmbColorChange(QObject*)
 {
     if (rtfMain->isReadOnly())
         return;
-    QTextCharFormat colour;
-    colour.setForeground(toQColor(colourOfItem(cmbColor->itemText(cmbColor->currentIndex()))));
+    const QTextCharFormat colour =
+        colourFormatOfItem(cmbColor->itemText(cmbColor->currentIndex()), document_.game);
     // One edit block: the editor repaints once, and underline and italic stay.
     QTextCursor selection = rtfMain->textCursor();
     selection.beginEditBlock();
@@ -214,7 +214,8 @@ void TfrmMain::UpdateRTF()
     const QScopedValueRollback rendering(rendering_, true);
     // A text of many thousand colours takes a moment to lay out.
     const BusyCursor busy;
-    showStyledText(*rtfMain, RenderMarkup(memoChars(*memRAW)));
+    cmbColor->setGame(document_.game);
+    showStyledText(*rtfMain, RenderMarkup(memoChars(*memRAW), document_.game));
 }
 
 bool TfrmMain::UpdateRAW(const std::function<bool(const std::string& markup)>& accept)
@@ -227,7 +228,7 @@ bool TfrmMain::UpdateRAW(const std::function<bool(const std::string& markup)>& a
                               + QString::fromStdString(QuoteControls(reading.foreign->character.toStdString())));
         return false;
     }
-    const CaptureResult capture = CaptureMarkup(reading.styled);
+    const CaptureResult capture = CaptureMarkup(reading.styled, document_.game);
     if (capture.invalid) {
         selectCharacters(*rtfMain, static_cast<int>(capture.invalid->position), 1);
         showMessageDialog(dialogs_, this, MessageIcon::Error,

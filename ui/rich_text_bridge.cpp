@@ -5,6 +5,7 @@
 #include "ui/platform/text_wrapping.h"
 #include "ui/platform/whole_letters.h"
 
+#include <QFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,6 +16,11 @@
 namespace lexivane {
 namespace {
 
+// A token's look: a dark plate behind the tag's characters, which the black editor shows apart.
+const QColor TokenPlate(60, 60, 96);
+constexpr int TokenProperty = QTextFormat::UserProperty;
+constexpr int TagLetterProperty = QTextFormat::UserProperty + 1;
+
 QTextCharFormat formatOf(const StyledChar& ch)
 {
     QTextCharFormat format;
@@ -24,12 +30,21 @@ QTextCharFormat formatOf(const StyledChar& ch)
         format.setFontUnderline(true);
     if (ch.italic)
         format.setFontItalic(true);
+    if (ch.bold)
+        format.setFontWeight(QFont::Bold);
+    if (ch.token) {
+        format.setProperty(TokenProperty, true);
+        format.setBackground(TokenPlate);
+    }
+    if (ch.tag != 0)
+        format.setProperty(TagLetterProperty, static_cast<int>(static_cast<unsigned char>(ch.tag)));
     return format;
 }
 
 bool sameLook(const StyledChar& a, const StyledChar& b)
 {
-    return a.color == b.color && a.underline == b.underline && a.italic == b.italic;
+    return a.color == b.color && a.underline == b.underline && a.italic == b.italic
+           && a.bold == b.bold && a.token == b.token && a.tag == b.tag;
 }
 
 StyledChar styledChar(char ch, const QTextCharFormat& format)
@@ -37,7 +52,13 @@ StyledChar styledChar(char ch, const QTextCharFormat& format)
     const Color color = format.hasProperty(QTextFormat::ForegroundBrush)
                             ? fromQColor(format.foreground().color())
                             : DefaultColor;
-    return {ch, color, format.fontUnderline(), format.fontItalic()};
+    return {ch,
+            color,
+            format.fontUnderline(),
+            format.fontItalic(),
+            format.fontWeight() >= QFont::Bold,
+            format.boolProperty(TokenProperty),
+            static_cast<char>(format.intProperty(TagLetterProperty))};
 }
 
 // The format of every position; a block's separator carries the format that the next
@@ -180,6 +201,15 @@ void insertStyledText(QTextCursor& cursor, const StyledText& styled)
     insertRuns(cursor, coloured);
     wrapAsTheTextNeeds(document, document.toRawText());
     cursor.endEditBlock();
+}
+
+QTextCharFormat colourFormat(Color color, char tag)
+{
+    QTextCharFormat format;
+    format.setForeground(toQColor(color));
+    if (tag != 0)
+        format.setProperty(TagLetterProperty, static_cast<int>(static_cast<unsigned char>(tag)));
+    return format;
 }
 
 void selectCharacters(QTextEdit& editor, int start, int length)

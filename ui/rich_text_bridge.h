@@ -6,6 +6,7 @@
 #include "markup/styled_text.h"
 
 #include <QString>
+#include <QTextCharFormat>
 
 #include <optional>
 
@@ -34,8 +35,8 @@ struct StyledReading {
     std::optional<ForeignCharacter> foreign; // the first such character
 };
 
-// Each character with its colour (DefaultColor where its format sets none), underline and
-// italic.
+// Each character with its colour (DefaultColor where its format sets none), underline,
+// italic, bold, token mark and tag letter.
 StyledReading readStyledText(const QTextDocument& document);
 
 // The selection's characters as readStyledText reads a document; positions count from the
@@ -47,6 +48,10 @@ StyledReading readStyledSelection(const QTextCursor& selection);
 // untagged markup continues the colour before it. The document then wraps as showing would
 // wrap its whole text.
 void insertStyledText(QTextCursor& cursor, const StyledText& styled);
+
+// What picking colour `color` of tag letter `tag` merges into the selection: a capture then
+// writes that letter even where the game gives another letter the same colour.
+QTextCharFormat colourFormat(Color color, char tag);
 
 // Selects `length` characters from `start`, as the user would.
 void selectCharacters(QTextEdit& editor, int start, int length);

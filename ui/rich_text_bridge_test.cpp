@@ -1,9 +1,13 @@
 #include "ui/rich_text_bridge.h"
 
+#include "markup/markup.h"
 #include "testing/test_styled_runs.h"
+#include "testing/test_table_bytes.h"
+#include "testing/ui/test_editor_window.h"
 #include "ui/display_text.h"
 #include "ui/platform/entry_text_edit.h"
 
+#include <QFont>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -312,6 +316,73 @@ private slots:
         selectCharacters(editor, 2, 3);
         QCOMPARE(editor.textCursor().selectedText(), QStringLiteral("cde"));
         QCOMPARE(selection.count(), 1);
+    }
+
+    void laterGamesTextsComeBackThroughTheEditor_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QByteArray>("markup");
+        const auto row = [](const char* name, Game game, const char* markup) {
+            QTest::newRow(name) << static_cast<int>(game) << QByteArray(markup);
+        };
+        row("VC bold, flash, duplicate colours", Game::VC, "~g~a~r~b ~B~bold~B~ ~f~x~f~~y~");
+        row("VC key name and unknown tag", Game::VC, "~k~~PED_SPRINT~ ~z~~n~end");
+        row("LCS line breaks", Game::LCS, "~Y~One~n~~y~Two~n~\nThree~n~");
+        row("SA buttons, subtitle, capitals", Game::SA, "~z~~R~Press ~o~ or ~<~~n~~s~now ~L~");
+    }
+
+    void laterGamesTextsComeBackThroughTheEditor()
+    {
+        QFETCH(int, game);
+        QFETCH(QByteArray, markup);
+        const Game shownGame = static_cast<Game>(game);
+        EntryTextEdit editor;
+        showStyledText(editor, RenderMarkup(markup.toStdString(), shownGame));
+        QCOMPARE(read(editor), RenderMarkup(markup.toStdString(), shownGame));
+        QCOMPARE(QByteArray::fromStdString(CaptureMarkup(read(editor), shownGame).markup), markup);
+    }
+
+    void boldAndTokensHaveTheirOwnLook()
+    {
+        EntryTextEdit editor;
+        showStyledText(editor, RenderMarkup("a~B~b", Game::VC));
+        QTextCursor cursor(editor.document());
+        cursor.setPosition(1);
+        QVERIFY(cursor.charFormat().fontWeight() < QFont::Bold);
+        cursor.setPosition(2);
+        QVERIFY(cursor.charFormat().background().style() != Qt::NoBrush);
+        cursor.setPosition(5);
+        QCOMPARE(cursor.charFormat().fontWeight(), static_cast<int>(QFont::Bold));
+        QCOMPARE(cursor.charFormat().background().style(), Qt::NoBrush);
+    }
+
+    void viceCityBoldShowsInTheWindowAndApplyStoresItUnchanged()
+    {
+        testing::EditorWindow e;
+        e.openBytes(QStringLiteral("vc.gxt"),
+                    testing::TableFileBytes({{"MAIN", {{"BOLD", u"~r~Go ~B~now~B~ ~f~!"},
+                                                       {"PINK", u"x~g~pink"}}}})
+                        .bytes);
+        TfrmMain& w = *e.window;
+        QCOMPARE(w.document().game, Game::VC);
+        e.click(0);
+        QTextCursor cursor(w.rtfMain->document());
+        cursor.setPosition(8);  // behind the "n" of "now"
+        QCOMPARE(cursor.charFormat().fontWeight(), static_cast<int>(QFont::Bold));
+        w.cmdApply->setEnabled(true);
+        w.cmdApply->click();
+        QCOMPARE(w.shownEntries().Entries[1].Text, std::string("~r~Go ~B~now~B~ ~f~!"));
+        e.typeAtEnd(QStringLiteral("?"));
+        w.cmdApply->click();
+        QCOMPARE(w.shownEntries().Entries[1].Text, std::string("~r~Go ~B~now~B~ ~f~!?"));
+
+        // Red and pink are one colour in Vice City: the picked letter is the one written.
+        e.click(1);
+        e.select(0, 1);
+        e.pickColour(1);
+        QCOMPARE(w.cmbColor->itemText(1), QStringLiteral("rRot"));
+        w.cmdApply->click();
+        QCOMPARE(w.shownEntries().Entries[2].Text, std::string("~r~x~g~pink"));
     }
 };
 

@@ -22,6 +22,7 @@ void EmptyTheDocument(Document& document)
     document.game = Game::III;
     document.gameGuessed = false;
     document.gameClue = GameClue::Given;
+    document.unitBits = 8;
     // The one table keeps its slots: those above the new file's entries stay as they were.
     document.tables.resize(1);
     document.tables.front().name.clear();
@@ -65,6 +66,7 @@ GxtLoadResult LoadTables(const std::filesystem::path& path, const FileImage& ima
     document.game = read.file->game;
     document.gameGuessed = read.choice.guessed;
     document.gameClue = read.choice.clue;
+    document.unitBits = read.file->unitBits;
     result.wideUnits = TablesOfFile(std::move(*read.file), document.tables);
     result.loaded = true;
     return result;
@@ -88,14 +90,8 @@ GxtLoadResult LoadDocument(const std::filesystem::path& path, Document& document
     const FileImage image(path, FileMagics);
     GxtLoadResult result;
     switch (LayoutOfFirstBytes(image.bytes())) {
-    case FileLayout::Tables: result = LoadTables(path, image, document, game); break;
-    case FileLayout::HashedTables: {
-        FileError refusal;
-        refusal.kind = FileErrorKind::UnreadGame;
-        refusal.game = Game::SA;
-        result = Refused(path, std::move(refusal));
-        break;
-    }
+    case FileLayout::Tables:
+    case FileLayout::HashedTables: result = LoadTables(path, image, document, game); break;
     case FileLayout::OneTable:
     case FileLayout::Unknown: result = LoadGxtImage(path, image, document.table()); break;
     }
@@ -111,14 +107,14 @@ std::string SerializeDocument(const Document& document)
     if (document.game == Game::III)
         return SerializeGxt(document.table());
     std::optional<TableFault> fault;
-    return WriteTableFile(FileOfTables(document.game, document.tables), fault);
+    return WriteTableFile(FileOfTables(document.game, document.tables, document.unitBits), fault);
 }
 
 std::optional<TableFault> FindDocumentWriteFault(const Document& document)
 {
     if (document.game == Game::III)
         return std::nullopt;
-    return FindWriteFault(FileOfTables(document.game, document.tables));
+    return FindWriteFault(FileOfTables(document.game, document.tables, document.unitBits));
 }
 
 void SaveDocument(const std::filesystem::path& path, Document& document)
@@ -126,7 +122,7 @@ void SaveDocument(const std::filesystem::path& path, Document& document)
     if (document.game == Game::III) {
         SaveGxtFile(path, document.table());
     } else {
-        const TableFile file = FileOfTables(document.game, document.tables);
+        const TableFile file = FileOfTables(document.game, document.tables, document.unitBits);
         if (auto fault = FindWriteFault(file))
             throw WriteFault(*fault);
         ReplaceFileSafely(

@@ -35,6 +35,8 @@ public:
     // Whether the file alone did not tell the game (Vice City or LCS), and what it did tell.
     bool gameGuessed = false;
     GameClue gameClue = GameClue::Given;
+    // San Andreas: bits a text unit takes in the file, 8 or 16.
+    std::uint16_t unitBits = 8;
     // In file order.
     std::vector<GxtTable> tables;
     // The file the tables were read from or last written to; empty for none.
@@ -62,8 +64,8 @@ private:
 
 // Reads the file at `path` into `document`, of the game its first bytes tell: a GTA III file as
 // LoadGxtFile does into its one table, a Vice City or LCS file as ReadTableFile does, `game`
-// taken when given; the document then came from `path` and is unchanged. A refused file (San
-// Andreas's among them: UnreadGame) or an I/O error leaves it unchanged too, from nowhere, and
+// taken when given, a San Andreas file as its header says; the document then came from `path`
+// and is unchanged. A refused file or an I/O error leaves it unchanged too, from nowhere, and
 // one GTA III table without entries.
 GxtLoadResult LoadDocument(const std::filesystem::path& path, Document& document,
                            std::optional<Game> game = std::nullopt);

@@ -1,5 +1,7 @@
 #include "lang/identifier_rule.h"
 
+#include "lang/key_hash.h"
+
 #include <algorithm>
 
 namespace lexivane {
@@ -22,6 +24,39 @@ IdentifierFault CheckIdentifier(const EntryTable& table, std::string_view id, st
             return IdentifierFault::Exists;
     }
     return IdentifierFault::None;
+}
+
+std::string HashedIdentifierOf(std::string_view typed)
+{
+    std::string id(typed);
+    for (char& ch : id) {
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    if (id.size() == 10 && id.starts_with("0X"))
+        id[1] = 'x';
+    if (const auto hash = HashOfSpelling(id))
+        return HashSpelling(*hash);
+    return id;
+}
+
+HashedIdentifierCheck CheckHashedIdentifier(const EntryTable& table, std::string_view id, std::int32_t ownSlot)
+{
+    if (id.empty())
+        return {IdentifierFault::Empty};
+    if (!HashOfSpelling(id)) {
+        if (id.size() > MaxIdentifierLength)
+            return {IdentifierFault::TooLong};
+        if (!std::all_of(id.begin(), id.end(), IsIdentifierCharacter))
+            return {IdentifierFault::BadCharacter};
+    }
+    const std::uint32_t hash = HashOfIdentifier(id);
+    for (std::int32_t slot = 1; slot <= table.EntryCount; ++slot) {
+        const std::string& other = table.Entries[static_cast<std::size_t>(slot)].ID;
+        if (slot != ownSlot && HashOfIdentifier(other) == hash)
+            return other == id ? HashedIdentifierCheck{IdentifierFault::Exists} : HashedIdentifierCheck{IdentifierFault::HashShared, other};
+    }
+    return {};
 }
 
 } // namespace lexivane

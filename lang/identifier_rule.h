@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace lexivane {
@@ -16,10 +17,27 @@ inline constexpr std::size_t MaxIdentifierLength = 7;
 // Capitals A to Z, digits and '_'.
 bool IsIdentifierCharacter(char ch);
 
-enum class IdentifierFault { None, Empty, TooLong, BadCharacter, Exists };
+enum class IdentifierFault { None, Empty, TooLong, BadCharacter, Exists, HashShared };
 
 // Whether `id` may be given to an entry of `table`: by the characters it holds, and against the
 // identifiers of slots 1..EntryCount other than `ownSlot` (0 for a new entry).
 IdentifierFault CheckIdentifier(const EntryTable& table, std::string_view id, std::int32_t ownSlot = 0);
+
+// San Andreas stores a key's hash: an identifier is a name by the rules above or a hash spelled
+// 0xHASH.
+inline constexpr std::size_t MaxHashedIdentifierLength = 10;
+
+// What is typed as it is kept: a hash spelled in either case as HashSpelling does, a name in
+// capitals, which the game hashes it as.
+std::string HashedIdentifierOf(std::string_view typed);
+
+struct HashedIdentifierCheck {
+    IdentifierFault fault = IdentifierFault::None;
+    std::string other{};  // HashShared: the identifier of the entry holding the hash already
+};
+
+// Whether `id` may be given to an entry of `table` of hashed keys: as CheckIdentifier, except
+// that another entry of the same hash refuses it, Exists where it is spelled the same.
+HashedIdentifierCheck CheckHashedIdentifier(const EntryTable& table, std::string_view id, std::int32_t ownSlot = 0);
 
 } // namespace lexivane

@@ -56,4 +56,9 @@ std::optional<std::uint32_t> HashOfSpelling(std::string_view spelled)
     return hash;
 }
 
+std::uint32_t HashOfIdentifier(std::string_view id)
+{
+    return HashOfSpelling(id).value_or(KeyHash(id));
+}
+
 } // namespace lexivane

@@ -18,4 +18,7 @@ std::string HashSpelling(std::uint32_t hash);
 // The hash a spelling "0x" + 8 hex digits (either case) stands for; none for anything else.
 std::optional<std::uint32_t> HashOfSpelling(std::string_view spelled);
 
+// The hash an identifier stands for: the one it spells as 0xHASH, else its name's.
+std::uint32_t HashOfIdentifier(std::string_view id);
+
 } // namespace lexivane

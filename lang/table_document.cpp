@@ -1,5 +1,7 @@
 #include "lang/table_document.h"
 
+#include "lang/key_hash.h"
+
 #include <map>
 #include <string_view>
 #include <utility>
@@ -46,6 +48,42 @@ bool KeysAsRead(const EntryTable& entries, const TableLayout& layout)
     return true;
 }
 
+// Names given or taken back since do not change a key: its hash does.
+bool HashesAsRead(const EntryTable& entries, const TableLayout& layout)
+{
+    if (layout.keyHashes.size() != static_cast<std::size_t>(entries.EntryCount))
+        return false;
+    for (std::size_t e = 0; e < layout.keyHashes.size(); ++e)
+        if (HashOfIdentifier(entries.Entries[e + 1].ID) != layout.keyHashes[e])
+            return false;
+    return true;
+}
+
+TableFileTable HashedFileTableOf(const GxtTable& table)
+{
+    const TableLayout& layout = table.layout;
+    TableFileTable out;
+    out.name = table.name;
+    out.nameField = layout.nameField;
+    out.repeatedField = layout.repeatedField;
+    out.padding = layout.padding;
+    out.dataPadding = layout.dataPadding;
+    const EntryTable& entries = table.entries;
+    out.entries.reserve(static_cast<std::size_t>(entries.EntryCount));
+    for (std::int32_t slot = 1; slot <= entries.EntryCount; ++slot) {
+        const TData& data = entries.Entries[static_cast<std::size_t>(slot)];
+        TableFileEntry entry{{}, {}, UnitsOf(data)};
+        if (const auto hash = HashOfSpelling(data.ID))
+            entry.hash = hash;
+        else
+            entry.key = data.ID;
+        out.entries.push_back(std::move(entry));
+    }
+    if (HashesAsRead(entries, layout))
+        out.keyRecordOrder = layout.keyRecordOrder;
+    return out;
+}
+
 TableFileTable FileTableOf(const GxtTable& table)
 {
     const TableLayout& layout = table.layout;
@@ -88,24 +126,31 @@ std::int64_t TablesOfFile(TableFile&& file, std::vector<GxtTable>& tables)
                         std::move(read.padding)};
         table.layout.keyFields.reserve(read.entries.size());
         table.entries.Entries.reserveSlots(read.entries.size() + 1);
+        table.layout.dataPadding = std::move(read.dataPadding);
+        const bool hashed = file.game == Game::SA;
         std::size_t slot = 1;
         for (TableFileEntry& entry : read.entries) {
             TData& data = table.entries.Entries[slot++];
-            data.ID = std::move(entry.key);
+            if (hashed) {
+                table.layout.keyHashes.push_back(EntryHash(entry));
+                data.ID = KeyShown(entry);
+            } else {
+                data.ID = std::move(entry.key);
+                table.layout.keyFields.push_back(entry.keyField);
+            }
             wide += KeepText(std::move(entry.text), data);
-            table.layout.keyFields.push_back(entry.keyField);
         }
         table.entries.EntryCount = static_cast<std::int32_t>(read.entries.size());
     }
     return wide;
 }
 
-TableFile FileOfTables(Game game, const std::vector<GxtTable>& tables)
+TableFile FileOfTables(Game game, const std::vector<GxtTable>& tables, std::uint16_t unitBits)
 {
-    TableFile file{game, {}};
+    TableFile file{game, {}, unitBits};
     file.tables.reserve(tables.size());
     for (const GxtTable& table : tables)
-        file.tables.push_back(FileTableOf(table));
+        file.tables.push_back(game == Game::SA ? HashedFileTableOf(table) : FileTableOf(table));
     return file;
 }
 

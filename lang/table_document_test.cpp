@@ -160,7 +160,7 @@ TEST_F(TableDocumentTest, RefusedFilesLeaveAnEmptyGtaThreeDocumentAndSayWhy)
         const char* said;
     };
     const std::vector<Case> cases = {
-        {"sa", std::string("\x04\x00\x08\x00TABL", 8) + std::string(8, '\0'), FileErrorKind::UnreadGame, ""},
+        {"sa", std::string("\x04\x00\x08\x00TABL", 8) + std::string(8, '\0'), FileErrorKind::BadTables, ""},
         {"damaged", damaged.bytes, FileErrorKind::BadTables, "BANK"},
     };
     for (const Case& c : cases) {
@@ -173,9 +173,6 @@ TEST_F(TableDocumentTest, RefusedFilesLeaveAnEmptyGtaThreeDocumentAndSayWhy)
         EXPECT_EQ(result.refusal.kind, c.kind);
         EXPECT_EQ(result.refusal.path, (dir / c.name).string());
         EXPECT_NE(result.refusal.block.find(c.said), std::string::npos) << result.refusal.block;
-        if (c.kind == FileErrorKind::UnreadGame) {
-            EXPECT_EQ(result.refusal.game, Game::SA);
-        }
         EXPECT_EQ(document.game, Game::III);
         ASSERT_EQ(document.tables.size(), 1u);
         EXPECT_EQ(document.table().EntryCount, 0);

@@ -1,6 +1,6 @@
 #pragma once
 
-// What a table of a Vice City or LCS file holds besides its keys and texts: the bytes the game
+// What a table of a Vice City, LCS or San Andreas file holds besides its keys and texts: the bytes the game
 // never reads and the order of its key records, so that an unchanged table is written back as
 // it was read.
 
@@ -22,6 +22,10 @@ struct TableLayout {
     std::vector<std::uint32_t> keyRecordOrder{};
     // The bytes after the table; none: zeros up to a multiple of 4.
     std::optional<std::string> padding{};
+    // San Andreas: each entry's hash as read, in the order the entries were read.
+    std::vector<std::uint32_t> keyHashes{};
+    // San Andreas: the bytes within TDAT after the last text.
+    std::optional<std::string> dataPadding{};
 };
 
 } // namespace lexivane

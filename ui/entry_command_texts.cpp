@@ -57,7 +57,22 @@ QString CancelButtonText()
     return InInterfaceLanguage("Abbrechen", "Cancel");
 }
 
-QString IdentifierRefusal(IdentifierFault fault, const QString& typed)
+QString LoadKeyNamesCommandText()
+{
+    return InInterfaceLanguage("Namen laden…", "Load key names…");
+}
+
+QString KeyNamesFileFilter()
+{
+    return InInterfaceLanguage("Namenslisten (*.txt)|*.txt|Alle Dateien (*)|*", "Key name lists (*.txt)|*.txt|All files (*)|*");
+}
+
+QString KeyNamesLoadedMessage(long long named)
+{
+    return withLimit(InInterfaceLanguage("%d Schlüssel haben jetzt einen Namen.", "%d keys got a name."), named);
+}
+
+QString IdentifierRefusal(IdentifierFault fault, const QString& typed, const QString& other)
 {
     switch (fault) {
     case IdentifierFault::Empty:
@@ -80,6 +95,13 @@ QString IdentifierRefusal(IdentifierFault fault, const QString& typed)
         return withIdentifier(InInterfaceLanguage("Den Bezeichner %s gibt es schon.",
                                                   "The identifier %s exists already."),
                               typed);
+    case IdentifierFault::HashShared:
+        return withIdentifier(InInterfaceLanguage("%s hat denselben Hash wie der Schlüssel %o: Das Spiel "
+                                                  "fände nur einen der beiden.",
+                                                  "%s has the same hash as the key %o: the game would "
+                                                  "find only one of them."),
+                              typed)
+            .replace(QLatin1String("%o"), other);
     case IdentifierFault::None: break;
     }
     return {};

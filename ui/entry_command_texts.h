@@ -20,7 +20,12 @@ QString IdentifierPrompt();
 QString CancelButtonText();
 
 // Why `typed` is refused; `fault` is not IdentifierFault::None.
-QString IdentifierRefusal(IdentifierFault fault, const QString& typed);
+// San Andreas's keys: names from a list.
+QString LoadKeyNamesCommandText();
+QString KeyNamesFileFilter();
+QString KeyNamesLoadedMessage(long long named);
+
+QString IdentifierRefusal(IdentifierFault fault, const QString& typed, const QString& other = {});
 
 QString TableFullMessage();
 QString DeleteEntryQuestion(const QString& id);

@@ -70,6 +70,8 @@ public:
     void actNewEntryTriggered(QObject* Sender);
     void actRenameEntryTriggered(QObject* Sender);
     void actDeleteEntryTriggered(QObject* Sender);
+    // San Andreas: names from a list for the keys shown by their hash.
+    void actLoadKeyNamesTriggered(QObject* Sender);
     // lstID's Ctrl+Z and Ctrl+Shift+Z: take back or make again the last step of Apply,
     // Revert, New, Rename and Delete. The editor keeps its own undo of typing.
     void actUndoTriggered(QObject* Sender);
@@ -160,6 +162,7 @@ public:
     QAction* actNewEntry;
     QAction* actRenameEntry;
     QAction* actDeleteEntry;
+    QAction* actLoadKeyNames;
     // lstID's undo and redo keys.
     QAction* actUndo;
     QAction* actRedo;

@@ -34,6 +34,8 @@ void TfrmMain::designEntryCommands()
     bind(actNewEntry, &QAction::triggered, &TfrmMain::actNewEntryTriggered);
     bind(actRenameEntry, &QAction::triggered, &TfrmMain::actRenameEntryTriggered);
     bind(actDeleteEntry, &QAction::triggered, &TfrmMain::actDeleteEntryTriggered);
+    actLoadKeyNames = entryMenu->addAction(QString());
+    bind(actLoadKeyNames, &QAction::triggered, &TfrmMain::actLoadKeyNamesTriggered);
     lstID->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lstID, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         updateEntryCommands();
@@ -50,6 +52,7 @@ void TfrmMain::setEntryCommandTexts()
     actNewEntry->setText(NewEntryCommandText());
     actRenameEntry->setText(RenameEntryCommandText());
     actDeleteEntry->setText(DeleteEntryCommandText());
+    actLoadKeyNames->setText(LoadKeyNamesCommandText());
 }
 
 void TfrmMain::updateEntryCommands()
@@ -57,6 +60,7 @@ void TfrmMain::updateEntryCommands()
     const bool entryPicked = lstID->selectedRow() >= 0;
     actRenameEntry->setEnabled(entryPicked);
     actDeleteEntry->setEnabled(entryPicked);
+    actLoadKeyNames->setVisible(document_.game == Game::SA);
 }
 
 void TfrmMain::actNewEntryTriggered(QObject*)
@@ -121,22 +125,29 @@ std::optional<std::string> TfrmMain::askEntryIdentifier(const QString& caption,
                                                         const std::string& proposed,
                                                         std::int32_t ownSlot)
 {
+    const bool hashed = document_.game == Game::SA;
     IdentifierRequest request{caption,
                               IdentifierPrompt(),
                               fromCp1252(proposed),
-                              static_cast<int>(MaxIdentifierLength),
+                              static_cast<int>(hashed ? MaxHashedIdentifierLength : MaxIdentifierLength),
                               QStringLiteral("OK"),
                               CancelButtonText()};
     for (;;) {
         const std::optional<QString> typed = dialogs_.askIdentifier(this, request);
         if (!typed)
             return std::nullopt;
-        const std::optional<std::string> id = toCp1252Exactly(*typed);
-        const IdentifierFault fault =
-            id ? CheckIdentifier(shownEntries(), *id, ownSlot) : IdentifierFault::BadCharacter;
-        if (fault == IdentifierFault::None)
+        std::optional<std::string> id = toCp1252Exactly(*typed);
+        HashedIdentifierCheck check{IdentifierFault::BadCharacter};
+        if (id && hashed) {
+            id = HashedIdentifierOf(*id);
+            check = CheckHashedIdentifier(shownEntries(), *id, ownSlot);
+        } else if (id) {
+            check.fault = CheckIdentifier(shownEntries(), *id, ownSlot);
+        }
+        if (check.fault == IdentifierFault::None)
             return id;
-        showMessageDialog(dialogs_, this, MessageIcon::Error, IdentifierRefusal(fault, *typed));
+        showMessageDialog(dialogs_, this, MessageIcon::Error,
+                          IdentifierRefusal(check.fault, *typed, fromCp1252(check.other)));
         // Asked again with what was typed, to be mended.
         request.text = *typed;
     }

@@ -4,6 +4,8 @@
 #include "ui/main_window.h"
 
 #include "lang/game.h"
+#include "lang/identifier_rule.h"
+#include "lang/key_hash.h"
 #include "ui/platform/cp1252.h"
 #include "ui/platform/game_title.h"
 #include "ui/platform/interface_language.h"
@@ -76,6 +78,7 @@ void TfrmMain::showTablesOfDocument()
         cmbTable->setCurrentIndex(tables ? shownTable_ : -1);
     }
     cmbTable->setVisible(tables);
+    updateEntryCommands();
     cmdGame->setVisible(tables);
     const int taken = tables ? PickerHeight + PickerGap : 0;
     lstID->setGeometry(lstIDDesigned_.adjusted(0, taken, 0, 0));
@@ -94,7 +97,9 @@ void TfrmMain::setGameTexts()
     const bool guessed = document_.gameGuessed;
     actGameVC->setChecked(document_.game == Game::VC);
     actGameLCS->setChecked(document_.game == Game::LCS);
-    cmdGame->setText(document_.game == Game::LCS ? QStringLiteral("LCS") : QStringLiteral("VC"));
+    cmdGame->setText(document_.game == Game::LCS  ? QStringLiteral("LCS")
+                     : document_.game == Game::SA ? QStringLiteral("SA")
+                                                  : QStringLiteral("VC"));
     // Only a guess may be wrong: a file with more tables than Vice City takes is LCS's.
     cmdGame->setEnabled(guessed);
     const QString game = GameTitleText(document_.game);
@@ -203,6 +208,17 @@ std::pair<int, int> TfrmMain::findKeyInTables(const std::string& start) const
     for (int t = 0; t < static_cast<int>(document_.tables.size()); ++t) {
         if (t != shownTable_)
             order.push_back(t);
+    }
+    // San Andreas: a whole name or hash finds its key however the list names it.
+    if (document_.game == Game::SA && !start.empty()) {
+        const std::uint32_t hash = HashOfIdentifier(HashedIdentifierOf(start));
+        for (const int t : order) {
+            const EntryTable& table = document_.tables[static_cast<std::size_t>(t)].entries;
+            for (std::int32_t slot = 1; slot <= table.EntryCount; ++slot) {
+                if (HashOfIdentifier(table.Entries[static_cast<std::size_t>(slot)].ID) == hash)
+                    return {t, slot - 1};
+            }
+        }
     }
     for (const int t : order) {
         const EntryTable& table = document_.tables[static_cast<std::size_t>(t)].entries;

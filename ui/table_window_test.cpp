@@ -374,16 +374,6 @@ private slots:
         QVERIFY(e_->listedIds().isEmpty());
         QVERIFY(w().dlgOpen.fileName.isEmpty());
     }
-
-    void aSanAndreasFileIsRefusedNamingTheGame()
-    {
-        e_->openBytes(QStringLiteral("sa.gxt"), std::string("\x04\x00\x08\x00TABL", 8) + std::string(8, '\0'));
-        QVERIFY(e_->lastMessage().text.contains(QStringLiteral("San Andreas")));
-        QVERIFY(e_->lastMessage().text.contains(QStringLiteral("lexivane-gxt")));
-        QCOMPARE(w().document().game, Game::III);
-        QVERIFY(!w().cmbTable->isVisible());
-        QVERIFY(e_->listedIds().isEmpty());
-    }
 };
 
 QTEST_MAIN(TableWindowTest)

@@ -175,19 +175,20 @@ std::vector<std::uint32_t> WrittenRecordOrder(const TableFileTable& table)
 std::vector<std::uint32_t> WrittenRecordOrder(const TableFileTable& table, Game game)
 {
     std::vector<std::uint32_t> order = KeptRecordOrder(table);
-    // Stable, so that equal keys keep their order.
+    // Stable, so that equal keys keep their order; a kept order, read or parsed, is mostly sorted already.
+    const auto sortStably = [&order](const auto& before) {
+        if (!std::is_sorted(order.begin(), order.end(), before))
+            std::stable_sort(order.begin(), order.end(), before);
+    };
     if (game == Game::SA) {
         std::vector<std::uint32_t> hashes(table.entries.size());
         for (std::size_t e = 0; e < hashes.size(); ++e)
             hashes[e] = EntryHash(table.entries[e]);
-        std::stable_sort(order.begin(), order.end(),
-                         [&hashes](std::uint32_t a, std::uint32_t b) { return hashes[a] < hashes[b]; });
+        sortStably([&hashes](std::uint32_t a, std::uint32_t b) { return hashes[a] < hashes[b]; });
         return order;
     }
     // Unsigned bytes, as the game's strcmp.
-    std::stable_sort(order.begin(), order.end(), [&table](std::uint32_t a, std::uint32_t b) {
-        return table.entries[a].key < table.entries[b].key;
-    });
+    sortStably([&table](std::uint32_t a, std::uint32_t b) { return table.entries[a].key < table.entries[b].key; });
     return order;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QUndoStack>
 
@@ -253,8 +255,25 @@ private slots:
 
     void theCommandsFollowTheInterfaceLanguage()
     {
-        QCOMPARE(w().actNewTable->text(), QStringLiteral("Neue Tabelle…"));
-        QCOMPARE(w().actDeleteTable->text(), QStringLiteral("Tabelle löschen"));
+        const QStringList german{"Neue Tabelle…", "Tabelle umbenennen…", "Tabelle löschen"};
+        const QStringList english{"New table…", "Rename table…", "Delete table"};
+        const QList<QAction*> actions = w().tableMenu->actions();
+        QCOMPARE(actions, (QList<QAction*>{w().actNewTable, w().actRenameTable, w().actDeleteTable}));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(actions[i]->text(), german[i]);
+        w().cmdLang->click();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(actions[i]->text(), english[i]);
+        openTables(ViceCityTables());
+        pickTable(1);
+        answerNames({QStringLiteral("BANK2")});
+        w().actNewTable->trigger();
+        QCOMPARE(e_->dialogs.identifierRequests.at(0).caption, QStringLiteral("New table"));
+        QCOMPARE(e_->dialogs.questions.at(0).question.text,
+                 QStringLiteral("BANK2 starts with BANK, the name of a table before it: the game loads "
+                                "table BANK for BANK2. Use the name anyway?"));
+        w().actRenameTable->trigger();
+        QCOMPARE(e_->dialogs.identifierRequests.back().caption, QStringLiteral("Rename table"));
     }
 };
 

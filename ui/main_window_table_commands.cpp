@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 
 #include "lang/table_file.h"
+#include "lang/table_rules.h"
 #include "ui/entry_command_texts.h"
 #include "ui/platform/cp1252.h"
 #include "ui/platform/interface_language.h"
@@ -24,9 +25,9 @@ std::optional<std::pair<std::string, std::string>> prefixClash(const std::vector
 {
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const std::string& other = tables[t].name;
-        if (t < own && name.starts_with(other))
+        if (t < own && LoadedInsteadOf(other, name))
             return std::pair{other, name};
-        if (t > own && other.starts_with(name))
+        if (t > own && LoadedInsteadOf(name, other))
             return std::pair{name, other};
     }
     return std::nullopt;

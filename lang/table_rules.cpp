@@ -169,9 +169,8 @@ std::vector<TableFinding> CheckTableFile(const TableFile& file)
         }
         if (table.entries.empty())
             findings.push_back(Found(TableFindingKind::EmptyTable, table.name));
-        // The game takes the first table whose stored name starts the name asked for.
         for (std::size_t later = t + 1; later < file.tables.size(); ++later) {
-            if (file.tables[later].name.starts_with(table.name)) {
+            if (LoadedInsteadOf(table.name, file.tables[later].name)) {
                 TableFinding finding = Found(TableFindingKind::TableNamePrefix, table.name);
                 finding.other = file.tables[later].name;
                 finding.value = later;

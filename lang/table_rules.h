@@ -37,6 +37,13 @@ struct TableFinding {
     friend bool operator==(const TableFinding&, const TableFinding&) = default;
 };
 
+// Whether the game loads the table stored as `earlier` when it asks for `later`: it takes the
+// first table whose stored name starts the name asked for.
+inline bool LoadedInsteadOf(std::string_view earlier, std::string_view later)
+{
+    return later.starts_with(earlier);
+}
+
 // The characters a game takes after "~" (formats: colours, styles, placeholders, buttons).
 struct TagLetters {
     std::u16string_view letters;

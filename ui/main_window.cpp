@@ -39,6 +39,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapP
     acceptFileDrops();
     designEntryCommands();
     designTables();
+    designTableCommands();
     designUndo();
     designOverview();
     watchDisk();

@@ -81,6 +81,10 @@ public:
     // A file of tables: the table picked above lstID, and the game where the file did not tell.
     void cmbTableChange(QObject* Sender);
     void actGameTriggered(QObject* Sender);
+    // cmbTable's context menu: a new table at the end, and rename or delete the shown one.
+    void actNewTableTriggered(QObject* Sender);
+    void actRenameTableTriggered(QObject* Sender);
+    void actDeleteTableTriggered(QObject* Sender);
 
     // The About dialog that cmdAbout shows; created after this window.
     void setAboutDialog(TfrmAbout* frmAbout);
@@ -156,6 +160,11 @@ public:
     // cmdGame's menu: one action a game a file of tables may be read as.
     QAction* actGameVC;
     QAction* actGameLCS;
+    // cmbTable's context menu: the table commands.
+    QMenu* tableMenu;
+    QAction* actNewTable;
+    QAction* actRenameTable;
+    QAction* actDeleteTable;
 
     // lstID's context menu, of the three entry commands.
     QMenu* entryMenu;
@@ -212,6 +221,15 @@ private:
     bool removeEmptyTables();
     // Says in lblWarning that look-up found item `row` in the table now shown.
     void tellFoundInTable(int row);
+    // The table commands (main_window_table_commands.cpp).
+    void designTableCommands();
+    void setTableCommandTexts();
+    // Asks for a table name until one keeps the name rules, or the user cancels; `own` is
+    // the table renamed, or the new table's place at the end.
+    std::optional<std::string> askTableName(const QString& caption, const std::string& proposed,
+                                            std::size_t own);
+    // After the table list changed: table `show` in lstID, the undo steps gone, as a pick does.
+    void changeTables(int show, const std::function<void()>& change);
     void designUndo();
     // Does a step of `Step` on the document's table and keeps it on the undo stack; returns it.
     template <class Step, class... Args>

@@ -27,6 +27,7 @@ void TfrmMain::cmdLangClick(QObject*)
     dlgSave.filter = LangText(11);
     dlgOpen.filter = LangText(11);
     setEntryCommandTexts();
+    setTableCommandTexts();
     setOverviewTexts();
     setGameTexts();
     nameControls(*this);

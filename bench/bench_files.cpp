@@ -48,7 +48,8 @@ const std::filesystem::path& GeneratedFilePath(GeneratedShape shape)
     static std::map<int, std::filesystem::path> written;
     auto found = written.find(shape.entries);
     if (found == written.end()) {
-        const std::filesystem::path path = ScratchFolder() / ("generated-" + std::to_string(shape.entries) + ".gxt");
+        const std::filesystem::path path =
+            ScratchFolder() / ("generated-" + std::to_string(shape.entries) + ".gxt");
         ReplaceFileSafely(path, GenerateGxtBytes(shape));
         found = written.emplace(shape.entries, path).first;
     }

@@ -5,8 +5,8 @@
 
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
-#include "ui/main_window.h"
 #include "testing/ui/scripted_dialogs.h"
+#include "ui/main_window.h"
 #include "ui/overview_filter.h"
 #include "ui/overview_model.h"
 #include "ui/overview_window.h"
@@ -31,8 +31,9 @@ QString QtPath(const std::filesystem::path& path)
 // A shown window with a scripted answerer, so that no dialog waits for a user.
 class BenchWindow {
 public:
-    BenchWindow() : window_(std::make_unique<TfrmMain>(
-                                 dialogs_, std::vector<std::filesystem::path>{LEXIVANE_SHIPPED_CHAR_TXT}))
+    BenchWindow()
+        : window_(std::make_unique<TfrmMain>(dialogs_,
+                                             std::vector<std::filesystem::path>{LEXIVANE_SHIPPED_CHAR_TXT}))
     {
         window_->show();
         QCoreApplication::processEvents();
@@ -94,7 +95,10 @@ void BM_EditorTextSearchMissing(benchmark::State& state)
         state.SkipWithError("the missing text was found");
     }
 }
-BENCHMARK(BM_EditorTextSearchMissing)->Arg(LargeFile.entries)->Arg(GameFile.entries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorTextSearchMissing)
+    ->Arg(LargeFile.entries)
+    ->Arg(GameFile.entries)
+    ->Unit(benchmark::kMillisecond);
 
 // The first entry whose text is at least 250 characters long, as a list row.
 int RowOfLongText(const EntryTable& table)
@@ -124,7 +128,8 @@ void BM_EditorShowEntry(benchmark::State& state)
         bench.clearMessages();
         first = !first;
     }
-    state.counters["characters"] = static_cast<double>(table.Entries[static_cast<std::size_t>(row + 1)].Text.size());
+    state.counters["characters"] =
+        static_cast<double>(table.Entries[static_cast<std::size_t>(row + 1)].Text.size());
     if (w.rtfMain->toPlainText().isEmpty()) {
         state.SkipWithError("nothing was rendered into rtfMain");
     }

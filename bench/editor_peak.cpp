@@ -2,8 +2,8 @@
 // answer: for measuring its peak memory with and without a file.
 // `lexivane-bench-editor CHARMAP [FILE]`.
 
-#include "ui/main_window.h"
 #include "testing/ui/scripted_dialogs.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QFile>

@@ -12,13 +12,19 @@ namespace lexivane::bench {
 
 namespace {
 
-constexpr std::array<std::string_view, 24> Words = {
-    "the", "car", "Liberty", "City", "mission", "passed", "you", "have", "to", "get",
-    "Salvatore", "money", "der", "Wagen", "ist", "zerstört", "police", "wanted", "level",
-    "bonus", "drive", "Hafen", "Zeit", "and"};
-constexpr std::array<std::string_view, 8> Keys = {
-    "PED_FIREWEAPON", "VEHICLE_HORN", "PED_SPRINT", "VEHICLE_ENTER_EXIT",
-    "PED_LOOKBEHIND", "VEHICLE_HANDBRAKE", "CAMERA_CHANGE_VIEW_ALL_SITUATIONS", "PED_JUMPING"};
+constexpr std::array<std::string_view, 24> Words = {"the",       "car",    "Liberty", "City",  "mission",
+                                                    "passed",    "you",    "have",    "to",    "get",
+                                                    "Salvatore", "money",  "der",     "Wagen", "ist",
+                                                    "zerstört",  "police", "wanted",  "level", "bonus",
+                                                    "drive",     "Hafen",  "Zeit",    "and"};
+constexpr std::array<std::string_view, 8> Keys = {"PED_FIREWEAPON",
+                                                  "VEHICLE_HORN",
+                                                  "PED_SPRINT",
+                                                  "VEHICLE_ENTER_EXIT",
+                                                  "PED_LOOKBEHIND",
+                                                  "VEHICLE_HANDBRAKE",
+                                                  "CAMERA_CHANGE_VIEW_ALL_SITUATIONS",
+                                                  "PED_JUMPING"};
 constexpr std::array<std::string_view, 7> Colours = {"~r~", "~w~", "~g~", "~y~", "~b~", "~p~", "~h~"};
 constexpr std::array<std::string_view, 8> Prefixes = {"FM", "JM", "AM", "RM", "LM", "KM", "T4X", "HEL"};
 
@@ -84,7 +90,8 @@ void FillEntryTable(EntryTable& table, GeneratedShape shape, std::uint32_t seed)
     const std::size_t mean = shape.meanTextLength;
     for (int k = 1; k <= shape.entries; ++k) {
         const std::size_t length = DrawTextLength(mean, draw);
-        table.Entries[static_cast<std::size_t>(k)] = TData{ids[static_cast<std::size_t>(k - 1)], GenerateText(length, draw), {}};
+        table.Entries[static_cast<std::size_t>(k)] =
+            TData{ids[static_cast<std::size_t>(k - 1)], GenerateText(length, draw), {}};
     }
     table.EntryCount = shape.entries;
 }

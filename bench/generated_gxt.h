@@ -13,7 +13,7 @@ namespace lexivane::bench {
 
 struct GeneratedShape {
     int entries;
-    std::size_t meanTextLength;  // file characters per text, on average
+    std::size_t meanTextLength; // file characters per text, on average
 };
 
 // A merged modder's file: 16384 entries, about 5 MB.

@@ -58,9 +58,8 @@ TableFile GenerateTableFile(GeneratedTablesShape shape, std::uint32_t seed)
         std::string name = "M";
         name += std::to_string(1000 + m).substr(1);
         const int keys = shape.fewestMissionKeys + static_cast<int>(draw.below(spread));
-        file.tables.push_back(MakeTable(name, keys, shape.meanTextLength, draw, [&name](int k) {
-            return name + "_" + std::to_string(k);
-        }));
+        file.tables.push_back(MakeTable(name, keys, shape.meanTextLength, draw,
+                                        [&name](int k) { return name + "_" + std::to_string(k); }));
     }
     return file;
 }

@@ -11,11 +11,11 @@
 namespace lexivane::bench {
 
 struct GeneratedTablesShape {
-    int missionTables;            // after MAIN
+    int missionTables; // after MAIN
     int mainKeys;
-    int fewestMissionKeys;        // each mission table's keys are drawn evenly from these bounds
+    int fewestMissionKeys; // each mission table's keys are drawn evenly from these bounds
     int mostMissionKeys;
-    std::size_t meanTextLength;   // units per text, on average
+    std::size_t meanTextLength; // units per text, on average
 };
 
 // Vice City's own size: MAIN and 78 mission tables, about 4,600 keys, about 0.5 MB.

@@ -21,8 +21,8 @@ GeneratedShape ShapeOf(const benchmark::State& state)
 
 void SetFileBytes(benchmark::State& state, const std::filesystem::path& path)
 {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(std::filesystem::file_size(path)));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations())
+                            * static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
 
 // Into a table, as Open does.

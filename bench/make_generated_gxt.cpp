@@ -18,8 +18,9 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        lexivane::ReplaceFileSafely(argv[2], which == "vc" ? GenerateTableFileBytes(ViceCityFile)
-                                                           : GenerateGxtBytes(which == "large" ? LargeFile : GameFile));
+        lexivane::ReplaceFileSafely(argv[2], which == "vc"
+                                                 ? GenerateTableFileBytes(ViceCityFile)
+                                                 : GenerateGxtBytes(which == "large" ? LargeFile : GameFile));
     } catch (const std::exception& error) {
         std::cerr << "lexivane-bench-gxt: " << argv[2] << ": " << error.what() << '\n';
         return 2;

@@ -17,7 +17,7 @@ struct TablesShape {
     Game game;
     int mainKeys;
     int missionTables;
-    int missionKeys;      // each, the first `extraKeyTables` one more
+    int missionKeys; // each, the first `extraKeyTables` one more
     int extraKeyTables;
     std::size_t minTextLength;
     std::size_t textLengthSpread;
@@ -37,7 +37,8 @@ TableFile MakeFile(const TablesShape& shape)
         TableFileTable t;
         t.name = std::move(name);
         for (int k = keys; k-- > 0;) {
-            const std::string text = GenerateText(shape.minTextLength + (seed * 37) % shape.textLengthSpread, seed);
+            const std::string text =
+                GenerateText(shape.minTextLength + (seed * 37) % shape.textLengthSpread, seed);
             ++seed;
             std::string key = std::to_string(100000 + k);
             std::u16string units;
@@ -76,7 +77,8 @@ void Read(benchmark::State& state, Game game)
         TableFileRead read = ReadTableFile(bytes, game);
         benchmark::DoNotOptimize(read);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations())
+                            * static_cast<std::int64_t>(bytes.size()));
 }
 
 void Write(benchmark::State& state, Game game)
@@ -102,25 +104,44 @@ void LoadSave(benchmark::State& state, Game game)
         const std::string written = WriteTableFile(*read.file, fault);
         benchmark::DoNotOptimize(written.data());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations())
+                            * static_cast<std::int64_t>(bytes.size()));
 }
 
-void BM_ReadTableFile(benchmark::State& state) { Read(state, Game::VC); }
+void BM_ReadTableFile(benchmark::State& state)
+{
+    Read(state, Game::VC);
+}
 BENCHMARK(BM_ReadTableFile)->Unit(benchmark::kMillisecond);
 
-void BM_WriteTableFile(benchmark::State& state) { Write(state, Game::VC); }
+void BM_WriteTableFile(benchmark::State& state)
+{
+    Write(state, Game::VC);
+}
 BENCHMARK(BM_WriteTableFile)->Unit(benchmark::kMillisecond);
 
-void BM_LoadSaveTableFile(benchmark::State& state) { LoadSave(state, Game::VC); }
+void BM_LoadSaveTableFile(benchmark::State& state)
+{
+    LoadSave(state, Game::VC);
+}
 BENCHMARK(BM_LoadSaveTableFile)->Unit(benchmark::kMillisecond);
 
-void BM_ReadSanAndreasFile(benchmark::State& state) { Read(state, Game::SA); }
+void BM_ReadSanAndreasFile(benchmark::State& state)
+{
+    Read(state, Game::SA);
+}
 BENCHMARK(BM_ReadSanAndreasFile)->Unit(benchmark::kMillisecond);
 
-void BM_WriteSanAndreasFile(benchmark::State& state) { Write(state, Game::SA); }
+void BM_WriteSanAndreasFile(benchmark::State& state)
+{
+    Write(state, Game::SA);
+}
 BENCHMARK(BM_WriteSanAndreasFile)->Unit(benchmark::kMillisecond);
 
-void BM_LoadSaveSanAndreasFile(benchmark::State& state) { LoadSave(state, Game::SA); }
+void BM_LoadSaveSanAndreasFile(benchmark::State& state)
+{
+    LoadSave(state, Game::SA);
+}
 BENCHMARK(BM_LoadSaveSanAndreasFile)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -22,7 +22,7 @@ namespace {
 
 struct LoadOutcome {
     decltype(CharMap) map;
-    std::string error;  // empty when the whole file loaded
+    std::string error; // empty when the whole file loaded
     bool operator==(const LoadOutcome&) const = default;
 };
 
@@ -44,7 +44,7 @@ LoadOutcome Load(std::string_view bytes)
     FUZZ_CHECK(pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()));
 
     CharMap = {};
-    CharMap[0] = {1, 2};  // the load must empty the map first
+    CharMap[0] = {1, 2}; // the load must empty the map first
     LoadOutcome outcome;
     try {
         LoadCharMap(path);

@@ -71,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t mapBytes = sizeof CharMap;
     CharMap = {};
     std::memcpy(CharMap.data(), data, size < mapBytes ? size : mapBytes);
-    const std::string_view text = size > mapBytes
-                                      ? std::string_view(reinterpret_cast<const char*>(data) + mapBytes, size - mapBytes)
-                                      : std::string_view();
+    const std::string_view text =
+        size > mapBytes ? std::string_view(reinterpret_cast<const char*>(data) + mapBytes, size - mapBytes)
+                        : std::string_view();
 
     const ScannedMap scanned;
     for (int b = 0; b < 256; ++b) {

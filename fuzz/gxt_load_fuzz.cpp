@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t dataAt = 16 + 12 * parsed.entries.size();
     FUZZ_CHECK(FieldAt(saved, dataAt - 4) == saved.size() - dataAt);
 
-    const ParsedGxt again = ParseGxt(saved);  // a saved file must never throw
+    const ParsedGxt again = ParseGxt(saved); // a saved file must never throw
     FUZZ_CHECK(!again.refusal);
     // ...and holds exactly the text bytes its keys need.
     FUZZ_CHECK(again.dataSize && *again.dataSize == again.dataNeeded);

@@ -26,13 +26,14 @@ bool SameContent(const TableFile& a, const TableFile& b)
             return false;
         if (t > 0 && FieldFor(x.name, x.repeatedField) != FieldFor(y.name, y.repeatedField))
             return false;
-        if (x.entries.size() != y.entries.size() || WrittenRecordOrder(x, a.game) != WrittenRecordOrder(y, b.game))
+        if (x.entries.size() != y.entries.size()
+            || WrittenRecordOrder(x, a.game) != WrittenRecordOrder(y, b.game))
             return false;
         for (std::size_t e = 0; e < x.entries.size(); ++e) {
             const TableFileEntry& p = x.entries[e];
             const TableFileEntry& q = y.entries[e];
-            if (p.key != q.key || p.text != q.text || FieldFor(p.key, p.keyField) != FieldFor(q.key, q.keyField)
-                || p.hash != q.hash)
+            if (p.key != q.key || p.text != q.text
+                || FieldFor(p.key, p.keyField) != FieldFor(q.key, q.keyField) || p.hash != q.hash)
                 return false;
         }
     }
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // A file whose texts are stored one after another, as the writer stores them, is its bytes.
-    const TableFileRead again = ReadTableFile(written, file.game);  // a written file must read
+    const TableFileRead again = ReadTableFile(written, file.game); // a written file must read
     FUZZ_CHECK(again.file.has_value());
     FUZZ_CHECK(SameContent(file, *again.file));
     std::optional<TableFault> secondFault;

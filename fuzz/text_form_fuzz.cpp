@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t lines = 1 + static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n'));
         for (std::size_t i = 0; i < kept.size(); ++i) {
             FUZZ_CHECK(kept[i].line >= 1 && kept[i].line <= lines);
-            FUZZ_CHECK(i == 0 || kept[i - 1].line < kept[i].line);  // one reason a line
+            FUZZ_CHECK(i == 0 || kept[i - 1].line < kept[i].line); // one reason a line
             FUZZ_CHECK(!kept[i].reason.empty());
         }
         return 0;

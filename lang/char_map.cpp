@@ -128,7 +128,10 @@ bool Storable(const DirectionTables& tables, std::uint8_t display)
     return file != 0 && tables.toDisplay[file] == display;
 }
 
-std::uint8_t Byte(char c) { return static_cast<std::uint8_t>(c); }
+std::uint8_t Byte(char c)
+{
+    return static_cast<std::uint8_t>(c);
+}
 
 } // namespace
 
@@ -140,8 +143,8 @@ bool DisplayCharStorable(char display)
 std::size_t FirstUnstorable(std::string_view text)
 {
     const DirectionTables& tables = Tables();
-    const auto found = std::find_if(text.begin(), text.end(),
-                                    [&tables](char c) { return !Storable(tables, Byte(c)); });
+    const auto found =
+        std::find_if(text.begin(), text.end(), [&tables](char c) { return !Storable(tables, Byte(c)); });
     return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
 }
 

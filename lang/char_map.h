@@ -13,8 +13,8 @@
 
 namespace lexivane {
 
-inline constexpr std::uint8_t MapToFile = 0;     // compare column 0 (display), yield column 1
-inline constexpr std::uint8_t MapToDisplay = 1;  // compare column 1 (file), yield column 0
+inline constexpr std::uint8_t MapToFile = 0;    // compare column 0 (display), yield column 1
+inline constexpr std::uint8_t MapToDisplay = 1; // compare column 1 (file), yield column 0
 inline constexpr int CharMapPairs = 127;
 
 using CharMapTable = std::array<std::array<std::uint8_t, 2>, CharMapPairs>;
@@ -22,12 +22,11 @@ using CharMapTable = std::array<std::array<std::uint8_t, 2>, CharMapPairs>;
 // Pair k: [0] the display character, [1] the file byte. All zero until loaded.
 extern CharMapTable CharMap;
 
-
 // What LoadCharMap read in part only. `line` counts from 1.
 struct CharMapWarning {
     enum class Kind {
-        NotAByte,     // `value` is outside 0 to 255; its lowest 8 bits are used
-        LineIgnored,  // `line` and the ones after it lie beyond the pairs there are
+        NotAByte,    // `value` is outside 0 to 255; its lowest 8 bits are used
+        LineIgnored, // `line` and the ones after it lie beyond the pairs there are
     };
     Kind kind;
     int line;

@@ -13,10 +13,10 @@ namespace fs = std::filesystem;
 
 struct Layout {
     const char* name;
-    std::vector<std::string> files;  // made under the temporary folder, with their folders
+    std::vector<std::string> files; // made under the temporary folder, with their folders
     std::string workingDir;
     std::string programDir;
-    std::string found;               // empty: none
+    std::string found; // empty: none
 };
 
 class CharMapPlacesCase : public ::testing::TestWithParam<Layout> {};
@@ -47,24 +47,37 @@ TEST_P(CharMapPlacesCase, FindsTheFirstMapInOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, CharMapPlacesCase,
-    ::testing::Values(
-        Layout{"WorkingDirFirst",
-               {"texts/char.txt", "usr/share/lexivane/char.txt"}, "texts", "usr/bin",
-               "texts/char.txt"},
-        Layout{"InstalledBesideThePrefix", {"usr/share/lexivane/char.txt"}, "texts", "usr/bin",
-               "usr/share/lexivane/char.txt"},
-        Layout{"OtherPrefix", {"opt/lv/share/lexivane/char.txt"}, "texts", "opt/lv/bin",
-               "opt/lv/share/lexivane/char.txt"},
-        Layout{"BuildTree", {"build/CMakeCache.txt", "build/data/char.txt"}, "texts", "build",
-               "build/data/char.txt"},
-        // Without its CMakeCache.txt a folder is no build tree: its data/ is not looked at.
-        Layout{"NoBuildTreeWithoutCache", {"build/data/char.txt"}, "texts", "build", ""},
-        // A program outside a bin folder has no prefix to look under.
-        Layout{"NoPrefixWithoutBin", {"share/lexivane/char.txt"}, "texts", "tools", ""},
-        // A folder of that name is no map.
-        Layout{"FolderIsNoMap", {"texts/char.txt/x", "usr/share/lexivane/char.txt"}, "texts",
-               "usr/bin", "usr/share/lexivane/char.txt"},
-        Layout{"NoneAnywhere", {"usr/share/lexivane/other.txt"}, "texts", "usr/bin", ""}),
+    ::testing::Values(Layout{"WorkingDirFirst",
+                             {"texts/char.txt", "usr/share/lexivane/char.txt"},
+                             "texts",
+                             "usr/bin",
+                             "texts/char.txt"},
+                      Layout{"InstalledBesideThePrefix",
+                             {"usr/share/lexivane/char.txt"},
+                             "texts",
+                             "usr/bin",
+                             "usr/share/lexivane/char.txt"},
+                      Layout{"OtherPrefix",
+                             {"opt/lv/share/lexivane/char.txt"},
+                             "texts",
+                             "opt/lv/bin",
+                             "opt/lv/share/lexivane/char.txt"},
+                      Layout{"BuildTree",
+                             {"build/CMakeCache.txt", "build/data/char.txt"},
+                             "texts",
+                             "build",
+                             "build/data/char.txt"},
+                      // Without its CMakeCache.txt a folder is no build tree: its data/ is not looked at.
+                      Layout{"NoBuildTreeWithoutCache", {"build/data/char.txt"}, "texts", "build", ""},
+                      // A program outside a bin folder has no prefix to look under.
+                      Layout{"NoPrefixWithoutBin", {"share/lexivane/char.txt"}, "texts", "tools", ""},
+                      // A folder of that name is no map.
+                      Layout{"FolderIsNoMap",
+                             {"texts/char.txt/x", "usr/share/lexivane/char.txt"},
+                             "texts",
+                             "usr/bin",
+                             "usr/share/lexivane/char.txt"},
+                      Layout{"NoneAnywhere", {"usr/share/lexivane/other.txt"}, "texts", "usr/bin", ""}),
     [](const ::testing::TestParamInfo<Layout>& info) { return std::string(info.param.name); });
 
 TEST(CharMapPlaces, UnknownProgramFolderLeavesTheWorkingDirectory)

@@ -45,14 +45,13 @@ struct LineCase {
     const char* name;
     std::string bytes;
     PairList pairs;
-    std::string error;  // empty: loads without error
+    std::string error; // empty: loads without error
 };
 
 void PrintTo(const LineCase& c, std::ostream* os)
 {
     *os << c.name;
 }
-
 
 class CharMapLines : public CharMapFile, public ::testing::WithParamInterface<LineCase> {};
 
@@ -72,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, CharMapLines,
     ::testing::Values(
         LineCase{"EmptyFile", "", {}, ""},
-        LineCase{"Example", "252 172 u umlaut\r\n 39 096\r\n220 173\r\n", {{252, 172}, {39, 96}, {220, 173}}, ""},
+        LineCase{
+            "Example", "252 172 u umlaut\r\n 39 096\r\n220 173\r\n", {{252, 172}, {39, 96}, {220, 173}}, ""},
         LineCase{"LastLineWithoutBreak", "065 066\r\n067 068", {{65, 66}, {67, 68}}, ""},
         LineCase{"LoneCarriageReturns", "065 066\r067 068\r", {{65, 66}, {67, 68}}, ""},
         LineCase{"LineFeedsAloneMakeOneLine", "065 066\n067 068\n069 070\n", {{65, 66}}, ""},
@@ -92,9 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Signs", "+65 -01", {{65, 255}}, ""},
         LineCase{"LetterInField", "065 066\r\nabc 067\r\n068 069", {{65, 66}}, Invalid("abc")},
         LineCase{"SecondFieldFailsFirstIsNotStored", "065 066\r\n067 6x8\r\n", {{65, 66}}, Invalid("6x8")},
-        LineCase{"CtrlZEndsTheFile", "065 066\r\n067 068\x1a" "bad line\r\nxyz", {{65, 66}, {67, 68}}, ""},
+        LineCase{"CtrlZEndsTheFile",
+                 "065 066\r\n067 068\x1a"
+                 "bad line\r\nxyz",
+                 {{65, 66}, {67, 68}},
+                 ""},
         LineCase{"CtrlZAtLineStart", "065 066\r\n\x1a", {{65, 66}}, ""},
-        LineCase{"CtrlZInsideAField", "065 06\x1a" "7", {{65, 6}}, ""},
+        LineCase{"CtrlZInsideAField",
+                 "065 06\x1a"
+                 "7",
+                 {{65, 6}},
+                 ""},
         LineCase{"LaterLinesWinInTheirSlot", "065 066\r\n065 067", {{65, 66}, {65, 67}}, ""},
         LineCase{"FieldOfEightBitBytes", "\xe4\xf6\xfc 066", {}, Invalid("\xe4\xf6\xfc")}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -119,7 +127,8 @@ std::vector<std::string> Warnings(const std::vector<CharMapWarning>& warnings)
 {
     std::vector<std::string> lines;
     for (const CharMapWarning& w : warnings)
-        lines.push_back(std::to_string(w.line) + (w.kind == CharMapWarning::Kind::NotAByte ? " byte " : " ignored ")
+        lines.push_back(std::to_string(w.line)
+                        + (w.kind == CharMapWarning::Kind::NotAByte ? " byte " : " ignored ")
                         + std::to_string(w.value));
     return lines;
 }
@@ -138,8 +147,14 @@ TEST_F(CharMapFile, WarnsOfWhatItReadsInPartOnly)
         {"all fits", full, {}},
         {"a 128th line", full + "067 068", {"128 ignored 0"}},
         {"an empty 128th line", full + "\r\n", {"128 ignored 0"}},
-        {"after Ctrl-Z nothing counts", full + "\x1a" "067 068", {}},
-        {"values past a byte", "300 066\r\n065 256\r\n-01 $FF\r\n", {"1 byte 300", "2 byte 256", "3 byte -1"}},
+        {"after Ctrl-Z nothing counts",
+         full
+             + "\x1a"
+               "067 068",
+         {}},
+        {"values past a byte",
+         "300 066\r\n065 256\r\n-01 $FF\r\n",
+         {"1 byte 300", "2 byte 256", "3 byte -1"}},
         {"the highest byte", "255 000", {}},
     };
     for (const Case& c : cases) {
@@ -224,8 +239,16 @@ TEST_F(MapCharsTest, WithoutAMapLeavesEveryByte)
 TEST_F(MapCharsTest, ConvertsBothWaysAndCopiesUnmappedBytes)
 {
     ASSERT_EQ(load("252 172\r\n220 173"), std::nullopt);
-    EXPECT_EQ(MapChars("a\xac" "b\xad", MapToDisplay), "a\xfc" "b\xdc");
-    EXPECT_EQ(MapChars("a\xfc" "b\xdc", MapToFile), "a\xac" "b\xad");
+    EXPECT_EQ(MapChars("a\xac"
+                       "b\xad",
+                       MapToDisplay),
+              "a\xfc"
+              "b\xdc");
+    EXPECT_EQ(MapChars("a\xfc"
+                       "b\xdc",
+                       MapToFile),
+              "a\xac"
+              "b\xad");
     EXPECT_EQ(MapChars("", MapToFile), "");
 }
 
@@ -258,7 +281,8 @@ TEST_F(MapCharsTest, FullFileCanMapByteZero)
 
 TEST_F(MapCharsTest, MatchesThePairScanForEveryByte)
 {
-    ASSERT_EQ(load("065 066\r\n066 067\r\n200 065\r\n000 010\r\n255 128\r\n128 255\r\n066 128\r\n 10  10"), std::nullopt);
+    ASSERT_EQ(load("065 066\r\n066 067\r\n200 065\r\n000 010\r\n255 128\r\n128 255\r\n066 128\r\n 10  10"),
+              std::nullopt);
     for (const std::uint8_t direction : {MapToDisplay, MapToFile}) {
         EXPECT_EQ(MapChars(AllBytes(), direction), ScanPairs(AllBytes(), direction)) << int(direction);
     }
@@ -296,9 +320,9 @@ TEST_F(MapCharsTest, CapitalDisplayTableMapsThenTurnsOnlyAToZIntoCapitals)
 
 struct StorableCase {
     const char* name;
-    std::string map;          // char.txt
-    std::string unstorable;   // every display character that cannot be stored
-    std::string notComingBack;  // every file byte that does not come back
+    std::string map;           // char.txt
+    std::string unstorable;    // every display character that cannot be stored
+    std::string notComingBack; // every file byte that does not come back
 };
 
 void PrintTo(const StorableCase& c, std::ostream* os)
@@ -358,7 +382,7 @@ TEST_F(CharMapFile, AFullMapCanStoreByteZeroAsDisplayCharacter)
     }
     ASSERT_EQ(load(bytes), std::nullopt);
     EXPECT_TRUE(DisplayCharStorable('\0'));
-    EXPECT_FALSE(DisplayCharStorable('A'));   // stored as A, which shows as byte 0
+    EXPECT_FALSE(DisplayCharStorable('A')); // stored as A, which shows as byte 0
     EXPECT_EQ(FirstUnstorable(std::string("a\0zA", 4)), 3u);
     EXPECT_EQ(FirstNotComingBack("abc"), std::string_view::npos);
     EXPECT_EQ(FirstUnstorable(""), std::string_view::npos);

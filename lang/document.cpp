@@ -14,8 +14,9 @@ namespace lexivane {
 namespace {
 
 // What each layout starts with: FileImage reads whole only a file that starts with one.
-constexpr std::array<std::string_view, 4> FileMagics{GxtMagic, "TABL", std::string_view("\x04\x00\x08\x00", 4),
-                                                    std::string_view("\x04\x00\x10\x00", 4)};
+constexpr std::array<std::string_view, 4> FileMagics{GxtMagic, "TABL",
+                                                     std::string_view("\x04\x00\x08\x00", 4),
+                                                     std::string_view("\x04\x00\x10\x00", 4)};
 
 void EmptyTheDocument(Document& document)
 {
@@ -81,8 +82,7 @@ Document::Document()
 
 WriteFault::WriteFault(TableFault fault)
     : std::runtime_error(DescribeTableFault(fault)), fault_(std::move(fault))
-{
-}
+{}
 
 GxtLoadResult LoadDocument(const std::filesystem::path& path, Document& document, std::optional<Game> game)
 {
@@ -126,7 +126,8 @@ void SaveDocument(const std::filesystem::path& path, Document& document)
         if (auto fault = FindWriteFault(file))
             throw WriteFault(*fault);
         ReplaceFileSafely(
-            path, [&file](const ByteSink& sink) { WriteCheckedTableFileTo(file, sink); }, PipeWithoutReader::Refuse);
+            path, [&file](const ByteSink& sink) { WriteCheckedTableFileTo(file, sink); },
+            PipeWithoutReader::Refuse);
     }
     document.path = path;
     document.markSaved();

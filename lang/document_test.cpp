@@ -59,8 +59,7 @@ TEST_F(DocumentTest, TwoDocumentsKeepTheirOwnEntriesThroughEditAndSave)
 
     SaveDocument(dir / "first-saved.gxt", one);
     SaveDocument(dir / "second-saved.gxt", two);
-    EXPECT_EQ(ReadBytes(dir / "first-saved.gxt"),
-              GxtBytes({{"A", "ALPHA"}, {"B", "beta"}, {"C", "gamma"}}));
+    EXPECT_EQ(ReadBytes(dir / "first-saved.gxt"), GxtBytes({{"A", "ALPHA"}, {"B", "beta"}, {"C", "gamma"}}));
     EXPECT_EQ(ReadBytes(dir / "second-saved.gxt"), GxtBytes(second));
     EXPECT_EQ(ReadBytes(dir / "first.gxt"), GxtBytes(first));
     EXPECT_FALSE(one.isModified());

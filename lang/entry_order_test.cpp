@@ -37,13 +37,11 @@ TEST_F(EntryOrderTest, IdentifiersCompareByteByByteUnsigned)
         bool before;
     };
     const std::vector<Case> cases = {
-        {"AB", "AB1", true},      // a prefix comes first, as its field's zero byte does
-        {"AB1", "AB", false},
-        {"9", "A", true},         // digits before capitals
-        {"AZ", "A_", true},       // '_' (0x5F) after 'Z' (0x5A)
-        {"Z", "\xC4", true},      // a byte above 127 is large, not negative
-        {"\x7F", "\x80", true},
-        {"SAME", "SAME", false},
+        {"AB", "AB1", true},                      // a prefix comes first, as its field's zero byte does
+        {"AB1", "AB", false},   {"9", "A", true}, // digits before capitals
+        {"AZ", "A_", true},                       // '_' (0x5F) after 'Z' (0x5A)
+        {"Z", "\xC4", true},                      // a byte above 127 is large, not negative
+        {"\x7F", "\x80", true}, {"SAME", "SAME", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SortsBefore(c.a, c.b), c.before) << c.a << " / " << c.b;
@@ -213,11 +211,8 @@ TEST_F(EntryOrderTest, SortingKeepsEntriesOfOneIdentifierInTheirOrder)
     FillEntryTable(table, {{"D", "d"}, {"B", "first b"}, {"\xC4", "high"}, {"B", "second b"}, {"A", "a"}});
     EXPECT_FALSE(IsSortedByteWise(table));
     const std::vector<std::int32_t> newSlot = SortByteWise(table);
-    EXPECT_EQ(tableEntries(table), (Pairs{{"A", "a"},
-                                     {"B", "first b"},
-                                     {"B", "second b"},
-                                     {"D", "d"},
-                                     {"\xC4", "high"}}));
+    EXPECT_EQ(tableEntries(table),
+              (Pairs{{"A", "a"}, {"B", "first b"}, {"B", "second b"}, {"D", "d"}, {"\xC4", "high"}}));
     EXPECT_EQ(newSlot, (std::vector<std::int32_t>{0, 4, 2, 5, 3, 1}));
     EXPECT_TRUE(IsSortedByteWise(table));
 }
@@ -242,7 +237,7 @@ TEST_F(EntryOrderTest, IdentifierRule)
         {"\xC4", 0, IdentifierFault::BadCharacter},
         {"BETA", 0, IdentifierFault::Exists},
         {"BETA", 1, IdentifierFault::Exists},
-        {"BETA", 2, IdentifierFault::None},  // its own name
+        {"BETA", 2, IdentifierFault::None}, // its own name
         {"BET", 0, IdentifierFault::None},
     };
     for (const Case& c : cases)

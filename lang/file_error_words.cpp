@@ -31,9 +31,11 @@ std::optional<BilingualWords> ReasonWords(const FileError& error)
     case FileErrorKind::LinkLoop: return BilingualWords{"loop of links", "Verknüpfungen im Kreis"};
     case FileErrorKind::NoReader: return BilingualWords{"nothing reads from it", "niemand liest daraus"};
     case FileErrorKind::Exists:
-        return BilingualWords{"another program created it meanwhile, try again",
-                              "ein anderes Programm hat sie inzwischen angelegt, bitte noch einmal versuchen"};
-    case FileErrorKind::CannotReplace: return BilingualWords{"cannot be replaced", "lässt sich nicht ersetzen"};
+        return BilingualWords{
+            "another program created it meanwhile, try again",
+            "ein anderes Programm hat sie inzwischen angelegt, bitte noch einmal versuchen"};
+    case FileErrorKind::CannotReplace:
+        return BilingualWords{"cannot be replaced", "lässt sich nicht ersetzen"};
     case FileErrorKind::System:
     case FileErrorKind::NotFound:
     case FileErrorKind::TooLarge:

@@ -14,8 +14,8 @@ class FileImage;
 
 struct FileFingerprint {
     std::uint64_t size = 0;
-    std::int64_t modified = 0;  // the modification time, in nanoseconds since 1970
-    std::uint64_t hash = 0;     // of the bytes
+    std::int64_t modified = 0; // the modification time, in nanoseconds since 1970
+    std::uint64_t hash = 0;    // of the bytes
     // The modification time was already seconds old when the bytes were taken: a later
     // write shows in it even where the file system keeps coarse times.
     bool settled = false;

@@ -20,7 +20,10 @@ void SetModified(const fs::path& path, time_t seconds)
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 
-FileFingerprint Taken(const fs::path& path) { return FingerprintOf(FileImage(path)); }
+FileFingerprint Taken(const fs::path& path)
+{
+    return FingerprintOf(FileImage(path));
+}
 
 class FileFingerprintTest : public ::testing::Test {
 protected:
@@ -50,8 +53,8 @@ TEST_F(FileFingerprintTest, AFreshTimeIsNotYetSettled)
 
 struct Change {
     const char* name;
-    std::string after;  // what another program writes
-    bool keepTime;      // and puts the old modification time back
+    std::string after; // what another program writes
+    bool keepTime;     // and puts the old modification time back
     bool changed;
 };
 
@@ -75,15 +78,14 @@ TEST_P(ChangeOnDiskTest, TellsOtherBytesFromTheSame)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writes, ChangeOnDiskTest,
-    ::testing::Values(Change{"same_bytes_again", "TKEY-first", false, false},
-                      Change{"other_bytes_of_the_same_size", "TKEY-frist", false, true},
-                      Change{"longer", "TKEY-first!", false, true},
-                      Change{"emptied", "", false, true},
-                      // Its size and time as read: taken as unchanged, unread.
-                      Change{"same_size_and_time_back", "TKEY-frist", true, false}),
-    [](const ::testing::TestParamInfo<Change>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Writes, ChangeOnDiskTest,
+                         ::testing::Values(Change{"same_bytes_again", "TKEY-first", false, false},
+                                           Change{"other_bytes_of_the_same_size", "TKEY-frist", false, true},
+                                           Change{"longer", "TKEY-first!", false, true},
+                                           Change{"emptied", "", false, true},
+                                           // Its size and time as read: taken as unchanged, unread.
+                                           Change{"same_size_and_time_back", "TKEY-frist", true, false}),
+                         [](const ::testing::TestParamInfo<Change>& info) { return info.param.name; });
 
 // A time that was fresh when read proves nothing: the bytes decide.
 TEST_F(FileFingerprintTest, AFreshTimeIsCheckedByTheBytes)

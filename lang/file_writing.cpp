@@ -85,13 +85,14 @@ std::string Built(const Producer& produce)
 
 void OverwriteInPlace(int fd, std::string_view bytes)
 {
-    rlimit limit {};
-    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && bytes.size() > limit.rlim_cur)
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && bytes.size() > limit.rlim_cur)
         throw InOutErrorFromErrno(EFBIG);
     if (!bytes.empty()) {
         const off_t size = static_cast<off_t>(bytes.size());
-        if (Retried([&] { return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size); }) != 0
-            && errno != EOPNOTSUPP && errno != ENOSYS)
+        if (Retried([&] { return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size); }) != 0 && errno != EOPNOTSUPP
+            && errno != ENOSYS)
             throw InOutErrorFromErrno(errno);
     }
     WriteAll(fd, bytes);

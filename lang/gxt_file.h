@@ -18,10 +18,10 @@ namespace lexivane {
 
 struct ParsedEntry {
     std::string ID;
-    std::string Text;        // the byte text, as TData's, without the ending unit
-    std::int32_t wideUnits = 0;  // units of this text above 255
-    std::u16string units;    // every unit of the text when wideUnits > 0, else empty
-    bool idHasHiddenBytes = false;  // the identifier field held bytes after its first 0 byte
+    std::string Text;              // the byte text, as TData's, without the ending unit
+    std::int32_t wideUnits = 0;    // units of this text above 255
+    std::u16string units;          // every unit of the text when wideUnits > 0, else empty
+    bool idHasHiddenBytes = false; // the identifier field held bytes after its first 0 byte
 };
 
 // A language file parsed from its bytes. `refusal` is empty when the file was read;
@@ -29,8 +29,8 @@ struct ParsedEntry {
 struct ParsedGxt {
     std::vector<ParsedEntry> entries;
     std::optional<FileError> refusal;
-    std::optional<std::int32_t> dataSize;  // the TDAT size field, when the file holds it whole
-    std::int64_t dataNeeded = 0;  // bytes after that field up to the furthest text's ending unit
+    std::optional<std::int32_t> dataSize; // the TDAT size field, when the file holds it whole
+    std::int64_t dataNeeded = 0;          // bytes after that field up to the furthest text's ending unit
 };
 
 // Parses a whole file image. Reads past the end, and positions before the start,
@@ -42,10 +42,10 @@ struct GxtView;
 ParsedGxt ParseGxtView(const GxtView& view);
 
 struct GxtLoadResult {
-    bool loaded = false;          // false: refused, `refusal` says why
-    FileError refusal;            // with the file's path; meaningful only when not loaded
-    std::int64_t wideUnits = 0;   // units of the file above 255
-    FileFingerprint fingerprint;  // of the file as it was read, when loaded
+    bool loaded = false;         // false: refused, `refusal` says why
+    FileError refusal;           // with the file's path; meaningful only when not loaded
+    std::int64_t wideUnits = 0;  // units of the file above 255
+    FileFingerprint fingerprint; // of the file as it was read, when loaded
 };
 
 // The largest file the game loads: it reads into a buffer of 262,144 bytes and writes a 0 byte

@@ -1,12 +1,12 @@
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
 #include "lang/runtime_error.h"
+#include "testing/test_child_process.h"
 #include "testing/test_entry_table.h"
 #include "testing/test_file_error.h"
 #include "testing/test_file_size_limit.h"
 #include "testing/test_gxt_bytes.h"
 #include "testing/test_temp_dir.h"
-#include "testing/test_child_process.h"
 
 #include <gtest/gtest.h>
 
@@ -121,8 +121,8 @@ TEST_F(GxtFileTest, LoadOfAReadOnlyFileWorks)
 struct FailedLoadCase {
     const char* name;
     std::string bytes;
-    bool writeFile;       // false: the file does not exist
-    std::string refusal;  // empty: an InOutError with `code`
+    bool writeFile;      // false: the file does not exist
+    std::string refusal; // empty: an InOutError with `code`
     int code;
 };
 
@@ -130,7 +130,6 @@ void PrintTo(const FailedLoadCase& c, std::ostream* os)
 {
     *os << c.name;
 }
-
 
 class FailedLoad : public ::testing::TestWithParam<FailedLoadCase> {
 protected:
@@ -168,20 +167,16 @@ TEST_P(FailedLoad, LeavesNoEntries)
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedLoad,
     ::testing::Values(
-        FailedLoadCase{"WrongTkey", "XKEY" + Le32(0) + "TDAT" + Le32(0), true,
-                       "NotALanguageFile TKEY@0", 0},
-        FailedLoadCase{"WrongTdat", "TKEY" + Le32(0) + "XDAT" + Le32(0), true,
-                       "NotALanguageFile TDAT@8", 0},
-        FailedLoadCase{"TooMany", "TKEY" + Le32(12 * 20000), true,
-                       "TooManyEntries 20000/16384", 0},
+        FailedLoadCase{"WrongTkey", "XKEY" + Le32(0) + "TDAT" + Le32(0), true, "NotALanguageFile TKEY@0", 0},
+        FailedLoadCase{"WrongTdat", "TKEY" + Le32(0) + "XDAT" + Le32(0), true, "NotALanguageFile TDAT@8", 0},
+        FailedLoadCase{"TooMany", "TKEY" + Le32(12 * 20000), true, "TooManyEntries 20000/16384", 0},
         // The second record's text lies past the end: the first was read already.
         FailedLoadCase{"ReadErrorMidway",
-                       "TKEY" + Le32(24) + Le32(0) + testing::IdField("OK") + Le32(999) + testing::IdField("NO") +
-                           "TDAT" + Le32(0) + testing::Units("x"),
+                       "TKEY" + Le32(24) + Le32(0) + testing::IdField("OK") + Le32(999)
+                           + testing::IdField("NO") + "TDAT" + Le32(0) + testing::Units("x"),
                        true, "", 100},
         FailedLoadCase{"NegativeSeek", "TKEY" + Le32(-100) + "TDAT" + Le32(0), true, "", 131},
-        FailedLoadCase{"Truncated", "TK", true, "", 100},
-        FailedLoadCase{"MissingFile", "", false, "", 2}),
+        FailedLoadCase{"Truncated", "TK", true, "", 100}, FailedLoadCase{"MissingFile", "", false, "", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Refused by the size: the file as it stands, or the table written out with every shared text in
@@ -293,7 +288,8 @@ TEST_F(GxtFileTest, LoadSaveLoadGivesTheSameTable)
     for (int c = 1; c < 256; ++c) {
         allBytes += static_cast<char>(c);
     }
-    const testing::GxtEntryList list = {{"ALL", allBytes}, {"E", ""}, {"LONGEST8", "~k~~PED_SPRINT~"}, {"R", "r"}};
+    const testing::GxtEntryList list = {
+        {"ALL", allBytes}, {"E", ""}, {"LONGEST8", "~k~~PED_SPRINT~"}, {"R", "r"}};
     const auto source = dir / "source.gxt";
     const auto copy = dir / "copy.gxt";
     WriteBytes(source, GxtBytes(list));
@@ -321,7 +317,8 @@ TEST_F(GxtFileTest, SaveReplacesAnExistingFileAndKeepsItsPermissions)
     testing::FillEntryTable(table, {{"NEW", "text"}});
     SaveGxtFile(path, table);
     EXPECT_EQ(ReadBytes(path), GxtBytes({{"NEW", "text"}}));
-    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(testing::FolderContents(dir.path()), std::vector<std::string>{"keep.gxt"});
 }
 
@@ -440,8 +437,8 @@ std::string UnprivilegedSave(const fs::path& path, const EntryTable& table)
 TEST_F(GxtFileTest, ReadOnlyTargetIsNotReplaced)
 {
     // Whether or not its folder takes new files.
-    for (const fs::perms folder : {fs::perms::all, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
-                                                       | fs::perms::others_exec}) {
+    for (const fs::perms folder : {fs::perms::all, fs::perms::owner_read | fs::perms::owner_exec
+                                                       | fs::perms::others_read | fs::perms::others_exec}) {
         SCOPED_TRACE(static_cast<int>(folder));
         const auto path = dir / "readonly.gxt";
         WriteBytes(path, "original");

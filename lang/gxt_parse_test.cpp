@@ -28,8 +28,8 @@ std::string KeyedFile(std::int64_t keySize, const std::string& records, const st
 
 TEST(ParseGxt, ReadsTheTwoEntryExample)
 {
-    const std::string bytes = std::string("TKEY") + Le32(24) + Le32(0) + IdField("A") + Le32(6) + IdField("B") +
-                              "TDAT" + Le32(6) + std::string("a\0b\0\0\0\0\0", 8);
+    const std::string bytes = std::string("TKEY") + Le32(24) + Le32(0) + IdField("A") + Le32(6) + IdField("B")
+                              + "TDAT" + Le32(6) + std::string("a\0b\0\0\0\0\0", 8);
     ASSERT_EQ(bytes.size(), 48u);
     const ParsedGxt parsed = ParseGxt(bytes);
     EXPECT_FALSE(parsed.refusal);
@@ -73,14 +73,15 @@ TEST(ParseGxt, KeySizeThirtyGivesTwoEntriesAndTdatAt38)
 TEST(ParseGxt, IdentifierEndsAtTheFirstZeroByteOfItsField)
 {
     // The game compares identifiers as C strings: what follows the first 0 byte is never seen.
-    struct Case { std::string field; std::string id; bool hidden; };
+    struct Case {
+        std::string field;
+        std::string id;
+        bool hidden;
+    };
     const Case cases[] = {
-        {std::string("AB\0C\0\0\0\0", 8), "AB", true},
-        {std::string("\0\0\0\0\0\0\0Z", 8), "", true},
-        {std::string("ABCDEFG\0", 8), "ABCDEFG", false},
-        {std::string("12345678", 8), "12345678", false},
-        {std::string("A\0\0\0\0\0\0\0", 8), "A", false},
-        {std::string(8, '\0'), "", false},
+        {std::string("AB\0C\0\0\0\0", 8), "AB", true},   {std::string("\0\0\0\0\0\0\0Z", 8), "", true},
+        {std::string("ABCDEFG\0", 8), "ABCDEFG", false}, {std::string("12345678", 8), "12345678", false},
+        {std::string("A\0\0\0\0\0\0\0", 8), "A", false}, {std::string(8, '\0'), "", false},
     };
     for (const Case& c : cases) {
         const ParsedGxt parsed = ParseGxt(KeyedFile(12, Le32(0) + c.field, Units("")));
@@ -94,8 +95,8 @@ TEST(ParseGxt, TextEndsAtTheUnitZeroAndKeepsUnitsAbove255)
 {
     struct Case {
         const char* name;
-        std::u16string units;  // the text, ended in the file by the unit 0
-        std::string text;      // its byte text
+        std::u16string units; // the text, ended in the file by the unit 0
+        std::string text;     // its byte text
     };
     const std::string sub(1, WideUnitStandIn);
     const Case cases[] = {
@@ -109,7 +110,8 @@ TEST(ParseGxt, TextEndsAtTheUnitZeroAndKeepsUnitsAbove255)
     for (const Case& c : cases) {
         // Another text after the first: each ends at its own unit 0.
         const std::string data = UnitBytes(c.units) + std::string(2, '\0') + Units("next");
-        const std::string records = Le32(0) + IdField("T") + Le32(2 * static_cast<std::int64_t>(c.units.size()) + 2) + IdField("U");
+        const std::string records =
+            Le32(0) + IdField("T") + Le32(2 * static_cast<std::int64_t>(c.units.size()) + 2) + IdField("U");
         const ParsedGxt parsed = ParseGxt(KeyedFile(24, records, data));
         ASSERT_EQ(parsed.entries.size(), 2u) << c.name;
         const ParsedEntry& entry = parsed.entries[0];
@@ -125,7 +127,8 @@ TEST(ParseGxt, TextEndsAtTheUnitZeroAndKeepsUnitsAbove255)
 TEST(ParseGxt, TextWithoutItsWholeEndingUnitIsAReadPastTheEnd)
 {
     // Only the unit 0 ends a text, and it must be there whole.
-    for (const std::string& data : {std::string("a\0\0\x01", 4), std::string("a\0\0", 3), std::string("a\0", 2)}) {
+    for (const std::string& data :
+         {std::string("a\0\0\x01", 4), std::string("a\0\0", 3), std::string("a\0", 2)}) {
         try {
             ParseGxt(KeyedFile(12, Le32(0) + IdField("T"), data));
             ADD_FAILURE() << data.size();
@@ -137,8 +140,9 @@ TEST(ParseGxt, TextWithoutItsWholeEndingUnitIsAReadPastTheEnd)
 
 TEST(ParseGxt, AcceptsSharedOverlappingAndUnorderedOffsets)
 {
-    const std::string data = Units("hello");  // h e l l o at offsets 0, 2, 4, 6, 8
-    const std::string records = Le32(4) + IdField("LATE") + Le32(0) + IdField("ALL") + Le32(0) + IdField("SAME");
+    const std::string data = Units("hello"); // h e l l o at offsets 0, 2, 4, 6, 8
+    const std::string records =
+        Le32(4) + IdField("LATE") + Le32(0) + IdField("ALL") + Le32(0) + IdField("SAME");
     const ParsedGxt parsed = ParseGxt(KeyedFile(36, records, data));
     ASSERT_EQ(parsed.entries.size(), 3u);
     EXPECT_EQ(parsed.entries[0].Text, "llo");
@@ -159,9 +163,10 @@ TEST(ParseGxt, KnowsTheTdatSizeAndTheTextBytesTheKeysNeed)
         {"no size field", "TKEY" + Le32(0) + "TDAT", std::nullopt, 0},
         {"as written", GxtBytes({{"A", "ab"}, {"B", "c"}}), 10, 10},
         // The furthest text sets the need, not the last key's.
-        {"first key's text last", KeyedFile(24, Le32(4) + IdField("A") + Le32(0) + IdField("B"),
-                                            Units("c") + Units("ab")), 0, 10},
-        {"keys on one text", KeyedFile(24, Le32(0) + IdField("A") + Le32(0) + IdField("B"), Units("abc")), 0, 8},
+        {"first key's text last",
+         KeyedFile(24, Le32(4) + IdField("A") + Le32(0) + IdField("B"), Units("c") + Units("ab")), 0, 10},
+        {"keys on one text", KeyedFile(24, Le32(0) + IdField("A") + Le32(0) + IdField("B"), Units("abc")), 0,
+         8},
         {"bytes after the last text", KeyedFile(12, Le32(0) + IdField("A"), Units("a") + "zz"), 0, 4},
         {"text within the header", KeyedFile(12, Le32(-12) + IdField("A"), ""), 0, 0},
     };
@@ -206,7 +211,6 @@ void PrintTo(const RefusalCase& c, std::ostream* os)
     *os << c.name;
 }
 
-
 class ParseGxtRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(ParseGxtRefusal, IsReportedWithItsMessage)
@@ -222,15 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"LowerCaseTkey", "tkey" + Le32(0) + "TDAT" + Le32(0), kTkeyMissing},
         RefusalCase{"OtherFile", std::string("PK\x03\x04") + Le32(0) + "TDAT" + Le32(0), kTkeyMissing},
-        RefusalCase{"TdatMisplaced", "TKEY" + Le32(12) + "TDAT" + Le32(0) + std::string(12, '\0'), "NotALanguageFile TDAT@20"},
+        RefusalCase{"TdatMisplaced", "TKEY" + Le32(12) + "TDAT" + Le32(0) + std::string(12, '\0'),
+                    "NotALanguageFile TDAT@20"},
         RefusalCase{"TdatWrong", "TKEY" + Le32(0) + "TDAX" + Le32(0), "NotALanguageFile TDAT@8"},
         RefusalCase{"KeySizeMinusOne", "TKEY" + Le32(-1) + "TDAT" + Le32(0), "NotALanguageFile TDAT@7"},
         RefusalCase{"KeySizeMinusEight", "TKEY" + Le32(-8) + "TDAT" + Le32(0), "NotALanguageFile TDAT@0"},
         // Refused as soon as the size is read: nothing after it needs to be there.
-        RefusalCase{"TooManyRecords", "TKEY" + Le32(12 * 16385),
-                    "TooManyEntries 16385/16384"},
-        RefusalCase{"FarTooManyRecords", "TKEY" + Le32(0x7FFFFFFF),
-                    "TooManyEntries 178956970/16384"}),
+        RefusalCase{"TooManyRecords", "TKEY" + Le32(12 * 16385), "TooManyEntries 16385/16384"},
+        RefusalCase{"FarTooManyRecords", "TKEY" + Le32(0x7FFFFFFF), "TooManyEntries 178956970/16384"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseGxt, TakesExactlyTheMaximumNumberOfRecords)
@@ -282,7 +285,6 @@ void PrintTo(const ReadErrorCase& c, std::ostream* os)
     *os << c.name;
 }
 
-
 const std::string kPastEnd = "ReadPastEnd";
 
 class ParseGxtReadError : public ::testing::TestWithParam<ReadErrorCase> {};
@@ -301,17 +303,20 @@ TEST_P(ParseGxtReadError, ThrowsTheRunTimesError)
 INSTANTIATE_TEST_SUITE_P(
     Truncated, ParseGxtReadError,
     ::testing::Values(
-        ReadErrorCase{"EmptyFile", "", 100, kPastEnd},
-        ReadErrorCase{"ThreeBytes", "TKE", 100, kPastEnd},
+        ReadErrorCase{"EmptyFile", "", 100, kPastEnd}, ReadErrorCase{"ThreeBytes", "TKE", 100, kPastEnd},
         ReadErrorCase{"NoKeySize", std::string("TKEY\0\0", 6), 100, kPastEnd},
         ReadErrorCase{"KeyBlockCut", "TKEY" + Le32(24) + std::string(20, '\0'), 100, kPastEnd},
         ReadErrorCase{"TdatCut", "TKEY" + Le32(0) + "TDA", 100, kPastEnd},
-        ReadErrorCase{"TextWithoutEnd", KeyedFile(12, Le32(0) + IdField("A"), std::string("a\0b\0", 4)), 100, kPastEnd},
-        ReadErrorCase{"EndingUnitCut", KeyedFile(12, Le32(0) + IdField("A"), std::string("a\0\0", 3)), 100, kPastEnd},
-        ReadErrorCase{"OddByteAtEnd", KeyedFile(12, Le32(0) + IdField("A"), std::string("a\0b", 3)), 100, kPastEnd},
+        ReadErrorCase{"TextWithoutEnd", KeyedFile(12, Le32(0) + IdField("A"), std::string("a\0b\0", 4)), 100,
+                      kPastEnd},
+        ReadErrorCase{"EndingUnitCut", KeyedFile(12, Le32(0) + IdField("A"), std::string("a\0\0", 3)), 100,
+                      kPastEnd},
+        ReadErrorCase{"OddByteAtEnd", KeyedFile(12, Le32(0) + IdField("A"), std::string("a\0b", 3)), 100,
+                      kPastEnd},
         ReadErrorCase{"OffsetPastEnd", KeyedFile(12, Le32(100) + IdField("A"), Units("a")), 100, kPastEnd},
         ReadErrorCase{"OffsetAtEnd", KeyedFile(12, Le32(4) + IdField("A"), Units("a")), 100, kPastEnd},
-        ReadErrorCase{"LargestOffset", KeyedFile(12, Le32(0x7FFFFFFF) + IdField("A"), Units("")), 100, kPastEnd}),
+        ReadErrorCase{"LargestOffset", KeyedFile(12, Le32(0x7FFFFFFF) + IdField("A"), Units("")), 100,
+                      kPastEnd}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -319,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadErrorCase{"KeySizeMinusNine", "TKEY" + Le32(-9) + "TDAT" + Le32(0), 131, "NegativeSeek"},
         ReadErrorCase{"SmallestKeySize", "TKEY" + Le32(INT32_MIN) + "TDAT" + Le32(0), 131, "NegativeSeek"},
-        ReadErrorCase{"OffsetBeforeStart", KeyedFile(12, Le32(-29) + IdField("A"), Units("")), 131, "NegativeSeek"},
+        ReadErrorCase{"OffsetBeforeStart", KeyedFile(12, Le32(-29) + IdField("A"), Units("")), 131,
+                      "NegativeSeek"},
         ReadErrorCase{"SmallestOffset", KeyedFile(12, Le32(INT32_MIN) + IdField("A"), Units("")), 131,
                       "NegativeSeek"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -334,7 +340,8 @@ TEST(ParseGxt, AReadErrorNamesThePositionAskedFor)
     const Case cases[] = {
         {"TDAT after a key block of -9 bytes", "TKEY" + Le32(-9) + "TDAT" + Le32(0), -1},
         {"TDAT past the end", "TKEY" + Le32(12 * 16384 + 11), 8 + 12 * 16384 + 11},
-        {"a text without its ending unit", KeyedFile(12, Le32(0) + IdField("A"), std::string("a\0b\0", 4)), 28},
+        {"a text without its ending unit", KeyedFile(12, Le32(0) + IdField("A"), std::string("a\0b\0", 4)),
+         28},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

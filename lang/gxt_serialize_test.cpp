@@ -22,10 +22,9 @@ protected:
 TEST_F(SerializeGxtTest, TwoEntryTableIsTheFortyEightByteFile)
 {
     FillEntryTable(table, {{"A", "ab"}, {"B", ""}});
-    const std::string expected = std::string("TKEY") + Le32(24) +
-                                 Le32(0) + std::string("A\0\0\0\0\0\0\0", 8) +
-                                 Le32(6) + std::string("B\0\0\0\0\0\0\0", 8) +
-                                 "TDAT" + Le32(8) + std::string("\x61\0\x62\0\0\0\0\0", 8);
+    const std::string expected = std::string("TKEY") + Le32(24) + Le32(0) + std::string("A\0\0\0\0\0\0\0", 8)
+                                 + Le32(6) + std::string("B\0\0\0\0\0\0\0", 8) + "TDAT" + Le32(8)
+                                 + std::string("\x61\0\x62\0\0\0\0\0", 8);
     ASSERT_EQ(expected.size(), 48u);
     EXPECT_EQ(SerializeGxt(table), expected);
     EXPECT_EQ(SerializedGxtSize(table), 48u);
@@ -67,7 +66,8 @@ TEST_F(SerializeGxtTest, LoadedKeySizeThirtyIsSavedAsTwentyFour)
     const std::string records = Le32(0) + testing::IdField("P") + Le32(0) + testing::IdField("Q") + "xxxxxx";
     const ParsedGxt parsed = ParseGxt("TKEY" + Le32(30) + records + "TDAT" + Le32(0) + testing::Units("s"));
     ASSERT_EQ(parsed.entries.size(), 2u);
-    FillEntryTable(table, {{parsed.entries[0].ID, parsed.entries[0].Text}, {parsed.entries[1].ID, parsed.entries[1].Text}});
+    FillEntryTable(table, {{parsed.entries[0].ID, parsed.entries[0].Text},
+                           {parsed.entries[1].ID, parsed.entries[1].Text}});
     const std::string saved = SerializeGxt(table);
     EXPECT_EQ(saved.substr(4, 4), Le32(24));
     EXPECT_EQ(saved.substr(32, 4), "TDAT");
@@ -75,8 +75,8 @@ TEST_F(SerializeGxtTest, LoadedKeySizeThirtyIsSavedAsTwentyFour)
 
 TEST_F(SerializeGxtTest, IdentifierFieldIsSavedWithoutTheBytesTheGameNeverSees)
 {
-    const ParsedGxt parsed =
-        ParseGxt("TKEY" + Le32(12) + Le32(0) + std::string("AB\0C\0\0\0\0", 8) + "TDAT" + Le32(0) + testing::Units(""));
+    const ParsedGxt parsed = ParseGxt("TKEY" + Le32(12) + Le32(0) + std::string("AB\0C\0\0\0\0", 8) + "TDAT"
+                                      + Le32(0) + testing::Units(""));
     ASSERT_EQ(parsed.entries.size(), 1u);
     FillEntryTable(table, {{parsed.entries[0].ID, ""}});
     EXPECT_EQ(SerializeGxt(table).substr(12, 8), std::string("AB\0\0\0\0\0\0", 8));
@@ -167,7 +167,8 @@ TEST_F(SerializeGxtTest, FileWithTheOlderTdatSizeLoadsAndIsWrittenBackCorrect)
     const ParsedGxt parsed = ParseGxt(older);
     ASSERT_FALSE(parsed.refusal);
     ASSERT_EQ(parsed.entries.size(), 2u);
-    FillEntryTable(table, {{parsed.entries[0].ID, parsed.entries[0].Text}, {parsed.entries[1].ID, parsed.entries[1].Text}});
+    FillEntryTable(table, {{parsed.entries[0].ID, parsed.entries[0].Text},
+                           {parsed.entries[1].ID, parsed.entries[1].Text}});
     const std::string saved = SerializeGxt(table);
     EXPECT_EQ(saved.substr(36, 4), Le32(10));
     EXPECT_EQ(saved, testing::GxtBytes(list));

@@ -19,11 +19,11 @@
 namespace lexivane {
 
 struct GxtEntryView {
-    const char* units = nullptr;  // the text's 16-bit units, little-endian, without the ending unit
+    const char* units = nullptr; // the text's 16-bit units, little-endian, without the ending unit
     std::size_t unitCount = 0;
-    std::array<char, 8> idBytes{};  // the field's bytes before its first 0 byte
+    std::array<char, 8> idBytes{}; // the field's bytes before its first 0 byte
     std::uint8_t idLength = 0;
-    bool idHasHiddenBytes = false;  // bytes other than 0 after that 0 byte, which the game never sees
+    bool idHasHiddenBytes = false; // bytes other than 0 after that 0 byte, which the game never sees
 
     std::string_view id() const { return {idBytes.data(), idLength}; }
 };
@@ -33,8 +33,8 @@ struct GxtEntryView {
 struct GxtView {
     std::vector<GxtEntryView> entries;
     std::optional<FileError> refusal;
-    std::optional<std::int32_t> dataSize;  // the TDAT size field, when the file holds it whole
-    std::int64_t dataNeeded = 0;  // bytes after that field up to the furthest text's ending unit
+    std::optional<std::int32_t> dataSize; // the TDAT size field, when the file holds it whole
+    std::int64_t dataNeeded = 0;          // bytes after that field up to the furthest text's ending unit
 };
 
 // Reads the key block and finds every text's end. Reads past the end, and positions before

@@ -40,7 +40,8 @@ std::string HashedIdentifierOf(std::string_view typed)
     return id;
 }
 
-HashedIdentifierCheck CheckHashedIdentifier(const EntryTable& table, std::string_view id, std::int32_t ownSlot)
+HashedIdentifierCheck CheckHashedIdentifier(const EntryTable& table, std::string_view id,
+                                            std::int32_t ownSlot)
 {
     if (id.empty())
         return {IdentifierFault::Empty};
@@ -54,7 +55,8 @@ HashedIdentifierCheck CheckHashedIdentifier(const EntryTable& table, std::string
     for (std::int32_t slot = 1; slot <= table.EntryCount; ++slot) {
         const std::string& other = table.Entries[static_cast<std::size_t>(slot)].ID;
         if (slot != ownSlot && HashOfIdentifier(other) == hash)
-            return other == id ? HashedIdentifierCheck{IdentifierFault::Exists} : HashedIdentifierCheck{IdentifierFault::HashShared, other};
+            return other == id ? HashedIdentifierCheck{IdentifierFault::Exists}
+                               : HashedIdentifierCheck{IdentifierFault::HashShared, other};
     }
     return {};
 }

@@ -33,11 +33,12 @@ std::string HashedIdentifierOf(std::string_view typed);
 
 struct HashedIdentifierCheck {
     IdentifierFault fault = IdentifierFault::None;
-    std::string other{};  // HashShared: the identifier of the entry holding the hash already
+    std::string other{}; // HashShared: the identifier of the entry holding the hash already
 };
 
 // Whether `id` may be given to an entry of `table` of hashed keys: as CheckIdentifier, except
 // that another entry of the same hash refuses it, Exists where it is spelled the same.
-HashedIdentifierCheck CheckHashedIdentifier(const EntryTable& table, std::string_view id, std::int32_t ownSlot = 0);
+HashedIdentifierCheck CheckHashedIdentifier(const EntryTable& table, std::string_view id,
+                                            std::int32_t ownSlot = 0);
 
 } // namespace lexivane

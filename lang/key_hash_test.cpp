@@ -12,11 +12,8 @@ TEST(KeyHash, IsTheGamesHashOfTheUpperCasedName)
         std::string name;
         std::uint32_t hash;
     } cases[] = {
-        {"FEM_OK", 0x9F5E42AB},
-        {"CRED212", 0xFB369906},
-        {"fem_ok", 0x9F5E42AB},
-        {"Cred212", 0xFB369906},
-        {"", 0xFFFFFFFF},
+        {"FEM_OK", 0x9F5E42AB},  {"CRED212", 0xFB369906}, {"fem_ok", 0x9F5E42AB},
+        {"Cred212", 0xFB369906}, {"", 0xFFFFFFFF},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(KeyHash(c.name), c.hash) << c.name;
@@ -29,7 +26,8 @@ TEST(KeyHash, IsTheGamesHashOfTheUpperCasedName)
 TEST(KeyHash, OnlyTenCharactersOfHexSpellAHash)
 {
     EXPECT_EQ(HashOfSpelling("0x9f5e42ab"), 0x9F5E42ABu);
-    for (const std::string_view spelled : {"0x9F5E42A", "0x9F5E42ABC", "9F5E42AB00", "0X9F5E42AB", "0x9F5E42AG", ""})
+    for (const std::string_view spelled :
+         {"0x9F5E42A", "0x9F5E42ABC", "9F5E42AB00", "0X9F5E42AB", "0x9F5E42AG", ""})
         EXPECT_FALSE(HashOfSpelling(spelled)) << spelled;
 }
 

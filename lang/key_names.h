@@ -14,15 +14,15 @@
 namespace lexivane {
 
 struct KeyNameClash {
-    std::string kept;    // the earlier name, which names the hash
-    std::string other;   // a later one with the same hash
+    std::string kept;  // the earlier name, which names the hash
+    std::string other; // a later one with the same hash
     std::uint32_t hash;
     friend bool operator==(const KeyNameClash&, const KeyNameClash&) = default;
 };
 
 struct KeyNames {
     std::unordered_map<std::uint32_t, std::string> byHash;
-    std::vector<KeyNameClash> clashes;  // two names of one hash: the game finds only one
+    std::vector<KeyNameClash> clashes; // two names of one hash: the game finds only one
 };
 
 // Lines end in LF or CR LF; blanks around a name are dropped, empty lines skipped.

@@ -10,7 +10,10 @@ namespace {
 
 constexpr char HexDigits[] = "0123456789abcdef";
 
-bool IsControl(unsigned char byte) { return byte < 32 || byte == 127; }
+bool IsControl(unsigned char byte)
+{
+    return byte < 32 || byte == 127;
+}
 
 // The length of the well-formed UTF-8 sequence at `pos`, or 0 when none starts there.
 std::size_t WellFormedLength(std::string_view s, std::size_t pos)

@@ -1,12 +1,12 @@
 #include "lang/replace_file.h"
 
 #include "lang/runtime_error.h"
+#include "testing/test_child_process.h"
 #include "testing/test_device_node.h"
 #include "testing/test_file_error.h"
 #include "testing/test_file_size_limit.h"
 #include "testing/test_temp_dir.h"
 #include "testing/test_without_unnamed_files.h"
-#include "testing/test_child_process.h"
 
 #include <gtest/gtest.h>
 
@@ -84,20 +84,23 @@ const Layout Layouts[] = {
          WriteBytes(dir / "file", "old");
          fs::create_hard_link(dir / "file", dir / "other");
      },
-     "other", {"file", "other"}},
+     "other",
+     {"file", "other"}},
     {"RelativeLink",
      [](const TempDir& dir) {
          WriteBytes(dir / "file", "old");
          fs::create_symlink("file", dir / "link");
      },
-     "link", {"file", "link"}},
+     "link",
+     {"file", "link"}},
     {"ChainOfLinks",
      [](const TempDir& dir) {
          WriteBytes(dir / "file", "old");
          fs::create_symlink(dir / "file", dir / "first");
          fs::create_symlink("first", dir / "second");
      },
-     "second", {"file", "first", "second"}},
+     "second",
+     {"file", "first", "second"}},
 };
 
 class SavedLayout : public ::testing::TestWithParam<Layout> {};
@@ -255,7 +258,7 @@ TEST(ReplaceFileSafelyTest, RefusalsNameThePathAndThePlainReasonAndCreateNothing
     const std::vector<std::string> before = FolderContents(dir.path());
     struct Case {
         std::string target;
-        std::string outcome;  // without the path, which is always the target
+        std::string outcome; // without the path, which is always the target
     };
     const Case cases[] = {
         {"folder.gxt", "5 IsFolder"},
@@ -327,7 +330,7 @@ TEST(ReplaceFileSafelyTest, ModeOwnerAndGroupAreKept)
         const ino_t oldInode = Lstat(path).st_ino;
         ReplaceFileSafely(path, "new");
         const struct stat after = Lstat(path);
-        EXPECT_NE(after.st_ino, oldInode);  // a new file, renamed over the old one
+        EXPECT_NE(after.st_ino, oldInode); // a new file, renamed over the old one
         EXPECT_EQ(after.st_mode & 07777, mode);
         EXPECT_EQ(after.st_uid, owner);
         EXPECT_EQ(after.st_gid, group);
@@ -393,8 +396,8 @@ TEST(ReplaceFileSafelyTest, ASaveRemovesTheCopiesKilledSavesLeftAndNothingElse)
     // A killed save's copy; one a living save holds; names that only look alike.
     const char* left = ".lexivane-k1lled00";
     const char* held = ".lexivane-l1ving00";
-    const std::vector<std::string> kept = {".lexivane-ABCDEFGH", ".lexivane-notes.txt", ".lexivane-short", held,
-                                           "lexivane-k1lled00"};
+    const std::vector<std::string> kept = {".lexivane-ABCDEFGH", ".lexivane-notes.txt", ".lexivane-short",
+                                           held, "lexivane-k1lled00"};
     WriteBytes(dir / left, "copy");
     for (const std::string& name : kept)
         WriteBytes(dir / name, "keep");

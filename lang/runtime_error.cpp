@@ -11,27 +11,27 @@ int WindowsCodeForErrno(int err)
 {
     switch (err) {
     case ENOENT: return FileNotFoundCode;
-    case ENOTDIR: return 3;        // path not found
+    case ENOTDIR: return 3; // path not found
     case EMFILE:
-    case ENFILE: return 4;         // too many open files
+    case ENFILE: return 4; // too many open files
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR: return AccessDeniedCode;
-    case EBADF: return 6;          // invalid handle
-    case ENOMEM: return 8;         // not enough memory
-    case EXDEV: return 17;         // not the same device
+    case EBADF: return 6;  // invalid handle
+    case ENOMEM: return 8; // not enough memory
+    case EXDEV: return 17; // not the same device
     case EBUSY:
-    case ETXTBSY: return 32;       // sharing violation
-    case EEXIST: return 80;        // file exists
-    case EINVAL: return 87;        // invalid parameter
+    case ETXTBSY: return 32; // sharing violation
+    case EEXIST: return 80;  // file exists
+    case EINVAL: return 87;  // invalid parameter
     case ENOSPC:
     case EDQUOT: return DiskFullCode;
     case ENAMETOOLONG: return 206; // file name too long
     case EFBIG: return FileTooLargeCode;
-    case EPIPE: return 109;        // the pipe has been ended
-    case EIO: return 1117;         // I/O device error
-    case ELOOP: return 1921;       // the name cannot be resolved
+    case EPIPE: return 109;  // the pipe has been ended
+    case EIO: return 1117;   // I/O device error
+    case ELOOP: return 1921; // the name cannot be resolved
     default: return -1;
     }
 }
@@ -68,13 +68,11 @@ FileErrorKind KindForCode(int code)
 
 InOutError::InOutError(FileError error)
     : std::runtime_error("file error " + std::to_string(error.code)), error_(std::move(error))
-{
-}
+{}
 
 ConvertError::ConvertError(std::string field, int line)
     : std::runtime_error("not a number"), field_(std::move(field)), line_(line)
-{
-}
+{}
 
 bool CodeIsTheRunTimes(const FileError& error)
 {

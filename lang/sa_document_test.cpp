@@ -34,8 +34,8 @@ protected:
 // MAIN.
 std::vector<SaBytesSpec> SanAndreasShape()
 {
-    SaBytesSpec main{"MAIN",
-                     {{KeyHash("FEM_OK"), u"OK"}, {0x00000010u, u"\x97t\xe9"}, {KeyHash("CRED212"), u"credits"}}};
+    SaBytesSpec main{
+        "MAIN", {{KeyHash("FEM_OK"), u"OK"}, {0x00000010u, u"\x97t\xe9"}, {KeyHash("CRED212"), u"credits"}}};
     SaBytesSpec mission{"INTRO", {{0xABCDEF01u, u"~r~red"}, {KeyHash("IN_A"), u"a"}}};
     return {main, mission};
 }
@@ -70,7 +70,7 @@ TEST_F(SaDocumentTest, KeysShowTheirHashUntilNamedAndNamingChangesNoByte)
     EXPECT_EQ(main.Entries[2].ID, "0x00000010");
     EXPECT_EQ(main.Entries[2].Text, std::string("\x97t\xe9"));
     document.tables[0].entries.Entries[1].ID = "FEM_OK";
-    document.tables[1].entries.Entries[2].ID = "in_a";  // the game upper-cases before hashing
+    document.tables[1].entries.Entries[2].ID = "in_a"; // the game upper-cases before hashing
     EXPECT_EQ(SerializeDocument(document), bytes);
 }
 
@@ -96,9 +96,10 @@ TEST_F(SaDocumentTest, NewEntriesByNameOrHashAreStoredByTheirHash)
     mission.Entries[InsertEntry(mission, "NEW_KEY")].Text = "named";
     mission.Entries[InsertEntry(mission, "0x00000001")].Text = "hashed";
     document.markChanged();
-    const std::map<std::string, std::uint32_t> hashOf = {
-        {"0xABCDEF01", 0xABCDEF01u}, {HashSpelling(KeyHash("IN_A")), KeyHash("IN_A")},
-        {"NEW_KEY", KeyHash("NEW_KEY")}, {"0x00000001", 1u}};
+    const std::map<std::string, std::uint32_t> hashOf = {{"0xABCDEF01", 0xABCDEF01u},
+                                                         {HashSpelling(KeyHash("IN_A")), KeyHash("IN_A")},
+                                                         {"NEW_KEY", KeyHash("NEW_KEY")},
+                                                         {"0x00000001", 1u}};
     shape[1].entries.clear();
     for (std::int32_t slot = 1; slot <= mission.EntryCount; ++slot) {
         const TData& data = mission.Entries[slot];
@@ -125,7 +126,8 @@ TEST(HashedIdentifierTest, NamesAndHashesAreCheckedByTheHashTheyStandFor)
         {"new_key", "NEW_KEY", IdentifierFault::None, ""},
         {"0Xabcdef01", "0xABCDEF01", IdentifierFault::None, ""},
         {"FEM_OK", "FEM_OK", IdentifierFault::Exists, ""},
-        {HashSpelling(KeyHash("FEM_OK")), HashSpelling(KeyHash("FEM_OK")), IdentifierFault::HashShared, "FEM_OK"},
+        {HashSpelling(KeyHash("FEM_OK")), HashSpelling(KeyHash("FEM_OK")), IdentifierFault::HashShared,
+         "FEM_OK"},
         {"0x00000010", "0x00000010", IdentifierFault::Exists, ""},
         {"TOOLONGK", "TOOLONGK", IdentifierFault::TooLong, ""},
         {"A-B", "A-B", IdentifierFault::BadCharacter, ""},

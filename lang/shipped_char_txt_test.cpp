@@ -9,9 +9,10 @@ namespace lexivane {
 namespace {
 
 // The game font's bytes for the accented letters, from 128 upwards, and their display characters.
-const std::string kDisplay = "\xC0\xC1\xC2\xC4\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD2\xD3\xD4\xD6\xD9\xDA\xDB\xDC\xDF"
-                             "\xE0\xE1\xE2\xE4\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF2\xF3\xF4\xF6\xF9\xFA\xFB\xFC"
-                             "\xD1\xF1\xBF\xA1";
+const std::string kDisplay =
+    "\xC0\xC1\xC2\xC4\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD2\xD3\xD4\xD6\xD9\xDA\xDB\xDC\xDF"
+    "\xE0\xE1\xE2\xE4\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF2\xF3\xF4\xF6\xF9\xFA\xFB\xFC"
+    "\xD1\xF1\xBF\xA1";
 
 class ShippedCharTxt : public ::testing::Test {
 protected:
@@ -74,13 +75,13 @@ TEST_F(ShippedCharTxt, NamesTheBytesThatDoNotComeBack)
         }
     }
     std::string letters = kDisplay;
-    std::erase(letters, '\xA1');  // its own code, 161, is a font byte itself
+    std::erase(letters, '\xA1'); // its own code, 161, is a font byte itself
     std::sort(letters.begin(), letters.end(),
               [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
     EXPECT_EQ(lost, letters);
     EXPECT_EQ(lost.size(), 48u);
     EXPECT_EQ(unstorable.size(), 48u);
-    EXPECT_FALSE(DisplayCharStorable('\x80'));  // the euro sign: stored as 128, shown as A grave
+    EXPECT_FALSE(DisplayCharStorable('\x80')); // the euro sign: stored as 128, shown as A grave
     EXPECT_TRUE(DisplayCharStorable('\xC0'));
     EXPECT_EQ(FirstUnstorable("Hallo \xC4rger \xBF? \x80"), 15u);
 }

@@ -33,8 +33,9 @@ std::int32_t StrToInt(std::string_view field)
     const char* end = rest.data() + rest.size();
     const auto [stop, error] = std::from_chars(rest.data(), end, value, base);
     // Hexadecimal covers the full 32 bits ($FFFFFFFF is -1); decimal stays within the range.
-    const std::uint32_t limit = base == 16 ? std::numeric_limits<std::uint32_t>::max()
-                                           : std::uint32_t{std::numeric_limits<std::int32_t>::max()} + negative;
+    const std::uint32_t limit = base == 16
+                                    ? std::numeric_limits<std::uint32_t>::max()
+                                    : std::uint32_t{std::numeric_limits<std::int32_t>::max()} + negative;
     if (error != std::errc{} || stop != end || value > limit) {
         throw MakeConvertError(field);
     }

@@ -122,8 +122,8 @@ std::int64_t TablesOfFile(TableFile&& file, std::vector<GxtTable>& tables)
     for (TableFileTable& read : file.tables) {
         GxtTable& table = tables.emplace_back();
         table.name = std::move(read.name);
-        table.layout = {read.nameField, read.repeatedField, {}, std::move(read.keyRecordOrder),
-                        std::move(read.padding)};
+        table.layout = {
+            read.nameField, read.repeatedField, {}, std::move(read.keyRecordOrder), std::move(read.padding)};
         table.layout.keyFields.reserve(read.entries.size());
         table.entries.Entries.reserveSlots(read.entries.size() + 1);
         table.layout.dataPadding = std::move(read.dataPadding);

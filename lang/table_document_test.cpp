@@ -32,10 +32,12 @@ protected:
 // field with bytes after its 0, a 2-byte gap to the next multiple of 4.
 std::vector<TableBytesSpec> ViceCityShape()
 {
-    TableBytesSpec main{"MAIN", {{"ZED", u"last key, first text"}, {"ABC", u"~r~red"}, {std::string("HID\0xy", 6), u"h"}},
-                        {1, 2, 0}};
+    TableBytesSpec main{
+        "MAIN",
+        {{"ZED", u"last key, first text"}, {"ABC", u"~r~red"}, {std::string("HID\0xy", 6), u"h"}},
+        {1, 2, 0}};
     TableBytesSpec bank = NumberedTable("BANK", 3);
-    bank.entries[1].text = u"odd";  // TDAT ends on 2 mod 4
+    bank.entries[1].text = u"odd"; // TDAT ends on 2 mod 4
     return {main, bank, NumberedTable("COK", 2)};
 }
 

@@ -16,7 +16,10 @@ std::string Quoted(std::string_view name)
     return quoted;
 }
 
-std::string N(std::uint64_t value) { return std::to_string(value); }
+std::string N(std::uint64_t value)
+{
+    return std::to_string(value);
+}
 
 std::string_view GameTitle(std::uint64_t game)
 {
@@ -51,21 +54,20 @@ std::string DescribeTableFault(const TableFault& f)
 {
     const std::string at = " at offset " + N(f.offset);
     switch (f.kind) {
-    case TableFaultKind::WrongMagic:
-        return Where(f) + ": the chunk expected" + at + " is not there";
-    case TableFaultKind::OneTableFile:
-        return "a GTA III language file (one table)";
+    case TableFaultKind::WrongMagic: return Where(f) + ": the chunk expected" + at + " is not there";
+    case TableFaultKind::OneTableFile: return "a GTA III language file (one table)";
     case TableFaultKind::NotTableGame:
         return std::string(GameTitle(f.value)) + " has no language files of this layout";
     case TableFaultKind::UnitBits:
         return "the header gives " + N(f.value) + " bits a text unit; San Andreas reads 8 or 16";
     case TableFaultKind::ChunkCutShort:
-        return Where(f) + ": the chunk" + at + " needs " + N(f.value) + " bytes, the file holds " + N(f.limit);
+        return Where(f) + ": the chunk" + at + " needs " + N(f.value) + " bytes, the file holds "
+               + N(f.limit);
     case TableFaultKind::TableListSize:
         return "the table list's size " + N(f.value) + " is not a multiple of 12";
     case TableFaultKind::OffsetOutsideFile:
-        return Where(f) + ": offset " + N(f.value) + " (record" + at + ") lies outside the file of " + N(f.limit)
-               + " bytes";
+        return Where(f) + ": offset " + N(f.value) + " (record" + at + ") lies outside the file of "
+               + N(f.limit) + " bytes";
     case TableFaultKind::MainNotAfterList:
         return Where(f) + ": starts at " + N(f.value) + ", not directly after the table list at " + N(f.limit)
                + ", where the game reads it";
@@ -74,30 +76,25 @@ std::string DescribeTableFault(const TableFault& f)
                + " stands there)";
     case TableFaultKind::KeyBlockSize:
         return Where(f) + ": key block size " + N(f.value) + at + " is not a multiple of " + N(f.limit);
-    case TableFaultKind::OddDataSize:
-        return Where(f) + ": text block size " + N(f.value) + at + " is odd";
+    case TableFaultKind::OddDataSize: return Where(f) + ": text block size " + N(f.value) + at + " is odd";
     case TableFaultKind::KeyOffsetBeyondData:
         return Where(f) + ": text offset " + N(f.value) + " (record" + at + ") lies beyond the " + N(f.limit)
                + " bytes of texts";
     case TableFaultKind::TextWithoutEnd:
-        return Where(f) + ": the text from offset " + N(f.value) + " (record" + at + ") has no end within the "
-               + N(f.limit) + " bytes of texts";
+        return Where(f) + ": the text from offset " + N(f.value) + " (record" + at
+               + ") has no end within the " + N(f.limit) + " bytes of texts";
     case TableFaultKind::TooLarge:
         return Where(f) + ": the texts would take " + N(f.value) + " bytes, at most " + N(f.limit);
-    case TableFaultKind::NoTables:
-        return "the file has no table";
-    case TableFaultKind::TooManyTables:
-        return N(f.value) + " tables; the game loads at most " + N(f.limit);
+    case TableFaultKind::NoTables: return "the file has no table";
+    case TableFaultKind::TooManyTables: return N(f.value) + " tables; the game loads at most " + N(f.limit);
     case TableFaultKind::EmptyTable:
         return Where(f) + ": a table without keys, on which the game never finishes loading";
     case TableFaultKind::NameTooLong:
         return Where(f) + ": a table name of " + N(f.value) + " characters, at most " + N(f.limit);
-    case TableFaultKind::NameHoldsZero:
-        return Where(f) + ": the table name holds byte 0";
+    case TableFaultKind::NameHoldsZero: return Where(f) + ": the table name holds byte 0";
     case TableFaultKind::KeyTooLong:
         return Where(f) + ": a key of " + N(f.value) + " characters, at most " + N(f.limit);
-    case TableFaultKind::KeyHoldsZero:
-        return Where(f) + ": the key holds byte 0";
+    case TableFaultKind::KeyHoldsZero: return Where(f) + ": the key holds byte 0";
     case TableFaultKind::TextHoldsZero:
         return Where(f) + ": unit " + N(f.value + 1) + " of the text is 0, which would end it there";
     case TableFaultKind::EmptyKeyName:
@@ -108,8 +105,8 @@ std::string DescribeTableFault(const TableFault& f)
         return Where(f) + ": the hash " + HashSpelling(static_cast<std::uint32_t>(f.value))
                + " is not the name's hash " + HashSpelling(static_cast<std::uint32_t>(f.limit));
     case TableFaultKind::HashShared:
-        return Where(f) + ": its hash " + HashSpelling(static_cast<std::uint32_t>(f.value)) + " is also that of "
-               + Quoted(f.other) + "; the game finds only one of them";
+        return Where(f) + ": its hash " + HashSpelling(static_cast<std::uint32_t>(f.value))
+               + " is also that of " + Quoted(f.other) + "; the game finds only one of them";
     case TableFaultKind::UnitTooWide:
         return Where(f) + ": unit " + N(f.value + 1) + " of the text is " + Unit(f.limit)
                + ", more than the file's 8-bit units hold";

@@ -22,11 +22,12 @@ namespace lexivane {
 using NameField = std::array<char, 8>;
 
 struct TableFileEntry {
-    std::string key;        // as the game reads it: the field up to its first 0 byte; San Andreas:
-                            // the key's name, empty while only its hash is known
-    NameField keyField{};   // the field as read; its bytes after the 0 are written back while `key` is unchanged
-    std::u16string text{};  // without the ending 0 unit
-    std::optional<std::uint32_t> hash{};  // San Andreas: the stored hash; none: the hash of `key`
+    std::string key; // as the game reads it: the field up to its first 0 byte; San Andreas:
+                     // the key's name, empty while only its hash is known
+    NameField
+        keyField{}; // the field as read; its bytes after the 0 are written back while `key` is unchanged
+    std::u16string text{};               // without the ending 0 unit
+    std::optional<std::uint32_t> hash{}; // San Andreas: the stored hash; none: the hash of `key`
 };
 
 struct TableFileTable {
@@ -49,8 +50,8 @@ struct TableFileTable {
 
 struct TableFile {
     Game game = Game::VC;
-    std::vector<TableFileTable> tables;  // the file's order; the first is MAIN
-    std::uint16_t unitBits = 8;          // San Andreas: bits per text unit, 8 or 16, as the header says
+    std::vector<TableFileTable> tables; // the file's order; the first is MAIN
+    std::uint16_t unitBits = 8;         // San Andreas: bits per text unit, 8 or 16, as the header says
 };
 
 // San Andreas: the hash a key is stored by, its own or its name's.
@@ -93,45 +94,45 @@ struct GameChoice {
 // What cannot be read or cannot be written, with where: data, worded by DescribeTableFault.
 enum class TableFaultKind {
     // reading
-    WrongMagic,         // at `offset`: the magic that should be there is not
-    OneTableFile,       // a GTA III file: read it as one
-    NotTableGame,       // a game given that has no files of this layout (value: the Game)
-    UnitBits,           // San Andreas's header gives `value` bits a unit, not 8 or 16
-    ChunkCutShort,      // the chunk at `offset` needs `value` bytes, `limit` are there
-    TableListSize,      // TABL size `value` not a multiple of 12
-    OffsetOutsideFile,  // table's offset `value` at or past the file's end `limit`
-    MainNotAfterList,   // MAIN at `value` instead of directly after TABL at `limit`
-    NameNotRepeated,    // table's name not at its offset; `key` holds what is there
-    KeyBlockSize,       // TKEY size `value` not a multiple of the record size `limit`
-    OddDataSize,        // TDAT size `value` not a whole number of 16-bit units
-    KeyOffsetBeyondData,// key's text offset `value`, TDAT holds `limit` bytes
-    TextWithoutEnd,     // key's text from `value` has no 0 unit within TDAT's `limit` bytes
-    TooLarge,           // the texts would take `value` bytes, more than `limit`
+    WrongMagic,          // at `offset`: the magic that should be there is not
+    OneTableFile,        // a GTA III file: read it as one
+    NotTableGame,        // a game given that has no files of this layout (value: the Game)
+    UnitBits,            // San Andreas's header gives `value` bits a unit, not 8 or 16
+    ChunkCutShort,       // the chunk at `offset` needs `value` bytes, `limit` are there
+    TableListSize,       // TABL size `value` not a multiple of 12
+    OffsetOutsideFile,   // table's offset `value` at or past the file's end `limit`
+    MainNotAfterList,    // MAIN at `value` instead of directly after TABL at `limit`
+    NameNotRepeated,     // table's name not at its offset; `key` holds what is there
+    KeyBlockSize,        // TKEY size `value` not a multiple of the record size `limit`
+    OddDataSize,         // TDAT size `value` not a whole number of 16-bit units
+    KeyOffsetBeyondData, // key's text offset `value`, TDAT holds `limit` bytes
+    TextWithoutEnd,      // key's text from `value` has no 0 unit within TDAT's `limit` bytes
+    TooLarge,            // the texts would take `value` bytes, more than `limit`
     // writing
     NoTables,
-    TooManyTables,      // `value` tables, the game loads `limit`
-    EmptyTable,         // the loader never finishes on a table without keys
-    NameTooLong,        // table name of `value` characters, at most `limit`
+    TooManyTables, // `value` tables, the game loads `limit`
+    EmptyTable,    // the loader never finishes on a table without keys
+    NameTooLong,   // table name of `value` characters, at most `limit`
     NameHoldsZero,
-    KeyTooLong,         // key of `value` characters, at most `limit`
+    KeyTooLong, // key of `value` characters, at most `limit`
     KeyHoldsZero,
-    TextHoldsZero,      // unit `value` of the key's text is 0, which would end it there
+    TextHoldsZero, // unit `value` of the key's text is 0, which would end it there
     // writing San Andreas's hashed keys
-    EmptyKeyName,       // an entry with neither name nor hash
-    KeyNameBlankStart,  // the name starts with a space: the game's look-up refuses it
-    NameHashMismatch,   // the entry's hash `value` is not its name's hash `limit`
-    HashShared,         // the key's hash `value` is also that of the name `other` in the table
-    UnitTooWide,        // unit `value` of the text is `limit`, more than a unit of 8 bits holds
+    EmptyKeyName,      // an entry with neither name nor hash
+    KeyNameBlankStart, // the name starts with a space: the game's look-up refuses it
+    NameHashMismatch,  // the entry's hash `value` is not its name's hash `limit`
+    HashShared,        // the key's hash `value` is also that of the name `other` in the table
+    UnitTooWide,       // unit `value` of the text is `limit`, more than a unit of 8 bits holds
 };
 
 struct TableFault {
     TableFaultKind kind;
-    std::string table{};     // as the game reads its name; empty for the file's table list
-    std::string key{};       // as the game reads it; empty where no key is concerned
-    std::uint64_t offset = 0;  // where in the file, when reading
+    std::string table{};      // as the game reads its name; empty for the file's table list
+    std::string key{};        // as the game reads it; empty where no key is concerned
+    std::uint64_t offset = 0; // where in the file, when reading
     std::uint64_t value = 0;
     std::uint64_t limit = 0;
-    std::string other{};       // another key, as the kind says
+    std::string other{}; // another key, as the kind says
     friend bool operator==(const TableFault&, const TableFault&) = default;
 };
 
@@ -139,14 +140,14 @@ struct TableFault {
 std::string DescribeTableFault(const TableFault& fault);
 
 struct TableFileRead {
-    std::optional<TableFile> file;    // none when refused
-    std::optional<TableFault> fault;  // why, when refused
-    GameChoice choice;                // how the game was chosen, when read
+    std::optional<TableFile> file;   // none when refused
+    std::optional<TableFault> fault; // why, when refused
+    GameChoice choice;               // how the game was chosen, when read
 };
 
 // Reads a whole file image. `game`, when given, is taken (Vice City or LCS; San Andreas must be
-// the layout's); otherwise the file tells what it can. Nothing is taken from a size field before it is checked against the bytes
-// there, and the texts copied are bounded by MaxInputSize.
+// the layout's); otherwise the file tells what it can. Nothing is taken from a size field before it is
+// checked against the bytes there, and the texts copied are bounded by MaxInputSize.
 TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game = std::nullopt);
 
 // The key records' order before sorting: the table's kept order while it is a permutation of its

@@ -49,8 +49,8 @@ TableFault Fault(TableFaultKind kind, std::string table, std::uint64_t offset, s
 
 // Where a table's parts stand, once its chunks are found whole.
 struct TableSpan {
-    std::uint64_t start = 0;  // the offset its record gives
-    std::uint64_t end = 0;    // just past its TDAT
+    std::uint64_t start = 0; // the offset its record gives
+    std::uint64_t end = 0;   // just past its TDAT
 };
 
 class TableReader {
@@ -67,7 +67,8 @@ public:
         if (keySize % shape_.recordSize != 0)
             return Fault(TableFaultKind::KeyBlockSize, table.name, keysAt, keySize, shape_.recordSize);
         if (!image_.holds(keysAt + 8, keySize))
-            return Fault(TableFaultKind::ChunkCutShort, table.name, keysAt, keySize, image_.size() - keysAt - 8);
+            return Fault(TableFaultKind::ChunkCutShort, table.name, keysAt, keySize,
+                         image_.size() - keysAt - 8);
         const std::uint64_t dataAt = keysAt + 8 + keySize;
         if (auto fault = chunkHeader(table.name, dataAt, "TDAT"))
             return fault;
@@ -75,12 +76,13 @@ public:
         if (dataSize % shape_.unitSize != 0)
             return Fault(TableFaultKind::OddDataSize, table.name, dataAt, dataSize);
         if (!image_.holds(dataAt + 8, dataSize))
-            return Fault(TableFaultKind::ChunkCutShort, table.name, dataAt, dataSize, image_.size() - dataAt - 8);
+            return Fault(TableFaultKind::ChunkCutShort, table.name, dataAt, dataSize,
+                         image_.size() - dataAt - 8);
         span.end = dataAt + 8 + dataSize;
 
         const std::size_t count = static_cast<std::size_t>(keySize / shape_.recordSize);
-        const std::string_view data = bytes.substr(static_cast<std::size_t>(dataAt + 8),
-                                                   static_cast<std::size_t>(dataSize));
+        const std::string_view data =
+            bytes.substr(static_cast<std::size_t>(dataAt + 8), static_cast<std::size_t>(dataSize));
         struct Record {
             std::uint32_t offset;
             std::uint32_t units;
@@ -151,7 +153,8 @@ public:
     }
 
 private:
-    std::optional<TableFault> chunkHeader(const std::string& table, std::uint64_t at, std::string_view magic) const
+    std::optional<TableFault> chunkHeader(const std::string& table, std::uint64_t at,
+                                          std::string_view magic) const
     {
         if (at >= image_.size())
             return Fault(TableFaultKind::OffsetOutsideFile, table, at, at, image_.size());
@@ -196,8 +199,8 @@ void KeepPadding(const Image& image, const std::vector<TableSpan>& spans, TableF
     for (std::size_t t = 0; t < spans.size(); ++t) {
         const std::uint64_t end = spans[t].end;
         const std::uint64_t next = *std::lower_bound(starts.begin(), starts.end(), end);
-        const std::string_view gap = image.bytes().substr(static_cast<std::size_t>(end),
-                                                          static_cast<std::size_t>(next - end));
+        const std::string_view gap =
+            image.bytes().substr(static_cast<std::size_t>(end), static_cast<std::size_t>(next - end));
         const bool isDefault = gap.size() == (4 - end % 4) % 4
                                && std::all_of(gap.begin(), gap.end(), [](char c) { return c == 0; });
         if (!isDefault)
@@ -250,8 +253,8 @@ FileLayout LayoutOfFirstBytes(std::string_view bytes)
         return FileLayout::OneTable;
     if (bytes.starts_with("TABL"))
         return FileLayout::Tables;
-    if (bytes.size() >= 8 && bytes[0] == 4 && bytes[1] == 0 && (bytes[2] == 8 || bytes[2] == 16) && bytes[3] == 0
-        && bytes.substr(4, 4) == "TABL")
+    if (bytes.size() >= 8 && bytes[0] == 4 && bytes[1] == 0 && (bytes[2] == 8 || bytes[2] == 16)
+        && bytes[3] == 0 && bytes.substr(4, 4) == "TABL")
         return FileLayout::HashedTables;
     return FileLayout::Unknown;
 }
@@ -283,12 +286,14 @@ TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game)
     const std::uint64_t listStart = shape.listStart();
     const Image image(bytes);
     if (!image.holds(0, listStart))
-        return Refused(Fault(TableFaultKind::ChunkCutShort, {}, shape.listAt, 8, image.size() - shape.listAt));
+        return Refused(
+            Fault(TableFaultKind::ChunkCutShort, {}, shape.listAt, 8, image.size() - shape.listAt));
     const std::uint64_t listSize = U32At(bytes, shape.listAt + 4);
     if (listSize % 12 != 0)
         return Refused(Fault(TableFaultKind::TableListSize, {}, shape.listAt, listSize));
     if (!image.holds(listStart, listSize))
-        return Refused(Fault(TableFaultKind::ChunkCutShort, {}, shape.listAt, listSize, image.size() - listStart));
+        return Refused(
+            Fault(TableFaultKind::ChunkCutShort, {}, shape.listAt, listSize, image.size() - listStart));
     const std::size_t count = static_cast<std::size_t>(listSize / 12);
     if (count == 0)
         return Refused(Fault(TableFaultKind::NoTables, {}, shape.listAt));
@@ -311,9 +316,11 @@ TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game)
                                      listStart + listSize));
         } else {
             if (start >= image.size())
-                return Refused(Fault(TableFaultKind::OffsetOutsideFile, table.name, recordAt, start, image.size()));
+                return Refused(
+                    Fault(TableFaultKind::OffsetOutsideFile, table.name, recordAt, start, image.size()));
             if (!image.holds(start, 8))
-                return Refused(Fault(TableFaultKind::ChunkCutShort, table.name, start, 8, image.size() - start));
+                return Refused(
+                    Fault(TableFaultKind::ChunkCutShort, table.name, start, 8, image.size() - start));
             table.repeatedField = FieldAt(bytes, start);
             if (FieldName(table.repeatedField) != table.name) {
                 TableFault fault = Fault(TableFaultKind::NameNotRepeated, table.name, start);

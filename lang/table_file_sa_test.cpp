@@ -175,17 +175,29 @@ TEST(ReadSanAndreasFile, WhatCannotBeReadIsRefusedNamingTableKeyAndOffset)
         std::optional<Game> game;
         TableFault fault;
     } cases[] = {
-        {"key block not of 8-byte records", [&](std::string& b) { PutLe32(b, bikeKeys + 4, 12); }, {},
+        {"key block not of 8-byte records",
+         [&](std::string& b) { PutLe32(b, bikeKeys + 4, 12); },
+         {},
          {TableFaultKind::KeyBlockSize, "BIKE1", "", bikeKeys, 12, 8}},
-        {"text without its 0 byte", [&](std::string& b) { b.replace(bikeData + 8 + 2, 2, "xy"); }, {},
+        {"text without its 0 byte",
+         [&](std::string& b) { b.replace(bikeData + 8 + 2, 2, "xy"); },
+         {},
          {TableFaultKind::TextWithoutEnd, "BIKE1", "0x00000020", bikeKeys + 8, 0, 4}},
-        {"key offset beyond TDAT", [&](std::string& b) { PutLe32(b, bikeKeys + 8, 4); }, {},
+        {"key offset beyond TDAT",
+         [&](std::string& b) { PutLe32(b, bikeKeys + 8, 4); },
+         {},
          {TableFaultKind::KeyOffsetBeyondData, "BIKE1", "0x00000020", bikeKeys + 8, 4, 4}},
-        {"MAIN not after the list", [&](std::string& b) { PutLe32(b, 4 + 8 + 8, 4); }, {},
+        {"MAIN not after the list",
+         [&](std::string& b) { PutLe32(b, 4 + 8 + 8, 4); },
+         {},
          {TableFaultKind::MainNotAfterList, "MAIN", "", 4 + 8, 4, 4 + 8 + 24}},
-        {"header cut short", [](std::string& b) { b.resize(10); }, {},
+        {"header cut short",
+         [](std::string& b) { b.resize(10); },
+         {},
          {TableFaultKind::ChunkCutShort, "", "", 4, 8, 6}},
-        {"Vice City asked for", {}, Game::VC,
+        {"Vice City asked for",
+         {},
+         Game::VC,
          {TableFaultKind::NotTableGame, "", "", 0, static_cast<std::uint64_t>(Game::VC)}},
     };
     for (const auto& c : cases) {
@@ -236,11 +248,13 @@ TEST(WriteSanAndreasFile, WhatTheGameCannotLoadOrFindIsRefusedNamingWhatAndWhere
         {"200 tables", tables(200), {}, std::nullopt},
         {"empty table", base(), [](TableFile& f) { f.tables[1].entries.clear(); },
          TableFault{TableFaultKind::EmptyTable, "BIKE"}},
-        {"two names of one hash", base(), [&](TableFile& f) {
+        {"two names of one hash", base(),
+         [&](TableFile& f) {
              add(1, {std::string(Clash1), {}, u"x"})(f);
              add(1, {std::string(Clash2), {}, u"y"})(f);
          },
-         TableFault{TableFaultKind::HashShared, "BIKE", std::string(Clash2), 0, clash, 0, std::string(Clash1)}},
+         TableFault{TableFaultKind::HashShared, "BIKE", std::string(Clash2), 0, clash, 0,
+                    std::string(Clash1)}},
         {"one name twice", base(), add(0, {"FEM_OK", {}, u"again"}), std::nullopt},
         {"a name and its bare hash", base(), add(1, {"B", {}, u"c", std::nullopt}), std::nullopt},
         {"empty key name", base(), add(0, {"", {}, u"x"}), TableFault{TableFaultKind::EmptyKeyName, "MAIN"}},
@@ -251,7 +265,8 @@ TEST(WriteSanAndreasFile, WhatTheGameCannotLoadOrFindIsRefusedNamingWhatAndWhere
         {"a long name", base(), add(0, {"A_NAME_OF_MANY_CHARACTERS", {}, u"x"}), std::nullopt},
         {"unit above 8 bits", base(), [](TableFile& f) { f.tables[1].entries[0].text = u"ab\u0100"; },
          TableFault{TableFaultKind::UnitTooWide, "BIKE", "0x00001234", 0, 2, 0x100}},
-        {"unit above 8 bits, 16-bit file", base(), [](TableFile& f) {
+        {"unit above 8 bits, 16-bit file", base(),
+         [](TableFile& f) {
              f.unitBits = 16;
              f.tables[1].entries[0].text = u"ab\u0100";
          },

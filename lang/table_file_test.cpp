@@ -154,41 +154,57 @@ TEST(ReadTableFile, WhatCannotBeReadIsRefusedNamingTableAndOffset)
         Damage damage;
         TableFault fault;
     } cases[] = {
-        {"list cut short", [](std::string& b) { b.resize(6); }, {TableFaultKind::ChunkCutShort, "", "", 0, 8, 6}},
-        {"list size not a multiple of 12", [](std::string& b) { PutLe32(b, 4, 25); },
+        {"list cut short",
+         [](std::string& b) { b.resize(6); },
+         {TableFaultKind::ChunkCutShort, "", "", 0, 8, 6}},
+        {"list size not a multiple of 12",
+         [](std::string& b) { PutLe32(b, 4, 25); },
          {TableFaultKind::TableListSize, "", "", 0, 25, 0}},
-        {"list larger than the file", [size](std::string& b) { PutLe32(b, 4, 12 * 1000); },
+        {"list larger than the file",
+         [size](std::string& b) { PutLe32(b, 4, 12 * 1000); },
          {TableFaultKind::ChunkCutShort, "", "", 0, 12000, size - 8}},
         {"no tables", [](std::string& b) { PutLe32(b, 4, 0); }, {TableFaultKind::NoTables, "", "", 0, 0, 0}},
-        {"MAIN elsewhere", [](std::string& b) { PutLe32(b, 16, 40); },
+        {"MAIN elsewhere",
+         [](std::string& b) { PutLe32(b, 16, 40); },
          {TableFaultKind::MainNotAfterList, "MAIN", "", 8, 40, 32}},
-        {"offset outside the file", [size](std::string& b) { PutLe32(b, 28, static_cast<std::int64_t>(size)); },
+        {"offset outside the file",
+         [size](std::string& b) { PutLe32(b, 28, static_cast<std::int64_t>(size)); },
          {TableFaultKind::OffsetOutsideFile, "BIKE1", "", 20, size, size}},
-        {"offset far outside", [size](std::string& b) { PutLe32(b, 28, 0xFFFFFFF0); },
+        {"offset far outside",
+         [size](std::string& b) { PutLe32(b, 28, 0xFFFFFFF0); },
          {TableFaultKind::OffsetOutsideFile, "BIKE1", "", 20, 0xFFFFFFF0, size}},
-        {"name not repeated", [bikeStart](std::string& b) { b[bikeStart] = 'X'; },
+        {"name not repeated",
+         [bikeStart](std::string& b) { b[bikeStart] = 'X'; },
          {TableFaultKind::NameNotRepeated, "BIKE1", "XIKE1", bikeStart, 0, 0}},
-        {"wrong key magic", [mainKeys](std::string& b) { b[mainKeys] = 'K'; },
+        {"wrong key magic",
+         [mainKeys](std::string& b) { b[mainKeys] = 'K'; },
          {TableFaultKind::WrongMagic, "MAIN", "", mainKeys, 0, 0}},
-        {"wrong data magic", [bikeData](std::string& b) { b[bikeData + 3] = 'X'; },
+        {"wrong data magic",
+         [bikeData](std::string& b) { b[bikeData + 3] = 'X'; },
          {TableFaultKind::WrongMagic, "BIKE1", "", bikeData, 0, 0}},
-        {"key block not a multiple of 12", [bikeKeys](std::string& b) { PutLe32(b, bikeKeys + 4, 23); },
+        {"key block not a multiple of 12",
+         [bikeKeys](std::string& b) { PutLe32(b, bikeKeys + 4, 23); },
          {TableFaultKind::KeyBlockSize, "BIKE1", "", bikeKeys, 23, 12}},
-        {"key block past the end", [bikeKeys, size](std::string& b) { PutLe32(b, bikeKeys + 4, 1200); },
+        {"key block past the end",
+         [bikeKeys, size](std::string& b) { PutLe32(b, bikeKeys + 4, 1200); },
          {TableFaultKind::ChunkCutShort, "BIKE1", "", bikeKeys, 1200, size - bikeKeys - 8}},
-        {"odd data size", [bikeData, bikeDataSize](std::string& b) { PutLe32(b, bikeData + 4, bikeDataSize - 1); },
+        {"odd data size",
+         [bikeData, bikeDataSize](std::string& b) { PutLe32(b, bikeData + 4, bikeDataSize - 1); },
          {TableFaultKind::OddDataSize, "BIKE1", "", bikeData, bikeDataSize - 1, 0}},
-        {"data past the end", [bikeData, size](std::string& b) { PutLe32(b, bikeData + 4, 0x7FFFFFF0); },
+        {"data past the end",
+         [bikeData, size](std::string& b) { PutLe32(b, bikeData + 4, 0x7FFFFFF0); },
          {TableFaultKind::ChunkCutShort, "BIKE1", "", bikeData, 0x7FFFFFF0, size - bikeData - 8}},
-        {"file cut in the data", [bikeData](std::string& b) { b.resize(bikeData + 10); },
+        {"file cut in the data",
+         [bikeData](std::string& b) { b.resize(bikeData + 10); },
          {TableFaultKind::ChunkCutShort, "BIKE1", "", bikeData, bikeDataSize, 2}},
-        {"file cut before the data", [bikeData](std::string& b) { b.resize(bikeData + 3); },
+        {"file cut before the data",
+         [bikeData](std::string& b) { b.resize(bikeData + 3); },
          {TableFaultKind::ChunkCutShort, "BIKE1", "", bikeData, 8, 3}},
-        {"key offset beyond the data", [bikeKeys, bikeDataSize](std::string& b) {
-             PutLe32(b, bikeKeys + 8 + 12, bikeDataSize); },
+        {"key offset beyond the data",
+         [bikeKeys, bikeDataSize](std::string& b) { PutLe32(b, bikeKeys + 8 + 12, bikeDataSize); },
          {TableFaultKind::KeyOffsetBeyondData, "BIKE1", "K001", bikeKeys + 20, bikeDataSize, bikeDataSize}},
-        {"text without its end", [bikeData, bikeDataSize](std::string& b) {
-             b[bikeData + 8 + bikeDataSize - 2] = 'x'; },
+        {"text without its end",
+         [bikeData, bikeDataSize](std::string& b) { b[bikeData + 8 + bikeDataSize - 2] = 'x'; },
          {TableFaultKind::TextWithoutEnd, "BIKE1", "K001", bikeKeys + 20, bikeDataSize / 2, bikeDataSize}},
     };
     for (const auto& c : cases) {
@@ -214,7 +230,8 @@ TEST(ReadTableFile, KeysSharingALongTextAreRefusedBeforeTheyTakeMoreThanTheLimit
     for (int k = 0; k < 20000; ++k)
         records += Le32(0) + Field8("K" + std::to_string(k));
     const std::string data = file.bytes.substr(file.dataAt[0]);
-    const std::string bytes = file.bytes.substr(0, file.keysAt[0]) + "TKEY" + Le32(12 * 20000) + records + data;
+    const std::string bytes =
+        file.bytes.substr(0, file.keysAt[0]) + "TKEY" + Le32(12 * 20000) + records + data;
     const TableFileRead read = ReadTableFile(bytes);
     ASSERT_TRUE(read.fault);
     EXPECT_EQ(read.fault->kind, TableFaultKind::TooLarge);
@@ -224,7 +241,7 @@ TEST(ReadTableFile, KeysSharingALongTextAreRefusedBeforeTheyTakeMoreThanTheLimit
 TEST(TableFileRoundTrip, FilesOfTheShippedShapesComeBackByteForByte)
 {
     std::vector<TableBytesSpec> padded = SortedTables(79);
-    padded[3].entries[0].text = u"odd";  // TDAT ends on 2 mod 4: two bytes of padding
+    padded[3].entries[0].text = u"odd"; // TDAT ends on 2 mod 4: two bytes of padding
     std::vector<TableBytesSpec> unpadded = SortedTables(6);
     for (TableBytesSpec& table : unpadded)
         table.padding = "";
@@ -236,7 +253,7 @@ TEST(TableFileRoundTrip, FilesOfTheShippedShapesComeBackByteForByte)
     std::vector<TableBytesSpec> unsortedNames = SortedTables(5);
     std::swap(unsortedNames[1], unsortedNames[4]);
     TableBytesSpec duplicates{"MAIN", {{"DUP", u"first text"}, {"AAA", u"x"}, {"DUP", u"second text"}}};
-    duplicates.records = {1, 2, 0};  // the duplicates' records in the reverse of their texts' order
+    duplicates.records = {1, 2, 0}; // the duplicates' records in the reverse of their texts' order
     TableBytesSpec hidden{std::string("MM\0Zq", 5), {{std::string("KEY\0junk", 8), u"k"}, {"KEZ", u"z"}}};
     hidden.repeated = std::string("MM\0other", 8);
     TableBytesSpec wide{"W", {{"A", u"\u0410\u0411 \u00E0\u00FF"}, {"B", u"\xFFFF"}}};
@@ -274,13 +291,14 @@ TEST(WriteTableFile, KeyRecordsAreSortedStablyAndNewTablesPadToFour)
 
     // TABL and its records; MAIN at 32: keys of 36 bytes, texts of 16, ending on 100: no padding.
     const std::string expected =
-        "TABL" + Le32(24) + Field8("MAIN") + Le32(32) + Field8("T") + Le32(100)
-        + "TKEY" + Le32(36) + Le32(4) + Field8("A") + Le32(10) + Field8("A") + Le32(0) + Field8("B")
-        + "TDAT" + Le32(16) + testing::UnitBytes(u"b") + std::string(2, '\0') + testing::UnitBytes(u"a1")
-        + std::string(2, '\0') + testing::UnitBytes(u"a2") + std::string(2, '\0')
+        "TABL" + Le32(24) + Field8("MAIN") + Le32(32) + Field8("T") + Le32(100) + "TKEY" + Le32(36) + Le32(4)
+        + Field8("A") + Le32(10) + Field8("A") + Le32(0) + Field8("B") + "TDAT" + Le32(16)
+        + testing::UnitBytes(u"b") + std::string(2, '\0') + testing::UnitBytes(u"a1") + std::string(2, '\0')
+        + testing::UnitBytes(u"a2")
+        + std::string(2, '\0')
         // T: its name again, keys of 24 bytes, texts of 10, ending on 158: two bytes of padding.
-        + Field8("T") + "TKEY" + Le32(24) + Le32(6) + Field8("Z") + Le32(0) + Field8("\xE9")
-        + "TDAT" + Le32(10) + testing::UnitBytes(u"hi") + std::string(2, '\0') + testing::UnitBytes(u"z")
+        + Field8("T") + "TKEY" + Le32(24) + Le32(6) + Field8("Z") + Le32(0) + Field8("\xE9") + "TDAT"
+        + Le32(10) + testing::UnitBytes(u"hi") + std::string(2, '\0') + testing::UnitBytes(u"z")
         + std::string(2, '\0') + std::string(2, '\0');
     EXPECT_EQ(bytes, expected);
 }
@@ -292,7 +310,7 @@ TEST(WriteTableFile, AnEditedTextLandsAtItsKeyAlone)
     TableFile file = ReadOrFail(TableFileBytes(tables).bytes);
     TableFile edited = file;
     edited.tables[2].entries[3].text = u"a much longer text than before";
-    edited.tables[2].entries[1].key = "K001";  // unchanged key: its field stays
+    edited.tables[2].entries[1].key = "K001"; // unchanged key: its field stays
     const TableFile again = ReadOrFail(WriteOrFail(edited));
     ASSERT_EQ(again.tables.size(), file.tables.size());
     for (std::size_t t = 0; t < file.tables.size(); ++t) {
@@ -345,12 +363,19 @@ TEST(WriteTableFile, WhatTheLoaderCannotLoadIsRefusedNamingWhatAndWhere)
          TableFault{TableFaultKind::NameTooLong, "BIKE1234", "", 0, 8, 7}},
         {"key with a zero", base(), [](TableFile& f) { f.tables[0].entries[0].key = std::string("A\0B", 3); },
          TableFault{TableFaultKind::KeyHoldsZero, "MAIN", std::string("A\0B", 3), 0, 1, 0}},
-        {"text with a zero unit", base(), [](TableFile& f) { f.tables[0].entries[0].text = std::u16string(u"ab\0c", 4); },
+        {"text with a zero unit", base(),
+         [](TableFile& f) { f.tables[0].entries[0].text = std::u16string(u"ab\0c", 4); },
          TableFault{TableFaultKind::TextHoldsZero, "MAIN", "A", 0, 2, 0}},
         {"no tables", base(), [](TableFile& f) { f.tables.clear(); }, TableFault{TableFaultKind::NoTables}},
-        {"91 Vice City tables", tables(Game::VC, 91), {}, TableFault{TableFaultKind::TooManyTables, "", "", 0, 91, 90}},
+        {"91 Vice City tables",
+         tables(Game::VC, 91),
+         {},
+         TableFault{TableFaultKind::TooManyTables, "", "", 0, 91, 90}},
         {"90 Vice City tables", tables(Game::VC, 90), {}, std::nullopt},
-        {"201 LCS tables", tables(Game::LCS, 201), {}, TableFault{TableFaultKind::TooManyTables, "", "", 0, 201, 200}},
+        {"201 LCS tables",
+         tables(Game::LCS, 201),
+         {},
+         TableFault{TableFaultKind::TooManyTables, "", "", 0, 201, 200}},
         {"200 LCS tables", tables(Game::LCS, 200), {}, std::nullopt},
         {"a GTA III document", base(), [](TableFile& f) { f.game = Game::III; },
          TableFault{TableFaultKind::NotTableGame, "", "", 0, static_cast<std::uint64_t>(Game::III), 0}},

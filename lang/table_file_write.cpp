@@ -86,7 +86,8 @@ std::optional<TableFault> HashedKeyFault(const TableFileTable& table)
                 return fault(TableFaultKind::EmptyKeyName);
             continue;
         }
-        if (auto f = NameFault(TableFaultKind::KeyTooLong, TableFaultKind::KeyHoldsZero, entry.key, MaxInputSize)) {
+        if (auto f = NameFault(TableFaultKind::KeyTooLong, TableFaultKind::KeyHoldsZero, entry.key,
+                               MaxInputSize)) {
             f->table = table.name;
             f->key = entry.key;
             return f;
@@ -129,10 +130,15 @@ std::optional<TableFault> TableWriteFault(const TableFileTable& table, const Tab
         if (const std::size_t zero = entry.text.find(u'\0'); zero != std::u16string::npos)
             return TableFault{TableFaultKind::TextHoldsZero, table.name, KeyShown(entry), 0, zero, 0};
         if (shape.unitSize == 1) {
-            const auto wide = std::find_if(entry.text.begin(), entry.text.end(), [](char16_t u) { return u > 0xFF; });
+            const auto wide =
+                std::find_if(entry.text.begin(), entry.text.end(), [](char16_t u) { return u > 0xFF; });
             if (wide != entry.text.end())
-                return TableFault{TableFaultKind::UnitTooWide, table.name, KeyShown(entry), 0,
-                                  static_cast<std::uint64_t>(wide - entry.text.begin()), *wide};
+                return TableFault{TableFaultKind::UnitTooWide,
+                                  table.name,
+                                  KeyShown(entry),
+                                  0,
+                                  static_cast<std::uint64_t>(wide - entry.text.begin()),
+                                  *wide};
         }
     }
     return std::nullopt;
@@ -140,7 +146,10 @@ std::optional<TableFault> TableWriteFault(const TableFileTable& table, const Tab
 
 } // namespace
 
-std::uint32_t EntryHash(const TableFileEntry& entry) { return entry.hash ? *entry.hash : KeyHash(entry.key); }
+std::uint32_t EntryHash(const TableFileEntry& entry)
+{
+    return entry.hash ? *entry.hash : KeyHash(entry.key);
+}
 
 std::string KeyShown(const TableFileEntry& entry)
 {
@@ -188,7 +197,8 @@ std::vector<std::uint32_t> WrittenRecordOrder(const TableFileTable& table, Game 
         return order;
     }
     // Unsigned bytes, as the game's strcmp.
-    sortStably([&table](std::uint32_t a, std::uint32_t b) { return table.entries[a].key < table.entries[b].key; });
+    sortStably(
+        [&table](std::uint32_t a, std::uint32_t b) { return table.entries[a].key < table.entries[b].key; });
     return order;
 }
 
@@ -215,7 +225,8 @@ std::optional<TableFault> FindWriteFault(const TableFile& file)
     if (file.tables.empty())
         return TableFault{TableFaultKind::NoTables, {}, {}, 0, 0, 0};
     if (file.tables.size() > TableLimit(file.game))
-        return TableFault{TableFaultKind::TooManyTables, {}, {}, 0, file.tables.size(), TableLimit(file.game)};
+        return TableFault{TableFaultKind::TooManyTables, {}, {}, 0, file.tables.size(),
+                          TableLimit(file.game)};
     const TableShape shape = TableShapeOf(file.game, file.unitBits);
     std::uint64_t size = shape.listAt + 8 + TableRecordSize * file.tables.size();
     for (std::size_t t = 0; t < file.tables.size(); ++t) {

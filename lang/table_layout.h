@@ -14,8 +14,8 @@
 namespace lexivane {
 
 struct TableLayout {
-    NameField nameField{};      // the TABL record's field as read
-    NameField repeatedField{};  // the field at the table's offset (all tables but MAIN)
+    NameField nameField{};     // the TABL record's field as read
+    NameField repeatedField{}; // the field at the table's offset (all tables but MAIN)
     // Each entry's key field as read, in the order the entries were read (their slots then).
     std::vector<NameField> keyFields{};
     // The key records' order as read, indices of those entries.

@@ -53,9 +53,9 @@ void CheckHashedKeys(const TableFileTable& table, const std::vector<std::uint32_
             const TableFileEntry& before = table.entries[order[r - 1]];
             const std::uint32_t previous = EntryHash(before);
             if (hash <= previous) {
-                TableFinding finding = Found(hash < previous ? TableFindingKind::UnsortedKey
-                                                             : TableFindingKind::SharedHash,
-                                             table.name, KeyShown(entry));
+                TableFinding finding =
+                    Found(hash < previous ? TableFindingKind::UnsortedKey : TableFindingKind::SharedHash,
+                          table.name, KeyShown(entry));
                 finding.other = KeyShown(before);
                 finding.value = hash;
                 findings.push_back(std::move(finding));
@@ -213,8 +213,7 @@ std::string DescribeTableFinding(const TableFinding& f)
     switch (f.kind) {
     case TableFindingKind::TooManyTables:
         return value + " tables; the game loads " + limit + " and more overwrite its memory";
-    case TableFindingKind::EmptyTable:
-        return "a table without keys; the game never finishes loading it";
+    case TableFindingKind::EmptyTable: return "a table without keys; the game never finishes loading it";
     case TableFindingKind::TableNamePrefix:
         return "the name starts the later table " + Quoted(f.other) + "'s, which loads this table instead";
     case TableFindingKind::NameTooLong:
@@ -226,8 +225,8 @@ std::string DescribeTableFinding(const TableFinding& f)
     case TableFindingKind::KeyTooLong:
         return "key of " + value + " characters; the game needs a zero byte within the 8 and never finds it";
     case TableFindingKind::SharedHash:
-        return "the hash " + HashSpelling(static_cast<std::uint32_t>(f.value)) + " is also that of " + Quoted(f.other)
-               + "; the game finds only one of them";
+        return "the hash " + HashSpelling(static_cast<std::uint32_t>(f.value)) + " is also that of "
+               + Quoted(f.other) + "; the game finds only one of them";
     case TableFindingKind::UnusableKeyName:
         return "a key name that is empty or starts with a space; the game never looks it up";
     case TableFindingKind::UnknownTag:

@@ -13,26 +13,26 @@
 namespace lexivane {
 
 enum class TableFindingKind {
-    TooManyTables,     // `value` tables, the game loads `limit`: more overwrites its memory
-    EmptyTable,        // the loader never finishes on it
-    TableNamePrefix,   // the table is loaded for the later table `other` too (`value` its place, from 0)
-    NameTooLong,       // `value` characters, at most `limit`
-    KeysBeyondSearch,  // `value` keys, the game's search reaches `limit`
-    UnsortedKey,       // below the key before it, `other`: the search misses it (San Andreas: by hash)
-    KeyTooLong,        // `value` characters, the game never finds it
-    SharedHash,        // San Andreas: the hash `value` of the key `other` before it: one is found
-    UnusableKeyName,   // San Andreas: empty or starting with a space: never looked up
-    UnknownTag,        // `tag` the tag's first character, `value` its position (units, from 0)
-    UnclosedTag,       // the "~" at `value` is never closed: the game reads on past the text
+    TooManyTables,    // `value` tables, the game loads `limit`: more overwrites its memory
+    EmptyTable,       // the loader never finishes on it
+    TableNamePrefix,  // the table is loaded for the later table `other` too (`value` its place, from 0)
+    NameTooLong,      // `value` characters, at most `limit`
+    KeysBeyondSearch, // `value` keys, the game's search reaches `limit`
+    UnsortedKey,      // below the key before it, `other`: the search misses it (San Andreas: by hash)
+    KeyTooLong,       // `value` characters, the game never finds it
+    SharedHash,       // San Andreas: the hash `value` of the key `other` before it: one is found
+    UnusableKeyName,  // San Andreas: empty or starting with a space: never looked up
+    UnknownTag,       // `tag` the tag's first character, `value` its position (units, from 0)
+    UnclosedTag,      // the "~" at `value` is never closed: the game reads on past the text
 };
 
 struct TableFinding {
     TableFindingKind kind;
     std::string table{};
-    std::string key{};    // empty for a finding about a table or the file; San Andreas's as KeyShown gives it
+    std::string key{}; // empty for a finding about a table or the file; San Andreas's as KeyShown gives it
     std::uint64_t value = 0;
     std::uint64_t limit = 0;
-    std::string other{};  // a table's name or a key, as the kind says
+    std::string other{}; // a table's name or a key, as the kind says
     char16_t tag = 0;
     friend bool operator==(const TableFinding&, const TableFinding&) = default;
 };
@@ -47,7 +47,7 @@ inline bool LoadedInsteadOf(std::string_view earlier, std::string_view later)
 // The characters a game takes after "~" (formats: colours, styles, placeholders, buttons).
 struct TagLetters {
     std::u16string_view letters;
-    bool caseFolded;  // San Andreas: letters read in either case, but for 'l'
+    bool caseFolded; // San Andreas: letters read in either case, but for 'l'
 };
 TagLetters KnownTagLetters(Game game);
 

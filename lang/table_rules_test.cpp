@@ -26,7 +26,8 @@ TableFile Clean(Game game)
 {
     TableFile file;
     file.game = game;
-    file.tables.push_back(Table("MAIN", {{"A", u"~r~red ~w~white ~1~ ~a~"}, {"B", u"press ~k~~PED_SPRINT~"}}));
+    file.tables.push_back(
+        Table("MAIN", {{"A", u"~r~red ~w~white ~1~ ~a~"}, {"B", u"press ~k~~PED_SPRINT~"}}));
     file.tables.push_back(Table("BIKE", {{"B1", u"plain"}}));
     return file;
 }
@@ -52,31 +53,68 @@ TEST(CheckTableFile, EveryFindingOfTheFormatIsReportedWithItsTableAndKey)
     } cases[] = {
         {"a clean Vice City file", Clean(Game::VC), {}, {}},
         {"a clean LCS file", Clean(Game::LCS), {}, {}},
-        {"91 Vice City tables", tables(Game::VC, 91), {}, {Finding(TableFindingKind::TooManyTables, "", "", 91, 90)}},
+        {"91 Vice City tables",
+         tables(Game::VC, 91),
+         {},
+         {Finding(TableFindingKind::TooManyTables, "", "", 91, 90)}},
         {"91 LCS tables", tables(Game::LCS, 91), {}, {}},
-        {"201 LCS tables", tables(Game::LCS, 201), {}, {Finding(TableFindingKind::TooManyTables, "", "", 201, 200)}},
-        {"a prefix of a later table", Clean(Game::VC), [](TableFile& f) { f.tables.push_back(Table("BIKE1", {{"X", u""}})); },
+        {"201 LCS tables",
+         tables(Game::LCS, 201),
+         {},
+         {Finding(TableFindingKind::TooManyTables, "", "", 201, 200)}},
+        {"a prefix of a later table",
+         Clean(Game::VC),
+         [](TableFile& f) {
+             f.tables.push_back(Table("BIKE1", {{"X", u""}}));
+         },
          {Finding(TableFindingKind::TableNamePrefix, "BIKE", "", 2, 0, "BIKE1")}},
-        {"a prefix of an earlier table is fine", Clean(Game::VC),
-         [](TableFile& f) { f.tables.insert(f.tables.begin() + 1, Table("BIKE1", {{"X", u""}})); }, {}},
-        {"an empty table", Clean(Game::VC), [](TableFile& f) { f.tables[1].entries.clear(); },
+        {"a prefix of an earlier table is fine",
+         Clean(Game::VC),
+         [](TableFile& f) {
+             f.tables.insert(f.tables.begin() + 1, Table("BIKE1", {{"X", u""}}));
+         },
+         {}},
+        {"an empty table",
+         Clean(Game::VC),
+         [](TableFile& f) { f.tables[1].entries.clear(); },
          {Finding(TableFindingKind::EmptyTable, "BIKE")}},
-        {"a long table name", Clean(Game::VC), [](TableFile& f) { f.tables[1].name = "BIKE1234"; },
+        {"a long table name",
+         Clean(Game::VC),
+         [](TableFile& f) { f.tables[1].name = "BIKE1234"; },
          {Finding(TableFindingKind::NameTooLong, "BIKE1234", "", 8, 7)}},
-        {"32,768 keys", Clean(Game::VC), [&many](TableFile& f) { f.tables[1] = Table("BIG", many); },
+        {"32,768 keys",
+         Clean(Game::VC),
+         [&many](TableFile& f) { f.tables[1] = Table("BIG", many); },
          {Finding(TableFindingKind::KeysBeyondSearch, "BIG", "", 32768, 32767)}},
-        {"unsorted keys in record order", Clean(Game::VC),
-         [](TableFile& f) { f.tables[0].keyRecordOrder = {1, 0}; },
+        {"unsorted keys in record order",
+         Clean(Game::VC),
+         [](TableFile& f) {
+             f.tables[0].keyRecordOrder = {1, 0};
+         },
          {Finding(TableFindingKind::UnsortedKey, "MAIN", "A", 0, 0, "B")}},
-        {"an 8-character key", Clean(Game::VC), [](TableFile& f) { f.tables[1].entries[0].key = "ABCDEFGH"; },
+        {"an 8-character key",
+         Clean(Game::VC),
+         [](TableFile& f) { f.tables[1].entries[0].key = "ABCDEFGH"; },
          {Finding(TableFindingKind::KeyTooLong, "BIKE", "ABCDEFGH", 8, 7)}},
-        {"a tag Vice City lacks", Clean(Game::VC), [](TableFile& f) { f.tables[1].entries[0].text = u"a ~Y~b"; },
+        {"a tag Vice City lacks",
+         Clean(Game::VC),
+         [](TableFile& f) { f.tables[1].entries[0].text = u"a ~Y~b"; },
          {Finding(TableFindingKind::UnknownTag, "BIKE", "B1", 2, 0, "", u'Y')}},
-        {"the same tag in LCS", Clean(Game::LCS), [](TableFile& f) { f.tables[1].entries[0].text = u"a ~Y~b"; }, {}},
-        {"a button in LCS", Clean(Game::LCS), [](TableFile& f) { f.tables[1].entries[0].text = u"~k~ ~PED_SPRINT~"; }, {}},
-        {"an unclosed tag", Clean(Game::VC), [](TableFile& f) { f.tables[0].entries[1].text = u"~r~ok ~w"; },
+        {"the same tag in LCS",
+         Clean(Game::LCS),
+         [](TableFile& f) { f.tables[1].entries[0].text = u"a ~Y~b"; },
+         {}},
+        {"a button in LCS",
+         Clean(Game::LCS),
+         [](TableFile& f) { f.tables[1].entries[0].text = u"~k~ ~PED_SPRINT~"; },
+         {}},
+        {"an unclosed tag",
+         Clean(Game::VC),
+         [](TableFile& f) { f.tables[0].entries[1].text = u"~r~ok ~w"; },
          {Finding(TableFindingKind::UnclosedTag, "MAIN", "B", 6)}},
-        {"an unclosed key name", Clean(Game::VC), [](TableFile& f) { f.tables[0].entries[1].text = u"~k~~PED"; },
+        {"an unclosed key name",
+         Clean(Game::VC),
+         [](TableFile& f) { f.tables[0].entries[1].text = u"~k~~PED"; },
          {Finding(TableFindingKind::UnclosedTag, "MAIN", "B", 3)}},
     };
     for (const auto& c : cases) {
@@ -111,24 +149,48 @@ TEST(CheckTableFile, SanAndreasKeysAreCheckedByTheirHashes)
     } cases[] = {
         {"a clean file", CleanSanAndreas(), {}, {}},
         {"201 tables", many, {}, {Finding(TableFindingKind::TooManyTables, "", "", 201, 200)}},
-        {"an empty table", CleanSanAndreas(), [](TableFile& f) { f.tables[1].entries.clear(); },
+        {"an empty table",
+         CleanSanAndreas(),
+         [](TableFile& f) { f.tables[1].entries.clear(); },
          {Finding(TableFindingKind::EmptyTable, "BIKE")}},
-        {"records out of hash order", CleanSanAndreas(), [](TableFile& f) { f.tables[0].keyRecordOrder = {1, 0}; },
+        {"records out of hash order",
+         CleanSanAndreas(),
+         [](TableFile& f) {
+             f.tables[0].keyRecordOrder = {1, 0};
+         },
          {Finding(TableFindingKind::UnsortedKey, "MAIN", "FEM_OK", 0x9F5E42AB, 0, "CRED212")}},
-        {"a hash twice", CleanSanAndreas(),
-         [](TableFile& f) { f.tables[1].entries.push_back({{}, {}, u"again", 0x10}); },
+        {"a hash twice",
+         CleanSanAndreas(),
+         [](TableFile& f) {
+             f.tables[1].entries.push_back({{}, {}, u"again", 0x10});
+         },
          {Finding(TableFindingKind::SharedHash, "BIKE", "0x00000010", 0x10, 0, "0x00000010")}},
-        {"a name and its hash", CleanSanAndreas(),
-         [](TableFile& f) { f.tables[0].entries.push_back({{}, {}, u"again", 0xFB369906}); },
+        {"a name and its hash",
+         CleanSanAndreas(),
+         [](TableFile& f) {
+             f.tables[0].entries.push_back({{}, {}, u"again", 0xFB369906});
+         },
          {Finding(TableFindingKind::SharedHash, "MAIN", "0xFB369906", 0xFB369906, 0, "CRED212")}},
-        {"a name starting with a space", CleanSanAndreas(),
-         [](TableFile& f) { f.tables[1].entries[0] = {" B", {}, u"x"}; },
+        {"a name starting with a space",
+         CleanSanAndreas(),
+         [](TableFile& f) {
+             f.tables[1].entries[0] = {" B", {}, u"x"};
+         },
          {Finding(TableFindingKind::UnusableKeyName, "BIKE", " B")}},
-        {"an empty name", CleanSanAndreas(), [](TableFile& f) { f.tables[1].entries[0] = {"", {}, u"x"}; },
+        {"an empty name",
+         CleanSanAndreas(),
+         [](TableFile& f) {
+             f.tables[1].entries[0] = {"", {}, u"x"};
+         },
          {Finding(TableFindingKind::UnusableKeyName, "BIKE", "")}},
-        {"keys longer than 7 characters are fine", CleanSanAndreas(),
-         [](TableFile& f) { f.tables[1].entries[0] = {"LONG_KEY_NAME", {}, u"x"}; }, {}},
-        {"a tag San Andreas lacks, named by hash", CleanSanAndreas(),
+        {"keys longer than 7 characters are fine",
+         CleanSanAndreas(),
+         [](TableFile& f) {
+             f.tables[1].entries[0] = {"LONG_KEY_NAME", {}, u"x"};
+         },
+         {}},
+        {"a tag San Andreas lacks, named by hash",
+         CleanSanAndreas(),
          [](TableFile& f) { f.tables[1].entries[0].text = u"~e~"; },
          {Finding(TableFindingKind::UnknownTag, "BIKE", "0x00000010", 0, 0, "", u'e')}},
     };
@@ -153,12 +215,19 @@ TEST(FindTagProblems, OnlyTheFirstCharacterCountsAndTheTagRunsToTheNextTilde)
         {u"~Z~ either case", Game::SA, {}},
         {u"~L~ but not l", Game::SA, {{TableFindingKind::UnknownTag, 0}}},
         {u"~z~", Game::VC, {{TableFindingKind::UnknownTag, 0}}},
-        {u"~o~ ~q~ ~t~ ~x~ ~B~ ~f~", Game::III, {{TableFindingKind::UnknownTag, 0}, {TableFindingKind::UnknownTag, 4},
-                                               {TableFindingKind::UnknownTag, 8}, {TableFindingKind::UnknownTag, 12},
-                                               {TableFindingKind::UnknownTag, 16}, {TableFindingKind::UnknownTag, 20}}},
+        {u"~o~ ~q~ ~t~ ~x~ ~B~ ~f~",
+         Game::III,
+         {{TableFindingKind::UnknownTag, 0},
+          {TableFindingKind::UnknownTag, 4},
+          {TableFindingKind::UnknownTag, 8},
+          {TableFindingKind::UnknownTag, 12},
+          {TableFindingKind::UnknownTag, 16},
+          {TableFindingKind::UnknownTag, 20}}},
         {u"~~ empty", Game::VC, {}},
         {u"end ~", Game::LCS, {{TableFindingKind::UnclosedTag, 4}}},
-        {u"~q~ ~\u0101~ ~", Game::VC, {{TableFindingKind::UnknownTag, 4}, {TableFindingKind::UnclosedTag, 8}}},
+        {u"~q~ ~\u0101~ ~",
+         Game::VC,
+         {{TableFindingKind::UnknownTag, 4}, {TableFindingKind::UnclosedTag, 8}}},
     };
     for (const auto& c : cases) {
         std::vector<std::pair<TableFindingKind, std::uint64_t>> found;
@@ -170,7 +239,8 @@ TEST(FindTagProblems, OnlyTheFirstCharacterCountsAndTheTagRunsToTheNextTilde)
 
 TEST(DescribeTableFinding, NamesTheTagAndWhereItStands)
 {
-    const std::string text = DescribeTableFinding(Finding(TableFindingKind::UnknownTag, "T", "K", 4, 0, "", u'Y'));
+    const std::string text =
+        DescribeTableFinding(Finding(TableFindingKind::UnknownTag, "T", "K", 4, 0, "", u'Y'));
     EXPECT_NE(text.find("~Y"), std::string::npos) << text;
     EXPECT_NE(text.find("character 5"), std::string::npos) << text;
 }

@@ -15,7 +15,7 @@ struct TableShape {
     std::uint64_t unitSize = 2;    // bytes a text unit
     bool hashed = false;           // keys stored as hashes, TDAT padded within itself
 
-    std::uint64_t listStart() const { return listAt + 8; }  // the first table record
+    std::uint64_t listStart() const { return listAt + 8; } // the first table record
 };
 
 inline TableShape TableShapeOf(Game game, std::uint16_t unitBits)

@@ -115,7 +115,8 @@ void RemoveLeftovers(const Folder& folder)
     while (const dirent* entry = ::readdir(entries)) {
         if (!IsTemporaryName(entry->d_name))
             continue;
-        FileDescriptor file(::openat(folder.get(), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        FileDescriptor file(
+            ::openat(folder.get(), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat opened {};
         struct stat named {};
         if (file.get() >= 0 && ::fstat(file.get(), &opened) == 0 && S_ISREG(opened.st_mode)
@@ -129,8 +130,7 @@ void RemoveLeftovers(const Folder& folder)
 
 Temporary::Temporary(const Folder& folder, mode_t mode)
     : folder_(folder), file_(OpenTemporary(folder, mode, name_, err_))
-{
-}
+{}
 
 Temporary::~Temporary()
 {
@@ -167,7 +167,7 @@ void Temporary::complete(const std::string& name, bool replacing)
     } else {
         const int err = name_.empty() ? LinkIn(get(), folder_.get(), name)
                         : ::linkat(folder_.get(), name_.c_str(), folder_.get(), name.c_str(), 0) == 0 ? 0
-                                                                                                       : errno;
+                                                                                                      : errno;
         if (err != 0)
             throw InOutErrorFromErrno(err);
     }

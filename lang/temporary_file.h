@@ -62,7 +62,7 @@ private:
     void giveName();
 
     const Folder& folder_;
-    std::string name_;  // empty while the file has no name of its own
+    std::string name_; // empty while the file has no name of its own
     int err_ = 0;
     FileDescriptor file_;
 };

@@ -41,10 +41,10 @@ std::size_t TextChars::firstUnstorable(std::string_view display) const
 {
     if (!map_)
         return FirstUnstorable(display);
-    const auto found = std::find_if(display.begin(), display.end(), [this](char ch) {
-        return !map_->unit(static_cast<unsigned char>(ch));
-    });
-    return found == display.end() ? std::string_view::npos : static_cast<std::size_t>(found - display.begin());
+    const auto found = std::find_if(display.begin(), display.end(),
+                                    [this](char ch) { return !map_->unit(static_cast<unsigned char>(ch)); });
+    return found == display.end() ? std::string_view::npos
+                                  : static_cast<std::size_t>(found - display.begin());
 }
 
 std::array<char, 256> TextChars::capitalDisplayTable() const
@@ -53,7 +53,8 @@ std::array<char, 256> TextChars::capitalDisplayTable() const
         return CapitalDisplayTable();
     std::array<char, 256> table{};
     for (std::size_t b = 0; b < table.size(); ++b) {
-        const unsigned char c = map_->display(static_cast<char16_t>(b)).value_or(static_cast<unsigned char>(b));
+        const unsigned char c =
+            map_->display(static_cast<char16_t>(b)).value_or(static_cast<unsigned char>(b));
         table[b] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     }
     return table;

@@ -33,7 +33,7 @@ public:
     std::array<char, 256> capitalDisplayTable() const;
 
 private:
-    std::optional<UnitCharMap> map_;  // none for GTA III: char.txt's
+    std::optional<UnitCharMap> map_; // none for GTA III: char.txt's
 };
 
 } // namespace lexivane

@@ -17,15 +17,14 @@ TEST(TextCharsTest, EachGameShowsAndStoresItsOwnLetters)
 {
     struct Case {
         Game game;
-        std::string stored;  // a byte a unit
-        std::string shown;   // Windows-1252
+        std::string stored; // a byte a unit
+        std::string shown;  // Windows-1252
     };
     const std::vector<Case> cases = {
-        {Game::VC, "gr\xAC\xDF", "gr\xFC\xDF"},   // ü at 0xAC; ß 0xDF has no unit in VC: shown as its byte
-        {Game::VC, "^Hola!", "\xA1Hola!"},         // VC draws ¡ at '^'
-        {Game::LCS, "gr\xBC\x9F", "gr\xFC\xDF"},   // Latin-1 moved down by 0x40
-        {Game::LCS, "\xCFHola!", "\xA1Hola!"},
-        {Game::LCS, "~r~x", "~r~x"},
+        {Game::VC, "gr\xAC\xDF", "gr\xFC\xDF"},  // ü at 0xAC; ß 0xDF has no unit in VC: shown as its byte
+        {Game::VC, "^Hola!", "\xA1Hola!"},       // VC draws ¡ at '^'
+        {Game::LCS, "gr\xBC\x9F", "gr\xFC\xDF"}, // Latin-1 moved down by 0x40
+        {Game::LCS, "\xCFHola!", "\xA1Hola!"},   {Game::LCS, "~r~x", "~r~x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -46,8 +45,8 @@ TEST(TextCharsTest, ALetterTheGameCannotDrawIsNotStored)
     const std::vector<Case> cases = {
         {Game::VC, "ok \xFC", std::string::npos},
         {Game::VC, "ok \xC3", 3},                  // Ã: no unit in Vice City
-        {Game::LCS, "ok \xC3", std::string::npos},  // 0x83 in LCS
-        {Game::LCS, "ok \x80", 3},                  // €: none
+        {Game::LCS, "ok \xC3", std::string::npos}, // 0x83 in LCS
+        {Game::LCS, "ok \x80", 3},                 // €: none
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -64,12 +63,12 @@ TEST(TextCharsTest, ATextWithAUnitOutsideTheMapIsKeptAsRead)
     };
     const std::vector<Case> cases = {
         {Game::VC, {"K", "plain \xAC", {}}, false},
-        {Game::VC, {"K", "above \xC0", {}}, true},  // Vice City draws nothing above 0xBB
+        {Game::VC, {"K", "above \xC0", {}}, true}, // Vice City draws nothing above 0xBB
         {Game::LCS, {"K", "button \xE0", {}}, true},
         {Game::LCS, {"K", "\xCF", {}}, false},
         {Game::VC, {"K", "\x1A", u"\u0411"}, true},
         {Game::III, {"K", "\x1A", u"\u0411"}, true},
-        {Game::III, {"K", "above \xC0", {}}, false},  // every byte shows through char.txt
+        {Game::III, {"K", "above \xC0", {}}, false}, // every byte shows through char.txt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry.Text);

@@ -8,7 +8,7 @@ namespace {
 
 struct Letters {
     char16_t firstUnit;
-    std::string_view displays;  // Windows-1252, one a unit from firstUnit on
+    std::string_view displays; // Windows-1252, one a unit from firstUnit on
 };
 
 // GTA III's layout, which Vice City and San Andreas share but for the inverted exclamation
@@ -23,8 +23,8 @@ constexpr std::array<Letters, 5> ThirdLayout{{
 
 // LCS: Latin-1 moved down by 0x40, and the signs seen above it.
 constexpr std::array<Letters, 7> StoriesSigns{{
-    {0xC7, "\x92"},  // right single quotation mark
-    {0xCB, "\x99"},  // trade mark
+    {0xC7, "\x92"}, // right single quotation mark
+    {0xCB, "\x99"}, // trade mark
     {0xCF, "\xA1"},
     {0xD7, "\xA9"},
     {0xD8, "\xBA"},
@@ -56,7 +56,8 @@ UnitCharMap UnitCharMap::BuiltIn(Game game)
     const auto add = [&map](const auto& runs) {
         for (const Letters& run : runs)
             for (std::size_t i = 0; i < run.displays.size(); ++i)
-                map.set(static_cast<unsigned char>(run.displays[i]), static_cast<char16_t>(run.firstUnit + i));
+                map.set(static_cast<unsigned char>(run.displays[i]),
+                        static_cast<char16_t>(run.firstUnit + i));
     };
     if (game == Game::LCS) {
         for (char16_t u = 0x80; u < 0xC0; ++u)

@@ -32,7 +32,7 @@ private:
     void set(unsigned char display, char16_t unit);
 
     static constexpr std::int16_t None = -1;
-    std::array<std::int16_t, 256> displayOfUnit_;  // by unit (units above 255 have none)
+    std::array<std::int16_t, 256> displayOfUnit_; // by unit (units above 255 have none)
     std::array<std::int16_t, 256> unitOfDisplay_;
 };
 

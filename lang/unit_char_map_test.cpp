@@ -28,39 +28,33 @@ TEST(UnitCharMap, EachGameDrawsItsOwnLettersAtItsUnits)
     const struct {
         Game game;
         char16_t unit;
-        int display;  // Windows-1252, or NoChar
+        int display; // Windows-1252, or NoChar
     } cases[] = {
-        {Game::VC, u'A', 'A'},
-        {Game::VC, 0x80, 0xC0},   // À
-        {Game::VC, 0x96, 0xDF},   // ß
-        {Game::VC, 0xAC, 0xFC},   // ü
-        {Game::VC, 0xAD, 0xD1},   // Ñ
-        {Game::VC, u'^', 0xA1},   // ¡ at ^
-        {Game::VC, 0xB0, NoChar}, // III's ¡, drawn as nothing in VC
-        {Game::VC, 0xB1, 0xB4},   // ´
-        {Game::VC, 0xB2, NoChar},
-        {Game::VC, 0x410, NoChar},
-        {Game::III, 0xB0, 0xA1},
-        {Game::III, u'^', '^'},
-        {Game::SA, u'^', 0xA1},
-        {Game::LCS, 0xA9, 0xE9},  // é
-        {Game::LCS, 0xB6, 0xF6},  // ö
-        {Game::LCS, 0x9F, 0xDF},  // ß
-        {Game::LCS, 0xBC, 0xFC},  // ü
-        {Game::LCS, 0x91, 0xD1},  // Ñ
-        {Game::LCS, 0xB1, 0xF1},  // ñ
-        {Game::LCS, 0xBF, 0xFF},  // ÿ
-        {Game::LCS, 0xCF, 0xA1},  // ¡
-        {Game::LCS, 0xDE, 0xBF},  // ¿
-        {Game::LCS, 0xC7, 0x92},  // ’
-        {Game::LCS, 0xCB, 0x99},  // ™
-        {Game::LCS, 0xD7, 0xA9},  // ©
-        {Game::LCS, 0xD8, 0xBA},  // º
-        {Game::LCS, 0xDA, 0xAE},  // ®
-        {Game::LCS, 0xDB, 0xB0},  // °
-        {Game::LCS, 0xE0, NoChar},  // a button glyph
-        {Game::LCS, u'^', '^'},
-        {Game::LCS, 0, NoChar},
+        {Game::VC, u'A', 'A'},     {Game::VC, 0x80, 0xC0}, // À
+        {Game::VC, 0x96, 0xDF},                            // ß
+        {Game::VC, 0xAC, 0xFC},                            // ü
+        {Game::VC, 0xAD, 0xD1},                            // Ñ
+        {Game::VC, u'^', 0xA1},                            // ¡ at ^
+        {Game::VC, 0xB0, NoChar},                          // III's ¡, drawn as nothing in VC
+        {Game::VC, 0xB1, 0xB4},                            // ´
+        {Game::VC, 0xB2, NoChar},  {Game::VC, 0x410, NoChar}, {Game::III, 0xB0, 0xA1},
+        {Game::III, u'^', '^'},    {Game::SA, u'^', 0xA1},    {Game::LCS, 0xA9, 0xE9}, // é
+        {Game::LCS, 0xB6, 0xF6},                                                       // ö
+        {Game::LCS, 0x9F, 0xDF},                                                       // ß
+        {Game::LCS, 0xBC, 0xFC},                                                       // ü
+        {Game::LCS, 0x91, 0xD1},                                                       // Ñ
+        {Game::LCS, 0xB1, 0xF1},                                                       // ñ
+        {Game::LCS, 0xBF, 0xFF},                                                       // ÿ
+        {Game::LCS, 0xCF, 0xA1},                                                       // ¡
+        {Game::LCS, 0xDE, 0xBF},                                                       // ¿
+        {Game::LCS, 0xC7, 0x92},                                                       // ’
+        {Game::LCS, 0xCB, 0x99},                                                       // ™
+        {Game::LCS, 0xD7, 0xA9},                                                       // ©
+        {Game::LCS, 0xD8, 0xBA},                                                       // º
+        {Game::LCS, 0xDA, 0xAE},                                                       // ®
+        {Game::LCS, 0xDB, 0xB0},                                                       // °
+        {Game::LCS, 0xE0, NoChar},                                                     // a button glyph
+        {Game::LCS, u'^', '^'},    {Game::LCS, 0, NoChar},
     };
     for (const auto& c : cases) {
         const UnitCharMap map = UnitCharMap::BuiltIn(c.game);
@@ -71,7 +65,7 @@ TEST(UnitCharMap, EachGameDrawsItsOwnLettersAtItsUnits)
     }
     // Vice City has no unit for '^' itself: it draws ¡ there.
     EXPECT_EQ(Unit(UnitCharMap::BuiltIn(Game::VC), '^'), NoChar);
-    EXPECT_EQ(Unit(UnitCharMap::BuiltIn(Game::VC), 0xE3), NoChar);  // ã has no code
+    EXPECT_EQ(Unit(UnitCharMap::BuiltIn(Game::VC), 0xE3), NoChar); // ã has no code
 }
 
 TEST(UnitCharMap, EveryNamedUnitComesBackThroughItsCharacter)

@@ -120,8 +120,7 @@ std::string ReadWholeFile(const std::filesystem::path& path)
 
 FileImage::FileImage(const std::filesystem::path& path, std::string_view magic)
     : FileImage(path, std::span<const std::string_view>(&magic, 1))
-{
-}
+{}
 
 FileImage::FileImage(const std::filesystem::path& path, std::span<const std::string_view> magics)
 {

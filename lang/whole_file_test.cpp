@@ -1,8 +1,8 @@
 #include "lang/byte_sink.h"
 #include "lang/runtime_error.h"
+#include "lang/whole_file.h"
 #include "testing/test_file_error.h"
 #include "testing/test_temp_dir.h"
-#include "lang/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -99,8 +99,8 @@ struct LimitCase {
     std::string head;
     std::uint64_t size;
     bool tooLarge;
-    std::string bytesStart;   // what bytes() starts with
-    std::uint64_t bytesSize;  // and how many there are
+    std::string bytesStart;  // what bytes() starts with
+    std::uint64_t bytesSize; // and how many there are
 };
 
 void PrintTo(const LimitCase& c, std::ostream* os)
@@ -126,13 +126,12 @@ constexpr std::uint64_t FiveGiB = 5ull << 30;
 
 INSTANTIATE_TEST_SUITE_P(
     SparseFiles, FileImageLimit,
-    ::testing::Values(
-        LimitCase{"FiveGiBOfALanguageFile", "TKEY", FiveGiB, true, "", 0},
-        LimitCase{"FiveGiBOfSomethingElse", "", FiveGiB, false, std::string(4, '\0'), 4},
-        LimitCase{"FiveGiBWithAnAlmostMagic", "TKEX", FiveGiB, false, "TKEX", 4},
-        LimitCase{"JustTooLarge", "TKEY", MaxInputSize + 1, true, "", 0},
-        LimitCase{"AtTheLimit", "TKEY", MaxInputSize, false, "TKEY", MaxInputSize},
-        LimitCase{"ShorterThanTheMagic", "TK", 2, false, "TK", 2}),
+    ::testing::Values(LimitCase{"FiveGiBOfALanguageFile", "TKEY", FiveGiB, true, "", 0},
+                      LimitCase{"FiveGiBOfSomethingElse", "", FiveGiB, false, std::string(4, '\0'), 4},
+                      LimitCase{"FiveGiBWithAnAlmostMagic", "TKEX", FiveGiB, false, "TKEX", 4},
+                      LimitCase{"JustTooLarge", "TKEY", MaxInputSize + 1, true, "", 0},
+                      LimitCase{"AtTheLimit", "TKEY", MaxInputSize, false, "TKEY", MaxInputSize},
+                      LimitCase{"ShorterThanTheMagic", "TK", 2, false, "TK", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileImageTest, WithoutAMagicATooLargeFileIsNotReadEither)
@@ -216,11 +215,11 @@ TEST(PieceBufferTest, GathersWritesIntoPiecesAndHandsOnALargeRoomWhole)
     const std::string small = Pattern(PieceSize / 2 + PieceSize / 8);
     const std::string large = Pattern(PieceSize + PieceSize / 2);
     Append(buffer, small);
-    Append(buffer, small);  // does not fit beside the first: that one is handed on
-    Append(buffer, large);  // larger than a piece
+    Append(buffer, small); // does not fit beside the first: that one is handed on
+    Append(buffer, large); // larger than a piece
     Append(buffer, "end");
     buffer.flush();
-    buffer.flush();  // nothing more to hand on
+    buffer.flush(); // nothing more to hand on
     ASSERT_EQ(pieces.size(), 4u);
     EXPECT_EQ(pieces[0], small);
     EXPECT_EQ(pieces[1], small);

@@ -9,10 +9,10 @@ namespace {
 
 // 0x80..0x9F; the rest of the code page is Latin-1.
 constexpr std::array<char32_t, 32> HighControlRange = {
-    0x20AC, NoCodePoint, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, NoCodePoint, 0x017D, NoCodePoint,
-    NoCodePoint, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, NoCodePoint, 0x017E, 0x0178,
+    0x20AC,      NoCodePoint, 0x201A, 0x0192, 0x201E, 0x2026,      0x2020, 0x2021,
+    0x02C6,      0x2030,      0x0160, 0x2039, 0x0152, NoCodePoint, 0x017D, NoCodePoint,
+    NoCodePoint, 0x2018,      0x2019, 0x201C, 0x201D, 0x2022,      0x2013, 0x2014,
+    0x02DC,      0x2122,      0x0161, 0x203A, 0x0153, NoCodePoint, 0x017E, 0x0178,
 };
 
 // The code points of 0x80..0x9F all lie in U+0100..U+02FF and U+2000..U+21FF: their bytes by
@@ -76,10 +76,20 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& pos)
     std::size_t n;
     char32_t cp;
     char32_t min;
-    if (lead >= 0xC2 && lead <= 0xDF) { n = 1; cp = lead & 0x1F; min = 0x80; }
-    else if (lead >= 0xE0 && lead <= 0xEF) { n = 2; cp = lead & 0x0F; min = 0x800; }
-    else if (lead >= 0xF0 && lead <= 0xF4) { n = 3; cp = lead & 0x07; min = 0x10000; }
-    else return NoCodePoint;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        n = 1;
+        cp = lead & 0x1F;
+        min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        n = 2;
+        cp = lead & 0x0F;
+        min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        n = 3;
+        cp = lead & 0x07;
+        min = 0x10000;
+    } else
+        return NoCodePoint;
     if (s.size() - pos - 1 < n)
         return NoCodePoint;
     for (std::size_t i = 1; i <= n; ++i) {

@@ -4,8 +4,7 @@
 
 namespace lexivane {
 
-const char* const InvalidPlaceholderMessage =
-    "Ungültiger Platzhalter! Muss [Zahl] oder [Text] sein.";
+const char* const InvalidPlaceholderMessage = "Ungültiger Platzhalter! Muss [Zahl] oder [Text] sein.";
 
 namespace {
 
@@ -41,8 +40,7 @@ bool IsShownBreak(const StyledText& styled, std::size_t i)
     const auto tokenChar = [&styled](std::size_t at, char c) {
         return styled[at].token && styled[at].ch == c;
     };
-    return tokenChar(i - 3, '~') && (tokenChar(i - 2, 'n') || tokenChar(i - 2, 'N'))
-           && tokenChar(i - 1, '~');
+    return tokenChar(i - 3, '~') && (tokenChar(i - 2, 'n') || tokenChar(i - 2, 'N')) && tokenChar(i - 1, '~');
 }
 
 // '1' for "[Zahl]", 'a' for "[Text]", in any case; nothing for any other word.
@@ -76,8 +74,7 @@ CaptureResult CaptureMarkup(const StyledText& styled, Game game)
     std::size_t i = 0;
     while (true) {
         const bool endPass = i == n;
-        const Color color = endPass ? (n == 0 ? DefaultColor : styled[n - 1].color)
-                                    : styled[i].color;
+        const Color color = endPass ? (n == 0 ? DefaultColor : styled[n - 1].color) : styled[i].color;
         const char tag = endPass ? (n == 0 ? 0 : styled[n - 1].tag) : styled[i].tag;
         const bool underlined = !endPass && styled[i].underline && !styled[i].italic;
         const bool italic = !endPass && styled[i].italic && !styled[i].underline;

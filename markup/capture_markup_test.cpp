@@ -14,7 +14,10 @@ struct CaptureCase {
     std::string expected;
 };
 
-void PrintTo(const CaptureCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CaptureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CaptureMarkupCase : public testing::TestWithParam<CaptureCase> {};
 
@@ -31,25 +34,26 @@ const CaptureCase CaptureCases[] = {
     {"RedText", {Plain("Hello", Red)}, "~r~Hello"},
     {"RedPlaceholder", {Italic("[Zahl]", Red)}, "~r~~1~"},
     {"TwoPlaceholders", {Italic("[Zahl][Text]")}, "~1~~a~"},
-    {"KeyNameBetweenText", {Plain("Press "), Key("Vehicle-Enter-Exit"), Plain(" now")},
+    {"KeyNameBetweenText",
+     {Plain("Press "), Key("Vehicle-Enter-Exit"), Plain(" now")},
      "Press ~k~~VEHICLE_ENTER_EXIT~ now"},
     {"GreyIsWrittenAsGrey", {Plain("Hi", Grey)}, "~w~Hi"},
     {"RedundantColourDisappears", {Plain("ab", Red), Plain("cd", Red)}, "~r~abcd"},
     {"BackToDefaultWritesNoTag", {Plain("a"), Plain("b", Red), Plain("c")}, "a~r~bc"},
-    {"ColourWithoutLetterBecomesPrevColor", {Plain("a", Red), Plain("b", 0x123456), Plain("c", Red)},
+    {"ColourWithoutLetterBecomesPrevColor",
+     {Plain("a", Red), Plain("b", 0x123456), Plain("c", Red)},
      "~r~ab~r~c"},
     {"BlackWritesNoTags", {Plain("a", Red), Plain("b", Black), Plain("c", Black)}, "~r~abc"},
-    {"KeyNameTakesItsFirstColour", {Key("A", Red), Key("b", Green), Plain(" x", Red)},
-     "~r~~k~~AB~ x"},
+    {"KeyNameTakesItsFirstColour", {Key("A", Red), Key("b", Green), Plain(" x", Red)}, "~r~~k~~AB~ x"},
     {"ColourBehindAKeyNameIsKept", {Key("X"), Plain(" pour", Grey)}, "~k~~X~~w~ pour"},
     {"AdjacentKeyRunsBecomeOne", {Key("Ab", Red), Key("Cd", Green)}, "~r~~k~~ABCD~~g~"},
-    {"KeyNameAtTheEndIsClosed", {Plain("Press "), Key("Ped-Fireweapon")},
-     "Press ~k~~PED_FIREWEAPON~"},
+    {"KeyNameAtTheEndIsClosed", {Plain("Press "), Key("Ped-Fireweapon")}, "Press ~k~~PED_FIREWEAPON~"},
     {"KeyNameKeepsOtherCharacters", {Key("\xE4 b-c")}, "~k~~\xE4 B_C~"},
     {"ItalicBlankIsPlainAndClosesKey", {Key("A"), Italic(" ")}, "~k~~A~ "},
     {"PlaceholderBehindAKeyName", {Key("A"), Italic("[Zahl]")}, "~k~~A~~1~"},
     {"PlaceholderInAnyCase", {Italic("[zahl]"), Italic("[tExT]")}, "~1~~a~"},
-    {"OnlyThePlaceholdersFirstCharNeedsStyle", {Italic("["), Plain("Text]", Red), Plain("x", Red)},
+    {"OnlyThePlaceholdersFirstCharNeedsStyle",
+     {Italic("["), Plain("Text]", Red), Plain("x", Red)},
      "~a~~r~x"},
     {"ItalicAndUnderlinedIsPlain", {{"ab", DefaultColor, true, true}}, "ab"},
     {"TypedTildeCopied", {Plain("a~r~b")}, "a~r~b"},
@@ -66,7 +70,10 @@ struct InvalidCase {
     std::size_t position;
 };
 
-void PrintTo(const InvalidCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const InvalidCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class InvalidPlaceholderCase : public testing::TestWithParam<InvalidCase> {};
 
@@ -90,8 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvalidPlaceholderCase, testing::ValuesIn(Invali
 
 TEST(InvalidPlaceholderMessage, IsTheGermanSentenceInUtf8)
 {
-    EXPECT_STREQ(InvalidPlaceholderMessage,
-                 "Ung\xC3\xBCltiger Platzhalter! Muss [Zahl] oder [Text] sein.");
+    EXPECT_STREQ(InvalidPlaceholderMessage, "Ung\xC3\xBCltiger Platzhalter! Muss [Zahl] oder [Text] sein.");
 }
 
 TEST(CaptureMarkup, LongTextIsCapturedInFull)

@@ -10,7 +10,10 @@
 namespace lexivane {
 namespace {
 
-constexpr Color Rgb(Color r, Color g, Color b) { return r | g << 8 | b << 16; }
+constexpr Color Rgb(Color r, Color g, Color b)
+{
+    return r | g << 8 | b << 16;
+}
 
 struct GameText {
     Game game;
@@ -18,14 +21,17 @@ struct GameText {
     std::string markup;
 };
 
-void PrintTo(const GameText& c, std::ostream* out) { *out << GameTitle(c.game) << ": " << c.name; }
+void PrintTo(const GameText& c, std::ostream* out)
+{
+    *out << GameTitle(c.game) << ": " << c.name;
+}
 
 class GameRoundTrip : public testing::TestWithParam<GameText> {};
 
 TEST_P(GameRoundTrip, CaptureGivesBackTheText)
 {
-    const CaptureResult captured = CaptureMarkup(RenderMarkup(GetParam().markup, GetParam().game),
-                                                 GetParam().game);
+    const CaptureResult captured =
+        CaptureMarkup(RenderMarkup(GetParam().markup, GetParam().game), GetParam().game);
     EXPECT_FALSE(captured.invalid);
     EXPECT_EQ(captured.markup, GetParam().markup);
 }
@@ -138,11 +144,11 @@ TEST(GameMarkup, ColourTagsShowTheGamesColours)
         const char* markup;
         Color color;
     } cases[] = {
-        {Game::VC, "~y~x", Rgb(255, 227, 79)},     {Game::VC, "~o~x", Rgb(229, 125, 126)},
-        {Game::VC, "~b~x", Rgb(27, 89, 130)},      {Game::LCS, "~r~x", Rgb(174, 0, 0)},
-        {Game::LCS, "~Y~x", Rgb(255, 227, 79)},    {Game::LCS, "~w~x", Rgb(225, 225, 225)},
-        {Game::SA, "~R~x", Rgb(180, 25, 29)},      {Game::SA, "~s~x", Rgb(225, 225, 225)},
-        {Game::SA, "~g~x", Rgb(54, 104, 44)},      {Game::III, "~r~x", Red},
+        {Game::VC, "~y~x", Rgb(255, 227, 79)},  {Game::VC, "~o~x", Rgb(229, 125, 126)},
+        {Game::VC, "~b~x", Rgb(27, 89, 130)},   {Game::LCS, "~r~x", Rgb(174, 0, 0)},
+        {Game::LCS, "~Y~x", Rgb(255, 227, 79)}, {Game::LCS, "~w~x", Rgb(225, 225, 225)},
+        {Game::SA, "~R~x", Rgb(180, 25, 29)},   {Game::SA, "~s~x", Rgb(225, 225, 225)},
+        {Game::SA, "~g~x", Rgb(54, 104, 44)},   {Game::III, "~r~x", Red},
     };
     for (const auto& c : cases) {
         const StyledText styled = RenderMarkup(c.markup, c.game);

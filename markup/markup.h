@@ -22,8 +22,8 @@ StyledText RenderMarkup(std::string_view markup, Game game = Game::III);
 
 // An italic word that is neither "[Zahl]" nor "[Text]".
 struct InvalidPlaceholder {
-    std::string found;      // up to six characters from `position`, as they stand
-    std::size_t position;   // 0-based position of its first character: the selection stays there
+    std::string found;    // up to six characters from `position`, as they stand
+    std::size_t position; // 0-based position of its first character: the selection stays there
 };
 
 // "Ungültiger Platzhalter! Muss [Zahl] oder [Text] sein." (UTF-8); the dialog shows it
@@ -31,7 +31,7 @@ struct InvalidPlaceholder {
 extern const char* const InvalidPlaceholderMessage;
 
 struct CaptureResult {
-    std::string markup;                       // valid when `invalid` is empty; empty otherwise
+    std::string markup; // valid when `invalid` is empty; empty otherwise
     std::optional<InvalidPlaceholder> invalid;
 };
 

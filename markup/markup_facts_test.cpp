@@ -16,7 +16,10 @@ struct FactsCase {
     bool keyTagWithoutName;
 };
 
-void PrintTo(const FactsCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FactsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class AnalyseMarkupCase : public testing::TestWithParam<FactsCase> {};
 
@@ -32,8 +35,12 @@ TEST_P(AnalyseMarkupCase, FindsTheFacts)
 
 const FactsCase FactsCases[] = {
     {"Plain", "Hello", {}, "", false, false},
-    {"KeysAndPlaceholdersInOrder", "~r~Press ~k~~PED_SPRINT~ for ~a~, ~1~ ~k~~GO_LEFT~",
-     {"PED_SPRINT", "GO_LEFT"}, "a1", false, false},
+    {"KeysAndPlaceholdersInOrder",
+     "~r~Press ~k~~PED_SPRINT~ for ~a~, ~1~ ~k~~GO_LEFT~",
+     {"PED_SPRINT", "GO_LEFT"},
+     "a1",
+     false,
+     false},
     {"PlaceholdersInsideOneTag", "~r1a1~", {}, "1a1", false, false},
     {"UnknownTagHoldsNoPlaceholder", "~n1~ ~A~", {}, "", false, false},
     {"KeyNameAsWritten", "~k~~ped_Sprint~", {"ped_Sprint"}, "", false, false},
@@ -55,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnalyseMarkupCase, testing::ValuesIn(FactsCases)
 
 TEST(AnalyseMarkup, FindsWhereEachKeyNameStarts)
 {
-    struct Case { std::string markup; std::vector<std::size_t> starts; };
+    struct Case {
+        std::string markup;
+        std::vector<std::size_t> starts;
+    };
     const Case cases[] = {
         {"~k~~GO_LEFT~", {4}},
         {"ab ~r~~k~~A~ x ~k~~B~", {10, 19}},

@@ -28,9 +28,9 @@ inline bool IsStyleTag(std::string_view body)
 }
 
 struct ScanEnd {
-    bool tagOpen = false;       // a "~" at the end opened a tag that never closed
-    bool keyNameOpen = false;   // a key name runs to the end of the text
-    bool keyAnnounced = false;  // the last tag ended in "k" and no key name followed
+    bool tagOpen = false;      // a "~" at the end opened a tag that never closed
+    bool keyNameOpen = false;  // a key name runs to the end of the text
+    bool keyAnnounced = false; // the last tag ended in "k" and no key name followed
 };
 
 // Calls, in markup order:

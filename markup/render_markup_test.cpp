@@ -12,7 +12,10 @@ struct RenderCase {
     std::vector<StyledRun> expected;
 };
 
-void PrintTo(const RenderCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RenderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class RenderMarkupCase : public testing::TestWithParam<RenderCase> {};
 
@@ -25,8 +28,7 @@ const RenderCase RenderCases[] = {
     {"Empty", "", {}},
     {"PlainTextInDefaultColour", "Hello, world.", {Plain("Hello, world.")}},
     {"GreyTagIsNotTheDefault", "~w~Hi", {Plain("Hi", Grey)}},
-    {"ColourLastsUntilTheNextColour", "a~r~bc~g~d",
-     {Plain("a"), Plain("bc", Red), Plain("d", Green)}},
+    {"ColourLastsUntilTheNextColour", "a~r~bc~g~d", {Plain("a"), Plain("bc", Red), Plain("d", Green)}},
     {"UnknownTagShownAsText", "a~n~b", {Plain("a~n~b")}},
     {"CapitalTagShownInColourInForce", "~r~a~W~b", {Plain("a~W~b", Red)}},
     {"CapitalKAnnouncesNoKeyName", "~K~~X~", {Plain("~K~~X~")}},
@@ -39,7 +41,8 @@ const RenderCase RenderCases[] = {
     {"ColourThenKAnnouncesKeyName", "~rk~~AB~", {Key("Ab", Red)}},
     {"KThenColourAnnouncesNone", "~kr~~AB~x", {Plain("~AB~x", Red)}},
     {"PlainTextBeforeTheKeyName", "~k~ x ~PED_SPRINT~", {Plain(" x "), Key("Ped-Sprint")}},
-    {"KeyNameWords", "Press ~k~~VEHICLE_ENTER_EXIT~ now",
+    {"KeyNameWords",
+     "Press ~k~~VEHICLE_ENTER_EXIT~ now",
      {Plain("Press "), Key("Vehicle-Enter-Exit"), Plain(" now")}},
     {"KeyNameCaseRules", "~k~~a_b-cD dE~", {Key("a-b-cd de")}},
     {"KeyNameLowersOnlyAsciiCapitals", "~k~~X\xC4Y~", {Key("X\xC4y")}},

@@ -98,7 +98,7 @@ private:
     }
 
     std::mt19937 random_;
-    char pending_ = 0;  // 0: the default colour
+    char pending_ = 0; // 0: the default colour
     char current_ = 0;
     bool lastWasKey_ = false;
 };

@@ -19,7 +19,10 @@ inline constexpr Color DefaultColor = 0xFF000000;
 inline constexpr Color Grey = 0xC0C0C0;
 
 // The colour a character is painted with.
-constexpr Color ShownColor(Color c) { return c == DefaultColor ? Grey : c; }
+constexpr Color ShownColor(Color c)
+{
+    return c == DefaultColor ? Grey : c;
+}
 
 // The colour of each of the 256 character codes; seven letters have one, all else black (0).
 extern const std::array<Color, 256> TagColors;
@@ -29,15 +32,15 @@ extern const std::array<Color, 256> TagColors;
 const std::array<Color, 256>& TagColorsOf(Game game);
 
 struct StyledChar {
-    char ch;             // a display character (Windows-1252), see the note on line breaks
+    char ch; // a display character (Windows-1252), see the note on line breaks
     Color color;
-    bool underline;      // part of a key name
-    bool italic;         // part of a placeholder
-    bool bold = false;   // between "~B~" tags (Vice City, Liberty City Stories)
+    bool underline;    // part of a key name
+    bool italic;       // part of a placeholder
+    bool bold = false; // between "~B~" tags (Vice City, Liberty City Stories)
     // A tag shown as its own characters, which a capture writes as they stand; a token line
     // break stands for nothing: it only shows where "~n~" breaks the line.
     bool token = false;
-    char tag = 0;        // the letter that set the colour, where the game is not GTA III
+    char tag = 0; // the letter that set the colour, where the game is not GTA III
     friend bool operator==(const StyledChar&, const StyledChar&) = default;
 };
 

@@ -4,7 +4,10 @@ namespace lexivane {
 
 namespace {
 
-constexpr Color Rgb(Color r, Color g, Color b) { return r | g << 8 | b << 16; }
+constexpr Color Rgb(Color r, Color g, Color b)
+{
+    return r | g << 8 | b << 16;
+}
 
 constexpr std::array<Color, 256> MakeTagColors()
 {

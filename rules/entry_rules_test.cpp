@@ -15,14 +15,15 @@ std::vector<FindingKind> Kinds(const std::vector<GameFinding>& found)
 
 TEST(EntryRulesTest, AFineEntryHasNoFindings)
 {
-    EXPECT_TRUE(FindStoredEntryFindings(Game::III, {"KEY", "Fine ~1~ ~k~~GO_LEFT~", {}}, "Fine ~1~ ~k~~GO_LEFT~").empty());
+    EXPECT_TRUE(
+        FindStoredEntryFindings(Game::III, {"KEY", "Fine ~1~ ~k~~GO_LEFT~", {}}, "Fine ~1~ ~k~~GO_LEFT~")
+            .empty());
 }
 
 TEST(EntryRulesTest, KeyTextAndMarkupInTheirOrder)
 {
     const std::string text = std::string(300, 'x') + "~k~~NOPE~ ~r";
-    const std::vector<GameFinding> found =
-        FindStoredEntryFindings(Game::III, {"KEY_LONGER", text, {}}, text);
+    const std::vector<GameFinding> found = FindStoredEntryFindings(Game::III, {"KEY_LONGER", text, {}}, text);
     const std::vector<FindingKind> expected = {FindingKind::KeyLength, FindingKind::TextLength,
                                                FindingKind::OpenTilde, FindingKind::UnknownKeyName};
     EXPECT_EQ(Kinds(found), expected);

@@ -77,7 +77,8 @@ TEST(FileRulesTest, EntryFindingsInTheirOrderWithTheirNumbers)
 
 TEST(FileRulesTest, UnitsAboveTheByteRangeAreCountedNotTakenForBytes)
 {
-    ParsedEntry wide = Entry("W", "a\x1A" "b");
+    ParsedEntry wide = Entry("W", "a\x1A"
+                                  "b");
     wide.wideUnits = 1;
     wide.units = u"a\u0410b";
     const auto found = FindEntryFindings(Game::III, {wide});

@@ -53,10 +53,8 @@ std::optional<GameFinding> FindKeyFinding(std::string_view key)
     GameFinding finding{FindingKind::EmptyKey};
     finding.key = std::string(key);
     switch (JudgeKey(key)) {
-    case KeyVerdict::Fine:
-        return std::nullopt;
-    case KeyVerdict::Empty:
-        break;
+    case KeyVerdict::Fine: return std::nullopt;
+    case KeyVerdict::Empty: break;
     case KeyVerdict::Blank:
         finding.kind = FindingKind::KeyBlank;
         finding.offset = FirstOf(key, IsBlank);

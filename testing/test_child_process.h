@@ -18,8 +18,8 @@ inline constexpr uid_t NobodyId = 65534;
 
 // What `work` returns, or "exception: " and its message, or "child failed" when `prepare`
 // returned false or the child did not end normally.
-inline std::string InChildProcess(const std::function<std::string()>& work,
-                                  const std::function<bool()>& prepare = [] { return true; })
+inline std::string InChildProcess(
+    const std::function<std::string()>& work, const std::function<bool()>& prepare = [] { return true; })
 {
     int channel[2];
     if (::pipe(channel) != 0)

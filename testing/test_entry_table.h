@@ -17,8 +17,7 @@ inline void ClearEntryTable(EntryTable& table)
 }
 
 // Fills slots 1.. of `table` with (identifier, text) pairs and sets EntryCount to their number.
-inline void FillEntryTable(EntryTable& table,
-                           const std::vector<std::pair<std::string, std::string>>& entries)
+inline void FillEntryTable(EntryTable& table, const std::vector<std::pair<std::string, std::string>>& entries)
 {
     ClearEntryTable(table);
     std::size_t slot = 1;

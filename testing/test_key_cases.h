@@ -11,9 +11,9 @@
 namespace lexivane::testing {
 
 struct KeyCase {
-    std::string_view key;  // bytes
+    std::string_view key; // bytes
     KeyVerdict verdict;
-    std::size_t offset;  // of the first character the verdict is about; 0 for Fine and Empty
+    std::size_t offset; // of the first character the verdict is about; 0 for Fine and Empty
 };
 
 inline constexpr std::array<KeyCase, 19> KeyCases{{

@@ -15,14 +15,14 @@ namespace lexivane::testing {
 
 struct SaBytesEntry {
     std::uint32_t hash;
-    std::u16string text;  // 8-bit files store each unit's low byte
+    std::u16string text; // 8-bit files store each unit's low byte
 };
 
 struct SaBytesSpec {
-    std::string name;                      // the record's field, raw, zero-filled to 8
-    std::vector<SaBytesEntry> entries{};   // their texts stored in this order
-    std::vector<std::size_t> records{};    // entry indices in key-record order; empty: by hash
-    std::optional<std::string> dataPadding{};  // within TDAT after the texts; none: zeros to 4
+    std::string name;                         // the record's field, raw, zero-filled to 8
+    std::vector<SaBytesEntry> entries{};      // their texts stored in this order
+    std::vector<std::size_t> records{};       // entry indices in key-record order; empty: by hash
+    std::optional<std::string> dataPadding{}; // within TDAT after the texts; none: zeros to 4
 };
 
 inline std::string SaUnits(const std::u16string& text, int bits)
@@ -63,7 +63,8 @@ inline TableBytes SaFileBytes(const std::vector<SaBytesSpec>& tables, int bits =
         out.keysAt.push_back(bodyStart + body.size());
         body += "TKEY" + Le32(static_cast<std::int64_t>(8 * records.size()));
         for (std::size_t e : records)
-            body += Le32(static_cast<std::int64_t>(offsets[e])) + Le32(static_cast<std::int64_t>(table.entries[e].hash));
+            body += Le32(static_cast<std::int64_t>(offsets[e]))
+                    + Le32(static_cast<std::int64_t>(table.entries[e].hash));
         out.dataAt.push_back(bodyStart + body.size());
         body += "TDAT" + Le32(static_cast<std::int64_t>(texts.size())) + texts;
     }

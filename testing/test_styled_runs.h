@@ -24,8 +24,14 @@ struct StyledRun {
     bool italic = false;
 };
 
-inline StyledRun Plain(std::string text, Color color = DefaultColor) { return {std::move(text), color}; }
-inline StyledRun Key(std::string text, Color color = DefaultColor) { return {std::move(text), color, true}; }
+inline StyledRun Plain(std::string text, Color color = DefaultColor)
+{
+    return {std::move(text), color};
+}
+inline StyledRun Key(std::string text, Color color = DefaultColor)
+{
+    return {std::move(text), color, true};
+}
 inline StyledRun Italic(std::string text, Color color = DefaultColor)
 {
     return {std::move(text), color, false, true};

@@ -12,23 +12,23 @@
 namespace lexivane::testing {
 
 struct TableBytesEntry {
-    std::string keyField;  // raw, zero-filled to 8
+    std::string keyField; // raw, zero-filled to 8
     std::u16string text;
 };
 
 struct TableBytesSpec {
-    std::string name;                      // the record's field, raw, zero-filled to 8
-    std::vector<TableBytesEntry> entries{};  // their texts stored in this order
-    std::vector<std::size_t> records{};    // entry indices in key-record order; empty: the entries' order
-    std::optional<std::string> padding{};  // the bytes after the table; none: zeros to a multiple of 4
-    std::optional<std::string> repeated{}; // the field at the table's start; none: `name`
+    std::string name;                       // the record's field, raw, zero-filled to 8
+    std::vector<TableBytesEntry> entries{}; // their texts stored in this order
+    std::vector<std::size_t> records{};     // entry indices in key-record order; empty: the entries' order
+    std::optional<std::string> padding{};   // the bytes after the table; none: zeros to a multiple of 4
+    std::optional<std::string> repeated{};  // the field at the table's start; none: `name`
 };
 
 struct TableBytes {
     std::string bytes;
-    std::vector<std::size_t> starts;  // each table's offset as its record gives it
-    std::vector<std::size_t> keysAt;  // each table's "TKEY"
-    std::vector<std::size_t> dataAt;  // each table's "TDAT"
+    std::vector<std::size_t> starts; // each table's offset as its record gives it
+    std::vector<std::size_t> keysAt; // each table's "TKEY"
+    std::vector<std::size_t> dataAt; // each table's "TDAT"
 };
 
 inline std::string Field8(const std::string& raw)

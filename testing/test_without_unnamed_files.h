@@ -20,9 +20,11 @@ inline bool WithoutUnnamedFiles()
         return false;
     // As such a file system answers: the operation is not supported.
     const bool made = seccomp_rule_add(filter, SCMP_ACT_ERRNO(EOPNOTSUPP), SCMP_SYS(openat), 1,
-                                       SCMP_A2(SCMP_CMP_MASKED_EQ, __O_TMPFILE, __O_TMPFILE)) == 0
+                                       SCMP_A2(SCMP_CMP_MASKED_EQ, __O_TMPFILE, __O_TMPFILE))
+                          == 0
                       && seccomp_rule_add(filter, SCMP_ACT_ERRNO(EOPNOTSUPP), SCMP_SYS(open), 1,
-                                          SCMP_A1(SCMP_CMP_MASKED_EQ, __O_TMPFILE, __O_TMPFILE)) == 0
+                                          SCMP_A1(SCMP_CMP_MASKED_EQ, __O_TMPFILE, __O_TMPFILE))
+                             == 0
                       && seccomp_load(filter) == 0;
     seccomp_release(filter);
     return made;

@@ -141,8 +141,7 @@ ToolRun RunToolWithInput(const std::vector<std::string>& args, const std::filesy
     return RunToolFrom(args, workingDir, {{"NO_COLOR", std::nullopt}}, &input);
 }
 
-ToolRun RunToolOnTerminal(const std::vector<std::string>& args,
-                          const std::filesystem::path& workingDir,
+ToolRun RunToolOnTerminal(const std::vector<std::string>& args, const std::filesystem::path& workingDir,
                           const std::map<std::string, std::optional<std::string>>& environment)
 {
     std::vector<std::string> argvStrings = ArgvStrings(args);
@@ -161,7 +160,7 @@ ToolRun RunToolOnTerminal(const std::vector<std::string>& args,
         if (n > 0)
             run.out.append(buffer, static_cast<std::size_t>(n));
         else if (n == 0 || errno != EINTR)
-            break;  // EIO once the child has closed the terminal
+            break; // EIO once the child has closed the terminal
     }
     ::close(master);
     WaitFor(pid, run);

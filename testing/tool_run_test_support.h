@@ -11,10 +11,10 @@
 namespace lexivane::testing {
 
 struct ToolRun {
-    int exitCode = -1;   // -1 when the tool did not exit normally
+    int exitCode = -1; // -1 when the tool did not exit normally
     std::string out;
     std::string err;
-    long peakKilobytes = 0;  // the most memory the tool had resident at once
+    long peakKilobytes = 0; // the most memory the tool had resident at once
 };
 
 // `environment` adds (or with std::nullopt removes) variables for the child only. LC_ALL,
@@ -28,8 +28,7 @@ ToolRun RunToolWithInput(const std::vector<std::string>& args, const std::filesy
 
 // As RunTool, with standard output and standard error on a pseudo terminal (which writes
 // line feeds as CR LF); `err` stays empty.
-ToolRun RunToolOnTerminal(const std::vector<std::string>& args,
-                          const std::filesystem::path& workingDir,
+ToolRun RunToolOnTerminal(const std::vector<std::string>& args, const std::filesystem::path& workingDir,
                           const std::map<std::string, std::optional<std::string>>& environment = {});
 
 } // namespace lexivane::testing

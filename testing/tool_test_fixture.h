@@ -23,8 +23,8 @@ protected:
     bool Exists(const std::string& name) { return std::filesystem::exists(dir_ / name); }
     std::size_t FileCount()
     {
-        return static_cast<std::size_t>(std::distance(
-            std::filesystem::directory_iterator(dir_.path()), std::filesystem::directory_iterator()));
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir_.path()),
+                                                      std::filesystem::directory_iterator()));
     }
 
     // NO_COLOR is removed so that no run depends on the caller's environment.

@@ -5,8 +5,8 @@
 #include "lang/gxt_file.h"
 #include "lang/replace_file.h"
 #include "lang/runtime_error.h"
-#include "testing/test_entry_table.h"
 #include "testing/test_child_process.h"
+#include "testing/test_entry_table.h"
 #include "testing/test_gxt_bytes.h"
 #include "testing/test_temp_dir.h"
 
@@ -16,9 +16,9 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <sched.h>
 #include <string>
 #include <string_view>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <thread>
@@ -121,17 +121,20 @@ TEST(FullDisk, LeavesEveryNameOfTheFileAsItWasAndNothingElse)
                     ReplaceFileSafely(disk / "file.gxt", std::string(1 << 20, 'n'));
                     report += "saved;";
                 } catch (const InOutError& error) {
-                    report += std::string(error.kind() == FileErrorKind::DiskFull ? "disk full" : "other") + ";";
+                    report +=
+                        std::string(error.kind() == FileErrorKind::DiskFull ? "disk full" : "other") + ";";
                 }
                 for (const std::string& name : FolderContents(disk))
-                    report += name + "=" + (ReadBytes(disk / name) == "the old file" ? "old" : "changed") + ";";
+                    report +=
+                        name + "=" + (ReadBytes(disk / name) == "the old file" ? "old" : "changed") + ";";
                 fs::remove(disk / "file.gxt");
                 fs::remove(disk / "other.gxt");
             }
             return report;
         },
         [&disk] {
-            return ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+            return ::unshare(CLONE_NEWNS) == 0
+                   && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
                    && ::mount("small", disk.c_str(), "tmpfs", 0, "size=256k") == 0;
         });
     EXPECT_EQ(outcome, "disk full;file.gxt=old;disk full;file.gxt=old;other.gxt=old;");

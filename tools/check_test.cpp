@@ -24,7 +24,11 @@ TEST_F(CheckTest, CleanFileExitsZero)
 
 TEST_F(CheckTest, EachFinding)
 {
-    struct Case { std::string name; std::string file; std::string findings; };
+    struct Case {
+        std::string name;
+        std::string file;
+        std::string findings;
+    };
     const Case cases[] = {
         {"order", GxtBytes({{"B", ""}, {"A", ""}, {"C", ""}}),
          "A: key not in ascending order, after \"B\"\n"},
@@ -47,12 +51,16 @@ TEST_F(CheckTest, EachFinding)
         {"wide units and a control byte", GxtWithUnits("X", {0x0402, 0x1A, 'a', 0x201A}),
          "X: 2 text unit(s) above 255; the game's font has no glyph for them\n"
          "X: 1 byte(s) without a glyph in the game's font (32-223), first \\x1a at character 2\n"},
-        {"unknown key name holding a unit above 255", GxtWithUnits("N", {'~', 'k', '~', '~', 'G', 0x01ab, '~'}),
+        {"unknown key name holding a unit above 255",
+         GxtWithUnits("N", {'~', 'k', '~', '~', 'G', 0x01ab, '~'}),
          "N: 1 text unit(s) above 255; the game's font has no glyph for them\n"
          "N: unknown key name \"G\\u01ab\"\n"},
         {"long text", GxtBytes({{"L", std::string(256, 'x')}, {"M", std::string(255, 'x')}}),
          "L: text of 256 characters; the game's buffer holds 255\n"},
-        {"font", GxtBytes({{"F", "ab\x1f" "c\xe0\xff"}, {"G", " \xdf"}}),
+        {"font",
+         GxtBytes({{"F", "ab\x1f"
+                         "c\xe0\xff"},
+                   {"G", " \xdf"}}),
          "F: 3 byte(s) without a glyph in the game's font (32-223), first \\x1f at character 3\n"},
         {"open tilde", GxtBytes({{"T", "~r~text ~g"}}), "T: tilde left unclosed\n"},
         {"key without name", GxtBytes({{"K", "press ~k~~~ now"}}), "K: key tag without a name\n"},
@@ -78,7 +86,10 @@ TEST_F(CheckTest, FileOfTheGameBufferSizeOrMore)
     std::string limitFile = GxtBytes(entries);
     ASSERT_LT(limitFile.size(), 262143u);
     limitFile.resize(262143, 'z');
-    struct Case { std::string file; std::string findings; };
+    struct Case {
+        std::string file;
+        std::string findings;
+    };
     const Case cases[] = {
         {limitFile, ""},
         {limitFile + "z", "big.gxt: file of 262144 bytes; the game reads at most 262143\n"},
@@ -105,8 +116,8 @@ TEST_F(CheckTest, DataSizeSmallerThanTheTextsNeed)
     const std::string inOrder = GxtBytes({{"A", "ab"}, {"B", "c"}});
     // The first key's text stands last: the furthest text, not the last key's, sets the need.
     const std::string reversed = GxtBytesTextsReversed({{"A", u"ab"}, {"B", u"c"}});
-    const std::string shared = "TKEY" + Le32(24) + Le32(0) + IdField("A") + Le32(0) + IdField("B") + "TDAT"
-                               + Le32(6) + Units("ab");
+    const std::string shared =
+        "TKEY" + Le32(24) + Le32(0) + IdField("A") + Le32(0) + IdField("B") + "TDAT" + Le32(6) + Units("ab");
     const std::string finding = "a.gxt: TDAT size of %s bytes; its texts need %s, so the game reads past "
                                 "what it copied; saving the file again writes the right size\n";
     const auto found = [&finding](const std::string& size, const std::string& need) {
@@ -115,7 +126,11 @@ TEST_F(CheckTest, DataSizeSmallerThanTheTextsNeed)
         line.replace(line.find("%s"), 2, need);
         return line;
     };
-    struct Case { std::string name; std::string file; std::string findings; };
+    struct Case {
+        std::string name;
+        std::string file;
+        std::string findings;
+    };
     const Case cases[] = {
         {"as written", inOrder, ""},
         {"larger", WithDataSize(inOrder + "zz", 12), ""},

@@ -39,7 +39,8 @@ std::string KindList()
 int RunCompare(const Invocation& invocation)
 {
     if (invocation.only
-        && std::find(ComparisonKinds.begin(), ComparisonKinds.end(), *invocation.only) == ComparisonKinds.end()) {
+        && std::find(ComparisonKinds.begin(), ComparisonKinds.end(), *invocation.only)
+               == ComparisonKinds.end()) {
         ReportUsage("unknown kind '" + *invocation.only + "'; one of " + KindList(), "compare");
         return ExitFailure;
     }

@@ -18,7 +18,10 @@ namespace lexivane {
 
 namespace {
 
-char FoldAsciiLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char FoldAsciiLetter(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // File character to folded display character in one step.
 std::array<char, 256> FoldTable(bool mapped)

@@ -17,7 +17,8 @@ int RunHash(const Invocation& invocation)
         }
         // The game's text look-up refuses these, so no hash of theirs is ever asked for.
         if (name.empty() || name.front() == ' ') {
-            ReportUsage("name \"" + operand + "\": empty or starting with a space, which the game never looks up",
+            ReportUsage("name \"" + operand
+                            + "\": empty or starting with a space, which the game never looks up",
                         "hash");
             return ExitFailure;
         }

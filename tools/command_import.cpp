@@ -72,8 +72,8 @@ private:
 std::string UnstorableReason(char display)
 {
     const std::string file = MapChars(std::string_view(&display, 1), MapToFile);
-    std::string reason = "text: \"" + Windows1252ForMessage({&display, 1})
-                         + "\" cannot be stored through the character map: ";
+    std::string reason =
+        "text: \"" + Windows1252ForMessage({&display, 1}) + "\" cannot be stored through the character map: ";
     if (file[0] == '\0')
         return reason + "it maps to byte 0, which ends a text";
     return reason + "it reads back as \"" + Windows1252ForMessage(MapChars(file, MapToDisplay)) + "\"";
@@ -143,8 +143,8 @@ void ReportRefusals(const std::string& source, const TextFormRefusals& refusals,
     for (const TextFormRefusal& refusal : refusals.kept())
         ReportError(source + ":" + std::to_string(refusal.line), std::string(prefix) + refusal.reason);
     if (refusals.count() > refusals.kept().size())
-        ReportError(source, std::string(prefix) + "and " + std::to_string(refusals.count() - refusals.kept().size())
-                                + " more");
+        ReportError(source, std::string(prefix) + "and "
+                                + std::to_string(refusals.count() - refusals.kept().size()) + " more");
 }
 
 } // namespace
@@ -185,9 +185,9 @@ int RunImport(const Invocation& invocation)
         }
     }
     // Every refusal is found here, before the target is touched.
-    TextFormScan scanned = ScanTextForm(invocation.textFormat == TextFormat::Csv ? std::string_view(csv.text)
-                                                                                 : input->bytes(),
-                                        MaxEntries);
+    TextFormScan scanned =
+        ScanTextForm(invocation.textFormat == TextFormat::Csv ? std::string_view(csv.text) : input->bytes(),
+                     MaxEntries);
     if (!invocation.allowDuplicates)
         RefuseDuplicateIdentifiers(scanned.entries, scanned.refusals);
     TextFormRefusals warnings;
@@ -212,7 +212,8 @@ int RunImport(const Invocation& invocation)
                                 + std::to_string(MaxInputSize) + ")");
         return ExitFailure;
     }
-    const bool written = WriteOutput(target, source, [&entries](const ByteSink& sink) { WriteGxtTo(entries, sink); });
+    const bool written =
+        WriteOutput(target, source, [&entries](const ByteSink& sink) { WriteGxtTo(entries, sink); });
     return written ? ExitSuccess : ExitFailure;
 }
 

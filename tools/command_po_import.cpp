@@ -113,8 +113,7 @@ PoBase OneTableBase(const InputFile& base, bool mapped, std::unordered_map<std::
             if (auto reason = DecodeTextFormText(spelled, out.display, out.wide))
                 return reason;
             if (const std::size_t at = mapped ? FirstUnstorable(out.display) : std::string::npos;
-                at != std::string::npos)
-            {
+                at != std::string::npos) {
                 // Piece by piece: GCC 12 warns wrongly about a chain of + on strings in Release.
                 std::string reason = "\"";
                 reason += Windows1252ForMessage({&out.display[at], 1});

@@ -50,14 +50,23 @@ constexpr std::string_view NotationHelp =
 constexpr std::size_t AnyNumber = std::numeric_limits<std::size_t>::max();
 
 constexpr std::array<CommandSpec, 10> CommandList = {{
-    {.name = "list", .operands = "FILE...", .minOperands = 1, .maxOperands = AnyNumber,
+    {.name = "list",
+     .operands = "FILE...",
+     .minOperands = 1,
+     .maxOperands = AnyNumber,
      .takesGame = true,
      .summary = "the identifiers in file order, one a line",
      .details = "Prints the identifiers of the language file in file order, one a line.\n"
                 "With several files, each line starts with the file's name and a colon.\n",
      .run = RunList},
-    {.name = "show", .operands = "FILE ID", .minOperands = 2, .maxOperands = 2,
-     .takesCharMap = true, .takesStyled = true, .takesGame = true, .takesTable = true,
+    {.name = "show",
+     .operands = "FILE ID",
+     .minOperands = 2,
+     .maxOperands = 2,
+     .takesCharMap = true,
+     .takesStyled = true,
+     .takesGame = true,
+     .takesTable = true,
      .summary = "the text of the first entry whose identifier is ID",
      .details = "Prints the text of the first entry whose identifier is exactly ID, in display\n"
                 "characters. Exit status 1 when there is none. On a terminal, bytes below 32\n"
@@ -71,8 +80,12 @@ constexpr std::array<CommandSpec, 10> CommandList = {{
                 "  --table NAME    in a file of tables, look in this table only; otherwise in\n"
                 "                  MAIN first, then in every table. TABLE<TAB>text is printed.\n",
      .run = RunShow},
-    {.name = "find", .operands = "FILE... TEXT", .minOperands = 2, .maxOperands = AnyNumber,
-     .takesCharMap = true, .takesGame = true,
+    {.name = "find",
+     .operands = "FILE... TEXT",
+     .minOperands = 2,
+     .maxOperands = AnyNumber,
+     .takesCharMap = true,
+     .takesGame = true,
      .summary = "the entries whose text contains TEXT",
      .details = "Prints every entry whose text, in display characters, contains TEXT, comparing\n"
                 "the letters a-z without regard to case; one ID<TAB>text line each, in file\n"
@@ -81,8 +94,13 @@ constexpr std::array<CommandSpec, 10> CommandList = {{
                 "With several files, each line starts with the file's name and a colon, and\n"
                 "the exit status is the worst of them.\n",
      .run = RunFind},
-    {.name = "export", .operands = "FILE [OUT]", .minOperands = 1, .maxOperands = 2,
-     .takesCharMap = true, .takesTextFormat = true, .takesGame = true,
+    {.name = "export",
+     .operands = "FILE [OUT]",
+     .minOperands = 1,
+     .maxOperands = 2,
+     .takesCharMap = true,
+     .takesTextFormat = true,
+     .takesGame = true,
      .summary = "the whole file as text, to OUT or standard output",
      .details = "Writes the language file as text: UTF-8 lines, the comment line\n"
                 "'# lexivane-gxt text 1' first, then one line per entry in table order: the\n"
@@ -108,8 +126,14 @@ constexpr std::array<CommandSpec, 10> CommandList = {{
                 "their texts. A San Andreas key is written as its name, or as 0xHASH while it has\n"
                 "none (--names); a space in a name as \\x20.\n",
      .run = RunExport},
-    {.name = "import", .operands = "TEXTFILE OUT", .minOperands = 2, .maxOperands = 2,
-     .takesCharMap = true, .takesSort = true, .takesAllowDuplicates = true, .takesTextFormat = true,
+    {.name = "import",
+     .operands = "TEXTFILE OUT",
+     .minOperands = 2,
+     .maxOperands = 2,
+     .takesCharMap = true,
+     .takesSort = true,
+     .takesAllowDuplicates = true,
+     .takesTextFormat = true,
      .takesGame = true,
      .summary = "a language file from that text",
      .details = "Writes the language file OUT from the text form (see 'export --help'), as the\n"
@@ -142,8 +166,13 @@ constexpr std::array<CommandSpec, 10> CommandList = {{
                 "  --allow-duplicates\n"
                 "                  take an identifier given twice (the game finds only one)\n",
      .run = RunImport},
-    {.name = "check", .operands = "FILE...", .minOperands = 1, .maxOperands = AnyNumber,
-     .takesCharMap = true, .takesFormat = true, .takesGame = true,
+    {.name = "check",
+     .operands = "FILE...",
+     .minOperands = 1,
+     .maxOperands = AnyNumber,
+     .takesCharMap = true,
+     .takesFormat = true,
+     .takesGame = true,
      .summary = "what could make the game misbehave",
      .details = "Lists, one a line with the entry's identifier, what could make the game\n"
                 "misbehave: keys out of ascending byte order, duplicate keys, keys of 8\n"
@@ -162,8 +191,14 @@ constexpr std::array<CommandSpec, 10> CommandList = {{
                 "key-lower-case, key-character, wide-units, text-length, font-glyphs,\n"
                 "open-tilde, key-without-name, unknown-key.\n",
      .run = RunCheck},
-    {.name = "compare", .operands = "A B", .minOperands = 2, .maxOperands = 2,
-     .takesCharMap = true, .takesFormat = true, .takesOnly = true, .takesGame = true,
+    {.name = "compare",
+     .operands = "A B",
+     .minOperands = 2,
+     .maxOperands = 2,
+     .takesCharMap = true,
+     .takesFormat = true,
+     .takesOnly = true,
+     .takesGame = true,
      .summary = "what a translation B lacks or changed against A",
      .details = "Lists, one a line with the entry's identifier, what differs between two\n"
                 "language files of the game, such as the original A and its translation B:\n"
@@ -185,8 +220,13 @@ constexpr std::array<CommandSpec, 10> CommandList = {{
                 "without compare cleanly; a finding shows the name where either file knows it.\n",
      .options = "  --only KIND     only the findings of this kind\n",
      .run = RunCompare},
-    {.name = "po", .operands = "SOURCE [TRANSLATION]", .minOperands = 1, .maxOperands = 2,
-     .takesCharMap = true, .takesPo = true, .takesGame = true,
+    {.name = "po",
+     .operands = "SOURCE [TRANSLATION]",
+     .minOperands = 1,
+     .maxOperands = 2,
+     .takesCharMap = true,
+     .takesPo = true,
+     .takesGame = true,
      .summary = "a PO file for translation tools",
      .details = "Writes a PO file (gettext), for Poedit, Lokalize, OmegaT, Weblate and the like:\n"
                 "one message per entry of SOURCE with text, msgctxt its key (TABLE:KEY in a file\n"
@@ -201,8 +241,13 @@ constexpr std::array<CommandSpec, 10> CommandList = {{
                 "  --language CODE the header's Language, such as de\n"
                 "  --fuzzy-same    mark fuzzy the messages whose translation is the source text\n",
      .run = RunPo},
-    {.name = "po-import", .operands = "IN.po BASE OUT", .minOperands = 3, .maxOperands = 3,
-     .takesCharMap = true, .takesPoImport = true, .takesGame = true,
+    {.name = "po-import",
+     .operands = "IN.po BASE OUT",
+     .minOperands = 3,
+     .maxOperands = 3,
+     .takesCharMap = true,
+     .takesPoImport = true,
+     .takesGame = true,
      .summary = "a language file from BASE with a PO file's translations",
      .details = "Writes the language file OUT: BASE with the msgstr of each message of IN.po\n"
                 "put in as the text of the key its msgctxt names. An empty msgstr leaves BASE's\n"
@@ -221,7 +266,10 @@ constexpr std::array<CommandSpec, 10> CommandList = {{
                 "  --add           add the keys BASE lacks: in their place when BASE's keys\n"
                 "                  ascend, else after its entries\n",
      .run = RunPoImport},
-    {.name = "hash", .operands = "NAME...", .minOperands = 1, .maxOperands = AnyNumber,
+    {.name = "hash",
+     .operands = "NAME...",
+     .minOperands = 1,
+     .maxOperands = AnyNumber,
      .summary = "San Andreas's hash of each key name",
      .details = "Prints, one NAME<TAB>0xHASH line each, the hash San Andreas stores for the key\n"
                 "NAME and its scripts look texts up by: CRC-32 of the name in capitals, without\n"
@@ -232,13 +280,17 @@ constexpr std::array<CommandSpec, 10> CommandList = {{
 
 } // namespace
 
-std::span<const CommandSpec> Commands() { return CommandList; }
+std::span<const CommandSpec> Commands()
+{
+    return CommandList;
+}
 
 std::string ToolHelp()
 {
-    std::string help = "Usage: " + std::string(ToolName) + " COMMAND [OPTIONS] ARGUMENTS\n\n"
-                       "Reads and writes the language files (.gxt) of GTA III, Vice City, Liberty City\n"
-                       "Stories and San Andreas.\n\nCommands:\n";
+    std::string help = "Usage: " + std::string(ToolName)
+                       + " COMMAND [OPTIONS] ARGUMENTS\n\n"
+                         "Reads and writes the language files (.gxt) of GTA III, Vice City, Liberty City\n"
+                         "Stories and San Andreas.\n\nCommands:\n";
     for (const CommandSpec& command : CommandList) {
         std::string usage = "  " + std::string(command.name) + " " + std::string(command.operands);
         // A long usage takes a line of its own.
@@ -248,18 +300,18 @@ std::string ToolHelp()
         help += usage + std::string(command.summary) + "\n";
     }
     help += "  help [COMMAND]        this help, or a command's\n";
-    help += "\nA FILE '-' is standard input.\nRun '" + std::string(ToolName) + " COMMAND --help' for a command's options,\n'"
-            + std::string(ToolName) + " --version' for the version.\n"
-            "Exit status: 0 success; 1 not found (show, find) or findings (check, compare);\n"
-            "2 usage error, unreadable or invalid input, or failed output.\n";
+    help += "\nA FILE '-' is standard input.\nRun '" + std::string(ToolName)
+            + " COMMAND --help' for a command's options,\n'" + std::string(ToolName)
+            + " --version' for the version.\n"
+              "Exit status: 0 success; 1 not found (show, find) or findings (check, compare);\n"
+              "2 usage error, unreadable or invalid input, or failed output.\n";
     return help;
 }
 
 std::string CommandHelp(const CommandSpec& command)
 {
-    std::string help = "Usage: " + std::string(ToolName) + " " + std::string(command.name)
-                       + " [OPTIONS] " + std::string(command.operands) + "\n\n"
-                       + std::string(command.details);
+    std::string help = "Usage: " + std::string(ToolName) + " " + std::string(command.name) + " [OPTIONS] "
+                       + std::string(command.operands) + "\n\n" + std::string(command.details);
     help += "\nOptions:\n" + std::string(command.options);
     if (command.takesFormat)
         help += FormatOptions;
@@ -270,7 +322,8 @@ std::string CommandHelp(const CommandSpec& command)
     if (command.takesGame)
         help += GameOptions;
     help += "  --help          this help\n"
-            "  --version       the version of " + std::string(ToolName) + "\n\n";
+            "  --version       the version of "
+            + std::string(ToolName) + "\n\n";
     if (command.takesCharMap)
         help += CharMapNote;
     if (command.takesGame)

@@ -31,7 +31,8 @@ protected:
                                  {"A\nB", "Zeile"},
                                  {"DUP", "eins"},
                                  {"BOTH", "~k~~GO_RIGHT~"},
-                                 {"KEY2", "Dr\xfc" "cke ~k~~PED_JUMPING~"},
+                                 {"KEY2", "Dr\xfc"
+                                          "cke ~k~~PED_JUMPING~"},
                                  {"KEYS", "~k~~GO_LEFT~ oder ~k~~PED_SPRINT~"},
                                  {"CASH", "~a~ bekommt ~1~ Dollar"},
                                  {"EMPTY", ""},
@@ -50,7 +51,10 @@ const std::string OnlyB = "ONLYB: only in b.gxt\n";
 
 TEST_F(CompareTest, EachKindInTheFirstFilesOrderThenWhatOnlyTheSecondHolds)
 {
-    struct Case { std::vector<std::string> options; std::string out; };
+    struct Case {
+        std::vector<std::string> options;
+        std::string out;
+    };
     const Case cases[] = {
         {{}, OnlyA + Same + Cash + Key2 + BothPlaceholders + BothKeys + OnlyB},
         {{"--only", "only-in-a"}, OnlyA},
@@ -116,12 +120,16 @@ TEST_F(CompareTest, MarkupIsReadInDisplayCharacters)
 TEST_F(CompareTest, UsageAndReadErrorsExitTwoWithoutFindings)
 {
     Write("bad.gxt", "TKEZ" + Le32(0) + "TDAT" + Le32(0));
-    struct Case { std::vector<std::string> args; std::string err; };
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
     const Case cases[] = {
         {{"compare", "a.gxt"}, "lexivane-gxt: usage: lexivane-gxt compare A B\n"},
         {{"compare", "a.gxt", "b.gxt", "c.gxt"}, "lexivane-gxt: usage: lexivane-gxt compare A B\n"},
         {{"compare", "--only", "typo", "a.gxt", "b.gxt"},
-         "lexivane-gxt: unknown kind 'typo'; one of only-in-a, only-in-b, same-text, placeholders, key-names, changed\n"},
+         "lexivane-gxt: unknown kind 'typo'; one of only-in-a, only-in-b, same-text, placeholders, "
+         "key-names, changed\n"},
         {{"compare", "a.gxt", "b.gxt", "--only"}, "lexivane-gxt: --only needs a KIND\n"},
         {{"compare", "--format=xml", "a.gxt", "b.gxt"}, "lexivane-gxt: unknown format 'xml'; text or json\n"},
         {{"compare", "--sort", "a.gxt", "b.gxt"}, "lexivane-gxt: unknown option '--sort'\n"},
@@ -150,7 +158,8 @@ std::vector<Json> JsonLines(const std::string& out)
     return lines;
 }
 
-Json Finding(const std::string& file, const Json& identifier, const std::string& kind, const std::string& detail)
+Json Finding(const std::string& file, const Json& identifier, const std::string& kind,
+             const std::string& detail)
 {
     return {{"file", file}, {"identifier", identifier}, {"kind", kind}, {"detail", detail}};
 }
@@ -183,9 +192,15 @@ TEST_F(CompareTest, JsonLinesReadBack)
 
 TEST_F(CompareTest, UnitsAbove255AreWrittenAsTheTextFormWritesThemAndTold)
 {
-    struct Case { std::string name; std::u16string a; std::u16string b; std::string out; };
+    struct Case {
+        std::string name;
+        std::u16string a;
+        std::u16string b;
+        std::string out;
+    };
     const Case cases[] = {
-        {"key name", u"~k~~GO\u01ab~", u"~k~~GO_LEFT~", "K: key names GO\\u01ab in a.gxt, GO_LEFT in b.gxt\n"},
+        {"key name", u"~k~~GO\u01ab~", u"~k~~GO_LEFT~",
+         "K: key names GO\\u01ab in a.gxt, GO_LEFT in b.gxt\n"},
         {"key names told apart by a unit alone", u"~k~~X\u0162~ ~k~~GO_BACK~", u"~k~~GO_BACK~ ~k~~X\u0163~",
          "K: key names X\\u0162 GO_BACK in a.gxt, GO_BACK X\\u0163 in b.gxt\n"},
         {"a real SUB beside a unit", u"a ~k~~\u001a\u3000~", u"b ~k~~\u3000\u001a~",
@@ -223,7 +238,8 @@ TEST_F(CompareTest, CheckJsonLinesOfSeveralFilesReadBack)
                 "file of " + std::to_string(largeBytes.size()) + " bytes; the game reads at most 262143"),
         Finding("keys.gxt", "B", "unknown-key", "unknown key name \"NOPE\""),
         Finding("keys.gxt", "A\\t\"", "key-order", "key not in ascending order, after \"B\""),
-        Finding("keys.gxt", "A\\t\"", "key-blank", "key holds a blank at character 2; the game never asks for it"),
+        Finding("keys.gxt", "A\\t\"", "key-blank",
+                "key holds a blank at character 2; the game never asks for it"),
         Finding("keys.gxt", "A\\t\"", "open-tilde", "tilde left unclosed"),
         // A file name that is not UTF-8 keeps its place, its bad byte replaced, and its bytes
         // come beside it.
@@ -246,7 +262,10 @@ TEST_F(CompareTest, EachCheckFindingHasItsKind)
     GxtEntryList large;
     for (int i = 0; i < 600; ++i)
         large.emplace_back("K" + std::to_string(1000 + i), std::string(220, 'x'));
-    struct Case { std::string file; std::vector<std::string> kinds; };
+    struct Case {
+        std::string file;
+        std::vector<std::string> kinds;
+    };
     const Case cases[] = {
         {GxtBytes(large), {"file-size"}},
         {"TKEY" + Le32(12) + Le32(0) + IdField("S") + "TDAT" + Le32(2) + Units("ab"), {"data-size"}},

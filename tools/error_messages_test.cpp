@@ -3,8 +3,8 @@
 
 #include "lang/entry_table.h"
 #include "lang/runtime_error.h"
-#include "tools/error_words.h"
 #include "testing/tool_test_fixture.h"
+#include "tools/error_words.h"
 
 #include <cerrno>
 #include <unistd.h>
@@ -57,12 +57,15 @@ TEST_F(ErrorMessagesTest, EachErrorInEitherLanguage)
     const std::string entries = std::to_string(MaxEntries + 1);
     const std::string most = std::to_string(MaxEntries);
     const Case cases[] = {
-        {{"list", "bad.gxt"}, "bad.gxt: not a language file: TKEY not found",
+        {{"list", "bad.gxt"},
+         "bad.gxt: not a language file: TKEY not found",
          "bad.gxt: Ungültige Sprachdatei! TKEY nicht gefunden!"},
-        {{"list", "many.gxt"}, "many.gxt: not a language file: too many entries: " + entries + " (at most " + most + ")",
+        {{"list", "many.gxt"},
+         "many.gxt: not a language file: too many entries: " + entries + " (at most " + most + ")",
          "many.gxt: Ungültige Sprachdatei! Zu viele Einträge: " + entries + " (höchstens " + most + ")!"},
         {{"list", "."}, ".: access denied (is a folder)", ".: Dateizugriff verweigert (ist ein Ordner)"},
-        {{"show", "--charmap", "broken.txt", "a.gxt", "A"}, "broken.txt: line 2: '06x' is not a valid number",
+        {{"show", "--charmap", "broken.txt", "a.gxt", "A"},
+         "broken.txt: line 2: '06x' is not a valid number",
          "broken.txt: Zeile 2: '06x' ist kein gültiger Integerwert"},
     };
     for (const Case& c : cases) {
@@ -102,15 +105,17 @@ TEST_F(ErrorMessagesTest, ACharMapReadInPartIsNamedLineByLine)
     const ToolRun run = Run({"show", "a.gxt", "A"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "x\n");
-    EXPECT_EQ(run.err, "lexivane-gxt: char.txt: warning: line 1: 300 is not a byte (0 to 255); only its lowest 8 "
-                       "bits count\n"
-                       "lexivane-gxt: char.txt: warning: line 128 and those after it are ignored: only the first "
-                       "127 lines are read\n");
-    EXPECT_EQ(Run({"show", "a.gxt", "A"}, {{"LANG", "de_DE.UTF-8"}}).err,
-              "lexivane-gxt: char.txt: Warnung: Zeile 1: 300 ist kein Byte (0 bis 255); es zählen nur die unteren "
-              "8 Bits\n"
-              "lexivane-gxt: char.txt: Warnung: Zeile 128 und die folgenden bleiben unbeachtet: nur die ersten 127 "
-              "Zeilen werden gelesen\n");
+    EXPECT_EQ(run.err,
+              "lexivane-gxt: char.txt: warning: line 1: 300 is not a byte (0 to 255); only its lowest 8 "
+              "bits count\n"
+              "lexivane-gxt: char.txt: warning: line 128 and those after it are ignored: only the first "
+              "127 lines are read\n");
+    EXPECT_EQ(
+        Run({"show", "a.gxt", "A"}, {{"LANG", "de_DE.UTF-8"}}).err,
+        "lexivane-gxt: char.txt: Warnung: Zeile 1: 300 ist kein Byte (0 bis 255); es zählen nur die unteren "
+        "8 Bits\n"
+        "lexivane-gxt: char.txt: Warnung: Zeile 128 und die folgenden bleiben unbeachtet: nur die ersten 127 "
+        "Zeilen werden gelesen\n");
 }
 
 TEST(ErrorWords, AFileCreatedMeanwhileAsksToTryAgain)
@@ -118,8 +123,9 @@ TEST(ErrorWords, AFileCreatedMeanwhileAsksToTryAgain)
     const FileError error = InOutErrorFromErrno(EEXIST).error();
     EXPECT_EQ(FileErrorWords(error, ToolLanguage::English),
               "I/O error 80 (another program created it meanwhile, try again)");
-    EXPECT_EQ(FileErrorWords(error, ToolLanguage::German),
-              "E/A-Fehler 80 (ein anderes Programm hat sie inzwischen angelegt, bitte noch einmal versuchen)");
+    EXPECT_EQ(
+        FileErrorWords(error, ToolLanguage::German),
+        "E/A-Fehler 80 (ein anderes Programm hat sie inzwischen angelegt, bitte noch einmal versuchen)");
 }
 
 TEST(ErrorWords, NumbersComeFromTheError)

@@ -28,7 +28,7 @@ TEST_F(ExportImportTest, ExportsTheTextFormInTableOrder)
     EXPECT_EQ(toFile.exitCode, 0);
     EXPECT_EQ(toFile.out, "");
     EXPECT_EQ(Read("out.txt"), mapped);
-    EXPECT_EQ(FileCount(), 3u);  // a.gxt, char.txt, out.txt: no temporary left
+    EXPECT_EQ(FileCount(), 3u); // a.gxt, char.txt, out.txt: no temporary left
 }
 
 TEST_F(ExportImportTest, ExportThatCannotWriteLeavesNoFile)
@@ -74,7 +74,10 @@ TEST_F(ExportImportTest, EachRefusalNamesTheLineAndWritesNothing)
     std::string tooMany = "# many\n";
     for (int i = 0; i < 16385; ++i)
         tooMany.append("K").append(std::to_string(i)).append("\tt\n");
-    struct Case { std::string input; std::string message; };
+    struct Case {
+        std::string input;
+        std::string message;
+    };
     const Case cases[] = {
         {"# c\nA\tx\nno tab\n", "3: no TAB between identifier and text"},
         {"A\tbad \\q\n", "1: text: unknown escape \"\\q\""},
@@ -143,7 +146,10 @@ TEST_F(ExportImportTest, EveryBadLineIsReportedBeforeRefusing)
 
 TEST_F(ExportImportTest, TwentyBadLinesAreNamedThenCounted)
 {
-    struct Case { int bad; std::string last; };
+    struct Case {
+        int bad;
+        std::string last;
+    };
     const Case cases[] = {
         {20, "lexivane-gxt: in.txt:40: no TAB between identifier and text\n"},
         {21, "lexivane-gxt: in.txt: and 1 more\n"},
@@ -235,7 +241,10 @@ TEST_F(ExportImportTest, WideTextsSurviveExportAndImportUnitForUnit)
 {
     Write("char.txt", CharMapLine(228, 154));
     Write("a.gxt", GxtBytesTextsReversed(WideShapes));
-    struct Case { std::vector<std::string> options; std::string mixedLine; };
+    struct Case {
+        std::vector<std::string> options;
+        std::string mixedLine;
+    };
     const Case cases[] = {
         {{}, "MIXED\tK\u00E4se \\u201e\\u0410\\u201c ~r~\\u0401\n"},
         {{"--raw"}, "MIXED\tK\u0161se \\u201e\\u0410\\u201c ~r~\\u0401\n"},
@@ -293,8 +302,8 @@ TEST_F(ExportImportTest, RawRoundTripGivesTheSameFileBack)
 TEST_F(ExportImportTest, MappedRoundTripWhereTheMapPairsCodesOneToOne)
 {
     // Two codes trade places, one is an undefined Windows-1252 code.
-    Write("char.txt", CharMapLine(228, 129) + CharMapLine(129, 228) + CharMapLine(65, 66)
-                          + CharMapLine(66, 65));
+    Write("char.txt",
+          CharMapLine(228, 129) + CharMapLine(129, 228) + CharMapLine(65, 66) + CharMapLine(66, 65));
     const std::string original = GxtBytes(RandomEntries(12));
     Write("a.gxt", original);
     ASSERT_EQ(Run({"export", "a.gxt", "a.txt"}).exitCode, 0);
@@ -309,15 +318,20 @@ TEST_F(ExportImportTest, ImportRefusesEveryLineTheMapWouldChange)
     struct Case {
         const char* name;
         std::string map;
-        std::string text;     // as in the text form
-        std::string reason;   // after "in.txt:2: text: "
+        std::string text;   // as in the text form
+        std::string reason; // after "in.txt:2: text: "
     };
     const Case cases[] = {
-        {"ShowsAsAnother", CharMapLine(65, 66), "aB", "\"B\" cannot be stored through the character map: it reads back as \"A\""},
-        {"StoredAsByteZero", CharMapLine(65, 0), "xA", "\"A\" cannot be stored through the character map: it maps to byte 0, which ends a text"},
-        {"EuroOnTheFontMap", CharMapLine(192, 128), "5 \u20AC", "\"\u20AC\" cannot be stored through the character map: it reads back as \"\u00C0\""},
-        {"ReadsBackAsAControlByte", CharMapLine(1, 65), "A", "\"A\" cannot be stored through the character map: it reads back as \"\\x01\""},
-        {"EscapedByte", CharMapLine(65, 66), "\\x42", "\"B\" cannot be stored through the character map: it reads back as \"A\""},
+        {"ShowsAsAnother", CharMapLine(65, 66), "aB",
+         "\"B\" cannot be stored through the character map: it reads back as \"A\""},
+        {"StoredAsByteZero", CharMapLine(65, 0), "xA",
+         "\"A\" cannot be stored through the character map: it maps to byte 0, which ends a text"},
+        {"EuroOnTheFontMap", CharMapLine(192, 128), "5 \u20AC",
+         "\"\u20AC\" cannot be stored through the character map: it reads back as \"\u00C0\""},
+        {"ReadsBackAsAControlByte", CharMapLine(1, 65), "A",
+         "\"A\" cannot be stored through the character map: it reads back as \"\\x01\""},
+        {"EscapedByte", CharMapLine(65, 66), "\\x42",
+         "\"B\" cannot be stored through the character map: it reads back as \"A\""},
     };
     for (const Case& c : cases) {
         Write("char.txt", c.map);
@@ -326,7 +340,8 @@ TEST_F(ExportImportTest, ImportRefusesEveryLineTheMapWouldChange)
         const ToolRun run = Run({"import", "in.txt", "out.gxt"});
         EXPECT_EQ(run.exitCode, 2) << c.name;
         EXPECT_EQ(run.err, "lexivane-gxt: in.txt:2: text: " + c.reason + "\n"
-                               + "lexivane-gxt: in.txt:3: text: " + c.reason + "\n") << c.name;
+                               + "lexivane-gxt: in.txt:3: text: " + c.reason + "\n")
+            << c.name;
         EXPECT_EQ(Read("out.gxt"), "old") << c.name;
         const ToolRun raw = Run({"import", "--raw", "in.txt", "out.gxt"});
         EXPECT_EQ(raw.exitCode, 0) << c.name << raw.err;
@@ -338,9 +353,10 @@ TEST_F(ExportImportTest, ExportWarnsOnceOfBytesTheMapDoesNotBringBack)
     // File byte 192 shows as A grave, as 128 does, and is stored as 128.
     Write("char.txt", CharMapLine(192, 128));
     Write("a.gxt", GxtBytes({{"FINE", "\x80x"}, {"LOST\n", "a\xc0"}, {"ALSO", "\xc0\xc0"}}));
-    const std::string warning = "lexivane-gxt: a.gxt: warning: entry \"LOST\\n\" holds file byte \\xc0, which the "
-                                "character map does not bring back on import (2 of 3 entries); "
-                                "--raw gives an exact copy\n";
+    const std::string warning =
+        "lexivane-gxt: a.gxt: warning: entry \"LOST\\n\" holds file byte \\xc0, which the "
+        "character map does not bring back on import (2 of 3 entries); "
+        "--raw gives an exact copy\n";
     const ToolRun toStdout = Run({"export", "a.gxt"});
     EXPECT_EQ(toStdout.exitCode, 0);
     EXPECT_EQ(toStdout.err, warning);

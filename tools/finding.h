@@ -10,15 +10,15 @@ namespace lexivane {
 
 // What was found about an entry or a file, before it is told whose it is.
 struct Problem {
-    std::string_view kind;  // a short name that scripts can match
-    std::string detail;     // English, UTF-8
+    std::string_view kind; // a short name that scripts can match
+    std::string detail;    // English, UTF-8
 };
 
 struct Finding {
-    std::optional<std::string> identifier;  // escaped as the text form spells it; none for the file as a whole
-    std::string_view kind;                  // a short name that scripts can match
-    std::string detail;                     // English, UTF-8
-    std::optional<std::string> table{};     // in a file of tables: the table's name, escaped
+    std::optional<std::string> identifier; // escaped as the text form spells it; none for the file as a whole
+    std::string_view kind;                 // a short name that scripts can match
+    std::string detail;                    // English, UTF-8
+    std::optional<std::string> table{};    // in a file of tables: the table's name, escaped
 };
 
 enum class FindingFormat { Text, Json };

@@ -70,10 +70,8 @@ std::string Detail(Game game, const GameFinding& f, std::u16string_view units)
     case FindingKind::DataSize:
         return "TDAT size of " + Number(f.value) + " bytes; its texts need " + Number(f.limit)
                + ", so the game reads past what it copied; saving the file again writes the right size";
-    case FindingKind::DuplicateKey:
-        return "duplicate key, also entry " + Number(f.entry);
-    case FindingKind::KeyOrder:
-        return "key not in ascending order, after " + Quoted(f.other);
+    case FindingKind::DuplicateKey: return "duplicate key, also entry " + Number(f.entry);
+    case FindingKind::KeyOrder: return "key not in ascending order, after " + Quoted(f.other);
     case FindingKind::HiddenKeyBytes:
         return "key field holds bytes after its zero byte; the game never sees them, and they are "
                "not kept on save";
@@ -81,8 +79,7 @@ std::string Detail(Game game, const GameFinding& f, std::u16string_view units)
         // The key field holds the key and its zero byte.
         return "key of " + Number(f.value) + " characters; the game needs a zero byte within the "
                + Number(f.limit + 1);
-    case FindingKind::EmptyKey:
-        return "empty key; the game never asks for it";
+    case FindingKind::EmptyKey: return "empty key; the game never asks for it";
     case FindingKind::KeyBlank:
         return "key holds a blank" + Character(f.offset) + "; the game never asks for it";
     case FindingKind::KeyLowerCase:
@@ -100,10 +97,8 @@ std::string Detail(Game game, const GameFinding& f, std::u16string_view units)
         AppendByteEscape(detail, static_cast<unsigned char>(f.other.front()));
         return detail + Character(f.offset);
     }
-    case FindingKind::OpenTilde:
-        return "tilde left unclosed";
-    case FindingKind::KeyTagWithoutName:
-        return "key tag without a name";
+    case FindingKind::OpenTilde: return "tilde left unclosed";
+    case FindingKind::KeyTagWithoutName: return "key tag without a name";
     case FindingKind::UnknownKeyName: {
         std::string detail = "unknown key name \"";
         AppendKeyName(detail, f.other, f.offset, units);

@@ -18,8 +18,9 @@ namespace lexivane {
 namespace {
 
 // What every table-file header starts with: "TABL", or San Andreas's version 4 and its bits.
-constexpr std::array<std::string_view, 4> FileMagics{GxtMagic, "TABL", std::string_view("\x04\x00\x08\x00", 4),
-                                                    std::string_view("\x04\x00\x10\x00", 4)};
+constexpr std::array<std::string_view, 4> FileMagics{GxtMagic, "TABL",
+                                                     std::string_view("\x04\x00\x08\x00", 4),
+                                                     std::string_view("\x04\x00\x10\x00", 4)};
 
 // Throws InOutError when the list cannot be read; two names of one hash are told.
 void NameKeys(const std::string& namesPath, TableFile& file)
@@ -68,11 +69,14 @@ bool View(const std::string& path, InputFile& input, const Invocation* invocatio
         else
             input.image.emplace(path, FileMagics);
         const FileLayout layout = LayoutOfFirstBytes(input.image->bytes());
-        if ((layout == FileLayout::Tables || layout == FileLayout::HashedTables) && !input.image->tooLarge()) {
+        if ((layout == FileLayout::Tables || layout == FileLayout::HashedTables)
+            && !input.image->tooLarge()) {
             if (invocation)
                 return ReadTables(path, input, invocation);
-            ReportError(path, "a Vice City, Liberty City Stories or San Andreas file (tables), which this command does "
-                              "not read yet");
+            ReportError(
+                path,
+                "a Vice City, Liberty City Stories or San Andreas file (tables), which this command does "
+                "not read yet");
             return false;
         }
         input.view = ViewGxtImage(*input.image);

@@ -18,7 +18,7 @@ namespace lexivane {
 struct InputFile {
     std::optional<FileImage> image;
     GxtView view;
-    std::optional<TableFile> tables;  // a file of tables, read whole, for the commands that take one
+    std::optional<TableFile> tables; // a file of tables, read whole, for the commands that take one
 };
 
 // Maps the language file ("-": reads standard input) and views its entries. Reports why and

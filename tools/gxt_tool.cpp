@@ -13,7 +13,10 @@ namespace lexivane {
 
 namespace {
 
-bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+bool IsHelp(std::string_view arg)
+{
+    return arg == "--help" || arg == "-h";
+}
 
 int PrintVersion()
 {
@@ -28,7 +31,10 @@ const CommandSpec* FindCommand(std::string_view name)
     return it == commands.end() ? nullptr : &*it;
 }
 
-int PrintHelp(const std::string& help) { return WriteStdout(help) ? ExitSuccess : ExitFailure; }
+int PrintHelp(const std::string& help)
+{
+    return WriteStdout(help) ? ExitSuccess : ExitFailure;
+}
 
 int UnknownCommand(std::string_view name)
 {
@@ -103,7 +109,8 @@ int RunGxtTool(std::span<const std::string_view> args)
                 return usageError("--charmap needs a FILE");
         } else if (takeValue(command->takesFormat || command->takesTextFormat, "--format", format)) {
             if (valueMissing)
-                return usageError(command->takesFormat ? "--format needs text or json" : "--format needs text or csv");
+                return usageError(command->takesFormat ? "--format needs text or json"
+                                                       : "--format needs text or csv");
         } else if (command->takesStyled && arg == "--color") {
             // As GNU tools take it: the value only after '='.
             color = "always";

@@ -47,11 +47,16 @@ TEST_F(GxtToolTest, HelpForTheToolAndEachCommand)
 
 TEST_F(GxtToolTest, VersionOfTheToolAndEachCommand)
 {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--version"}, {"list", "--version"}, {"show", "--version"}, {"find", "--version"},
-             {"export", "--version"}, {"import", "--version"}, {"check", "--version"},
-             {"compare", "--version"},
-             {"check", "missing.gxt", "--version"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--version"},
+                                               {"list", "--version"},
+                                               {"show", "--version"},
+                                               {"find", "--version"},
+                                               {"export", "--version"},
+                                               {"import", "--version"},
+                                               {"check", "--version"},
+                                               {"compare", "--version"},
+                                               {"check", "missing.gxt", "--version"}}) {
         const ToolRun run = Run(args);
         EXPECT_EQ(run.exitCode, 0) << ::testing::PrintToString(args);
         EXPECT_EQ(run.out, std::string("lexivane-gxt ") + ProgramVersion + "\n");
@@ -115,19 +120,24 @@ TEST_F(GxtToolTest, BrokenCharMapExitsTwo)
 TEST_F(GxtToolTest, MessagesQuoteControlBytes)
 {
     Write("a.gxt", GxtBytes({{"A", "x"}}));
-    Write("reset.txt", "\x1b" "c0 065\r\n");
+    Write("reset.txt", "\x1b"
+                       "c0 065\r\n");
     Write("in.txt", "A\tbad \\\x1b[2J\n");
     struct Case {
         std::vector<std::string> args;
         std::string err;
     };
     const Case cases[] = {
-        {{"list", "mis\x1b" "c.gxt"}, "lexivane-gxt: mis\\x1bc.gxt: file not found\n"},
+        {{"list", "mis\x1b"
+                  "c.gxt"},
+         "lexivane-gxt: mis\\x1bc.gxt: file not found\n"},
         {{"show", "--charmap", "reset.txt", "a.gxt", "A"},
          "lexivane-gxt: reset.txt: line 1: '\\x1bc0' is not a valid number\n"},
         {{"import", "--raw", "in.txt", "out.gxt"},
          "lexivane-gxt: in.txt:1: text: unknown escape \"\\\\x1b\"\n"},
-        {{"list", "--\x9b" "2J"}, "lexivane-gxt: unknown option '--\\x9b2J'\nTry 'lexivane-gxt list --help'.\n"},
+        {{"list", "--\x9b"
+                  "2J"},
+         "lexivane-gxt: unknown option '--\\x9b2J'\nTry 'lexivane-gxt list --help'.\n"},
     };
     for (const Case& c : cases) {
         const ToolRun run = Run(c.args);
@@ -150,7 +160,10 @@ TEST_F(GxtToolTest, ShowsTheFirstExactMatchInDisplayCharacters)
     // File byte 0x9A stands for the display character 0xE4 (a with diaeresis).
     Write("char.txt", CharMapLine(228, 154));
     Write("other.txt", CharMapLine(246, 154));
-    Write("a.gxt", GxtBytes({{"ABC", "long"}, {"AB", "K\x9a" "se"}, {"AB", "second"}}));
+    Write("a.gxt", GxtBytes({{"ABC", "long"},
+                             {"AB", "K\x9a"
+                                    "se"},
+                             {"AB", "second"}}));
 
     const ToolRun mapped = Run({"show", "a.gxt", "AB"});
     EXPECT_EQ(mapped.exitCode, 0);
@@ -233,10 +246,9 @@ TEST_F(GxtToolTest, FindLooksAtEveryPlaceInTheText)
         bool hit;
     };
     const Case cases[] = {
-        {"abc", "abc", true},       {"abcd", "cd", true},      {"abcd", "ab", true},
-        {"abcabc", "abd", false},   {"abc", "abcd", false},    {"", "a", false},
-        {"aaab", "aab", true},      {"abababc", "ababc", true}, {"xyzzy", "zy", true},
-        {"x", "x", true},           {"zzzz", "zzzzz", false},  {"abcxbc", "xbc", true},
+        {"abc", "abc", true},   {"abcd", "cd", true}, {"abcd", "ab", true},     {"abcabc", "abd", false},
+        {"abc", "abcd", false}, {"", "a", false},     {"aaab", "aab", true},    {"abababc", "ababc", true},
+        {"xyzzy", "zy", true},  {"x", "x", true},     {"zzzz", "zzzzz", false}, {"abcxbc", "xbc", true},
     };
     for (const Case& c : cases) {
         Write("a.gxt", GxtBytes({{"E", c.text}}));
@@ -249,7 +261,9 @@ TEST_F(GxtToolTest, FindSeesAUnitAbove255AsItsStandIn)
 {
     // "a", the unit 0x0162, "c": the byte text is "a", SUB, "c".
     Write("a.gxt", "TKEY" + Le32(12) + Le32(0) + IdField("W") + "TDAT" + Le32(8)
-                       + std::string("a\0b\x01" "c\0\0\0", 8));
+                       + std::string("a\0b\x01"
+                                     "c\0\0\0",
+                                     8));
     EXPECT_EQ(Run({"find", "--raw", "a.gxt", "BC"}).exitCode, 1);
     EXPECT_EQ(Run({"find", "--raw", "a.gxt", "\\x1aC"}).exitCode, 0);
 }

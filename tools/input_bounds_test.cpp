@@ -24,7 +24,8 @@ TEST_F(InputBoundsTest, SharedTextFileIsRefusedByEveryCommandInLittleMemory)
     Write("shared.gxt", SharedTextGxt(16384, 524288));
     Write("small.gxt", GxtBytes({{"A", "a"}}));
     const std::string counted = std::to_string(16 + 12 * 16384 + 64 * (2 * 524288 + 2));
-    const std::string refusal = Refusal("shared.gxt", "file too large: " + counted + " bytes (at most 67108864)");
+    const std::string refusal =
+        Refusal("shared.gxt", "file too large: " + counted + " bytes (at most 67108864)");
     const std::vector<std::vector<std::string>> commands = {
         {"list", "shared.gxt"},
         {"check", "shared.gxt"},
@@ -56,8 +57,10 @@ TEST_F(InputBoundsTest, LargeAndEndlessInputsAreRefusedWithoutBeingRead)
         std::string err;
     };
     const Case cases[] = {
-        {{"list", "sparse.gxt"}, Refusal("sparse.gxt", "file too large: 5368709120 bytes (at most 67108864)")},
-        {{"check", "sparse.gxt"}, Refusal("sparse.gxt", "file too large: 5368709120 bytes (at most 67108864)")},
+        {{"list", "sparse.gxt"},
+         Refusal("sparse.gxt", "file too large: 5368709120 bytes (at most 67108864)")},
+        {{"check", "sparse.gxt"},
+         Refusal("sparse.gxt", "file too large: 5368709120 bytes (at most 67108864)")},
         {{"list", "other.bin"}, Refusal("other.bin", "TKEY not found")},
         {{"check", "/dev/zero"}, Refusal("/dev/zero", "TKEY not found")},
         {{"export", "/dev/zero"}, Refusal("/dev/zero", "TKEY not found")},
@@ -97,7 +100,8 @@ TEST_F(InputBoundsTest, ImportRefusesALanguageFileThatWouldPassTheLimit)
     const ToolRun run = Run({"import", "--raw", "in.txt", "out.gxt"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err, "lexivane-gxt: in.txt: the language file would be "
-                           + std::to_string(16 + 32 * (12 + 2 * 2000000 + 2)) + " bytes (at most 67108864)\n");
+                           + std::to_string(16 + 32 * (12 + 2 * 2000000 + 2))
+                           + " bytes (at most 67108864)\n");
     EXPECT_FALSE(Exists("out.gxt"));
 
     input.resize(input.size() / 2);

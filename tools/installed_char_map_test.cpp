@@ -12,10 +12,10 @@ namespace fs = std::filesystem;
 
 struct Installed {
     const char* name;
-    const char* installedMap;  // PREFIX/share/lexivane/char.txt; nullptr: none
-    const char* workingMap;    // char.txt in the working directory; nullptr: none
-    const char* option;        // before the operands; "" for none
-    const char* shown;         // the text of file byte 0x80, UTF-8
+    const char* installedMap; // PREFIX/share/lexivane/char.txt; nullptr: none
+    const char* workingMap;   // char.txt in the working directory; nullptr: none
+    const char* option;       // before the operands; "" for none
+    const char* shown;        // the text of file byte 0x80, UTF-8
 };
 
 class InstalledCharMap : public ::testing::TestWithParam<Installed> {};
@@ -23,8 +23,8 @@ class InstalledCharMap : public ::testing::TestWithParam<Installed> {};
 // Runs PROGRAM show [OPTION] a.gxt A in `workingDir`; its standard output.
 std::string Show(const fs::path& program, const fs::path& workingDir, const std::string& option)
 {
-    const std::string command = "cd '" + workingDir.string() + "' && '" + program.string()
-                                + "' show " + option + " a.gxt A";
+    const std::string command =
+        "cd '" + workingDir.string() + "' && '" + program.string() + "' show " + option + " a.gxt A";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)
         return "(not started)";
@@ -59,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     Maps, InstalledCharMap,
     ::testing::Values(
         // Windows-1252 0x80 is the euro sign; the maps pair it with é (233) or ö (246).
-        Installed{"InstalledWhenTheWorkingDirectoryHasNone", "233 128\r\n", nullptr, "",
-                  "\u00E9"},
+        Installed{"InstalledWhenTheWorkingDirectoryHasNone", "233 128\r\n", nullptr, "", "\u00E9"},
         Installed{"WorkingDirectoryFirst", "233 128\r\n", "246 128\r\n", "", "\u00F6"},
         Installed{"WorkingDirectoryWithoutInstalled", nullptr, "246 128\r\n", "", "\u00F6"},
         Installed{"NoneFound", nullptr, nullptr, "", "\u20AC"},

@@ -2,8 +2,8 @@
 // or warns about it, from the one table of cases the rule and the window are tested with.
 
 #include "testing/test_key_cases.h"
-#include "tools/text_form.h"
 #include "testing/tool_test_fixture.h"
+#include "tools/text_form.h"
 
 namespace lexivane::testing {
 namespace {
@@ -79,7 +79,8 @@ TEST_F(KeyRuleToolTest, ImportNamesTwentyWarningsThenCountsThem)
     const ToolRun run = Run({"import", "in.txt", "out.gxt"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 21);
-    EXPECT_EQ(run.err.rfind("lexivane-gxt: in.txt:1: warning: identifier \"k0\": key holds a lower-case", 0), 0u)
+    EXPECT_EQ(run.err.rfind("lexivane-gxt: in.txt:1: warning: identifier \"k0\": key holds a lower-case", 0),
+              0u)
         << run.err;
     const std::string last = "lexivane-gxt: in.txt: warning: and 3 more\n";
     ASSERT_GE(run.err.size(), last.size());

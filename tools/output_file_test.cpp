@@ -24,9 +24,9 @@ protected:
 
 TEST_F(OutputTest, ExportToStandardOutputInEveryForm)
 {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"export", "--raw", "a.gxt"}, {"export", "--raw", "a.gxt", "-"},
-          {"export", "--raw", "a.gxt", "/dev/stdout"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"export", "--raw", "a.gxt"},
+                                                 {"export", "--raw", "a.gxt", "-"},
+                                                 {"export", "--raw", "a.gxt", "/dev/stdout"}}) {
         SCOPED_TRACE(args.back());
         const ToolRun run = Run(args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -39,8 +39,8 @@ TEST_F(OutputTest, ExportToStandardOutputInEveryForm)
 TEST_F(OutputTest, ExportToStandardOutputByNameAppendsWhereTheShellAppends)
 {
     Write("log.txt", "kept\n");
-    const std::string command = "cd '" + dir_.path().string() + "' && '" LEXIVANE_GXT_PATH
-                                "' export --raw a.gxt /dev/stdout >> log.txt";
+    const std::string command = "cd '" + dir_.path().string()
+                                + "' && '" LEXIVANE_GXT_PATH "' export --raw a.gxt /dev/stdout >> log.txt";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(Read("log.txt"), "kept\n" + Text);
     EXPECT_EQ(FileCount(), 2u);
@@ -72,7 +72,7 @@ TEST_F(OutputTest, DevicesAreWrittenAndStayDevices)
         const char* name;
         unsigned minor;
         int exitCode;
-        std::string err;  // after "lexivane-gxt: NODE: "
+        std::string err; // after "lexivane-gxt: NODE: "
     };
     const Case cases[] = {
         {"null", 3, 0, ""},
@@ -88,7 +88,8 @@ TEST_F(OutputTest, DevicesAreWrittenAndStayDevices)
                                     ? Run({"export", "--raw", "a.gxt", node.string()})
                                     : Run({"import", "--raw", "in.txt", node.string()});
             EXPECT_EQ(run.exitCode, c.exitCode) << command;
-            EXPECT_EQ(run.err, c.err.empty() ? "" : "lexivane-gxt: " + node.string() + ": " + c.err) << command;
+            EXPECT_EQ(run.err, c.err.empty() ? "" : "lexivane-gxt: " + node.string() + ": " + c.err)
+                << command;
             struct stat info {};
             ASSERT_EQ(::lstat(node.c_str(), &info), 0);
             EXPECT_TRUE(S_ISCHR(info.st_mode));
@@ -118,7 +119,8 @@ TEST_F(OutputTest, AnOutputThatIsTheInputIsRefusedNamingBoth)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);
-        const ToolRun run = c.fromStandardInput ? RunToolWithInput(c.args, dir_.path(), path("t.txt")) : Run(c.args);
+        const ToolRun run =
+            c.fromStandardInput ? RunToolWithInput(c.args, dir_.path(), path("t.txt")) : Run(c.args);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.err, "lexivane-gxt: " + c.err + "; nothing written\n");
         EXPECT_TRUE(Read("a.gxt") == gxt);
@@ -130,7 +132,8 @@ TEST_F(OutputTest, AnOutputThatIsTheInputIsRefusedNamingBoth)
 TEST_F(OutputTest, ImportReadsStandardInputForADash)
 {
     Write("t.txt", Text);
-    const ToolRun run = RunToolWithInput({"import", "--raw", "-", "from-input.gxt"}, dir_.path(), path("t.txt"));
+    const ToolRun run =
+        RunToolWithInput({"import", "--raw", "-", "from-input.gxt"}, dir_.path(), path("t.txt"));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(Run({"import", "--raw", "t.txt", "from-file.gxt"}).exitCode, 0);
     EXPECT_TRUE(Read("from-input.gxt") == Read("from-file.gxt"));

@@ -32,7 +32,7 @@ std::string EntryKey(Game game, const TableFileEntry& entry)
 struct TablesInBase {
     std::unordered_set<std::string> tables;
     std::unordered_set<std::string> entries;
-    std::unordered_map<std::string, TableFileEntry> namedKeys;  // San Andreas: each context's key
+    std::unordered_map<std::string, TableFileEntry> namedKeys; // San Andreas: each context's key
 };
 
 PoBase TablesBase(const TableFile& base, const UnitCharMap& map, TablesInBase& inBase)
@@ -44,7 +44,8 @@ PoBase TablesBase(const TableFile& base, const UnitCharMap& map, TablesInBase& i
     }
     const bool hashed = base.game == Game::SA;
     return {
-        .entryOf = [hashed, &inBase](std::string_view context, std::string& entry) -> std::optional<std::string> {
+        .entryOf = [hashed, &inBase](std::string_view context,
+                                     std::string& entry) -> std::optional<std::string> {
             std::string table;
             if (hashed) {
                 TableFileEntry key;
@@ -80,7 +81,8 @@ PoBase TablesBase(const TableFile& base, const UnitCharMap& map, TablesInBase& i
 
 // BASE's tables with the translations put in: each in the first entry of its key in its
 // table, an added key after the table's texts (the writer sorts the key records).
-TableFile TranslatedTables(const TableFile& base, const std::vector<NewText>& texts, const TablesInBase& inBase)
+TableFile TranslatedTables(const TableFile& base, const std::vector<NewText>& texts,
+                           const TablesInBase& inBase)
 {
     TableFile out = base;
     std::unordered_map<std::string, std::size_t> tables;

@@ -412,11 +412,13 @@ protected:
     static constexpr std::uint32_t Cred212 = 0xFB369906;
     void SetUp() override
     {
-        Write("american.gxt", SaFileBytes({{"MAIN", {{FemOk, u"OK"}, {Cred212, u"credits ~1~"}, {0x12345678, u"bare"}}},
-                                           {"BIKE1", {{FemOk, u"bike"}}}})
-                                  .bytes);
-        Write("german.gxt", SaFileBytes({{"MAIN", {{FemOk, u"OK"}, {0x12345678, u"nackt"}}}, {"BIKE1", {{FemOk, u"Rad"}}}})
-                                .bytes);
+        Write("american.gxt",
+              SaFileBytes({{"MAIN", {{FemOk, u"OK"}, {Cred212, u"credits ~1~"}, {0x12345678, u"bare"}}},
+                           {"BIKE1", {{FemOk, u"bike"}}}})
+                  .bytes);
+        Write("german.gxt",
+              SaFileBytes({{"MAIN", {{FemOk, u"OK"}, {0x12345678, u"nackt"}}}, {"BIKE1", {{FemOk, u"Rad"}}}})
+                  .bytes);
         Write("names.txt", "FEM_OK\nCRED212\n");
     }
 };

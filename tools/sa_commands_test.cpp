@@ -1,9 +1,9 @@
 // The built tool on San Andreas files, end to end: hashed keys, names from a list, 8-bit texts.
 
 #include "lang/key_hash.h"
-#include "tools/table_compare.h"
 #include "testing/test_sa_bytes.h"
 #include "testing/tool_test_fixture.h"
+#include "tools/table_compare.h"
 
 #include <map>
 
@@ -41,8 +41,9 @@ TEST_F(SaCommandsTest, KeysAreShownByNameFromTheListElseByHash)
     Write("clash.txt", "K29685295\nFEM_OK\nK32060020\n");
     const ToolRun clash = Run({"list", "--names", "clash.txt", "sa.gxt"});
     EXPECT_EQ(clash.exitCode, 0);
-    EXPECT_EQ(clash.err, "lexivane-gxt: clash.txt: note: \"K32060020\" has the hash 0x447DA509 of \"K29685295\", "
-                         "which names it; the game finds only one\n");
+    EXPECT_EQ(clash.err,
+              "lexivane-gxt: clash.txt: note: \"K32060020\" has the hash 0x447DA509 of \"K29685295\", "
+              "which names it; the game finds only one\n");
     EXPECT_EQ(clash.out, "MAIN\tFEM_OK\nMAIN\t0xFB369906\nMAIN\t0x12345678\nBIKE1\tFEM_OK\n");
 
     const ToolRun missing = Run({"list", "--names", "none.txt", "sa.gxt"});
@@ -155,8 +156,8 @@ TEST_F(SaCommandsTest, ImportRefusesKeysTheGameCannotFindNamingTheLine)
         {head + "K29685295\ta\nK32060020\tb\n",
          "lexivane-gxt: in.txt:4: key: its hash 0x447DA509 is also that of \"K29685295\", line 3; the game "
          "finds only one\n"},
-        {head + "A\ta\n@table EMPTY\n",
-         "lexivane-gxt: in.txt: table \"EMPTY\": a table without keys, on which the game never finishes loading\n"},
+        {head + "A\ta\n@table EMPTY\n", "lexivane-gxt: in.txt: table \"EMPTY\": a table without keys, on "
+                                        "which the game never finishes loading\n"},
     };
     for (const auto& c : cases) {
         Write("in.txt", c.text);
@@ -175,25 +176,28 @@ TEST_F(SaCommandsTest, CheckNamesTheKeysByTheList)
     Write("names.txt", std::string(Names));
     const ToolRun run = Run({"check", "--names", "names.txt", "sa.gxt"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "MAIN\tFEM_OK: key not in ascending order, after \"CRED212\"; the game's search may miss it\n"
-                       "MAIN\tFEM_OK: tag \"~e\" at character 1 is not one the game knows; it draws nothing\n");
+    EXPECT_EQ(run.out,
+              "MAIN\tFEM_OK: key not in ascending order, after \"CRED212\"; the game's search may miss it\n"
+              "MAIN\tFEM_OK: tag \"~e\" at character 1 is not one the game knows; it draws nothing\n");
 }
-
 
 TEST(SaCompareTest, AFileWithNamesAndOneWithoutMatchByHash)
 {
     const UnitCharMap map = UnitCharMap::BuiltIn(Game::SA);
-    TableFile named{Game::SA, {{"MAIN", {}, {}, {{"FEM_OK", {}, u"OK", FemOk}, {"CRED212", {}, u"credits", Cred212}}}}};
+    TableFile named{Game::SA,
+                    {{"MAIN", {}, {}, {{"FEM_OK", {}, u"OK", FemOk}, {"CRED212", {}, u"credits", Cred212}}}}};
     TableFile bare{Game::SA, {{"MAIN", {}, {}, {{"", {}, u"Abspann", Cred212}, {"", {}, u"OK", FemOk}}}}};
-    std::map<std::string, std::string> kinds;  // identifier: kind
+    std::map<std::string, std::string> kinds; // identifier: kind
     for (const FileFinding& found : CompareTableFiles({"a", named, map}, {"b", bare, map}))
         kinds[found.finding.identifier.value_or("")] = std::string(found.finding.kind);
-    EXPECT_EQ(kinds, (std::map<std::string, std::string>{{"CRED212", std::string(TextChanged)}, {"FEM_OK", std::string(SameText)}}));
+    EXPECT_EQ(kinds, (std::map<std::string, std::string>{{"CRED212", std::string(TextChanged)},
+                                                         {"FEM_OK", std::string(SameText)}}));
     // The name is shown from whichever side knows it.
     kinds.clear();
     for (const FileFinding& found : CompareTableFiles({"b", bare, map}, {"a", named, map}))
         kinds[found.finding.identifier.value_or("")] = std::string(found.finding.kind);
-    EXPECT_EQ(kinds, (std::map<std::string, std::string>{{"CRED212", std::string(TextChanged)}, {"FEM_OK", std::string(SameText)}}));
+    EXPECT_EQ(kinds, (std::map<std::string, std::string>{{"CRED212", std::string(TextChanged)},
+                                                         {"FEM_OK", std::string(SameText)}}));
 }
 
 TEST_F(SaCommandsTest, CompareFindsByHashAndNamesWhatItKnows)
@@ -213,7 +217,8 @@ TEST_F(SaCommandsTest, CompareFindsByHashAndNamesWhatItKnows)
         {"changed", "MAIN\tCRED212: text \"credits\" in sa.gxt, \"Abspann\" in de.gxt\n"},
         {"only-in-a", "MAIN\t0x12345678: only in sa.gxt\n"},
         {"only-in-b", "MAIN\t0x0BADF00D: only in de.gxt\n"},
-        {"same-text", "MAIN\tFEM_OK: same text in sa.gxt and de.gxt\nBIKE1\tFEM_OK: same text in sa.gxt and de.gxt\n"},
+        {"same-text",
+         "MAIN\tFEM_OK: same text in sa.gxt and de.gxt\nBIKE1\tFEM_OK: same text in sa.gxt and de.gxt\n"},
     };
     for (const auto& c : cases) {
         const ToolRun run = Run({"compare", "--names", "names.txt", "--only", c.kind, "sa.gxt", "de.gxt"});
@@ -238,7 +243,8 @@ TEST_F(SaCommandsTest, CsvKeysAreSpelledAsTheTextFormSpellsThem)
         EXPECT_EQ(exported.err, "");
         const std::string csv = Read("sa.csv");
         EXPECT_EQ(csv.substr(0, csv.find("\r\n", csv.find("\r\n") + 2)),
-                  withNames ? "table,key,text\r\nMAIN,FEM_OK,OK \u00C0 \u00A1" : "table,key,text\r\nMAIN,0x9F5E42AB,OK \u00C0 \u00A1");
+                  withNames ? "table,key,text\r\nMAIN,FEM_OK,OK \u00C0 \u00A1"
+                            : "table,key,text\r\nMAIN,0x9F5E42AB,OK \u00C0 \u00A1");
         const ToolRun imported = Run({"import", "--game", "sa", "--format", "csv", "sa.csv", "back.gxt"});
         ASSERT_EQ(imported.exitCode, 0) << imported.err;
         EXPECT_EQ(Read("back.gxt"), MenuFile()) << withNames;
@@ -251,7 +257,8 @@ TEST_F(SaCommandsTest, CsvKeysAreSpelledAsTheTextFormSpellsThem)
     Write("bad.csv", "table,key,text\r\nMAIN,FEM_OK 0x12345678,x\r\n");
     const ToolRun bad = Run({"import", "--game", "sa", "--format", "csv", "bad.csv", "bad.gxt"});
     EXPECT_EQ(bad.exitCode, 2);
-    EXPECT_NE(bad.err.find("bad.csv:2: key: the name's hash is 0x9F5E42AB, not 0x12345678"), std::string::npos)
+    EXPECT_NE(bad.err.find("bad.csv:2: key: the name's hash is 0x9F5E42AB, not 0x12345678"),
+              std::string::npos)
         << bad.err;
     EXPECT_FALSE(Exists("bad.gxt"));
     Write("new.csv", "table,key,text\r\nMAIN,CRED212,c\r\nMAIN,FEM_OK 0x9F5E42AB,o\r\n");

@@ -44,8 +44,10 @@ TEST_F(SeveralFilesTest, LinesStartWithTheFileAndTheWorstExitCodeWins)
         {{"check", "a.gxt"}, 1, "A2: unknown key name \"NOPE\"\n", ""},
         {{"check", "b.gxt", "n.gxt"}, 0, "", ""},
         {{"check", "b.gxt", "a.gxt"}, 1, "a.gxt:A2: unknown key name \"NOPE\"\n", ""},
-        {{"check", "a.gxt", "n.gxt", "a.gxt"}, 1,
-         "a.gxt:A2: unknown key name \"NOPE\"\na.gxt:A2: unknown key name \"NOPE\"\n", ""},
+        {{"check", "a.gxt", "n.gxt", "a.gxt"},
+         1,
+         "a.gxt:A2: unknown key name \"NOPE\"\na.gxt:A2: unknown key name \"NOPE\"\n",
+         ""},
         {{"check", "b.gxt", "missing.gxt", "n.gxt"}, 2, "", MissingMessage},
     };
     for (const Case& c : cases) {
@@ -65,8 +67,10 @@ TEST_F(SeveralFilesTest, ControlCharactersOfNamesAreEscapedBeforeTheLines)
     Write("gr\xc3\xbcn.gxt", GxtBytes({{"G1", "hello"}}));
     const Case cases[] = {
         {{"list", "red\x1b[31m.gxt", "two\nlines.gxt"}, 0, "red\\x1b[31m.gxt:R1\ntwo\\x0alines.gxt:T1\n", ""},
-        {{"find", "csi\xc2\x9b.gxt", "inv\xff.gxt", "hel"}, 0,
-         "csi\\xc2\\x9b.gxt:C1\thello\ninv\\xff.gxt:I1\thello\n", ""},
+        {{"find", "csi\xc2\x9b.gxt", "inv\xff.gxt", "hel"},
+         0,
+         "csi\\xc2\\x9b.gxt:C1\thello\ninv\\xff.gxt:I1\thello\n",
+         ""},
         {{"check", "b.gxt", "red\x1b[31m.gxt"}, 1, "red\\x1b[31m.gxt:R1: unknown key name \"NOPE\"\n", ""},
         // Letters beyond ASCII are no control characters.
         {{"list", "b.gxt", "gr\xc3\xbcn.gxt"}, 0, "b.gxt:B1\ngr\xc3\xbcn.gxt:G1\n", ""},

@@ -19,10 +19,9 @@ TEST_F(ShowStyledTest, ColourKeyNameAndPlaceholder)
     Write("a.gxt", GxtBytes({{"A", "Go ~r~now ~k~~VEHICLE_ENTER_EXIT~ ~1~ ~b~m"}}));
     const ToolRun run = Run({"show", "--styled", "a.gxt", "A"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, Sgr(192, 192, 192) + "Go " + Sgr(255, 0, 0) + "now "
-                           + Sgr(255, 0, 0, ";4") + "Vehicle-Enter-Exit" + Sgr(255, 0, 0) + " "
-                           + Sgr(255, 0, 0, ";3") + "[Zahl]" + Sgr(255, 0, 0) + " "
-                           + Sgr(0, 0, 255) + "m\x1b[0m\n");
+    EXPECT_EQ(run.out, Sgr(192, 192, 192) + "Go " + Sgr(255, 0, 0) + "now " + Sgr(255, 0, 0, ";4")
+                           + "Vehicle-Enter-Exit" + Sgr(255, 0, 0) + " " + Sgr(255, 0, 0, ";3") + "[Zahl]"
+                           + Sgr(255, 0, 0) + " " + Sgr(0, 0, 255) + "m\x1b[0m\n");
 }
 
 TEST_F(ShowStyledTest, ControlBytesOfTheTextAreEscaped)
@@ -36,7 +35,8 @@ TEST_F(ShowStyledTest, ControlBytesOfTheTextAreEscaped)
 TEST_F(ShowStyledTest, StyledOnATerminalUnlessNoColor)
 {
     Write("a.gxt", GxtBytes({{"A", "~g~x\x1b"}}));
-    const ToolRun styled = RunToolOnTerminal({"show", "a.gxt", "A"}, dir_.path(), {{"NO_COLOR", std::nullopt}});
+    const ToolRun styled =
+        RunToolOnTerminal({"show", "a.gxt", "A"}, dir_.path(), {{"NO_COLOR", std::nullopt}});
     EXPECT_EQ(styled.exitCode, 0);
     EXPECT_EQ(styled.out, Sgr(0, 128, 0) + "x\\x1b\x1b[0m\r\n");
 
@@ -71,13 +71,15 @@ TEST_F(ShowStyledTest, ColorOptionAndDumbTerminal)
         std::vector<std::string> args = {"show"};
         args.insert(args.end(), c.options.begin(), c.options.end());
         args.insert(args.end(), {"--raw", "a.gxt", "A"});
-        const ToolRun run = c.terminal ? RunToolOnTerminal(args, dir_.path(), c.environment) : Run(args, c.environment);
+        const ToolRun run =
+            c.terminal ? RunToolOnTerminal(args, dir_.path(), c.environment) : Run(args, c.environment);
         EXPECT_EQ(run.exitCode, 0) << args[1];
         EXPECT_EQ(run.out, c.out) << (c.options.empty() ? "" : c.options[0]);
     }
     const ToolRun wrong = Run({"show", "--color=sometimes", "a.gxt", "A"});
     EXPECT_EQ(wrong.exitCode, 2);
-    EXPECT_EQ(wrong.err.rfind("lexivane-gxt: unknown --color 'sometimes'; auto, always or never\n", 0), 0u) << wrong.err;
+    EXPECT_EQ(wrong.err.rfind("lexivane-gxt: unknown --color 'sometimes'; auto, always or never\n", 0), 0u)
+        << wrong.err;
 }
 
 } // namespace

@@ -17,7 +17,10 @@ namespace lexivane {
 
 namespace {
 
-void AppendName(std::string& out, std::string_view name) { AppendTextFormField(out, name); }
+void AppendName(std::string& out, std::string_view name)
+{
+    AppendTextFormField(out, name);
+}
 
 std::string_view FindingKindName(TableFindingKind kind)
 {
@@ -37,7 +40,10 @@ std::string_view FindingKindName(TableFindingKind kind)
     return {};
 }
 
-char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Folded(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 } // namespace
 
@@ -81,8 +87,8 @@ int ShowInTableFile(const std::string& path, const TableFile& file, const Invoca
         }
     }
     // San Andreas finds a key by its hash: a name is hashed, 0xHASH taken as it is.
-    const std::optional<std::uint32_t> hash
-        = file.game != Game::SA ? std::nullopt : std::optional(HashOfSpelling(key).value_or(KeyHash(key)));
+    const std::optional<std::uint32_t> hash =
+        file.game != Game::SA ? std::nullopt : std::optional(HashOfSpelling(key).value_or(KeyHash(key)));
     const auto matches = [key, hash](const TableFileEntry& entry) {
         return hash ? EntryHash(entry) == *hash : entry.key == key;
     };
@@ -122,7 +128,8 @@ int FindInTableFile(const TableFile& file, const UnitCharMap& map, std::string_v
                 const auto d = map.display(unit);
                 display.push_back(d ? Folded(static_cast<char>(*d)) : '\0');
             }
-            if (!folded.empty() && std::search(display.begin(), display.end(), folded.begin(), folded.end()) == display.end())
+            if (!folded.empty()
+                && std::search(display.begin(), display.end(), folded.begin(), folded.end()) == display.end())
                 continue;
             any = true;
             AppendName(out, table.name);
@@ -154,26 +161,31 @@ int ExportTableFile(const std::string& path, const TableFile& file, const Invoca
     if (!written)
         return ExitFailure;
     if (csv && HoldsUnreadBytes(file))
-        ReportError(path, "warning: the file holds bytes the game never reads (name and key fields after their 0 "
-                          "byte, the order of a duplicate key's records, padding), which CSV does not keep; the "
-                          "text form keeps them");
+        ReportError(path,
+                    "warning: the file holds bytes the game never reads (name and key fields after their 0 "
+                    "byte, the order of a duplicate key's records, padding), which CSV does not keep; the "
+                    "text form keeps them");
     if (csv && file.game == Game::SA && file.unitBits != 8)
-        ReportError(path, "warning: the file's texts are " + std::to_string(file.unitBits)
-                              + "-bit units, which CSV does not record: its import makes an 8-bit file; the text "
-                                "form keeps them");
+        ReportError(path,
+                    "warning: the file's texts are " + std::to_string(file.unitBits)
+                        + "-bit units, which CSV does not record: its import makes an 8-bit file; the text "
+                          "form keeps them");
     return ExitSuccess;
 }
 
 namespace {
 
-int WriteParsedTables(const std::string& source, const TableTextFormParse& parsed, const Invocation& invocation)
+int WriteParsedTables(const std::string& source, const TableTextFormParse& parsed,
+                      const Invocation& invocation)
 {
     // Bad lines are named as GNU tools name them.
     if (!parsed.refusals.empty()) {
         for (const TextFormRefusal& refusal : parsed.refusals.kept())
             ReportError(source + ":" + std::to_string(refusal.line), refusal.reason);
         if (parsed.refusals.count() > parsed.refusals.kept().size())
-            ReportError(source, "and " + std::to_string(parsed.refusals.count() - parsed.refusals.kept().size()) + " more");
+            ReportError(source, "and "
+                                    + std::to_string(parsed.refusals.count() - parsed.refusals.kept().size())
+                                    + " more");
         return ExitFailure;
     }
     if (const auto fault = FindWriteFault(parsed.file)) {
@@ -202,7 +214,9 @@ int ImportTableText(const std::string& source, std::string_view text, const Invo
 int ImportTableCsv(const std::string& source, std::string_view csv, const Invocation& invocation)
 {
     if (!invocation.game)
-        ReportError(source, "note: read for Vice City, which a CSV table does not tell; --game lcs or --game sa chooses");
+        ReportError(
+            source,
+            "note: read for Vice City, which a CSV table does not tell; --game lcs or --game sa chooses");
     const Game game = invocation.game.value_or(Game::VC);
     const std::optional<UnitCharMap> map = SelectUnitCharMap(invocation, game);
     if (!map)

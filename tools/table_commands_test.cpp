@@ -76,7 +76,8 @@ TEST_F(TableCommandsTest, AnEditedTextIsImportedAtItsKeyAlone)
     Write("m.txt", text);
     ASSERT_EQ(Run({"import", "m.txt", "m2.gxt"}).exitCode, 0);
     EXPECT_EQ(Run({"show", "--game", "vc", "m2.gxt", "ABC"}).out, "MAIN\t\u00A1Hola! \u00C0\n");
-    EXPECT_EQ(Run({"show", "--game", "vc", "--table", "BIKE1", "m2.gxt", "ABC"}).out, "BIKE1\tzweite \u00FC\n");
+    EXPECT_EQ(Run({"show", "--game", "vc", "--table", "BIKE1", "m2.gxt", "ABC"}).out,
+              "BIKE1\tzweite \u00FC\n");
     EXPECT_EQ(Run({"list", "--game", "vc", "m2.gxt"}).out, Run({"list", "--game", "vc", "m.gxt"}).out);
 }
 
@@ -87,9 +88,11 @@ TEST_F(TableCommandsTest, ImportRefusesWhatTheGameCannotLoad)
         std::string err;
     } cases[] = {
         {"# lexivane-gxt text 2 game=vc\n@table MAIN\nA\ta\n@table EMPTY\n",
-         "lexivane-gxt: in.txt: table \"EMPTY\": a table without keys, on which the game never finishes loading\n"},
+         "lexivane-gxt: in.txt: table \"EMPTY\": a table without keys, on which the game never finishes "
+         "loading\n"},
         {"# lexivane-gxt text 2 game=vc\n@table MAIN\nA\t^\n",
-         "lexivane-gxt: in.txt:3: text: \"^\" has no unit in the character map; write \\uHHHH for a unit as it is\n"},
+         "lexivane-gxt: in.txt:3: text: \"^\" has no unit in the character map; write \\uHHHH for a unit as "
+         "it is\n"},
     };
     for (const auto& c : cases) {
         Write("in.txt", c.text);
@@ -105,14 +108,16 @@ TEST_F(TableCommandsTest, CheckReportsEachFindingWithTableAndKey)
     Write("m.gxt", MissionFile());
     const ToolRun run = Run({"check", "--game", "vc", "m.gxt"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "BIKE: the name starts the later table \"BIKE1\"'s, which loads this table instead\n"
-                       "MAIN\tABC: key not in ascending order, after \"ZED\"; the game's search may miss it\n"
-                       "BIKE\tB1: tag \"~Y\" at character 6 is not one the game knows; it draws nothing\n"
-                       "BIKE\tB1: the \"~\" at character 10 is never closed; the game reads on past the text\n");
+    EXPECT_EQ(run.out,
+              "BIKE: the name starts the later table \"BIKE1\"'s, which loads this table instead\n"
+              "MAIN\tABC: key not in ascending order, after \"ZED\"; the game's search may miss it\n"
+              "BIKE\tB1: tag \"~Y\" at character 6 is not one the game knows; it draws nothing\n"
+              "BIKE\tB1: the \"~\" at character 10 is never closed; the game reads on past the text\n");
     // LCS knows ~Y~.
     const ToolRun json = Run({"check", "--game", "lcs", "--format", "json", "m.gxt"});
     EXPECT_EQ(json.out.find("unknown-tag"), std::string::npos) << json.out;
-    EXPECT_NE(json.out.find("{\"file\":\"m.gxt\",\"identifier\":\"B1\",\"kind\":\"open-tilde\","), std::string::npos);
+    EXPECT_NE(json.out.find("{\"file\":\"m.gxt\",\"identifier\":\"B1\",\"kind\":\"open-tilde\","),
+              std::string::npos);
     EXPECT_NE(json.out.find("\"table\":\"BIKE\"}"), std::string::npos) << json.out;
 }
 
@@ -128,8 +133,10 @@ TEST_F(TableCommandsTest, OtherFilesAndGamesAreRefusedByName)
         {{"list", "sa.gxt"}, "lexivane-gxt: sa.gxt: the file has no table\n"},
         {{"compare", "iii.gxt", "m.gxt"},
          std::string(GuessNote)
-             + "lexivane-gxt: m.gxt: a file of tables, which iii.gxt is not; compare takes two files of one kind\n"},
-        {{"list", "--game", "sa", "m.gxt"}, "lexivane-gxt: m.gxt: San Andreas has no language files of this layout\n"},
+             + "lexivane-gxt: m.gxt: a file of tables, which iii.gxt is not; compare takes two files of one "
+               "kind\n"},
+        {{"list", "--game", "sa", "m.gxt"},
+         "lexivane-gxt: m.gxt: San Andreas has no language files of this layout\n"},
         {{"list", "--game", "iii", "m.gxt"},
          "lexivane-gxt: unknown game 'iii'; vc, lcs or sa\nTry 'lexivane-gxt list --help'.\n"},
     };
@@ -145,22 +152,30 @@ TEST_F(TableCommandsTest, AUserMapReplacesTheGamesOwn)
     Write("m.gxt", TableFileBytes({{"MAIN", {{"RU", u"\u0080\u00B2"}}}}).bytes);
     Write("ru.txt", CharMapLine(0xC0, 0x80) + CharMapLine(0xE0, 0xB2));
     EXPECT_EQ(Run({"show", "--game", "vc", "m.gxt", "RU"}).out, "MAIN\t\u00C0\\u00b2\n");
-    EXPECT_EQ(Run({"show", "--game", "vc", "--charmap", "ru.txt", "m.gxt", "RU"}).out, "MAIN\t\u00C0\u00E0\n");
+    EXPECT_EQ(Run({"show", "--game", "vc", "--charmap", "ru.txt", "m.gxt", "RU"}).out,
+              "MAIN\t\u00C0\u00E0\n");
 }
-
 
 TEST_F(TableCommandsTest, CompareGoesTableByTable)
 {
     // MAIN in both, BIKE only in the original, CAR only in the translation; MAIN holds a key
     // of each kind of finding, and the key B1 BIKE holds in the translation's MAIN is no match.
-    Write("a.gxt", TableFileBytes({{"MAIN", {{"CASH", u"~1~ dollars"}, {"KEYS", u"~k~~PED_SPRINT~"}, {"ONLYA", u"x"},
-                                             {"SAME", u"OK"}, {"WORD", u"Hello \u0410"}}},
+    Write("a.gxt", TableFileBytes({{"MAIN",
+                                    {{"CASH", u"~1~ dollars"},
+                                     {"KEYS", u"~k~~PED_SPRINT~"},
+                                     {"ONLYA", u"x"},
+                                     {"SAME", u"OK"},
+                                     {"WORD", u"Hello \u0410"}}},
                                    {"BIKE", {{"B1", u"ride"}}}})
-                        .bytes);
-    Write("b.gxt", TableFileBytes({{"MAIN", {{"B1", u"fahr"}, {"CASH", u"Dollar"}, {"KEYS", u"~k~~PED_JUMPING~"},
-                                             {"SAME", u"OK"}, {"WORD", u"Hallo \u0410"}}},
+                       .bytes);
+    Write("b.gxt", TableFileBytes({{"MAIN",
+                                    {{"B1", u"fahr"},
+                                     {"CASH", u"Dollar"},
+                                     {"KEYS", u"~k~~PED_JUMPING~"},
+                                     {"SAME", u"OK"},
+                                     {"WORD", u"Hallo \u0410"}}},
                                    {"CAR", {{"C1", u"Auto"}}}})
-                        .bytes);
+                       .bytes);
     const ToolRun run = Run({"compare", "--game", "vc", "a.gxt", "b.gxt"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "");

@@ -91,9 +91,9 @@ std::vector<FileFinding> CompareTableFiles(const ComparedTables& first, const Co
             onlyIn(first.name, OnlyInFirst, table.name);
             continue;
         }
-        std::vector<FileFinding> inTable
-            = CompareFiles(Compared(first.name, table, first.map, hashed ? &firstHashes : nullptr),
-                           Compared(second.name, *other->second, second.map, hashed ? &secondHashes : nullptr));
+        std::vector<FileFinding> inTable =
+            CompareFiles(Compared(first.name, table, first.map, hashed ? &firstHashes : nullptr),
+                         Compared(second.name, *other->second, second.map, hashed ? &secondHashes : nullptr));
         if (hashed)
             NameHashes(inTable, table, *other->second);
         for (FileFinding& entry : inTable) {

@@ -31,7 +31,8 @@ std::optional<std::string> FromHex(std::string_view hex)
     for (std::size_t i = 0; i < hex.size(); i += 2) {
         int value = 0;
         for (const char c : hex.substr(i, 2)) {
-            const std::size_t digit = Digits.find(static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c));
+            const std::size_t digit =
+                Digits.find(static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c));
             if (digit == std::string_view::npos)
                 return std::nullopt;
             value = value * 16 + static_cast<int>(digit);
@@ -41,9 +42,15 @@ std::optional<std::string> FromHex(std::string_view hex)
     return bytes;
 }
 
-std::string_view FieldBytes(const NameField& field) { return {field.data(), field.size()}; }
+std::string_view FieldBytes(const NameField& field)
+{
+    return {field.data(), field.size()};
+}
 
-NameField ZeroFilled(std::string_view name) { return FieldFor(name, NameField{}); }
+NameField ZeroFilled(std::string_view name)
+{
+    return FieldFor(name, NameField{});
+}
 
 // A name in an "@" line, or San Andreas's key name, where a space would end it.
 void AppendWithoutSpaces(std::string& out, std::string_view spelled)
@@ -153,7 +160,8 @@ void AppendTableText(std::string& out, std::u16string_view text, const UnitCharM
     }
 }
 
-void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::string& display, std::u16string& wide)
+void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::string& display,
+                      std::u16string& wide)
 {
     display.clear();
     wide.clear();
@@ -167,10 +175,12 @@ void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::str
         wide = text;
 }
 
-std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map, std::u16string& units)
+std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map,
+                                           std::u16string& units)
 {
     // Most texts are plain ASCII, each byte its own element, so they skip the decoding.
-    const bool plain = std::all_of(field.begin(), field.end(), [](char c) { return c >= ' ' && c < 127 && c != '\\'; });
+    const bool plain =
+        std::all_of(field.begin(), field.end(), [](char c) { return c >= ' ' && c < 127 && c != '\\'; });
     std::u32string decoded;
     if (!plain) {
         if (auto reason = DecodeTextFormUnits(field, decoded))
@@ -277,7 +287,8 @@ void AppendTableTextForm(std::string& out, const TableFile& file, const UnitChar
     out += GameName(file.game);
     if (file.game == Game::SA && file.unitBits != 8)
         out += " bits=" + std::to_string(file.unitBits);
-    if (std::any_of(file.tables.begin(), file.tables.end(), [](const TableFileTable& t) { return t.padding; })) {
+    if (std::any_of(file.tables.begin(), file.tables.end(),
+                    [](const TableFileTable& t) { return t.padding; })) {
         out += " padding=";
         for (std::size_t t = 0; t < file.tables.size(); ++t) {
             if (t > 0)
@@ -298,7 +309,8 @@ void AppendTableTextForm(std::string& out, const TableFile& file, const UnitChar
             out += " record=";
             AppendHex(out, FieldBytes(record));
         }
-        if (const NameField repeated = FieldFor(table.name, table.repeatedField); t > 0 && repeated != plain) {
+        if (const NameField repeated = FieldFor(table.name, table.repeatedField);
+            t > 0 && repeated != plain) {
             out += " repeat=";
             AppendHex(out, FieldBytes(repeated));
         }
@@ -348,7 +360,7 @@ std::vector<std::string_view> Words(std::string_view line)
 struct RecordOrder {
     std::size_t line;
     std::string key;
-    std::vector<std::size_t> ranks;  // from 1
+    std::vector<std::size_t> ranks; // from 1
 };
 
 class Reader {
@@ -363,7 +375,8 @@ public:
             if (word.starts_with("game=")) {
                 const std::optional<Game> game = GameOfName(word.substr(5));
                 if (!game || *game == Game::III)
-                    refuse(number, "game \"" + Windows1252ForMessage(word.substr(5)) + "\" has no table files of this form (vc, lcs, sa)");
+                    refuse(number, "game \"" + Windows1252ForMessage(word.substr(5))
+                                       + "\" has no table files of this form (vc, lcs, sa)");
                 else
                     game_ = *game;
             } else if (word.starts_with("bits=")) {
@@ -385,7 +398,8 @@ public:
                     } else if (const auto bytes = FromHex(item)) {
                         padding_.emplace_back(*bytes);
                     } else {
-                        refuse(number, "padding \"" + Windows1252ForMessage(item) + "\" is neither - nor hex bytes");
+                        refuse(number,
+                               "padding \"" + Windows1252ForMessage(item) + "\" is neither - nor hex bytes");
                     }
                 }
             } else if (!word.empty()) {
@@ -431,7 +445,8 @@ public:
             for (std::size_t w = 2; w < words.size(); ++w) {
                 const std::string_view word = words[w];
                 std::size_t rank = 0;
-                if (word.empty() || word.size() > 6 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                if (word.empty() || word.size() > 6
+                    || !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
                     refuse(number, "record order \"" + Windows1252ForMessage(word) + "\" is not a number");
                     return;
                 }
@@ -490,7 +505,8 @@ public:
             return;
         }
         if (hashed() && bits_ == 8) {
-            const auto wide = std::find_if(entry.text.begin(), entry.text.end(), [](char16_t u) { return u > 0xFF; });
+            const auto wide =
+                std::find_if(entry.text.begin(), entry.text.end(), [](char16_t u) { return u > 0xFF; });
             if (wide != entry.text.end()) {
                 std::string unit;
                 AppendUnitEscape(unit, *wide);
@@ -559,7 +575,8 @@ private:
                 else if (const auto bytes = FromHex(word.substr(13)))
                     table.dataPadding = *bytes;
                 else
-                    refuse(number, "tdat-padding \"" + Windows1252ForMessage(word.substr(13)) + "\" is not hex bytes");
+                    refuse(number, "tdat-padding \"" + Windows1252ForMessage(word.substr(13))
+                                       + "\" is not hex bytes");
                 continue;
             }
             NameField* field = word.starts_with("record=")   ? &table.nameField
@@ -576,7 +593,8 @@ private:
             }
             std::copy(bytes->begin(), bytes->end(), field->begin());
             if (FieldName(*field) != table.name)
-                refuse(number, "the field " + std::string(word.substr(0, 6)) + " does not read as the table's name");
+                refuse(number,
+                       "the field " + std::string(word.substr(0, 6)) + " does not read as the table's name");
         }
         result_.file.tables.push_back(std::move(table));
     }
@@ -602,7 +620,8 @@ private:
             std::vector<std::size_t> expected(count);
             std::iota(expected.begin(), expected.end(), std::size_t{1});
             if (count < 2 || sorted != expected) {
-                refuse(given.line, "the record order does not number the key's " + std::to_string(count) + " entries");
+                refuse(given.line,
+                       "the record order does not number the key's " + std::to_string(count) + " entries");
                 continue;
             }
             const std::vector<std::uint32_t> byText(first, last);
@@ -630,7 +649,8 @@ private:
         if (!isNew && at->second.name != entry.key) {
             std::string reason = "key: its hash " + HashSpelling(hash) + " is also that of \"";
             AppendTextFormField(reason, at->second.name);
-            refuse(number, reason + "\", line " + std::to_string(at->second.line) + "; the game finds only one");
+            refuse(number,
+                   reason + "\", line " + std::to_string(at->second.line) + "; the game finds only one");
             return false;
         }
         return true;
@@ -649,7 +669,7 @@ private:
         std::size_t line;
         std::string name;
     };
-    std::unordered_map<std::uint32_t, NamedHash> namedHashes_;  // the current table's names
+    std::unordered_map<std::uint32_t, NamedHash> namedHashes_; // the current table's names
     std::uint16_t bits_ = 8;
     std::size_t bitsLine_ = 0;
     std::size_t entries_ = 0;
@@ -683,7 +703,8 @@ TableTextFormParse ParseTableTextForm(std::string_view input, const UnitCharMap*
             if (IsTableTextForm(line))
                 reader.header(line, number);
             else
-                reader.refuse(number, "not text form 2: the first line is not \"" + std::string(TableTextFormHeader) + " game=...\"");
+                reader.refuse(number, "not text form 2: the first line is not \""
+                                          + std::string(TableTextFormHeader) + " game=...\"");
             continue;
         }
         if (line.empty() || line.front() == '#')

@@ -51,11 +51,13 @@ void AppendTableText(std::string& out, std::u16string_view text, const UnitCharM
 // A text in display characters, for the rules on markup: each unit the map names as its
 // character, any other as WideUnitStandIn; `wide` gets every unit when there is such a one,
 // and is emptied otherwise.
-void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::string& display, std::u16string& wide);
+void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::string& display,
+                      std::u16string& wide);
 
 // A text spelled as AppendTableText spells it, in units through the map. Returns the reason
 // when it does not decode or names a character the map has no unit for.
-std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map, std::u16string& units);
+std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map,
+                                           std::u16string& units);
 
 // San Andreas's key as form 2 writes it: its name, its hash alone (0xHASH), or NAME 0xHASH where
 // the name alone would not give the hash back. The one spelling PO contexts and CSV take too.
@@ -73,7 +75,7 @@ bool HoldsUnreadBytes(const TableFile& file);
 void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map);
 
 struct TableTextFormParse {
-    TableFile file;              // meaningless when refused
+    TableFile file; // meaningless when refused
     TextFormRefusals refusals;
 };
 

@@ -76,7 +76,8 @@ TEST(SanAndreasTextForm, FilesOfTheShippedShapeComeBackByteForByteWithNamesOrBar
         const std::string named = Export(file);
         EXPECT_TRUE(Import(named) == bytes) << bits;
 
-        const std::string header = bits == 8 ? "# lexivane-gxt text 2 game=sa" : "# lexivane-gxt text 2 game=sa bits=16";
+        const std::string header =
+            bits == 8 ? "# lexivane-gxt text 2 game=sa" : "# lexivane-gxt text 2 game=sa bits=16";
         EXPECT_EQ(named.rfind(header, 0), 0u) << named.substr(0, 60);
         EXPECT_EQ(named.substr(0, named.find('\n')).find("bits=8"), std::string::npos);
         EXPECT_NE(named.find("\nMAIN_0\tÀ¡~z~~n~\n"), std::string::npos) << named.substr(0, 200);
@@ -94,7 +95,8 @@ TEST(SanAndreasTextForm, ANameIsHashedAHashTakenAndAnEditedEntryLandsAtItsHash)
                              "0x00000001\tby hash\n"
                              "CRED212 0xFB369906\tboth\n"
                              "fem\\x20ok\ta space inside\n"
-                             "0x12345678 0x" + HashSpelling(KeyHash("0x12345678")).substr(2) + "\ta name like a hash\n";
+                             "0x12345678 0x"
+                             + HashSpelling(KeyHash("0x12345678")).substr(2) + "\ta name like a hash\n";
     const TableTextFormParse parsed = ParseTableTextForm(text);
     ASSERT_TRUE(parsed.refusals.empty()) << Reasons(parsed.refusals);
     const TableFileTable& main = parsed.file.tables.at(0);
@@ -122,7 +124,8 @@ TEST(SanAndreasTextForm, ANameIsHashedAHashTakenAndAnEditedEntryLandsAtItsHash)
     NameHashedKeys(named, ParseKeyNames("FEM_OK\nCRED212\nfem ok\n0x12345678\n"));
     EXPECT_EQ(Export(named), "# lexivane-gxt text 2 game=sa\n@table MAIN\nFEM_OK\tOK\n0x00000001\tby hash\n"
                              "CRED212\tboth\nfem\\x20ok\ta space inside\n"
-                             "0x12345678 " + HashSpelling(KeyHash("0x12345678")) + "\ta name like a hash\n");
+                             "0x12345678 "
+                                 + HashSpelling(KeyHash("0x12345678")) + "\ta name like a hash\n");
 }
 
 TEST(SanAndreasTextForm, KeysTheGameCannotFindAreRefusedByLine)
@@ -154,7 +157,8 @@ TEST(SanAndreasTextForm, KeysTheGameCannotFindAreRefusedByLine)
     }
     // The same name twice, and a 16-bit file's wide unit, are taken.
     EXPECT_TRUE(ParseTableTextForm(head + "A\ta\nA\tb\n").refusals.empty());
-    EXPECT_TRUE(ParseTableTextForm("# lexivane-gxt text 2 game=sa bits=16\n@table MAIN\nA\t\\u0100\n").refusals.empty());
+    EXPECT_TRUE(ParseTableTextForm("# lexivane-gxt text 2 game=sa bits=16\n@table MAIN\nA\t\\u0100\n")
+                    .refusals.empty());
 }
 
 } // namespace

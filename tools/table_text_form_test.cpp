@@ -41,9 +41,10 @@ std::string Reasons(const TextFormRefusals& refusals)
 {
     if (got == expected)
         return ::testing::AssertionSuccess();
-    const auto at = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end()).first - got.begin();
-    return ::testing::AssertionFailure() << got.size() << " bytes, expected " << expected.size()
-                                         << "; the first difference at " << at;
+    const auto at =
+        std::mismatch(got.begin(), got.end(), expected.begin(), expected.end()).first - got.begin();
+    return ::testing::AssertionFailure()
+           << got.size() << " bytes, expected " << expected.size() << "; the first difference at " << at;
 }
 
 std::string Import(const std::string& text, const UnitCharMap* map = nullptr)
@@ -71,14 +72,13 @@ TEST(TableTextForm, ASmallFileReadsAsItsTables)
     TableBytesSpec mission{"BIKE1", {{"#C", u"x"}, {"@D", u"y"}}};
     const TableFile file = ReadBytes(TableFileBytes({main, mission}).bytes);
     ASSERT_EQ(file.game, Game::VC);
-    EXPECT_EQ(Export(file),
-              "# lexivane-gxt text 2 game=vc\n"
-              "@table MAIN\n"
-              "B\t\u00A1Hola! \u00C0 \\u0410\n"
-              "A\ttab\\there\n"
-              "@table BIKE1\n"
-              "\\x23C\tx\n"
-              "\\x40D\ty\n");
+    EXPECT_EQ(Export(file), "# lexivane-gxt text 2 game=vc\n"
+                            "@table MAIN\n"
+                            "B\t\u00A1Hola! \u00C0 \\u0410\n"
+                            "A\ttab\\there\n"
+                            "@table BIKE1\n"
+                            "\\x23C\tx\n"
+                            "\\x40D\ty\n");
 }
 
 TEST(TableTextForm, FilesOfTheShippedShapesComeBackByteForByte)
@@ -95,9 +95,10 @@ TEST(TableTextForm, FilesOfTheShippedShapesComeBackByteForByte)
     std::vector<TableBytesSpec> unsortedNames = Tables(6);
     std::swap(unsortedNames[1], unsortedNames[5]);
     for (TableBytesSpec& table : unsortedNames)
-        table.entries[0].text = u"LCS \u00A9 \u00CF \u00E0 \u00DE";  // ©-like signs, ¡, a button, ¿
+        table.entries[0].text = u"LCS \u00A9 \u00CF \u00E0 \u00DE"; // ©-like signs, ¡, a button, ¿
     std::vector<TableBytesSpec> many = Tables(120);
-    TableBytesSpec duplicates{"MAIN", {{"DUP", u"first"}, {"AAA", u"x"}, {"DUP", u"second"}, {"DUP", u"third"}}};
+    TableBytesSpec duplicates{"MAIN",
+                              {{"DUP", u"first"}, {"AAA", u"x"}, {"DUP", u"second"}, {"DUP", u"third"}}};
     duplicates.records = {1, 3, 0, 2};
     TableBytesSpec hidden{std::string("MM\0Zq", 5), {{std::string("KEY\0junk", 8), u"k"}, {"KEZ", u"z"}}};
     hidden.repeated = std::string("MM\0other", 8);
@@ -138,15 +139,14 @@ TEST(TableTextForm, TheGameAndWhatTheFileHidesAreInTheText)
     std::vector<TableBytesSpec> tables{duplicates, hidden};
     tables[1].padding = "\x01";
     const std::string text = Export(ReadBytes(TableFileBytes(tables).bytes));
-    EXPECT_EQ(text,
-              "# lexivane-gxt text 2 game=lcs padding=-,01\n"
-              "@table MAIN\n"
-              "DUP\tfirst\n"
-              "DUP\tsecond\n"
-              "@records DUP 2 1\n"
-              "@table MM record=4D4D005A00000000 repeat=4D4D005A00000000\n"
-              "@key-field 4B4559006A000000\n"
-              "KEY\tk\n");
+    EXPECT_EQ(text, "# lexivane-gxt text 2 game=lcs padding=-,01\n"
+                    "@table MAIN\n"
+                    "DUP\tfirst\n"
+                    "DUP\tsecond\n"
+                    "@records DUP 2 1\n"
+                    "@table MM record=4D4D005A00000000 repeat=4D4D005A00000000\n"
+                    "@key-field 4B4559006A000000\n"
+                    "KEY\tk\n");
 }
 
 TEST(TableTextForm, AnEditedTextLandsAtItsKeyAlone)
@@ -166,17 +166,18 @@ TEST(TableTextForm, AnEditedTextLandsAtItsKeyAlone)
         ASSERT_EQ(edited.tables[t].entries.size(), file.tables[t].entries.size());
         for (std::size_t e = 0; e < file.tables[t].entries.size(); ++e) {
             const bool isEdited = t == 2 && e == 1;
-            EXPECT_EQ(edited.tables[t].entries[e].text == file.tables[t].entries[e].text, !isEdited) << t << " " << e;
+            EXPECT_EQ(edited.tables[t].entries[e].text == file.tables[t].entries[e].text, !isEdited)
+                << t << " " << e;
         }
     }
-    EXPECT_EQ(edited.tables[2].entries[1].text, u"edited \u00AC");  // ü at 0xAC in Vice City
+    EXPECT_EQ(edited.tables[2].entries[1].text, u"edited \u00AC"); // ü at 0xAC in Vice City
 }
 
 TEST(TableTextForm, AUserMapReplacesTheGames)
 {
     CharMapTable pairs{};
-    pairs[0] = {0xC0, 0x80};  // À at 0x80, as in the games
-    pairs[1] = {0xE0, 0x81};  // à at 0x81, a fan font's own letter
+    pairs[0] = {0xC0, 0x80}; // À at 0x80, as in the games
+    pairs[1] = {0xE0, 0x81}; // à at 0x81, a fan font's own letter
     const UnitCharMap map = UnitCharMap::FromPairs(pairs);
     const std::string bytes = TableFileBytes({{"MAIN", {{"A", u"\u0080\u0081\u00A9"}}}}).bytes;
     const TableFile file = ReadBytes(bytes);
@@ -215,7 +216,8 @@ TEST(TableTextForm, WhatCannotBeReadIsRefusedByLine)
         {head + "@records A x\n", 3, "not a number"},
         {head + "@tabel X\n", 3, "unknown line"},
         {"# lexivane-gxt text 2 game=vc\n@table MAIN1234\nA\ta\n", 2, "table name longer than 7"},
-        {"# lexivane-gxt text 2 game=vc\n@table MM record=4D00000000000000\nA\ta\n", 2, "does not read as the table's name"},
+        {"# lexivane-gxt text 2 game=vc\n@table MM record=4D00000000000000\nA\ta\n", 2,
+         "does not read as the table's name"},
     };
     std::string tables = "# lexivane-gxt text 2 game=lcs\n";
     for (std::size_t t = 0; t <= TableTextFormMaxTables; ++t)

@@ -31,8 +31,7 @@ void AppendStyle(std::string& out, const StyledChar& c)
 
 bool SameStyle(const StyledChar& a, const StyledChar& b)
 {
-    return ShownColor(a.color) == ShownColor(b.color) && a.underline == b.underline
-        && a.italic == b.italic;
+    return ShownColor(a.color) == ShownColor(b.color) && a.underline == b.underline && a.italic == b.italic;
 }
 
 } // namespace
@@ -44,7 +43,7 @@ bool ColourWanted(ColorChoice choice)
     const char* noColor = std::getenv("NO_COLOR");
     const char* term = std::getenv("TERM");
     return ::isatty(STDOUT_FILENO) == 1 && (noColor == nullptr || *noColor == '\0')
-        && (term == nullptr || std::strcmp(term, "dumb") != 0);
+           && (term == nullptr || std::strcmp(term, "dumb") != 0);
 }
 
 std::string PlainTerminalText(std::string_view display, bool escapeControls, std::u16string_view units)

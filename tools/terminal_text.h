@@ -17,8 +17,7 @@ bool ColourWanted(ColorChoice choice);
 // The text and a line feed. Codes without a character, and with `escapeControls` every
 // byte below 32 and 127, are written as \xhh. With `units` (one for each byte), each unit above
 // 255 is written \uhhhh in its byte's place.
-std::string PlainTerminalText(std::string_view display, bool escapeControls,
-                              std::u16string_view units = {});
+std::string PlainTerminalText(std::string_view display, bool escapeControls, std::u16string_view units = {});
 
 // The styled text as the editor shows it (its colours on black, key names underlined,
 // placeholders italic) in 24-bit SGR sequences, then a reset and a line feed. Every byte

@@ -57,18 +57,24 @@ bool IsPlain(char c)
 
 int HexValue(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 // Length of the UTF-8 sequence that `lead` starts, for quoting it in a message.
 std::size_t SequenceLength(unsigned char lead)
 {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
     return 1;
 }
 
@@ -80,7 +86,10 @@ std::string CodePointName(char32_t cp)
     return "U+" + hex;
 }
 
-std::string ByteZeroReason() { return "byte 0 (\\x00) is not allowed"; }
+std::string ByteZeroReason()
+{
+    return "byte 0 (\\x00) is not allowed";
+}
 
 } // namespace
 
@@ -149,7 +158,10 @@ constexpr std::array<bool, 256> TakenAsIs = [] {
     return table;
 }();
 
-bool IsTakenAsIs(char c) { return TakenAsIs[static_cast<unsigned char>(c)]; }
+bool IsTakenAsIs(char c)
+{
+    return TakenAsIs[static_cast<unsigned char>(c)];
+}
 
 // Hands the plain bytes from `from` to `bytes`; returns where the next byte that needs decoding
 // stands, or the field's size.
@@ -317,10 +329,22 @@ std::optional<std::string> DecodeField(std::string_view field, Output& bytes, Un
         // A backslash.
         const char next = i + 1 < field.size() ? field[i + 1] : '\0';
         switch (next) {
-        case '\\': bytes.push_back('\\'); i += 2; continue;
-        case 't': bytes.push_back('\t'); i += 2; continue;
-        case 'n': bytes.push_back('\n'); i += 2; continue;
-        case 'r': bytes.push_back('\r'); i += 2; continue;
+        case '\\':
+            bytes.push_back('\\');
+            i += 2;
+            continue;
+        case 't':
+            bytes.push_back('\t');
+            i += 2;
+            continue;
+        case 'n':
+            bytes.push_back('\n');
+            i += 2;
+            continue;
+        case 'r':
+            bytes.push_back('\r');
+            i += 2;
+            continue;
         case 'x':
             if (i + 3 < field.size()) {
                 const int hi = HexValue(field[i + 2]);
@@ -344,8 +368,7 @@ std::optional<std::string> DecodeField(std::string_view field, Output& bytes, Un
             } else {
                 return std::get<std::string>(escape);
             }
-        default:
-            break;
+        default: break;
         }
         std::size_t quoted = 1;
         if (i + 1 < field.size()) {
@@ -367,7 +390,8 @@ std::optional<std::string> DecodeTextFormField(std::string_view field, std::stri
     return DecodeField(field, output, Units::Refused);
 }
 
-std::optional<std::string> DecodeTextFormText(std::string_view field, std::string& bytes, std::u16string& units)
+std::optional<std::string> DecodeTextFormText(std::string_view field, std::string& bytes,
+                                              std::u16string& units)
 {
     bytes.clear();
     units.clear();
@@ -504,8 +528,8 @@ TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries)
             continue;
         }
         if (entryCount <= maxEntries)
-            result.entries.push_back(TextFormSpan{spelled, text.size, text.wideUnits, lineNumber,
-                                                  id.kept, static_cast<std::uint8_t>(id.size)});
+            result.entries.push_back(TextFormSpan{spelled, text.size, text.wideUnits, lineNumber, id.kept,
+                                                  static_cast<std::uint8_t>(id.size)});
     }
     return result;
 }

@@ -19,8 +19,8 @@ inline constexpr std::string_view TextFormHeader = "# lexivane-gxt text 1\n";
 inline constexpr std::size_t TextFormMaxIdentifier = 8;
 
 struct TextFormEntry {
-    std::string id;    // bytes, never mapped
-    std::string text;  // display characters (or file characters without a map)
+    std::string id;   // bytes, never mapped
+    std::string text; // display characters (or file characters without a map)
     // Every unit of the text when one is above 255 (written \uHHHH, never mapped); the text then
     // holds WideUnitStandIn for those. Empty otherwise.
     std::u16string units{};
@@ -46,7 +46,8 @@ std::optional<std::string> DecodeTextFormField(std::string_view field, std::stri
 
 // Decodes one text field as a text line's field: \uHHHH is taken, `bytes` then holds
 // WideUnitStandIn in its place and `units` every unit of the text (emptied otherwise).
-std::optional<std::string> DecodeTextFormText(std::string_view field, std::string& bytes, std::u16string& units);
+std::optional<std::string> DecodeTextFormText(std::string_view field, std::string& bytes,
+                                              std::u16string& units);
 
 // Marks a decoded element of DecodeTextFormUnits that was written \uHHHH.
 inline constexpr char32_t EscapedUnit = 0x10000;
@@ -56,8 +57,8 @@ inline constexpr char32_t EscapedUnit = 0x10000;
 std::optional<std::string> DecodeTextFormUnits(std::string_view field, std::u32string& out);
 
 struct TextFormRefusal {
-    std::size_t line;     // 1-based
-    std::string reason;   // English, UTF-8
+    std::size_t line;   // 1-based
+    std::string reason; // English, UTF-8
     friend bool operator==(const TextFormRefusal&, const TextFormRefusal&) = default;
 };
 
@@ -81,24 +82,24 @@ private:
 };
 
 struct TextFormParse {
-    std::vector<TextFormEntry> entries;      // empty when refused
+    std::vector<TextFormEntry> entries; // empty when refused
     TextFormRefusals refusals;
 };
 
 // An entry's line as it stands in the input: the identifier decoded, the text checked and
 // measured but still spelled as in the line, so that reading a large file copies no text.
 struct TextFormSpan {
-    std::string_view spelled;  // the text field, pointing into the input
-    std::size_t textSize;      // bytes (and so units) it decodes to
-    std::size_t wideUnits;     // of them written \uHHHH
-    std::size_t line;          // 1-based
+    std::string_view spelled; // the text field, pointing into the input
+    std::size_t textSize;     // bytes (and so units) it decodes to
+    std::size_t wideUnits;    // of them written \uHHHH
+    std::size_t line;         // 1-based
     std::array<char, TextFormMaxIdentifier> idBytes;
     std::uint8_t idSize;
     std::string_view id() const { return {idBytes.data(), idSize}; }
 };
 
 struct TextFormScan {
-    std::vector<TextFormSpan> entries;       // of the good lines, up to the most allowed
+    std::vector<TextFormSpan> entries; // of the good lines, up to the most allowed
     TextFormRefusals refusals;
 };
 

@@ -23,7 +23,10 @@ std::string Identifier(std::string_view bytes)
 
 TEST(TextFormExport, EscapeTable)
 {
-    struct Case { std::string bytes; std::string written; };
+    struct Case {
+        std::string bytes;
+        std::string written;
+    };
     const Case cases[] = {
         {"plain text ~r~ #1", "plain text ~r~ #1"},
         {"a\\b", "a\\\\b"},
@@ -73,9 +76,15 @@ TEST(TextFormExport, Line)
 TEST(TextFormExport, UnitsAbove255AsUnitEscapes)
 {
     // One unit for each byte; the bytes under a unit above 255 are its stand-in.
-    struct Case { std::string bytes; std::u16string units; std::string field; };
+    struct Case {
+        std::string bytes;
+        std::u16string units;
+        std::string field;
+    };
     const Case cases[] = {
-        {"\x1a" "a\x1a", u"\u0402a\u201a", "\\u0402a\\u201a"},
+        {"\x1a"
+         "a\x1a",
+         u"\u0402a\u201a", "\\u0402a\\u201a"},
         {"\x1a\x1a\n", u"\u3000\u0100\n", "\\u3000\\u0100\\n"},
         {"\\\x1a\xe4", u"\\\uffff\u00e4", "\\\\\\uffff\u00E4"},
         // A real SUB byte stays a byte escape.
@@ -91,13 +100,13 @@ TEST(TextFormExport, UnitsAbove255AsUnitEscapes)
 
 TEST(TextFormParse, UnitEscapesInEitherCase)
 {
-    const TextFormParse parsed =
-        ParseTextForm("W\t\\u0402a\\u201A\\uFFff\\u0100\n" "N\t\\x1a\u00e4\n", 4);
+    const TextFormParse parsed = ParseTextForm("W\t\\u0402a\\u201A\\uFFff\\u0100\n"
+                                               "N\t\\x1a\u00e4\n",
+                                               4);
     ASSERT_TRUE(parsed.refusals.empty()) << parsed.refusals.kept()[0].reason;
     const std::string sub(1, '\x1a');
     const std::vector<TextFormEntry> expected = {
-        {"W", sub + "a" + sub + sub + sub, u"\u0402a\u201a\uffff\u0100"},
-        {"N", "\x1a\xe4", u""}};
+        {"W", sub + "a" + sub + sub + sub, u"\u0402a\u201a\uffff\u0100"}, {"N", "\x1a\xe4", u""}};
     EXPECT_EQ(parsed.entries, expected);
 }
 
@@ -117,7 +126,10 @@ TEST(TextFormDecode, CharactersToBytes)
 
 TEST(TextFormDecode, Refusals)
 {
-    struct Case { std::string field; std::string reason; };
+    struct Case {
+        std::string field;
+        std::string reason;
+    };
     const Case cases[] = {
         {"a\\qb", "unknown escape \"\\q\""},
         {"a\\", "unknown escape \"\\\""},
@@ -154,14 +166,17 @@ TEST(TextFormParse, LinesCommentsAndLineEnds)
                               "C\tlast";
     const TextFormParse parsed = ParseTextForm(input, 10);
     ASSERT_TRUE(parsed.refusals.empty()) << parsed.refusals.kept()[0].reason;
-    const std::vector<TextFormEntry> expected = {
-        {"A", "one"}, {"", ""}, {"B", "two\tthree "}, {"C", "last"}};
+    const std::vector<TextFormEntry> expected = {{"A", "one"}, {"", ""}, {"B", "two\tthree "}, {"C", "last"}};
     EXPECT_EQ(parsed.entries, expected);
 }
 
 TEST(TextFormParse, RefusalsNameTheLine)
 {
-    struct Case { std::string input; std::size_t line; std::string reason; };
+    struct Case {
+        std::string input;
+        std::size_t line;
+        std::string reason;
+    };
     const Case cases[] = {
         {"# c\nA\tx\nno tab here\n", 3, "no TAB between identifier and text"},
         {"A\t\\q\n", 1, "text: unknown escape \"\\q\""},
@@ -213,7 +228,7 @@ TEST(TextFormParse, EveryBadLineIsFoundInLineOrder)
         {3, "text: unknown escape \"\\q\""},
         {5, "raw carriage return; write \\r"},
         {6, "identifier longer than 8 bytes (9)"},
-        {7, "more than 4 entries"},  // bad entry lines count too, and it is said once
+        {7, "more than 4 entries"}, // bad entry lines count too, and it is said once
         {9, "identifier: byte 0 (\\x00) is not allowed"},
     };
     EXPECT_EQ(scan.refusals.kept(), expected);
@@ -228,7 +243,10 @@ TEST(TextFormParse, EveryBadLineIsFoundInLineOrder)
 
 TEST(TextFormRefusals, KeepsTheEarliestLinesAndCountsAll)
 {
-    struct Case { std::vector<std::size_t> added; std::vector<std::size_t> kept; };
+    struct Case {
+        std::vector<std::size_t> added;
+        std::vector<std::size_t> kept;
+    };
     std::vector<std::size_t> many;
     for (std::size_t line = 100; line > 0; --line)
         many.push_back(line);
@@ -290,8 +308,8 @@ TEST(TextFormRoundTrip, RandomBytesComeBackUnchanged)
         for (const TextFormEntry& e : entries)
             AppendTextFormLine(form, e.id, e.text);
         const TextFormParse parsed = ParseTextForm(form, entries.size());
-        ASSERT_TRUE(parsed.refusals.empty()) << seed << ": line " << parsed.refusals.kept()[0].line
-                                             << ": " << parsed.refusals.kept()[0].reason;
+        ASSERT_TRUE(parsed.refusals.empty()) << seed << ": line " << parsed.refusals.kept()[0].line << ": "
+                                             << parsed.refusals.kept()[0].reason;
         EXPECT_EQ(parsed.entries, entries) << seed;
     }
 }

@@ -68,19 +68,22 @@ void CompareEntry(const ComparedEntry& a, const ComparedEntry& b, std::string_vi
         return;
     }
     if (a.text != b.text || a.units != b.units) {
-        found.push_back({bName, {id, TextChanged,
-                                 "text \"" + Escaped(a.text, a.units) + "\"" + inA + ", \""
-                                     + Escaped(b.text, b.units) + "\"" + inB}});
+        found.push_back({bName,
+                         {id, TextChanged,
+                          "text \"" + Escaped(a.text, a.units) + "\"" + inA + ", \""
+                              + Escaped(b.text, b.units) + "\"" + inB}});
     }
     if (compared.placeholdersDiffer) {
-        found.push_back({bName, {id, PlaceholdersDiffer,
-                                 "placeholders " + PlaceholderList(compared.source.placeholders) + inA
-                                     + ", " + PlaceholderList(compared.translation.placeholders) + inB}});
+        found.push_back({bName,
+                         {id, PlaceholdersDiffer,
+                          "placeholders " + PlaceholderList(compared.source.placeholders) + inA + ", "
+                              + PlaceholderList(compared.translation.placeholders) + inB}});
     }
     if (compared.keyNamesDiffer) {
-        found.push_back({bName, {id, KeyNamesDiffer,
-                                 "key names " + KeyNameList(KeyNames(compared.source, a.units)) + inA
-                                     + ", " + KeyNameList(KeyNames(compared.translation, b.units)) + inB}});
+        found.push_back({bName,
+                         {id, KeyNamesDiffer,
+                          "key names " + KeyNameList(KeyNames(compared.source, a.units)) + inA + ", "
+                              + KeyNameList(KeyNames(compared.translation, b.units)) + inB}});
     }
 }
 
@@ -97,14 +100,16 @@ std::vector<FileFinding> CompareFiles(const ComparedFile& first, const ComparedF
             continue;
         const auto other = inSecond.find(entry.id);
         if (other == inSecond.end())
-            found.push_back({first.name, {Escaped(entry.id), OnlyInFirst, "only in " + std::string(first.name)}});
+            found.push_back(
+                {first.name, {Escaped(entry.id), OnlyInFirst, "only in " + std::string(first.name)}});
         else
             CompareEntry(entry, *other->second, first.name, second.name, found);
     }
     seen.clear();
     for (const ComparedEntry& entry : second.entries) {
         if (seen.insert(entry.id).second && !inFirst.contains(entry.id))
-            found.push_back({second.name, {Escaped(entry.id), OnlyInSecond, "only in " + std::string(second.name)}});
+            found.push_back(
+                {second.name, {Escaped(entry.id), OnlyInSecond, "only in " + std::string(second.name)}});
     }
     return found;
 }

@@ -19,13 +19,14 @@ inline constexpr std::string_view KeyNamesDiffer = "key-names";
 // Of two versions of one language; in a translation every text differs, so it is listed only
 // when asked for.
 inline constexpr std::string_view TextChanged = "changed";
-inline constexpr std::array<std::string_view, 6> ComparisonKinds = {
-    OnlyInFirst, OnlyInSecond, SameText, PlaceholdersDiffer, KeyNamesDiffer, TextChanged};
+inline constexpr std::array<std::string_view, 6> ComparisonKinds = {OnlyInFirst,    OnlyInSecond,
+                                                                    SameText,       PlaceholdersDiffer,
+                                                                    KeyNamesDiffer, TextChanged};
 
 struct ComparedEntry {
-    std::string_view id;  // bytes
-    std::string text;     // display characters
-    std::u16string units{};  // every unit of the text when one is above 255, else empty
+    std::string_view id;    // bytes
+    std::string text;       // display characters
+    std::u16string units{}; // every unit of the text when one is above 255, else empty
 };
 
 struct ComparedFile {
@@ -34,7 +35,7 @@ struct ComparedFile {
 };
 
 struct FileFinding {
-    std::string_view file;  // the file that holds the entry; the second for an entry in both
+    std::string_view file; // the file that holds the entry; the second for an entry in both
     Finding finding;
 };
 

@@ -52,11 +52,12 @@ TfrmAbout::TfrmAbout(Dialogs& dialogs, QWidget* owner, const QLocale& locale)
 void TfrmAbout::FormCreate(QObject*)
 {
     // The system's decimal separator, but the digits as they are.
-    QString version = QString::number(VersionNumber, 'g', 15).replace(QLatin1Char('.'), locale_.decimalPoint());
+    QString version =
+        QString::number(VersionNumber, 'g', 15).replace(QLatin1Char('.'), locale_.decimalPoint());
     if (version.size() > 1 && version[1] == QLatin1Char(','))
         version[1] = QLatin1Char('.');
-    Label2->setText(QStringLiteral("Version %1 Multilanguage (%2)")
-                        .arg(version, QString::fromLatin1(VersionDate)));
+    Label2->setText(
+        QStringLiteral("Version %1 Multilanguage (%2)").arg(version, QString::fromLatin1(VersionDate)));
 }
 
 void TfrmAbout::FormShow(QObject*)

@@ -1,9 +1,9 @@
 #include "ui/about_dialog.h"
 
 #include "lexivane/version.h"
+#include "testing/ui/test_editor_window.h"
 #include "ui/interface_texts.h"
 #include "ui/main_window.h"
-#include "testing/ui/test_editor_window.h"
 #include "ui/web_links.h"
 
 #include <QFontInfo>
@@ -139,7 +139,8 @@ private slots:
         QCOMPARE(d.Label5->toolTip(), QStringLiteral("mailto:mail@lexivane.org"));
         QVERIFY(d.Label5->fontMetrics().horizontalAdvance(d.Label5->text()) <= d.Label5->width());
         QCOMPARE(d.Label6->text(), QStringLiteral("https://lexivane.org"));
-        for (const QLabel* link : {static_cast<const QLabel*>(d.Label5), static_cast<const QLabel*>(d.Label6)}) {
+        for (const QLabel* link :
+             {static_cast<const QLabel*>(d.Label5), static_cast<const QLabel*>(d.Label6)}) {
             QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
             QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         }
@@ -256,8 +257,8 @@ private slots:
         frmMain().move(200, 150);
         frmMain().cmdAbout->click();
         const QRect owner = frmMain().frameGeometry();
-        QCOMPARE(frmAbout_->pos(), QPoint(owner.x() + (owner.width() - 311) / 2,
-                                          owner.y() + (owner.height() - 360) / 2));
+        QCOMPARE(frmAbout_->pos(),
+                 QPoint(owner.x() + (owner.width() - 311) / 2, owner.y() + (owner.height() - 360) / 2));
 
         // Wherever it last stood, also after its owner moved.
         frmAbout_->move(30, 40);
@@ -285,8 +286,8 @@ private slots:
         QStringList links;
         for (const QUrl& link : dialogs().links)
             links << QString::fromLatin1(link.toEncoded());
-        QCOMPARE(links, (QStringList{"mailto:mail@lexivane.org?subject=Lexivane",
-                                     "https://lexivane.org/", "https://lexivane.org/?v=601"}));
+        QCOMPARE(links, (QStringList{"mailto:mail@lexivane.org?subject=Lexivane", "https://lexivane.org/",
+                                     "https://lexivane.org/?v=601"}));
     }
 
     // A desktop without a browser or mail program: each link says where it leads.
@@ -316,9 +317,9 @@ private slots:
             QCOMPARE(shown.message.caption, QStringLiteral("Warnung"));
             texts << shown.message.text;
         }
-        QCOMPARE(texts, (QStringList{intro + "mailto:mail@lexivane.org?subject=Lexivane",
-                                     intro + "https://lexivane.org/",
-                                     intro + "https://lexivane.org/?v=601"}));
+        QCOMPARE(texts,
+                 (QStringList{intro + "mailto:mail@lexivane.org?subject=Lexivane",
+                              intro + "https://lexivane.org/", intro + "https://lexivane.org/?v=601"}));
     }
 
     void releasingOffTheLinkIsNoClick()

@@ -26,10 +26,11 @@ void nameControls(Ui::TfrmMain& form)
     form.cmdLang->setAccessibleDescription(LangText(10));
     form.cmdUpdate->setAccessibleName(
         InInterfaceLanguage("Webseite mit neuen Versionen öffnen", "Open the web page of new versions"));
-    form.cmdAbout->setAccessibleName(InInterfaceLanguage("Info und Haftungsausschluss", "About and disclaimer"));
-    form.txtQuick->setAccessibleName(
-        InInterfaceLanguage("Bezeichner nachschlagen", "Look up an identifier"));
-    form.lstID->setAccessibleName(InInterfaceLanguage("Bezeichner der Einträge", "Identifiers of the entries"));
+    form.cmdAbout->setAccessibleName(
+        InInterfaceLanguage("Info und Haftungsausschluss", "About and disclaimer"));
+    form.txtQuick->setAccessibleName(InInterfaceLanguage("Bezeichner nachschlagen", "Look up an identifier"));
+    form.lstID->setAccessibleName(
+        InInterfaceLanguage("Bezeichner der Einträge", "Identifiers of the entries"));
     form.cmbColor->setAccessibleName(
         InInterfaceLanguage("Farbe des markierten Texts", "Colour of the selected text"));
     form.rtfMain->setAccessibleName(InInterfaceLanguage("Text des Eintrags", "Text of the entry"));
@@ -64,8 +65,8 @@ void nameControls(Ui::TfrmAbout& form)
     form.memDE->setAccessibleName(QStringLiteral("Haftungsausschluss"));
     form.memEN->setAccessibleName(QStringLiteral("Disclaimer"));
     form.cmdClose->setAccessibleName(LangText(9));
-    form.Label5->setAccessibleName(InInterfaceLanguage("E-Mail an %1", "Mail to %1")
-                                       .arg(QString::fromLatin1(ContactAddress)));
+    form.Label5->setAccessibleName(
+        InInterfaceLanguage("E-Mail an %1", "Mail to %1").arg(QString::fromLatin1(ContactAddress)));
     form.Label6->setAccessibleName(InInterfaceLanguage("Webseite %1 öffnen", "Open the web page %1")
                                        .arg(QString::fromLatin1(WebPageAddress)));
 }

@@ -1,7 +1,7 @@
+#include "testing/ui/test_editor_window.h"
 #include "ui/about_dialog.h"
 #include "ui/main_window.h"
 #include "ui/platform/link_label.h"
-#include "testing/ui/test_editor_window.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

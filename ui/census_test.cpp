@@ -2,10 +2,10 @@
 
 #include "lang/entry_table.h"
 #include "testing/test_entry_table.h"
+#include "testing/ui/test_editor_window.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/cp1252.h"
 #include "ui/platform/messages.h"
-#include "testing/ui/test_editor_window.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -20,7 +20,7 @@ using lexivane::testing::EditorWindow;
 
 namespace {
 
-using Loaded = std::vector<std::pair<std::string, std::string>>;  // ID, text in file bytes
+using Loaded = std::vector<std::pair<std::string, std::string>>; // ID, text in file bytes
 
 // The census' message for a character (Windows-1252 byte) first met in entry `id`.
 QString report(const std::string& character, const QString& id)
@@ -62,7 +62,7 @@ private slots:
         w().memRAW->setPlainText(QStringLiteral("~h~Hallo"));
         const QString caption = w().windowTitle();
         QSignalSpy captions(&w(), &QWidget::windowTitleChanged);
-        w().Button1->click();  // the hidden button, wired to the census
+        w().Button1->click(); // the hidden button, wired to the census
         QVERIFY(e_->dialogs.messages.empty());
         QCOMPARE(captions.count(), 0);
         QCOMPARE(w().windowTitle(), caption);
@@ -73,9 +73,8 @@ private slots:
     {
         load({{"INTRO", "~h~Hallo ~x~ ~h~nochmal"}, {"KEY1", "~k~~PED_FIRE~ ~1~ x"}});
         w().Button1->click();
-        QCOMPARE(reports(), (QStringList{report("h", "INTRO"), report("x", "INTRO"),
-                                         report("k", "KEY1"), report("_", "KEY1"),
-                                         report("1", "KEY1")}));
+        QCOMPARE(reports(), (QStringList{report("h", "INTRO"), report("x", "INTRO"), report("k", "KEY1"),
+                                         report("_", "KEY1"), report("1", "KEY1")}));
         QCOMPARE(memoLines(), (QStringList{"h", "x", "k", "_", "1"}));
         const Message& box = e_->dialogs.messages.front().message;
         QCOMPARE(box.icon, MessageIcon::None);
@@ -111,8 +110,7 @@ private slots:
         // ODD ends inside a tag; in NEXT "b" stands outside, and is met inside only in LATER.
         load({{"ODD", "~a"}, {"NEXT", "b~c~"}, {"LATER", "~b~"}});
         census();
-        QCOMPARE(reports(), (QStringList{report("a", "ODD"), report("c", "NEXT"),
-                                         report("b", "LATER")}));
+        QCOMPARE(reports(), (QStringList{report("a", "ODD"), report("c", "NEXT"), report("b", "LATER")}));
     }
 
     void capitalsArePassedOverOtherBytesNot()
@@ -129,9 +127,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("first");
         QTest::addColumn<QByteArray>("second");
-        QTest::newRow("small first") << QByteArray("\xE9") << QByteArray("\xC9");    // é, É
+        QTest::newRow("small first") << QByteArray("\xE9") << QByteArray("\xC9"); // é, É
         QTest::newRow("capital first") << QByteArray("\xC9") << QByteArray("\xE9");
-        QTest::newRow("s with caron") << QByteArray("\x9A") << QByteArray("\x8A");   // š, Š
+        QTest::newRow("s with caron") << QByteArray("\x9A") << QByteArray("\x8A"); // š, Š
     }
 
     void aLetterIsReportedOnceInEitherCase()
@@ -211,7 +209,7 @@ private slots:
         QVERIFY(e_->dialogs.fileDialogs.empty());
         QCOMPARE(e_->dialogs.messages.size(), std::size_t{2});
         QCOMPARE(e_->table().EntryCount, 2);
-        QVERIFY(w().cmdApply->isEnabled());  // an Apply that ran would have disabled it
+        QVERIFY(w().cmdApply->isEnabled()); // an Apply that ran would have disabled it
 
         QVERIFY(!w().censusRunning());
         w().cmdOpen->click();

@@ -5,8 +5,8 @@
 #include "ui/rich_text_bridge.h"
 
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 namespace lexivane {
 namespace {
@@ -15,12 +15,10 @@ class ColourItemDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const auto* box = qobject_cast<const ColourListBox*>(parent());
-        cmbColorDrawItem(*painter, index.data().toString(), option.rect,
-                         box ? box->game() : Game::III);
+        cmbColorDrawItem(*painter, index.data().toString(), option.rect, box ? box->game() : Game::III);
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(option);

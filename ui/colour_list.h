@@ -21,8 +21,7 @@ QTextCharFormat colourFormatOfItem(const QString& item, Game game);
 
 // Paints one item: its colour as background, its name (at most 10 characters) in black,
 // 4 pixels in from the left and 1 from the top. The item's state does not matter.
-void cmbColorDrawItem(QPainter& canvas, const QString& item, const QRect& rect,
-                      Game game = Game::III);
+void cmbColorDrawItem(QPainter& canvas, const QString& item, const QRect& rect, Game game = Game::III);
 
 class ColourListBox final : public QComboBox {
     Q_OBJECT
@@ -43,7 +42,7 @@ protected:
 
 private:
     Game game_ = Game::III;
-    int madeWith_ = -1;  // the number of items before the first setGame
+    int madeWith_ = -1; // the number of items before the first setGame
 };
 
 } // namespace lexivane

@@ -63,8 +63,7 @@ void NameApplication()
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Editor for the language files (.gxt) of GTA III."));
+    parser.setApplicationDescription(QStringLiteral("Editor for the language files (.gxt) of GTA III."));
     // Qt's own help option would also offer --help-all, whose Qt options only an application
     // with a window system could list.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
@@ -75,9 +74,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                  QStringLiteral("The language file to open after start-up."),
                                  QStringLiteral("[FILE]"));
 
-    const QString tryHelp = QStringLiteral("\nTry '%1 --help'.\n")
-                                .arg(arguments.isEmpty() ? QStringLiteral("lexivane")
-                                                         : QFileInfo(arguments.first()).fileName());
+    const QString tryHelp =
+        QStringLiteral("\nTry '%1 --help'.\n")
+            .arg(arguments.isEmpty() ? QStringLiteral("lexivane") : QFileInfo(arguments.first()).fileName());
     if (!parser.parse(arguments))
         return {CommandLine::Action::Fail, parser.errorText() + tryHelp, {}};
     if (parser.isSet(help))

@@ -12,8 +12,8 @@ namespace lexivane {
 struct CommandLine {
     enum class Action { Start, Print, Fail };
     Action action = Action::Start;
-    QString output;  // Print: the help or the version; Fail: the error and how to get help
-    QString file;    // Start: the file to open after start-up, absolute; empty for none
+    QString output; // Print: the help or the version; Fail: the error and how to get help
+    QString file;   // Start: the file to open after start-up, absolute; empty for none
 };
 
 // The program's arguments, split before the application object takes Qt's own options
@@ -35,7 +35,7 @@ public:
 
 private:
     int qtArgc_ = 0;
-    std::vector<char*> qtArgv_;  // ends in a null pointer, as argv does
+    std::vector<char*> qtArgv_; // ends in a null pointer, as argv does
     std::vector<const char*> files_;
 };
 
@@ -43,7 +43,8 @@ private:
 void NameApplication();
 
 // Reads the arguments (the program's name first) that Qt's own options have been taken
-// from; a FILE may be a name from fileNameFromBytes. Needs an application object, whose name and version the help and version show.
+// from; a FILE may be a name from fileNameFromBytes. Needs an application object, whose name and version the
+// help and version show.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 // Whether the arguments ask only for a text, so that no window system is needed.

@@ -1,10 +1,10 @@
 #include "ui/main_window.h"
 
+#include "testing/ui/bilingual_texts.h"
+#include "testing/ui/test_editor_window.h"
 #include "ui/disk_change_texts.h"
 #include "ui/entry_command_texts.h"
 #include "ui/platform/file_names.h"
-#include "testing/ui/bilingual_texts.h"
-#include "testing/ui/test_editor_window.h"
 
 #include <QFileSystemWatcher>
 #include <QSaveFile>
@@ -113,8 +113,8 @@ private slots:
 
         const QByteArray onDisk = e_->readFile(QStringLiteral("open.gxt"));
         if (overwrite) {
-            QCOMPARE(onDisk, QByteArray::fromStdString(
-                                 GxtBytes({{"ALPHA", "first edited"}, {"BETA", "second"}})));
+            QCOMPARE(onDisk,
+                     QByteArray::fromStdString(GxtBytes({{"ALPHA", "first edited"}, {"BETA", "second"}})));
             QVERIFY(!w().unsavedChanges());
             QCOMPARE(e_->messageTexts().constLast(), QStringLiteral("Speichern ok."));
         } else {
@@ -157,7 +157,7 @@ private slots:
     {
         e_->open(TwoEntries);
         writeAsAnotherProgram(file(), GxtBytes(OutsideEntries), Write::InPlace);
-        e_->dialogs.answerQuestion(false);  // the reload offer
+        e_->dialogs.answerQuestion(false); // the reload offer
         QTRY_COMPARE(e_->dialogs.questions.size(), 1u);
         e_->writeFile(QStringLiteral("other.gxt"), GxtBytes(OutsideEntries));
         e_->saveAs(QStringLiteral("other.gxt"));
@@ -207,10 +207,12 @@ private slots:
         applyAnEdit(*e_);
         writeAsAnotherProgram(file(), GxtBytes(OutsideEntries), Write::Replaced);
         QTRY_COMPARE(w().lblWarning->text(), ChangedOnDiskNotice(file()));
-        QVERIFY(w().lblWarning->text().startsWith(QStringLiteral("open.gxt wurde von einem anderen Programm geändert.")));
+        QVERIFY(w().lblWarning->text().startsWith(
+            QStringLiteral("open.gxt wurde von einem anderen Programm geändert.")));
         QVERIFY(e_->dialogs.questions.empty());
         w().cmdLang->click();
-        QVERIFY(w().lblWarning->text().startsWith(QStringLiteral("open.gxt has been changed by another program.")));
+        QVERIFY(w().lblWarning->text().startsWith(
+            QStringLiteral("open.gxt has been changed by another program.")));
         QCOMPARE(e_->memo(), QStringLiteral("first edited"));
 
         // Written over, the file is this window's again and the notice goes.
@@ -325,7 +327,8 @@ private slots:
     {
         const QString name = QStringLiteral("/tmp/american.gxt");
         QTest::addColumn<std::function<QString()>>("text");
-        QTest::newRow("before save") << std::function<QString()>([name] { return ChangedBeforeSaveQuestion(name); });
+        QTest::newRow("before save") << std::function<QString()>(
+            [name] { return ChangedBeforeSaveQuestion(name); });
         QTest::newRow("overwrite") << std::function<QString()>(OverwriteButtonText);
         QTest::newRow("reload offer") << std::function<QString()>([name] { return ReloadQuestion(name); });
         QTest::newRow("reload") << std::function<QString()>(ReloadButtonText);

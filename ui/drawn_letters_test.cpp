@@ -2,9 +2,9 @@
 
 #include "ui/main_window.h"
 
+#include "testing/ui/test_editor_window.h"
 #include "ui/platform/interface_font.h"
 #include "ui/platform/qt_dialogs.h"
-#include "testing/ui/test_editor_window.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -150,17 +150,15 @@ private slots:
         QFETCH(bool, question);
         const QFont shownFont = QApplication::font();
         QApplication::setFont(interfaceFont());
-        const QString texts[2] = {Accented + QLatin1Char('\r') + Accented,
-                                  Plain + QLatin1Char('\r') + Plain};
+        const QString texts[2] = {Accented + QLatin1Char('\r') + Accented, Plain + QLatin1Char('\r') + Plain};
         QImage pictures[2];
         for (int i = 0; i < 2; ++i) {
             QMessageBox box;
             if (question)
-                configureQuestionBox(box, {MessageIcon::Question, QStringLiteral("Bestätigen"),
-                                           texts[i], QStringLiteral("Ja"), QStringLiteral("Nein")});
+                configureQuestionBox(box, {MessageIcon::Question, QStringLiteral("Bestätigen"), texts[i],
+                                           QStringLiteral("Ja"), QStringLiteral("Nein")});
             else
-                configureMessageBox(box, {MessageIcon::Information, QStringLiteral("Information"),
-                                          texts[i]});
+                configureMessageBox(box, {MessageIcon::Information, QStringLiteral("Information"), texts[i]});
             box.show();
             QVERIFY(QTest::qWaitForWindowExposed(&box));
             pictures[i] = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->grab().toImage();

@@ -1,10 +1,10 @@
 #include "ui/edit_safety.h"
 
-#include "rules/markup_rules.h"
 #include "lang/table_rules.h"
+#include "rules/markup_rules.h"
 #include "ui/interface_texts.h"
-#include "ui/platform/game_title.h"
 #include "ui/platform/cp1252.h"
+#include "ui/platform/game_title.h"
 
 #include <string>
 
@@ -44,13 +44,12 @@ QString FindingReason(const GameFinding& finding)
         return filledIn(filledIn(format, "%s", placeholderSequence(finding.before)), "%s",
                         placeholderSequence(finding.after));
     }
-    case FindingKind::OpenTilde:
-        return InInterfaceLanguage("Offene Tilde", "Unclosed tilde");
+    case FindingKind::OpenTilde: return InInterfaceLanguage("Offene Tilde", "Unclosed tilde");
     case FindingKind::KeyTagWithoutName:
         return InInterfaceLanguage("Key-Tag ohne Namen", "Key tag without a name");
     case FindingKind::TextLength: {
-        const QString format = InInterfaceLanguage("Text länger als %d Zeichen (%d)",
-                                                   "Text longer than %d characters (%d)");
+        const QString format =
+            InInterfaceLanguage("Text länger als %d Zeichen (%d)", "Text longer than %d characters (%d)");
         return filledIn(filledIn(format, "%d", QString::number(finding.limit)), "%d",
                         QString::number(finding.value));
     }
@@ -60,8 +59,7 @@ QString FindingReason(const GameFinding& finding)
         return filledIn(filledIn(format, "%d", QString::number(finding.limit)), "%d",
                         QString::number(finding.value));
     }
-    case FindingKind::EmptyKey:
-        return InInterfaceLanguage("Leerer Bezeichner", "Empty identifier");
+    case FindingKind::EmptyKey: return InInterfaceLanguage("Leerer Bezeichner", "Empty identifier");
     case FindingKind::KeyBlank:
         return InInterfaceLanguage("Leerzeichen im Bezeichner", "Blank in the identifier");
     case FindingKind::KeyLowerCase:
@@ -93,7 +91,8 @@ QStringList GameTagRisks(Game game, std::string_view stored, std::string_view ed
         const std::u16string units(text.begin(), text.end());
         std::u16string tags;
         for (const TableFinding& finding : FindTagProblems(units, game)) {
-            if (finding.kind == TableFindingKind::UnknownTag && tags.find(finding.tag) == std::u16string::npos)
+            if (finding.kind == TableFindingKind::UnknownTag
+                && tags.find(finding.tag) == std::u16string::npos)
                 tags += finding.tag;
         }
         return tags;

@@ -3,10 +3,10 @@
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
 #include "markup/markup.h"
+#include "testing/ui/test_editor_window.h"
 #include "ui/display_text.h"
 #include "ui/interface_texts.h"
 #include "ui/rich_text_bridge.h"
-#include "testing/ui/test_editor_window.h"
 
 #include <QTest>
 #include <QTextCursor>
@@ -47,8 +47,12 @@ struct EditorState {
 
     static EditorState of(const TfrmMain& w)
     {
-        return {w.document().table().Entries[1].Text, w.memRAW->toPlainText(), w.rtfMain->document()->toRawText(),
-                shownStyled(w), selectionOf(w), w.cmdApply->isEnabled()};
+        return {w.document().table().Entries[1].Text,
+                w.memRAW->toPlainText(),
+                w.rtfMain->document()->toRawText(),
+                shownStyled(w),
+                selectionOf(w),
+                w.cmdApply->isEnabled()};
     }
     bool operator==(const EditorState&) const = default;
 };
@@ -73,7 +77,7 @@ private:
     {
         e_->open({{"A", stored}});
         e_->click(0);
-        e_->dialogs.messages.clear();  // a placeholder warning
+        e_->dialogs.messages.clear(); // a placeholder warning
         w().rtfMain->document()->setPlainText(edited);
     }
 
@@ -86,9 +90,8 @@ private slots:
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("edited");
         QTest::addColumn<QStringList>("risks");
-        QTest::newRow("unknown key")
-            << QByteArray("Hallo") << QStringLiteral("Hallo ~k~~PED_JUMP~")
-            << QStringList{"Unbekannter Key: PED_JUMP"};
+        QTest::newRow("unknown key") << QByteArray("Hallo") << QStringLiteral("Hallo ~k~~PED_JUMP~")
+                                     << QStringList{"Unbekannter Key: PED_JUMP"};
         QTest::newRow("each unknown key once, in order")
             << QByteArray("") << QStringLiteral("~k~~NOPE~ ~k~~GO_LEFT~ ~k~~go_left~ ~k~~NOPE~")
             << QStringList{"Unbekannter Key: NOPE", "Unbekannter Key: go_left"};
@@ -105,9 +108,8 @@ private slots:
             << QByteArray("a") << QStringLiteral("a ~r") << QStringList{"Offene Tilde"};
         QTest::newRow("key name left open")
             << QByteArray("a") << QStringLiteral("a ~k~~GO_LEFT") << QStringList{"Offene Tilde"};
-        QTest::newRow("256 characters")
-            << QByteArray("") << QString(256, QLatin1Char('x'))
-            << QStringList{"Text länger als 255 Zeichen (256)"};
+        QTest::newRow("256 characters") << QByteArray("") << QString(256, QLatin1Char('x'))
+                                        << QStringList{"Text länger als 255 Zeichen (256)"};
         QTest::newRow("tags count as stored")
             << QByteArray("") << QString(250, QLatin1Char('x')) + QStringLiteral("~r~~g~")
             << QStringList{"Text länger als 255 Zeichen (256)"};
@@ -138,8 +140,8 @@ private slots:
     void englishQuestion()
     {
         w().cmdLang->click();
-        showAndRetype("~1~ x", QStringLiteral("~k~~NOPE~ ") + QString(250, QLatin1Char('x'))
-                                   + QStringLiteral(" ~"));
+        showAndRetype("~1~ x",
+                      QStringLiteral("~k~~NOPE~ ") + QString(250, QLatin1Char('x')) + QStringLiteral(" ~"));
         w().cmdApply->click();
         QCOMPARE(e_->dialogs.questions.size(), 1u);
         const Question& asked = e_->dialogs.questions[0].question;
@@ -185,13 +187,11 @@ private slots:
         e_->click(0);
         e_->typeAtEnd(QStringLiteral(" ~1~ ä"));
         EditorState behindQuestion;
-        e_->dialogs.whileQuestionShows = [&](const Question&) {
-            behindQuestion = EditorState::of(w());
-        };
+        e_->dialogs.whileQuestionShows = [&](const Question&) { behindQuestion = EditorState::of(w()); };
         const EditorState before = EditorState::of(w());
         e_->dialogs.answerQuestion(true);
         w().cmdApply->click();
-        QVERIFY(behindQuestion == before);  // asked before anything changed
+        QVERIFY(behindQuestion == before); // asked before anything changed
         QCOMPARE(e_->table().Entries[1].Text, std::string("Hall\xAC ~1~ \x9A"));
         QCOMPARE(e_->table().Entries[2].Text, std::string("other"));
         QCOMPARE(e_->memo(), QStringLiteral("Hallü ~1~ ä"));
@@ -205,7 +205,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("edited");
-        QTest::newRow("known keys") << QByteArray("a") << QStringLiteral("~k~~GO_LEFT~ ~k~~TAKE_SCREEN_SHOT~");
+        QTest::newRow("known keys") << QByteArray("a")
+                                    << QStringLiteral("~k~~GO_LEFT~ ~k~~TAKE_SCREEN_SHOT~");
         QTest::newRow("placeholders kept") << QByteArray("~1~ x ~a~") << QStringLiteral("~r~~1~ new ~a~!");
         QTest::newRow("255 characters") << QByteArray("") << QString(255, QLatin1Char('x'));
         QTest::newRow("closed tags") << QByteArray("") << QStringLiteral("~r~a~~b");
@@ -261,16 +262,16 @@ private slots:
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("no");
-        QTest::newRow("German")
-            << false
-            << QStringLiteral("Die Datei wird 262144 Bytes groß; das Spiel lädt höchstens 262143 "
-                              "Bytes.\r\rTrotzdem speichern?")
-            << QStringLiteral("Nein");
-        QTest::newRow("English")
-            << true
-            << QStringLiteral("The file will be 262144 bytes; the game loads at most 262143 bytes."
-                              "\r\rSave anyway?")
-            << QStringLiteral("No");
+        QTest::newRow("German") << false
+                                << QStringLiteral(
+                                       "Die Datei wird 262144 Bytes groß; das Spiel lädt höchstens 262143 "
+                                       "Bytes.\r\rTrotzdem speichern?")
+                                << QStringLiteral("Nein");
+        QTest::newRow("English") << true
+                                 << QStringLiteral(
+                                        "The file will be 262144 bytes; the game loads at most 262143 bytes."
+                                        "\r\rSave anyway?")
+                                 << QStringLiteral("No");
     }
 
     void largerFileAsksBeforeSaving()

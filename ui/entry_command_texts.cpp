@@ -64,12 +64,14 @@ QString LoadKeyNamesCommandText()
 
 QString KeyNamesFileFilter()
 {
-    return InInterfaceLanguage("Namenslisten (*.txt)|*.txt|Alle Dateien (*)|*", "Key name lists (*.txt)|*.txt|All files (*)|*");
+    return InInterfaceLanguage("Namenslisten (*.txt)|*.txt|Alle Dateien (*)|*",
+                               "Key name lists (*.txt)|*.txt|All files (*)|*");
 }
 
 QString KeyNamesLoadedMessage(long long named)
 {
-    return withLimit(InInterfaceLanguage("%d Schlüssel haben jetzt einen Namen.", "%d keys got a name."), named);
+    return withLimit(InInterfaceLanguage("%d Schlüssel haben jetzt einen Namen.", "%d keys got a name."),
+                     named);
 }
 
 QString IdentifierRefusal(IdentifierFault fault, const QString& typed, const QString& other)

@@ -2,10 +2,10 @@
 
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
+#include "testing/ui/test_editor_window.h"
 #include "ui/entry_command_texts.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/file_error_texts.h"
-#include "testing/ui/test_editor_window.h"
 
 #include <QMenu>
 #include <QTest>
@@ -171,21 +171,24 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("existing") << "D" << "Den Bezeichner D gibt es schon.";
-        QTest::newRow("overlong")
-            << "ABCDEFGH" << "„ABCDEFGH“ ist zu lang: Ein Bezeichner hat höchstens 7 Zeichen.";
-        QTest::newRow("lower-case")
-            << "abc" << "„abc“ geht nicht: Ein Bezeichner besteht nur aus Großbuchstaben, "
-                        "Ziffern und _.";
-        QTest::newRow("a dash") << "A-1" << "„A-1“ geht nicht: Ein Bezeichner besteht nur aus "
-                                            "Großbuchstaben, Ziffern und _.";
-        QTest::newRow("a capital umlaut")
-            << QStringLiteral("ÄRGER") << "„ÄRGER“ geht nicht: Ein Bezeichner besteht nur aus "
-                                          "Großbuchstaben, Ziffern und _.";
-        QTest::newRow("outside Windows-1252")
-            << QStringLiteral("A\u0141") << "„A\u0141“ geht nicht: Ein Bezeichner besteht nur "
-                                            "aus Großbuchstaben, Ziffern und _.";
-        QTest::newRow("empty") << "" << "Ein Bezeichner braucht mindestens ein Zeichen.";
+        QTest::newRow("existing") << "D"
+                                  << "Den Bezeichner D gibt es schon.";
+        QTest::newRow("overlong") << "ABCDEFGH"
+                                  << "„ABCDEFGH“ ist zu lang: Ein Bezeichner hat höchstens 7 Zeichen.";
+        QTest::newRow("lower-case") << "abc"
+                                    << "„abc“ geht nicht: Ein Bezeichner besteht nur aus Großbuchstaben, "
+                                       "Ziffern und _.";
+        QTest::newRow("a dash") << "A-1"
+                                << "„A-1“ geht nicht: Ein Bezeichner besteht nur aus "
+                                   "Großbuchstaben, Ziffern und _.";
+        QTest::newRow("a capital umlaut") << QStringLiteral("ÄRGER")
+                                          << "„ÄRGER“ geht nicht: Ein Bezeichner besteht nur aus "
+                                             "Großbuchstaben, Ziffern und _.";
+        QTest::newRow("outside Windows-1252") << QStringLiteral("A\u0141")
+                                              << "„A\u0141“ geht nicht: Ein Bezeichner besteht nur "
+                                                 "aus Großbuchstaben, Ziffern und _.";
+        QTest::newRow("empty") << ""
+                               << "Ein Bezeichner braucht mindestens ein Zeichen.";
     }
 
     void identifierIsRefusedSayingWhy()
@@ -400,8 +403,7 @@ private slots:
         e_->dialogs.answerQuestion(answer);
         addEntry(QStringLiteral("C"));
         QCOMPARE(e_->dialogs.questions.size(), std::size_t{1});
-        QCOMPARE(e_->dialogs.questions[0].question.text,
-                 QStringLiteral("Die Änderung an B übernehmen?"));
+        QCOMPARE(e_->dialogs.questions[0].question.text, QStringLiteral("Die Änderung an B übernehmen?"));
         QCOMPARE(tableIds(e_->table()), ids);
         QCOMPARE(QString::fromLatin1(e_->table().Entries[1].Text), firstText);
         QCOMPARE(e_->dialogs.identifierRequests.size(), answer == Answer::Cancel ? 0u : 1u);
@@ -435,7 +437,7 @@ private slots:
         w().cmdOpen->click();
         QCOMPARE(e_->dialogs.questions.size(), std::size_t{1});
         QCOMPARE(e_->dialogs.questions[0].question.text, QStringLiteral("Änderungen speichern?"));
-        QVERIFY(e_->dialogs.fileDialogs.size() == 1);  // only the first Open's
+        QVERIFY(e_->dialogs.fileDialogs.size() == 1); // only the first Open's
         QVERIFY(tableEntries(e_->table()) != Sorted);
     }
 
@@ -556,18 +558,17 @@ private slots:
     void savedFileAfterTheStepsIsSortedAndLoadsTheSame()
     {
         e_->open(Sorted);
-        addEntry(QStringLiteral("A"));      // start
-        addEntry(QStringLiteral("E"));      // middle
-        addEntry(QStringLiteral("Z"));      // end
-        e_->click(1);                       // B
+        addEntry(QStringLiteral("A")); // start
+        addEntry(QStringLiteral("E")); // middle
+        addEntry(QStringLiteral("Z")); // end
+        e_->click(1);                  // B
         renameSelected(QStringLiteral("X"));
         e_->typeAtEnd(QStringLiteral("ü"));
         w().cmdApply->click();
-        e_->click(0);                       // A
+        e_->click(0); // A
         deleteSelected(true);
         QVERIFY(listIsTable());
-        const GxtEntryList expected = {
-            {"D", "dee"}, {"E", ""}, {"F", "eff"}, {"X", "bee\xAC"}, {"Z", ""}};
+        const GxtEntryList expected = {{"D", "dee"}, {"E", ""}, {"F", "eff"}, {"X", "bee\xAC"}, {"Z", ""}};
         QCOMPARE(tableEntries(e_->table()), expected);
         // Asked only to confirm the deletion.
         const QString saved = saveAs(QStringLiteral("steps.gxt"));
@@ -593,8 +594,7 @@ private slots:
         QCOMPARE(e_->lastMessage().text, QStringLiteral("Speichern ok."));
         const testing::GxtUnitList expected = {
             {"A", u"\u0402a"}, {"AAA", u"\u0100 first"}, {"KEY", u"key"}, {"M", u""}};
-        QCOMPARE(testing::ReadGxtUnits(e_->readFile(QStringLiteral("moved.gxt")).toStdString()),
-                 expected);
+        QCOMPARE(testing::ReadGxtUnits(e_->readFile(QStringLiteral("moved.gxt")).toStdString()), expected);
     }
 
     void menuAndKeysFollowTheLanguage()
@@ -669,8 +669,8 @@ private slots:
         e_->open(Sorted);
         e_->click(0);
         IdListView& list = *w().lstID;
-        const QPoint onRow2 = list.viewport()->mapTo(
-            &w(), list.visualRect(list.model()->index(2, 0)).center());
+        const QPoint onRow2 =
+            list.viewport()->mapTo(&w(), list.visualRect(list.model()->index(2, 0)).center());
         // Through the window, as the platform delivers it: the press raises the menu.
         QTest::mouseClick(w().windowHandle(), Qt::RightButton, {}, onRow2);
         QTRY_VERIFY(w().entryMenu->isVisible());

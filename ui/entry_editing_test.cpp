@@ -3,11 +3,11 @@
 #include "lang/entry_table.h"
 #include "markup/markup.h"
 #include "testing/test_styled_runs.h"
+#include "testing/ui/test_editor_window.h"
 #include "ui/display_text.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/rich_text_bridge.h"
-#include "testing/ui/test_editor_window.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -27,8 +27,7 @@ const QString ForeignPrefix =
     QStringLiteral("Ungültiges Zeichen! Nur Zeichen aus Windows-1252 sind erlaubt: ");
 const QString UnstorablePrefix = QStringLiteral(
     "Ungültiges Zeichen! Die Zeichentabelle char.txt kann es nicht in der Sprachdatei speichern: ");
-const QString PlaceholderPrefix =
-    QStringLiteral("Ungültiger Platzhalter! Muss [Zahl] oder [Text] sein.");
+const QString PlaceholderPrefix = QStringLiteral("Ungültiger Platzhalter! Muss [Zahl] oder [Text] sein.");
 
 StyledText shownStyled(const TfrmMain& w)
 {
@@ -81,8 +80,7 @@ private slots:
             QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
                               list.visualRect(list.model()->index(0, 0)).center());
         } else {
-            QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                              QPoint(10, list.viewport()->height() - 2));
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(10, list.viewport()->height() - 2));
         }
         const std::string before = e_->table().Entries[static_cast<std::size_t>(row + 1)].Text;
         QCOMPARE(list.selectedRow(), row);
@@ -201,7 +199,7 @@ private slots:
         e_->open({{"KEY", "~k~~GO_LEFT~"}, {"BOTH", "~1~ ~k~~GO_LEFT~"}, {"NONE", "~K~~GO_LEFT~"}});
         e_->click(0);
         QCOMPARE(w().lblWarning->text(), shownText(LangText(14)));
-        e_->click(2);  // a capital K is no key tag
+        e_->click(2); // a capital K is no key tag
         QVERIFY(w().lblWarning->text().isEmpty());
 
         // With the ID already in the look-up box, no nested showing sets the label first.
@@ -228,8 +226,10 @@ private slots:
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("firstEnd");
         QTest::addColumn<QString>("secondStart");
-        QTest::newRow("German") << false << "sobald der Text angezeigt wird." << "Gültige Keys";
-        QTest::newRow("English, after the switch") << true << "when the text is displayed!" << "Accepted keys";
+        QTest::newRow("German") << false << "sobald der Text angezeigt wird."
+                                << "Gültige Keys";
+        QTest::newRow("English, after the switch") << true << "when the text is displayed!"
+                                                   << "Accepted keys";
     }
 
     void keyLabelBreaksItsParagraphs()
@@ -315,7 +315,7 @@ private slots:
     void clickingAnItemWhoseIdTheBoxHoldsShowsItWithoutALookUp()
     {
         e_->open({{"AB", "first"}, {"A", "second"}});
-        w().txtQuick->setText(QStringLiteral("A"));  // the look-up shows "AB"
+        w().txtQuick->setText(QStringLiteral("A")); // the look-up shows "AB"
         QCOMPARE(w().lstID->selectedRow(), 0);
         QSignalSpy changed(w().txtQuick, &QLineEdit::textChanged);
         e_->click(1);
@@ -326,7 +326,7 @@ private slots:
 
     void applyStateThroughTheCycle()
     {
-        QVERIFY(w().cmdApply->isEnabled());  // as designed
+        QVERIFY(w().cmdApply->isEnabled()); // as designed
         e_->open({{"A", "~1~ Hallo"}});
         e_->click(0);
         QVERIFY(!w().cmdApply->isEnabled());
@@ -350,7 +350,7 @@ private slots:
         QVERIFY(w().cmdApply->isEnabled());
         e_->click(0);
         e_->select(1, 0);
-        QTest::keyClick(w().rtfMain, Qt::Key_Delete);  // the placeholder loses its "Z"
+        QTest::keyClick(w().rtfMain, Qt::Key_Delete); // the placeholder loses its "Z"
         w().cmdApply->click();
         QVERIFY(w().cmdApply->isEnabled());
     }
@@ -360,12 +360,12 @@ private slots:
         e_->open({{"A", "Hallo"}, {"E", ""}});
         QVERIFY(!w().cmbColor->isEnabled());
         e_->click(0);
-        QVERIFY(w().cmbColor->isEnabled());  // the last character is selected
+        QVERIFY(w().cmbColor->isEnabled()); // the last character is selected
         e_->select(2, 0);
         QVERIFY(!w().cmbColor->isEnabled());
         e_->select(1, 3);
         QVERIFY(w().cmbColor->isEnabled());
-        e_->click(1);  // empty: an empty selection at 0
+        e_->click(1); // empty: an empty selection at 0
         QVERIFY(!w().cmbColor->isEnabled());
         QCOMPARE(selection(w()), std::make_pair(0, 0));
     }
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(e_->table().Entries[2].Text, std::string("other"));
         QCOMPARE(e_->memo(), QStringLiteral("Hallo üä"));
         QVERIFY(e_->dialogs.messages.empty());
-        QCOMPARE(selection(w()), std::make_pair(7, 8));  // the render after the capture
+        QCOMPARE(selection(w()), std::make_pair(7, 8)); // the render after the capture
     }
 
     void applyDoesNotWarn()
@@ -438,9 +438,9 @@ private slots:
     {
         e_->open({{"A", "ab ~1~"}});
         e_->click(0);
-        e_->dialogs.messages.clear();  // the placeholder warning
+        e_->dialogs.messages.clear(); // the placeholder warning
         e_->select(5, 0);
-        QTest::keyClicks(w().rtfMain, QStringLiteral("x"));  // italic, like the word around it
+        QTest::keyClicks(w().rtfMain, QStringLiteral("x")); // italic, like the word around it
         QCOMPARE(w().rtfMain->toPlainText(), QStringLiteral("ab [Zxahl]"));
         const StyledText before = shownStyled(w());
         w().cmdApply->click();
@@ -480,7 +480,8 @@ private slots:
         QCOMPARE(selection(w()), std::make_pair(2, 2 + length));
         QCOMPARE(e_->memo(), QStringLiteral("~r~abc"));
         QCOMPARE(e_->table().Entries[1].Text, std::string("~r~abc"));
-        QCOMPARE(w().rtfMain->document()->toRawText(), QStringLiteral("ab") + inserted + QStringLiteral("€Ωc"));
+        QCOMPARE(w().rtfMain->document()->toRawText(),
+                 QStringLiteral("ab") + inserted + QStringLiteral("€Ωc"));
         QCOMPARE(shownStyled(w()), before);
         QVERIFY(w().cmdApply->isEnabled());
     }
@@ -492,17 +493,20 @@ private slots:
         QTest::addColumn<QByteArray>("charMap");
         QTest::addColumn<QString>("inserted");
         QTest::addColumn<QString>("named");
-        QTest::addColumn<int>("selected");  // -1: the selection stays where it was
+        QTest::addColumn<int>("selected"); // -1: the selection stays where it was
         const QByteArray font("192 128\r\n");
-        QTest::newRow("euro sign, shown as A grave") << font << QStringLiteral("€") << QStringLiteral("€") << 2;
+        QTest::newRow("euro sign, shown as A grave")
+            << font << QStringLiteral("€") << QStringLiteral("€") << 2;
         QTest::newRow("second of two") << font << QStringLiteral("À€") << QStringLiteral("€") << 3;
         QTest::newRow("file byte of a pair")
             << QByteArray("252 172\r\n") << QStringLiteral("¬") << QStringLiteral("¬") << 2;
-        QTest::newRow("stored as byte 0") << QByteArray("065 000\r\n") << QStringLiteral("xA") << QStringLiteral("A") << 3;
+        QTest::newRow("stored as byte 0")
+            << QByteArray("065 000\r\n") << QStringLiteral("xA") << QStringLiteral("A") << 3;
         QTest::newRow("tab, named quoted")
             << QByteArray("066 009\r\n") << QStringLiteral("\t") << QStringLiteral("\\x09") << 2;
         // The tilde of "~r~" is not shown, so nothing is selected for it.
-        QTest::newRow("tilde of a colour tag") << QByteArray("126 000\r\n") << QStringLiteral("x") << QStringLiteral("~") << -1;
+        QTest::newRow("tilde of a colour tag")
+            << QByteArray("126 000\r\n") << QStringLiteral("x") << QStringLiteral("~") << -1;
     }
 
     void characterTheMapCannotStoreIsRefused()
@@ -523,7 +527,8 @@ private slots:
         QCOMPARE(e_->messageTexts(), QStringList{UnstorablePrefix + named});
         QCOMPARE(e_->dialogs.messages[0].message.icon, MessageIcon::Error);
         QCOMPARE(e_->dialogs.messages[0].message.caption, QStringLiteral("Fehler"));
-        QCOMPARE(selection(w()), selected < 0 ? std::make_pair(0, 1) : std::make_pair(selected, selected + 1));
+        QCOMPARE(selection(w()),
+                 selected < 0 ? std::make_pair(0, 1) : std::make_pair(selected, selected + 1));
         QCOMPARE(e_->memo(), QStringLiteral("~r~ab c"));
         QCOMPARE(e_->table().Entries[1].Text, std::string("~r~ab c"));
         QCOMPARE(shownStyled(w()), before);
@@ -543,7 +548,7 @@ private slots:
 
     void everyCodeSurvivesShowAndApply()
     {
-        e_ = std::make_unique<EditorWindow>("");  // no pairs: file and display characters agree
+        e_ = std::make_unique<EditorWindow>(""); // no pairs: file and display characters agree
         std::string text;
         for (int code = 1; code < 256; ++code) {
             if (code != '~')
@@ -577,7 +582,7 @@ private slots:
         e_->click(0);
         QSignalSpy changed(w().rtfMain, &QTextEdit::textChanged);
         e_->select(0, w().rtfMain->document()->characterCount() - 1);
-        e_->pickColour(3);  // "hWeiß"
+        e_->pickColour(3); // "hWeiß"
         QCOMPARE(changed.count(), 1);
         StyledText expected = RenderMarkup("~k~~PED_SPRINT~ ~1~ x");
         for (StyledChar& ch : expected)
@@ -592,7 +597,7 @@ private slots:
         e_->open({{"A", "abcd"}});
         e_->click(0);
         e_->select(1, 2);
-        e_->pickColour(1);  // "rRot"
+        e_->pickColour(1); // "rRot"
         QCOMPARE(shownStyled(w()), Styled({Plain("a"), Plain("bc", Red), Plain("d")}));
         QCOMPARE(w().cmbColor->currentIndex(), 1);
         QCOMPARE(selection(w()), std::make_pair(1, 3));
@@ -631,7 +636,7 @@ private slots:
         e_->open({{"A", "Hallo Welt"}, {"B", "~1~ ok"}});
         e_->click(0);
         e_->select(6, 4);
-        e_->pickColour(1);  // "Welt" red
+        e_->pickColour(1); // "Welt" red
         e_->typeAtEnd(QStringLiteral(" ü"));
         w().cmdApply->click();
         QCOMPARE(e_->memo(), QStringLiteral("Hallo ~r~Welt ü"));

@@ -14,11 +14,7 @@ int neighbourOf(int row, const IdListModel& entries)
 
 } // namespace
 
-EntryStep::EntryStep(Document& document, IdListModel& entries)
-    : document_(document),
-      entries_(entries)
-{
-}
+EntryStep::EntryStep(Document& document, IdListModel& entries) : document_(document), entries_(entries) {}
 
 void EntryStep::redo()
 {
@@ -47,12 +43,8 @@ TData& EntryStep::entryAt(int row)
 }
 
 ApplyStep::ApplyStep(Document& document, IdListModel& entries, int row, std::string text)
-    : EntryStep(document, entries),
-      row_(row),
-      text_(std::move(text)),
-      textBefore_(entryAt(row).Text)
-{
-}
+    : EntryStep(document, entries), row_(row), text_(std::move(text)), textBefore_(entryAt(row).Text)
+{}
 
 void ApplyStep::change()
 {
@@ -66,17 +58,12 @@ void ApplyStep::changeBack()
 
 RevertStep::RevertStep(Document& document, IdListModel& entries, int row,
                        const QTextDocumentFragment& dropped)
-    : EntryStep(document, entries),
-      row_(row),
-      dropped_(dropped)
-{
-}
+    : EntryStep(document, entries), row_(row), dropped_(dropped)
+{}
 
 NewEntryStep::NewEntryStep(Document& document, IdListModel& entries, std::string id)
-    : EntryStep(document, entries),
-      id_(std::move(id))
-{
-}
+    : EntryStep(document, entries), id_(std::move(id))
+{}
 
 int NewEntryStep::rowToShow(bool undone) const
 {
@@ -93,14 +80,9 @@ void NewEntryStep::changeBack()
     entries_.deleteEntry(row_);
 }
 
-RenameEntryStep::RenameEntryStep(Document& document, IdListModel& entries, int row,
-                                 std::string id)
-    : EntryStep(document, entries),
-      row_(row),
-      id_(std::move(id)),
-      idBefore_(entries.id(row))
-{
-}
+RenameEntryStep::RenameEntryStep(Document& document, IdListModel& entries, int row, std::string id)
+    : EntryStep(document, entries), row_(row), id_(std::move(id)), idBefore_(entries.id(row))
+{}
 
 void RenameEntryStep::change()
 {
@@ -118,11 +100,8 @@ void RenameEntryStep::changeBack()
 }
 
 DeleteEntryStep::DeleteEntryStep(Document& document, IdListModel& entries, int row)
-    : EntryStep(document, entries),
-      row_(row),
-      deleted_(entryAt(row))
-{
-}
+    : EntryStep(document, entries), row_(row), deleted_(entryAt(row))
+{}
 
 int DeleteEntryStep::rowToShow(bool undone) const
 {

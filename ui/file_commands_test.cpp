@@ -4,9 +4,9 @@
 #include "lang/gxt_file.h"
 #include "testing/test_file_size_limit.h"
 #include "testing/test_gxt_bytes.h"
+#include "testing/ui/test_editor_window.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/messages.h"
-#include "testing/ui/test_editor_window.h"
 
 #include <QFile>
 #include <QTest>
@@ -42,7 +42,7 @@ private slots:
     void openGoodFile()
     {
         const QString file = e_->writeFile(QStringLiteral("good.gxt"),
-                                       GxtBytes({{"ZULU", "z"}, {"ALPHA", "a"}, {"MIKE", ""}}));
+                                           GxtBytes({{"ZULU", "z"}, {"ALPHA", "a"}, {"MIKE", ""}}));
         w().memRAW->setPlainText(QStringLiteral("old"));
         w().rtfMain->setPlainText(QStringLiteral("old"));
         e_->openPath(file);
@@ -93,10 +93,13 @@ private slots:
     {
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("German") << false
-            << QStringLiteral("2 Zeichen dieser Datei passen nicht in 8 Bit. Die Einträge mit solchen Zeichen "
-                              "bleiben beim Speichern unverändert und werden nur zum Lesen gezeigt.");
-        QTest::newRow("English") << true
+        QTest::newRow("German")
+            << false
+            << QStringLiteral(
+                   "2 Zeichen dieser Datei passen nicht in 8 Bit. Die Einträge mit solchen Zeichen "
+                   "bleiben beim Speichern unverändert und werden nur zum Lesen gezeigt.");
+        QTest::newRow("English")
+            << true
             << QStringLiteral("2 characters of this file do not fit in 8 bits. The entries that hold them "
                               "are saved unchanged and shown read-only.");
     }
@@ -110,8 +113,8 @@ private slots:
         // One text of the units 0x0441 'a' 0x0442 and the ending unit.
         const std::string units = std::string("\x41\x04", 2) + std::string("a\0", 2)
                                   + std::string("\x42\x04", 2) + std::string(2, '\0');
-        const std::string bytes = "TKEY" + Le32(12) + Le32(0) + std::string("RU\0\0\0\0\0\0", 8)
-                                  + "TDAT" + Le32(6) + units;
+        const std::string bytes =
+            "TKEY" + Le32(12) + Le32(0) + std::string("RU\0\0\0\0\0\0", 8) + "TDAT" + Le32(6) + units;
         e_->openBytes(QStringLiteral("wide.gxt"), bytes);
         QCOMPARE(e_->dialogs.messages.size(), 2u);
         QCOMPARE(e_->dialogs.messages[0].message.icon, MessageIcon::Information);
@@ -166,10 +169,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing file") << QStringLiteral("missing.gxt") << QByteArray()
-                                      << QStringLiteral("Datei nicht gefunden.");
+        QTest::newRow("missing file")
+            << QStringLiteral("missing.gxt") << QByteArray() << QStringLiteral("Datei nicht gefunden.");
         // A key record announced but not there: a read past the end.
-        QTest::newRow("truncated") << QStringLiteral("short.gxt") << QByteArray("TKEY\x0C\0\0\0TDAT\0\0\0\0", 16)
+        QTest::newRow("truncated") << QStringLiteral("short.gxt")
+                                   << QByteArray("TKEY\x0C\0\0\0TDAT\0\0\0\0", 16)
                                    << QStringLiteral("Versuch hinter dem Dateiende zu lesen.");
     }
 
@@ -337,17 +341,20 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("english");
-        QTest::addColumn<QString>("message");  // before the path
-        QTest::addColumn<QString>("reason");   // after it
-        QTest::newRow("missing folder") << QStringLiteral("no/such/folder/out.gxt") << false
-                                        << QStringLiteral("Datei nicht gefunden.") << QStringLiteral("Ordner fehlt");
-        QTest::newRow("missing folder, English") << QStringLiteral("no/such/folder/out.gxt") << true
-                                                 << QStringLiteral("Datei nicht gefunden.")
-                                                 << QStringLiteral("folder does not exist");
+        QTest::addColumn<QString>("message"); // before the path
+        QTest::addColumn<QString>("reason");  // after it
+        QTest::newRow("missing folder")
+            << QStringLiteral("no/such/folder/out.gxt") << false << QStringLiteral("Datei nicht gefunden.")
+            << QStringLiteral("Ordner fehlt");
+        QTest::newRow("missing folder, English")
+            << QStringLiteral("no/such/folder/out.gxt") << true << QStringLiteral("Datei nicht gefunden.")
+            << QStringLiteral("folder does not exist");
         QTest::newRow("a folder") << QStringLiteral("folder.gxt") << false
-                                  << QStringLiteral("Dateizugriff verweigert.") << QStringLiteral("ist ein Ordner");
-        QTest::newRow("a folder, English") << QStringLiteral("folder.gxt") << true
-                                           << QStringLiteral("Dateizugriff verweigert.") << QStringLiteral("is a folder");
+                                  << QStringLiteral("Dateizugriff verweigert.")
+                                  << QStringLiteral("ist ein Ordner");
+        QTest::newRow("a folder, English")
+            << QStringLiteral("folder.gxt") << true << QStringLiteral("Dateizugriff verweigert.")
+            << QStringLiteral("is a folder");
     }
 
     void saveIoErrorNamesTheFileAndTheReasonInTheInterfaceLanguage()
@@ -366,7 +373,8 @@ private slots:
         QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(e_->lastMessage().icon, MessageIcon::Error);
         QCOMPARE(e_->lastMessage().caption, QStringLiteral("Lexivane v0.6"));
-        QCOMPARE(e_->lastMessage().text, message + QStringLiteral("\r\r") + e_->path(target) + QStringLiteral(": ") + reason);
+        QCOMPARE(e_->lastMessage().text,
+                 message + QStringLiteral("\r\r") + e_->path(target) + QStringLiteral(": ") + reason);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
@@ -388,7 +396,6 @@ private slots:
         QCOMPARE(e_->folder().entryList(QDir::Files | QDir::Hidden).size(), 3);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
-
 };
 
 QTEST_MAIN(FileCommandsTest)

@@ -36,8 +36,7 @@ private slots:
         QTest::addColumn<std::function<QString()>>("text");
         for (int id = 1; id <= 15; ++id)
             QTest::addRow("%d", id) << std::function<QString()>([id] { return LangText(id); });
-        QTest::newRow("16-bit characters in the file")
-            << std::function<QString()>(WideCharsWarningFormat);
+        QTest::newRow("16-bit characters in the file") << std::function<QString()>(WideCharsWarningFormat);
         QTest::newRow("16-bit entry shown") << std::function<QString()>(KeptEntryWarning);
     }
 
@@ -55,8 +54,8 @@ private slots:
     // The counts and the file filter are filled in and read by the program, not only shown.
     void theCallersPlacesAreTheSameInBothLanguages()
     {
-        for (const auto& text : {InBothLanguages([] { return LangText(13); }),
-                                 InBothLanguages(WideCharsWarningFormat)}) {
+        for (const auto& text :
+             {InBothLanguages([] { return LangText(13); }), InBothLanguages(WideCharsWarningFormat)}) {
             QCOMPARE(Placeholders(text.german), QStringList{"%d"});
             QCOMPARE(Placeholders(text.english), QStringList{"%d"});
         }
@@ -83,14 +82,15 @@ private slots:
         QString german;
         for (int id = 1; id <= 15; ++id)
             german += InBothLanguages([id] { return LangText(id); }).german;
-        for (const QString& letters : {QStringLiteral("ä"), QStringLiteral("ö"),
-                                      QStringLiteral("ü"), QStringLiteral("ß")})
+        for (const QString& letters :
+             {QStringLiteral("ä"), QStringLiteral("ö"), QStringLiteral("ü"), QStringLiteral("ß")})
             QVERIFY2(german.contains(letters, Qt::CaseInsensitive), qPrintable(letters));
     }
 
     void messageTextsBreakWithCarriageReturns()
     {
-        QVERIFY(LangText(12).startsWith(QStringLiteral("Der Suchbegriff konnte nicht gefunden werden.\r\rHinweis:")));
+        QVERIFY(LangText(12).startsWith(
+            QStringLiteral("Der Suchbegriff konnte nicht gefunden werden.\r\rHinweis:")));
         QVERIFY(LangText(12).endsWith(QStringLiteral("abwärts")));
         QVERIFY(LangText(14).contains(QStringLiteral("wird.\r\rGültige Keys")));
         English = true;
@@ -114,8 +114,9 @@ private slots:
     void wideCharacterTextsFollowTheLanguage()
     {
         QCOMPARE(WideCharsWarningFormat(),
-                 QStringLiteral("%d Zeichen dieser Datei passen nicht in 8 Bit. Die Einträge mit solchen "
-                                "Zeichen bleiben beim Speichern unverändert und werden nur zum Lesen gezeigt."));
+                 QStringLiteral(
+                     "%d Zeichen dieser Datei passen nicht in 8 Bit. Die Einträge mit solchen "
+                     "Zeichen bleiben beim Speichern unverändert und werden nur zum Lesen gezeigt."));
         QCOMPARE(KeptEntryWarning(),
                  QStringLiteral("Dieser Text enthält 16-Bit-Zeichen; er bleibt beim Speichern unverändert "
                                 "und ist hier nicht bearbeitbar."));

@@ -3,9 +3,9 @@
 #include "ui/main_window.h"
 
 #include "lang/entry_table.h"
+#include "testing/ui/test_editor_window.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/qt_dialogs.h"
-#include "testing/ui/test_editor_window.h"
 
 #include <QTest>
 

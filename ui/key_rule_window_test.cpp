@@ -4,8 +4,8 @@
 #include "ui/main_window.h"
 
 #include "testing/test_key_cases.h"
-#include "ui/platform/cp1252.h"
 #include "testing/ui/test_editor_window.h"
+#include "ui/platform/cp1252.h"
 
 #include <QTest>
 
@@ -36,8 +36,8 @@ private slots:
                 QCOMPARE(e.dialogs.messages.size(), taken ? 0u : 1u);
                 if (!taken)
                     QCOMPARE(e.lastMessage().icon, MessageIcon::Error);
-                const QStringList expected = taken ? (renaming ? QStringList{typed} : QStringList{typed, "B"})
-                                                   : QStringList{"B"};
+                const QStringList expected =
+                    taken ? (renaming ? QStringList{typed} : QStringList{typed, "B"}) : QStringList{"B"};
                 QStringList listed = e.listedIds();
                 listed.sort();
                 QStringList sortedExpected = expected;
@@ -49,9 +49,9 @@ private slots:
 
     void keysReadAreShownVisiblyAndKeptAsStored()
     {
-        const GxtEntryList entries = {{"", "empty"}, {"\t", "tab"}, {"\r", "cr"}, {" A", "lead"},
-                                      {"A B", "inner"}, {"B ", "trail"}, {"C\\r", "backslash"},
-                                      {"D\x7f\x81", "del"}, {"OK", "fine"}};
+        const GxtEntryList entries = {{"", "empty"},         {"\t", "tab"},        {"\r", "cr"},
+                                      {" A", "lead"},        {"A B", "inner"},     {"B ", "trail"},
+                                      {"C\\r", "backslash"}, {"D\x7f\x81", "del"}, {"OK", "fine"}};
         EditorWindow e;
         e.open(entries);
         QCOMPARE(e.listedIds(), (QStringList{"\"\"", "\\t", "\\r", "\\x20A", "A B", "B\\x20", "C\\\\r",

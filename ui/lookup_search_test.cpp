@@ -1,8 +1,8 @@
 #include "ui/main_window.h"
 
 #include "lang/entry_table.h"
-#include "ui/interface_texts.h"
 #include "testing/ui/test_editor_window.h"
+#include "ui/interface_texts.h"
 
 #include <QTest>
 
@@ -14,9 +14,9 @@ namespace {
 const QString GermanNotFound = QStringLiteral(
     "Der Suchbegriff konnte nicht gefunden werden.\r\rHinweis: Die Suche startet immer von der "
     "Cursorposition abwärts");
-const QString EnglishNotFound = QStringLiteral(
-    "Could not find the specified text.\r\rRemember: Search starts downwards from the current "
-    "cursor position.");
+const QString EnglishNotFound =
+    QStringLiteral("Could not find the specified text.\r\rRemember: Search starts downwards from the current "
+                   "cursor position.");
 
 } // namespace
 
@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(e_->memo(), row < 0 ? QString() : QStringLiteral("t%1").arg(row));
         if (row >= 0)
             QVERIFY(!w().cmdApply->isEnabled());
-        QCOMPARE(w().txtQuick->text(), typed);  // the look-up leaves the box alone
+        QCOMPARE(w().txtQuick->text(), typed); // the look-up leaves the box alone
     }
 
     void smallLetterIdsAreReachedUpToTheirFirstSmallLetter()
@@ -125,12 +125,12 @@ private slots:
     {
         e_->open({{"A", "foo"}, {"B", "bar"}, {"C", "foo"}});
         runSearch(QStringLiteral("foo"));
-        QCOMPARE(w().lstID->selectedRow(), 0);  // nothing selected: from the first item
+        QCOMPARE(w().lstID->selectedRow(), 0); // nothing selected: from the first item
         runSearch(QStringLiteral("foo"));
         QCOMPARE(w().lstID->selectedRow(), 2);
         QCOMPARE(w().txtQuick->text(), QStringLiteral("C"));
         QVERIFY(e_->dialogs.messages.empty());
-        runSearch(QStringLiteral("foo"));  // the hit on the last item is the end
+        runSearch(QStringLiteral("foo")); // the hit on the last item is the end
         QCOMPARE(w().lstID->selectedRow(), 2);
         QCOMPARE(e_->messageTexts(), QStringList{GermanNotFound});
         QCOMPARE(e_->dialogs.messages[0].message.icon, MessageIcon::Information);
@@ -148,7 +148,7 @@ private slots:
 
     void search_data()
     {
-        QTest::addColumn<QByteArray>("text");  // file characters
+        QTest::addColumn<QByteArray>("text"); // file characters
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("found");
         QTest::newRow("small finds capitals") << QByteArray("HALLO") << "hallo" << true;

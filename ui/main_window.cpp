@@ -17,11 +17,9 @@
 #include <optional>
 
 namespace lexivane {
-TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapPlaces,
-                   QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint),
+TfrmMain::TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapPlaces, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       charMapPlaces_(std::move(charMapPlaces)),
       lstIDItems_(new IdListModel(document_.table(), this))

@@ -22,8 +22,8 @@ class QMenu;
 class QTextDocumentFragment;
 class QUndoStack;
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,8 +44,7 @@ public:
     // Every dialog goes through `dialogs`. The first of `charMapPlaces` that exists is the
     // character map read at creation; for the program, the working directory's char.txt,
     // then the one that came with it.
-    explicit TfrmMain(Dialogs& dialogs,
-                      std::vector<std::filesystem::path> charMapPlaces = CharMapPlaces(),
+    explicit TfrmMain(Dialogs& dialogs, std::vector<std::filesystem::path> charMapPlaces = CharMapPlaces(),
                       QWidget* parent = nullptr);
 
     // Event handlers; Sender is the object that raised the event.
@@ -253,8 +252,7 @@ private:
     int changeableRow() const;
     // Asks for an identifier until one fits the rule and is free (but for `ownSlot`'s own);
     // std::nullopt when the user cancels.
-    std::optional<std::string> askEntryIdentifier(const QString& caption,
-                                                  const std::string& proposed,
+    std::optional<std::string> askEntryIdentifier(const QString& caption, const std::string& proposed,
                                                   std::int32_t ownSlot);
     // Selects item `row` and shows it, as a click would, with its identifier in txtQuick.
     void showEntryAt(int row);

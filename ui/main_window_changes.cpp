@@ -16,8 +16,7 @@ bool TfrmMain::settlePendingEdit()
     if (!editPending_ || shownRow() < 0)
         return true;
     const QString id = fromCp1252(lstIDItems_->id(shownRow()));
-    const QString question =
-        InInterfaceLanguage("Die Änderung an %s übernehmen?", "Apply the change to %s?");
+    const QString question = InInterfaceLanguage("Die Änderung an %s übernehmen?", "Apply the change to %s?");
     switch (askYesNoCancel(dialogs_, this, QString(question).replace(QLatin1String("%s"), id))) {
     case Answer::Yes: return storeEdit(shownRow());
     case Answer::No: showStoredText(shownRow()); return true;
@@ -32,8 +31,8 @@ bool TfrmMain::settleUnsavedChanges()
         return false;
     if (!document_.isModified())
         return true;
-    switch (askYesNoCancel(dialogs_, this,
-                           InInterfaceLanguage("Änderungen speichern?", "Save the changes?"))) {
+    switch (
+        askYesNoCancel(dialogs_, this, InInterfaceLanguage("Änderungen speichern?", "Save the changes?"))) {
     case Answer::Yes: return saveTable();
     case Answer::No: return true;
     case Answer::Cancel: break;

@@ -30,12 +30,10 @@ void TfrmMain::watchDisk()
 {
     diskWatcher_ = new QFileSystemWatcher(this);
     // A file replaced by renaming drops out of the watch; its folder tells when it is back.
-    connect(diskWatcher_, &QFileSystemWatcher::fileChanged, this, [this] {
-        runGuarded(dialogs_, this, [this] { diskChanged(); });
-    });
-    connect(diskWatcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
-        runGuarded(dialogs_, this, [this] { diskChanged(); });
-    });
+    connect(diskWatcher_, &QFileSystemWatcher::fileChanged, this,
+            [this] { runGuarded(dialogs_, this, [this] { diskChanged(); }); });
+    connect(diskWatcher_, &QFileSystemWatcher::directoryChanged, this,
+            [this] { runGuarded(dialogs_, this, [this] { diskChanged(); }); });
 }
 
 void TfrmMain::rememberFile(const QString& fileName, const FileFingerprint& fingerprint)

@@ -31,8 +31,7 @@
 namespace lexivane {
 namespace {
 
-constexpr char ForeignCharacterMessage[] =
-    "Ungültiges Zeichen! Nur Zeichen aus Windows-1252 sind erlaubt: ";
+constexpr char ForeignCharacterMessage[] = "Ungültiges Zeichen! Nur Zeichen aus Windows-1252 sind erlaubt: ";
 constexpr char UnstorableCharacterMessage[] =
     "Ungültiges Zeichen! Die Zeichentabelle char.txt kann es nicht in der Sprachdatei speichern: ";
 
@@ -78,8 +77,8 @@ bool contains(const std::string& text, const char* piece)
 // Where the editor shows `ch` first; a character only a tag holds is not shown, and -1 is given.
 int shownPosition(const StyledText& styled, char ch)
 {
-    const auto found = std::find_if(styled.begin(), styled.end(),
-                                    [ch](const StyledChar& shown) { return shown.ch == ch; });
+    const auto found =
+        std::find_if(styled.begin(), styled.end(), [ch](const StyledChar& shown) { return shown.ch == ch; });
     return found == styled.end() ? -1 : static_cast<int>(found - styled.begin());
 }
 
@@ -225,7 +224,8 @@ bool TfrmMain::UpdateRAW(const std::function<bool(const std::string& markup)>& a
         selectCharacters(*rtfMain, reading.foreign->position, reading.foreign->length);
         showMessageDialog(dialogs_, this, MessageIcon::Error,
                           QString::fromUtf8(ForeignCharacterMessage)
-                              + QString::fromStdString(QuoteControls(reading.foreign->character.toStdString())));
+                              + QString::fromStdString(
+                                  QuoteControls(reading.foreign->character.toStdString())));
         return false;
     }
     const CaptureResult capture = CaptureMarkup(reading.styled, document_.game);

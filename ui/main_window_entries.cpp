@@ -121,8 +121,7 @@ int TfrmMain::changeableRow() const
     return censusRunning() ? -1 : lstID->selectedRow();
 }
 
-std::optional<std::string> TfrmMain::askEntryIdentifier(const QString& caption,
-                                                        const std::string& proposed,
+std::optional<std::string> TfrmMain::askEntryIdentifier(const QString& caption, const std::string& proposed,
                                                         std::int32_t ownSlot)
 {
     const bool hashed = document_.game == Game::SA;
@@ -189,9 +188,9 @@ void TfrmMain::offerSorting()
     // The steps name rows, which sorting has all moved: it cannot be taken back, nor they.
     steps_->clear();
     const auto movedRow = [&newSlot](int row) {
-        return row < 0 ? -1
-                       : IdListModel::rowOfSlot(
-                             newSlot[static_cast<std::size_t>(IdListModel::slotOfRow(row))]);
+        return row < 0
+                   ? -1
+                   : IdListModel::rowOfSlot(newSlot[static_cast<std::size_t>(IdListModel::slotOfRow(row))]);
     };
     // The editor keeps its entry, and an edit of it not yet applied.
     setShownRow(movedRow(shown));

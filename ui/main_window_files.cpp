@@ -83,10 +83,18 @@ void TfrmMain::designDialogs()
 {
     const QString filter = QStringLiteral("GTA3 Sprachdateien (*.gxt)|*.gxt");
     const QString extension = QStringLiteral("gxt");
-    dlgOpen = {FileDialogMode::Open, QStringLiteral("GTA3-Sprachdatei öffnen"), filter, extension,
-               initialFolder(), {}};
-    dlgSave = {FileDialogMode::Save, QStringLiteral("GTA3 Sprachdatei speichern"), filter,
-               extension, initialFolder(), {}};
+    dlgOpen = {FileDialogMode::Open,
+               QStringLiteral("GTA3-Sprachdatei öffnen"),
+               filter,
+               extension,
+               initialFolder(),
+               {}};
+    dlgSave = {FileDialogMode::Save,
+               QStringLiteral("GTA3 Sprachdatei speichern"),
+               filter,
+               extension,
+               initialFolder(),
+               {}};
 }
 
 void TfrmMain::cmdOpenClick(QObject*)
@@ -168,8 +176,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, this, [this, fileName] { openFile(fileName); });
         return true;
     }
-    default:
-        break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -203,7 +210,8 @@ bool TfrmMain::saveTable()
     }
     const std::uint64_t size = SerializedGxtSize(document_.table());
     if (const auto tooLarge = FindFileSizeFinding(EditedGame, size);
-        document_.game == Game::III && tooLarge && !askWarningQuestion(dialogs_, this, SaveAnywayQuestion(*tooLarge)))
+        document_.game == Game::III && tooLarge
+        && !askWarningQuestion(dialogs_, this, SaveAnywayQuestion(*tooLarge)))
         return false;
     if (document_.game == Game::III && document_.table().EntryCount == 0 && fileSize(dlgSave.fileName) > 0
         && !askWarningQuestion(dialogs_, this, emptyOverFileQuestion(dlgSave.fileName)))

@@ -16,8 +16,8 @@ void TfrmMain::actLoadKeyNamesTriggered(QObject*)
     // The census walks the table; it must not change under it.
     if (document_.game != Game::SA || censusRunning())
         return;
-    FileDialog dialog{FileDialogMode::Open, LoadKeyNamesCommandText(), KeyNamesFileFilter(),
-                      QStringLiteral("txt"), {}, {}};
+    FileDialog dialog{
+        FileDialogMode::Open, LoadKeyNamesCommandText(), KeyNamesFileFilter(), QStringLiteral("txt"), {}, {}};
     if (!dialogs_.runFileDialog(this, dialog))
         return;
     const KeyNames names = ParseKeyNames(ReadWholeFile(filePathOf(dialog.fileName)));

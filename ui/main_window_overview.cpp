@@ -33,9 +33,8 @@ void TfrmMain::actOverviewTriggered(QObject*)
 {
     if (!frmOverview) {
         frmOverview = new OverviewWindow(dialogs_, document_, *lstIDItems_, this);
-        connect(frmOverview, &OverviewWindow::entryActivated, this, [this](int row) {
-            runGuarded(dialogs_, this, [this, row] { showEntryOfOverview(row); });
-        });
+        connect(frmOverview, &OverviewWindow::entryActivated, this,
+                [this](int row) { runGuarded(dialogs_, this, [this, row] { showEntryOfOverview(row); }); });
         // Beside this window, where the screen has room.
         frmOverview->move(frameGeometry().topRight() + QPoint(8, 0));
     }

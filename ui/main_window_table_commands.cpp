@@ -66,7 +66,8 @@ std::optional<std::string> TfrmMain::askTableName(const QString& caption, const 
                                                   std::size_t own)
 {
     IdentifierRequest request{caption,
-                              InInterfaceLanguage("Name der Tabelle (A-Z, 0-9, _):", "Table name (A-Z, 0-9, _):"),
+                              InInterfaceLanguage("Name der Tabelle (A-Z, 0-9, _):",
+                                                  "Table name (A-Z, 0-9, _):"),
                               fromCp1252(proposed),
                               static_cast<int>(MaxNameLength),
                               QStringLiteral("OK"),
@@ -87,20 +88,23 @@ std::optional<std::string> TfrmMain::askTableName(const QString& caption, const 
         } else {
             for (std::size_t t = 0; t < document_.tables.size(); ++t) {
                 if (t != own && document_.tables[t].name == *name)
-                    refusal = InInterfaceLanguage("Es gibt schon eine Tabelle %1; jeder Name steht nur einmal.",
-                                                  "There is a table %1 already; each name stands once.")
-                                  .arg(*typed);
+                    refusal =
+                        InInterfaceLanguage("Es gibt schon eine Tabelle %1; jeder Name steht nur einmal.",
+                                            "There is a table %1 already; each name stands once.")
+                            .arg(*typed);
             }
         }
         if (refusal.isEmpty()) {
             const auto clash = prefixClash(document_.tables, *name, own);
-            if (!clash || askWarningQuestion(dialogs_, this,
-                                             InInterfaceLanguage("%2 beginnt mit %1, dem Namen einer Tabelle davor: "
-                                                                 "Das Spiel lädt für %2 die Tabelle %1. Trotzdem so "
-                                                                 "nennen?",
-                                                                 "%2 starts with %1, the name of a table before it: "
-                                                                 "the game loads table %1 for %2. Use the name anyway?")
-                                                 .arg(fromCp1252(clash->first), fromCp1252(clash->second))))
+            if (!clash
+                || askWarningQuestion(
+                    dialogs_, this,
+                    InInterfaceLanguage("%2 beginnt mit %1, dem Namen einer Tabelle davor: "
+                                        "Das Spiel lädt für %2 die Tabelle %1. Trotzdem so "
+                                        "nennen?",
+                                        "%2 starts with %1, the name of a table before it: "
+                                        "the game loads table %1 for %2. Use the name anyway?")
+                        .arg(fromCp1252(clash->first), fromCp1252(clash->second))))
                 return name;
         } else {
             showMessageDialog(dialogs_, this, MessageIcon::Error, refusal);
@@ -130,10 +134,11 @@ void TfrmMain::actNewTableTriggered(QObject*)
         return;
     const std::size_t limit = TableLimit(document_.game);
     if (document_.tables.size() >= limit) {
-        showMessageDialog(dialogs_, this, MessageIcon::Warning,
-                          InInterfaceLanguage("Die Datei hat schon %1 Tabellen, so viele, wie das Spiel lädt.",
-                                              "The file has %1 tables already, as many as the game loads.")
-                              .arg(limit));
+        showMessageDialog(
+            dialogs_, this, MessageIcon::Warning,
+            InInterfaceLanguage("Die Datei hat schon %1 Tabellen, so viele, wie das Spiel lädt.",
+                                "The file has %1 tables already, as many as the game loads.")
+                .arg(limit));
         return;
     }
     if (!settlePendingEdit())
@@ -143,8 +148,9 @@ void TfrmMain::actNewTableTriggered(QObject*)
     if (!name)
         return;
     // New tables go at the end: the missions name theirs, and the others keep their places.
-    changeTables(static_cast<int>(document_.tables.size()),
-                 [&] { document_.tables.push_back(GxtTable{*name, {}, {}}); });
+    changeTables(static_cast<int>(document_.tables.size()), [&] {
+        document_.tables.push_back(GxtTable{*name, {}, {}});
+    });
 }
 
 void TfrmMain::actRenameTableTriggered(QObject*)
@@ -153,8 +159,9 @@ void TfrmMain::actRenameTableTriggered(QObject*)
         return;
     if (shownTable_ == 0) {
         showMessageDialog(dialogs_, this, MessageIcon::Error,
-                          InInterfaceLanguage("MAIN lässt sich nicht umbenennen: Das Spiel lädt sie immer mit diesem Namen.",
-                                              "MAIN cannot be renamed: the game always loads it by that name."));
+                          InInterfaceLanguage(
+                              "MAIN lässt sich nicht umbenennen: Das Spiel lädt sie immer mit diesem Namen.",
+                              "MAIN cannot be renamed: the game always loads it by that name."));
         return;
     }
     const auto shown = static_cast<std::size_t>(shownTable_);
@@ -173,19 +180,20 @@ void TfrmMain::actDeleteTableTriggered(QObject*)
     if (document_.game == Game::III || censusRunning())
         return;
     if (shownTable_ == 0) {
-        showMessageDialog(dialogs_, this, MessageIcon::Error,
-                          InInterfaceLanguage("MAIN lässt sich nicht löschen: Das Spiel kommt ohne sie nicht aus.",
-                                              "MAIN cannot be deleted: the game cannot do without it."));
+        showMessageDialog(
+            dialogs_, this, MessageIcon::Error,
+            InInterfaceLanguage("MAIN lässt sich nicht löschen: Das Spiel kommt ohne sie nicht aus.",
+                                "MAIN cannot be deleted: the game cannot do without it."));
         return;
     }
     const auto shown = static_cast<std::size_t>(shownTable_);
     const GxtTable& table = document_.tables[shown];
-    if (table.entries.EntryCount > 0 &&
-        !askWarningQuestion(dialogs_, this,
-                            InInterfaceLanguage("Die Tabelle %1 mit ihren %2 Einträgen löschen?",
-                                                "Delete table %1 with its %2 entries?")
-                                .arg(fromCp1252(table.name))
-                                .arg(table.entries.EntryCount)))
+    if (table.entries.EntryCount > 0
+        && !askWarningQuestion(dialogs_, this,
+                               InInterfaceLanguage("Die Tabelle %1 mit ihren %2 Einträgen löschen?",
+                                                   "Delete table %1 with its %2 entries?")
+                                   .arg(fromCp1252(table.name))
+                                   .arg(table.entries.EntryCount)))
         return;
     // An edit of the table's entry goes with it.
     changeTables(shownTable_ - 1, [&] {

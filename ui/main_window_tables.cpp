@@ -14,9 +14,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QUndoStack>
-#include <QSignalBlocker>
 
 namespace lexivane {
 namespace {
@@ -109,8 +109,8 @@ void TfrmMain::setGameTexts()
                                 : InInterfaceLanguage("Spiel: %1", "Game: %1").arg(game));
     cmdGame->setAccessibleName(InInterfaceLanguage("Spiel: %1", "Game: %1").arg(game));
     cmbTable->setAccessibleName(InInterfaceLanguage("Tabelle", "Table"));
-    cmbTable->setToolTip(InInterfaceLanguage("Tabelle: MAIN, dann eine je Mission",
-                                             "Table: MAIN, then one for each mission"));
+    cmbTable->setToolTip(
+        InInterfaceLanguage("Tabelle: MAIN, dann eine je Mission", "Table: MAIN, then one for each mission"));
 }
 
 bool TfrmMain::pickTable(int index)
@@ -161,17 +161,19 @@ bool TfrmMain::removeEmptyTables()
     }
     if (document_.game == Game::III || names.isEmpty())
         return true;
-    if (!askWarningQuestion(dialogs_, this,
-                            InInterfaceLanguage("Diese Tabellen haben keine Einträge, und das Spiel lädt eine "
-                                                "Datei mit einer solchen nie zu Ende: %1. Beim Speichern "
-                                                "entfernen?",
-                                                "These tables have no entries, and the game never finishes "
-                                                "loading a file with one: %1. Remove them and save?")
-                                .arg(names.join(QStringLiteral(", ")))))
+    if (!askWarningQuestion(
+            dialogs_, this,
+            InInterfaceLanguage("Diese Tabellen haben keine Einträge, und das Spiel lädt eine "
+                                "Datei mit einer solchen nie zu Ende: %1. Beim Speichern "
+                                "entfernen?",
+                                "These tables have no entries, and the game never finishes "
+                                "loading a file with one: %1. Remove them and save?")
+                .arg(names.join(QStringLiteral(", ")))))
         return false;
     // MAIN stays, if empty too: the game cannot do without it, and the save refuses it.
     const auto goes = [this](std::size_t t) { return t > 0 && document_.tables[t].entries.EntryCount == 0; };
-    const std::size_t shown = goes(static_cast<std::size_t>(shownTable_)) ? 0 : static_cast<std::size_t>(shownTable_);
+    const std::size_t shown =
+        goes(static_cast<std::size_t>(shownTable_)) ? 0 : static_cast<std::size_t>(shownTable_);
     showStoredText(-1);
     steps_->clear();
     lstIDItems_->resetAround([&] {

@@ -4,10 +4,10 @@
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
 #include "testing/test_gxt_bytes.h"
+#include "testing/ui/test_editor_window.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/qt_dialogs.h"
-#include "testing/ui/test_editor_window.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -33,14 +33,14 @@ const QString DesignedFilter = QStringLiteral("GTA3 Sprachdateien (*.gxt)|*.gxt"
 // What the language switch sets on the window, in its order.
 QStringList languageTexts(const TfrmMain& w)
 {
-    return {w.cmdOpen->text(), w.cmdSave->text(), w.grpSearch->title(), w.cmdGoSearch->text(),
+    return {w.cmdOpen->text(),  w.cmdSave->text(),   w.grpSearch->title(), w.cmdGoSearch->text(),
             w.cmdApply->text(), w.cmdRevert->text(), w.cmdLang->toolTip()};
 }
 
-const QStringList GermanTexts = {"Öffnen", "Speichern", " Suche in Texten ", "Suche starten",
+const QStringList GermanTexts = {"Öffnen",     "Speichern",    " Suche in Texten ", "Suche starten",
                                  "Übernehmen", "Zurücksetzen", "Switch to english"};
-const QStringList EnglishTexts = {"Open", "Save", " Text search ", "Go search", "Apply", "Revert",
-                                  "Sprache auf deutsch umstellen"};
+const QStringList EnglishTexts = {
+    "Open", "Save", " Text search ", "Go search", "Apply", "Revert", "Sprache auf deutsch umstellen"};
 
 } // namespace
 
@@ -91,7 +91,7 @@ private slots:
         for (int i = 0; i < w.cmbColor->count(); ++i)
             colours << w.cmbColor->itemText(i);
         QCOMPARE(colours, (QStringList{"wGrau", "rRot", "gGrün", "hWeiß", "yGelb", "bBlau", "pPink"}));
-        QCOMPARE(w.cmbColor->currentIndex(), -1);  // nothing picked yet: the box shows nothing
+        QCOMPARE(w.cmbColor->currentIndex(), -1); // nothing picked yet: the box shows nothing
 
         QVERIFY(w.Button1->isHidden());
         QVERIFY(w.Label2->isHidden());
@@ -141,10 +141,9 @@ private slots:
         }
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-        const QList<QWidget*> topLevel = {w.cmdOpen,  w.cmdSave,  w.grpSearch, w.cmdLang,
-                                          w.Bevel1,   w.cmdUpdate, w.cmdAbout, w.txtQuick,
-                                          w.lstID,    w.Label1,   w.cmbColor,  w.rtfMain,
-                                          w.cmdApply, w.cmdRevert, w.lblWarning};
+        const QList<QWidget*> topLevel = {w.cmdOpen,   w.cmdSave,  w.grpSearch, w.cmdLang,   w.Bevel1,
+                                          w.cmdUpdate, w.cmdAbout, w.txtQuick,  w.lstID,     w.Label1,
+                                          w.cmbColor,  w.rtfMain,  w.cmdApply,  w.cmdRevert, w.lblWarning};
         const QList<QWidget*> inGroup = {w.txtSearch, w.cmdGoSearch};
         const auto placeInWindow = [&w](const QWidget* control) {
             return QRect(control->mapTo(&w, QPoint(0, 0)), control->size());
@@ -181,12 +180,11 @@ private slots:
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.cmbColor->setEnabled(true);  // disabled at start, but its place in the order counts
+        w.cmbColor->setEnabled(true); // disabled at start, but its place in the order counts
         w.cmdApply->setEnabled(true);
-        const QList<QWidget*> expected = {w.cmdOpen,  w.cmdSave, w.txtSearch, w.cmdGoSearch,
-                                          w.cmdUpdate, w.cmdAbout, w.txtQuick, w.lstID,
-                                          w.rtfMain,  w.cmbColor, w.cmdApply, w.cmdRevert,
-                                          w.cmdOpen};
+        const QList<QWidget*> expected = {w.cmdOpen,  w.cmdSave,   w.txtSearch, w.cmdGoSearch, w.cmdUpdate,
+                                          w.cmdAbout, w.txtQuick,  w.lstID,     w.rtfMain,     w.cmbColor,
+                                          w.cmdApply, w.cmdRevert, w.cmdOpen};
         w.cmdOpen->setFocus(Qt::OtherFocusReason);
         QList<QWidget*> order{QApplication::focusWidget()};
         for (qsizetype i = 1; i < expected.size(); ++i) {
@@ -211,8 +209,8 @@ private slots:
     {
         TfrmMain& w = *e_->window;
         for (int language = 0; language < 2; ++language) {
-            for (QPushButton* button : {w.cmdOpen, w.cmdSave, w.cmdGoSearch, w.cmdUpdate,
-                                        w.cmdAbout, w.cmdApply, w.cmdRevert}) {
+            for (QPushButton* button :
+                 {w.cmdOpen, w.cmdSave, w.cmdGoSearch, w.cmdUpdate, w.cmdAbout, w.cmdApply, w.cmdRevert}) {
                 QVERIFY2(button->sizeHint().width() <= button->width(),
                          qPrintable(button->objectName() + QLatin1Char(' ') + button->text()));
             }
@@ -236,10 +234,9 @@ private slots:
         // A folder of that name is no map.
         QVERIFY(e_->folder().mkpath(QStringLiteral("other/char.txt")));
         e_->window = std::make_unique<TfrmMain>(
-            e_->dialogs,
-            std::vector<std::filesystem::path>{
-                QFile::encodeName(e_->path(QStringLiteral("absent/char.txt"))).toStdString(),
-                QFile::encodeName(e_->path(QStringLiteral("other/char.txt"))).toStdString()});
+            e_->dialogs, std::vector<std::filesystem::path>{
+                             QFile::encodeName(e_->path(QStringLiteral("absent/char.txt"))).toStdString(),
+                             QFile::encodeName(e_->path(QStringLiteral("other/char.txt"))).toStdString()});
         TfrmMain& w = *e_->window;
         QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(e_->lastMessage().icon, MessageIcon::Error);
@@ -271,8 +268,7 @@ private slots:
             return std::filesystem::path(QFile::encodeName(e_->path(QLatin1String(name))).toStdString());
         };
         e_->window = std::make_unique<TfrmMain>(
-            e_->dialogs, std::vector<std::filesystem::path>{place("first/char.txt"),
-                                                            place("second/char.txt"),
+            e_->dialogs, std::vector<std::filesystem::path>{place("first/char.txt"), place("second/char.txt"),
                                                             place("third.txt")});
         QVERIFY(e_->dialogs.messages.empty());
         QCOMPARE(MapChars("\xac", MapToDisplay), std::string("\xf6"));
@@ -288,14 +284,15 @@ private slots:
             map += "065 065\r\n";
         e_->writeFile(QStringLiteral("part.txt"), map);
         e_->window = std::make_unique<TfrmMain>(
-            e_->dialogs,
-            std::vector<std::filesystem::path>{QFile::encodeName(e_->path(QStringLiteral("part.txt"))).toStdString()});
+            e_->dialogs, std::vector<std::filesystem::path>{
+                             QFile::encodeName(e_->path(QStringLiteral("part.txt"))).toStdString()});
         QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(e_->lastMessage().icon, MessageIcon::Warning);
         QCOMPARE(e_->lastMessage().text,
-                 QStringLiteral("char.txt, Zeile 1: 300 ist kein Byte (0 bis 255); es zählen nur die unteren 8 "
-                                "Bits.\rchar.txt, Zeile 128: Nur die ersten 127 Zeilen werden gelesen; diese und die "
-                                "folgenden bleiben unbeachtet."));
+                 QStringLiteral(
+                     "char.txt, Zeile 1: 300 ist kein Byte (0 bis 255); es zählen nur die unteren 8 "
+                     "Bits.\rchar.txt, Zeile 128: Nur die ersten 127 Zeilen werden gelesen; diese und die "
+                     "folgenden bleiben unbeachtet."));
         // The map works all the same, with the lowest 8 bits: 300 is 44, ",".
         QCOMPARE(MapChars("\xac", MapToDisplay), std::string(","));
         QCOMPARE(e_->window->cmdLang->toolTip(), QStringLiteral("Switch to english"));
@@ -307,9 +304,12 @@ private slots:
         QTest::addColumn<int>("switches");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("undo");
-        QTest::newRow("German at start") << 0 << "Abbrechen" << "&Rückgängig";
-        QTest::newRow("English after the switch") << 1 << "Cancel" << "&Undo";
-        QTest::newRow("German again") << 2 << "Abbrechen" << "&Rückgängig";
+        QTest::newRow("German at start") << 0 << "Abbrechen"
+                                         << "&Rückgängig";
+        QTest::newRow("English after the switch") << 1 << "Cancel"
+                                                  << "&Undo";
+        QTest::newRow("German again") << 2 << "Abbrechen"
+                                      << "&Rückgängig";
     }
 
     void qtTextsFollowTheLanguage()
@@ -405,7 +405,7 @@ private slots:
         QTest::keyClick(&list, Qt::Key_Down);
         QCOMPARE(list.selectedRow(), 2);
         QCOMPARE(picked.count(), 1);
-        QTest::keyClick(&list, Qt::Key_Down);  // at the end: no move, no pick
+        QTest::keyClick(&list, Qt::Key_Down); // at the end: no move, no pick
         QCOMPARE(picked.count(), 1);
 
         const QRect first = list.visualRect(list.model()->index(0, 0));

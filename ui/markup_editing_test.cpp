@@ -5,9 +5,9 @@
 #include "lang/entry_table.h"
 #include "markup/markup.h"
 #include "testing/test_styled_runs.h"
+#include "testing/ui/test_editor_window.h"
 #include "ui/markup_text_edit.h"
 #include "ui/rich_text_bridge.h"
-#include "testing/ui/test_editor_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -97,25 +97,25 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("after a placeholder at the end")
-            << "Noch ~1~" << AtEnd << " Uhr" << "Noch ~1~ Uhr";
-        QTest::newRow("after a coloured placeholder")
-            << "Noch ~g~~1~" << AtEnd << " Uhr" << "Noch ~g~~1~ Uhr";
-        QTest::newRow("after a placeholder, before text")
-            << "~1~ km" << 6 << "," << "~1~, km";
-        QTest::newRow("before a placeholder at the start")
-            << "~a~ fehlt" << 0 << "Wer " << "Wer ~a~ fehlt";
-        QTest::newRow("after a key name at the end")
-            << "Druecke ~k~~TOGGLE_SUBMISSIONS~" << AtEnd << "-Taste"
-            << "Druecke ~k~~TOGGLE_SUBMISSIONS~-Taste";
-        QTest::newRow("after a key name, before text")
-            << "~k~~PED_SPRINT~ rennt" << 10 << "-Taste" << "~k~~PED_SPRINT~-Taste rennt";
-        QTest::newRow("a line break after a key name")
-            << "~r~~k~~PED_SPRINT~" << AtEnd << "\nlos" << "~r~~k~~PED_SPRINT~\nlos";
+        QTest::newRow("after a placeholder at the end") << "Noch ~1~" << AtEnd << " Uhr"
+                                                        << "Noch ~1~ Uhr";
+        QTest::newRow("after a coloured placeholder") << "Noch ~g~~1~" << AtEnd << " Uhr"
+                                                      << "Noch ~g~~1~ Uhr";
+        QTest::newRow("after a placeholder, before text") << "~1~ km" << 6 << ","
+                                                          << "~1~, km";
+        QTest::newRow("before a placeholder at the start") << "~a~ fehlt" << 0 << "Wer "
+                                                           << "Wer ~a~ fehlt";
+        QTest::newRow("after a key name at the end") << "Druecke ~k~~TOGGLE_SUBMISSIONS~" << AtEnd << "-Taste"
+                                                     << "Druecke ~k~~TOGGLE_SUBMISSIONS~-Taste";
+        QTest::newRow("after a key name, before text") << "~k~~PED_SPRINT~ rennt" << 10 << "-Taste"
+                                                       << "~k~~PED_SPRINT~-Taste rennt";
+        QTest::newRow("a line break after a key name") << "~r~~k~~PED_SPRINT~" << AtEnd << "\nlos"
+                                                       << "~r~~k~~PED_SPRINT~\nlos";
         // The longer key is unknown: Apply asks first.
-        QTest::newRow("inside a key name") << "~k~~PED_SPRINT~" << 3 << "x" << "~k~~PEDX_SPRINT~";
-        QTest::newRow("inside a placeholder, then mended")
-            << "ab ~1~" << 5 << "x\b" << "ab ~1~";
+        QTest::newRow("inside a key name") << "~k~~PED_SPRINT~" << 3 << "x"
+                                           << "~k~~PEDX_SPRINT~";
+        QTest::newRow("inside a placeholder, then mended") << "ab ~1~" << 5 << "x\b"
+                                                           << "ab ~1~";
     }
 
     void typingAtTheEdgeOfAKeyOrPlaceholder()
@@ -145,7 +145,8 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("after a placeholder") << "Zeit: ~1~ Uhr" << 12 << 16 << "Zeit: ~1~X";
         // As Shift+Home or a drag to the left selects: the caret stands after the placeholder.
-        QTest::newRow("after a placeholder, selected backwards") << "Zeit: ~1~ Uhr" << 16 << 12 << "Zeit: ~1~X";
+        QTest::newRow("after a placeholder, selected backwards")
+            << "Zeit: ~1~ Uhr" << 16 << 12 << "Zeit: ~1~X";
         QTest::newRow("after a key name, selected backwards")
             << "Druecke ~k~~TOGGLE_SUBMISSIONS~ jetzt" << 32 << 26 << "Druecke ~k~~TOGGLE_SUBMISSIONS~X";
         QTest::newRow("a whole placeholder") << "a ~1~ b" << 2 << 8 << "a X b";
@@ -199,8 +200,7 @@ private slots:
         showEntry("ab ~1~");
         placeCaret(5);
         QTest::keyClicks(w().rtfMain, QStringLiteral("x"));
-        QCOMPARE(describe(shownStyled(*w().rtfMain)),
-                 describe(Styled({Plain("ab "), Italic("[Zxahl]")})));
+        QCOMPARE(describe(shownStyled(*w().rtfMain)), describe(Styled({Plain("ab "), Italic("[Zxahl]")})));
     }
 
     void cutCopyAndPasteKeepTheMarkup_data()
@@ -279,18 +279,21 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("risky");
         QTest::newRow("colour, key and placeholder")
-            << "Du: " << "~r~Druecke ~k~~PED_SPRINT~ fuer ~1~ m" << AtEnd
-            << "Du: Druecke Ped-Sprint fuer [Zahl] m"
+            << "Du: "
+            << "~r~Druecke ~k~~PED_SPRINT~ fuer ~1~ m" << AtEnd << "Du: Druecke Ped-Sprint fuer [Zahl] m"
             << "Du: ~r~Druecke ~k~~PED_SPRINT~ fuer ~1~ m" << true;
-        QTest::newRow("untagged text takes the colour at the cursor")
-            << "~g~ab" << "x~y~y" << 1 << "axyb" << "~g~ax~y~y~g~b" << false;
-        QTest::newRow("after a placeholder, not italic") << "~1~" << "abc" << AtEnd << "[Zahl]abc"
-                                                          << "~1~abc" << false;
-        QTest::newRow("line breaks of other programs") << "a" << "b\r\nc\rd\ne" << AtEnd
-                                                        << "ab\nc\nd\ne" << "ab\nc\nd\ne"
-                                                        << false;
-        QTest::newRow("in place of the selection") << "abc" << "~k~~JUMP~" << 1 << "aJumpc"
-                                                    << "a~k~~JUMP~c" << true;
+        QTest::newRow("untagged text takes the colour at the cursor") << "~g~ab"
+                                                                      << "x~y~y" << 1 << "axyb"
+                                                                      << "~g~ax~y~y~g~b" << false;
+        QTest::newRow("after a placeholder, not italic") << "~1~"
+                                                         << "abc" << AtEnd << "[Zahl]abc"
+                                                         << "~1~abc" << false;
+        QTest::newRow("line breaks of other programs") << "a"
+                                                       << "b\r\nc\rd\ne" << AtEnd << "ab\nc\nd\ne"
+                                                       << "ab\nc\nd\ne" << false;
+        QTest::newRow("in place of the selection") << "abc"
+                                                   << "~k~~JUMP~" << 1 << "aJumpc"
+                                                   << "a~k~~JUMP~c" << true;
     }
 
     void pastedPlainTextWithTagsIsMarkup()

@@ -38,8 +38,7 @@ QMimeData* MarkupTextEdit::createMimeDataFromSelection() const
     auto* data = new QMimeData;
     const QTextCursor selection = textCursor();
     const StyledReading reading = readStyledSelection(selection);
-    const CaptureResult capture =
-        reading.foreign ? CaptureResult{} : CaptureMarkup(reading.styled);
+    const CaptureResult capture = reading.foreign ? CaptureResult{} : CaptureMarkup(reading.styled);
     // Half a placeholder or a foreign character has no markup: the text alone goes.
     if (reading.foreign || capture.invalid) {
         data->setText(selection.selection().toPlainText());

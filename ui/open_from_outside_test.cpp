@@ -3,8 +3,8 @@
 
 #include "lexivane/version.h"
 #include "testing/test_gxt_bytes.h"
-#include "ui/interface_texts.h"
 #include "testing/ui/test_editor_window.h"
+#include "ui/interface_texts.h"
 #include "ui/platform/file_names.h"
 
 #include <QDir>
@@ -95,7 +95,7 @@ private slots:
 
     void openFileOfABadOrMissingFileTellsWhy_data()
     {
-        QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("text");
         QTest::newRow("wrong magic") << QByteArray("TKEX\0\0\0\0TDAT\0\0\0\0", 16)
@@ -111,9 +111,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, text);
         e_->open({{"OLD", "o"}});
-        const QString file = bytes.isEmpty()
-                                 ? e_->path(QStringLiteral("absent.gxt"))
-                                 : e_->writeFile(QStringLiteral("bad.gxt"), bytes.toStdString());
+        const QString file = bytes.isEmpty() ? e_->path(QStringLiteral("absent.gxt"))
+                                             : e_->writeFile(QStringLiteral("bad.gxt"), bytes.toStdString());
         w().openFile(file);
         QCOMPARE(e_->dialogs.messages.size(), 1u);
         QCOMPARE(e_->lastMessage().caption, caption);
@@ -207,31 +206,31 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<CommandLine::Action>("action");
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("output");  // a part of it
+        QTest::addColumn<QString>("output"); // a part of it
         const QString here = QDir::current().absoluteFilePath(QStringLiteral("texts/a.gxt"));
         using Action = CommandLine::Action;
         QTest::newRow("nothing") << QStringList{"lexivane"} << Action::Start << QString() << QString();
         QTest::newRow("absolute file") << QStringList{"lexivane", "/data/american.gxt"} << Action::Start
                                        << QStringLiteral("/data/american.gxt") << QString();
-        QTest::newRow("relative file") << QStringList{"lexivane", "texts/a.gxt"} << Action::Start
-                                       << here << QString();
-        QTest::newRow("file after --") << QStringList{"lexivane", "--", "-odd.gxt"} << Action::Start
-                                       << QDir::current().absoluteFilePath(QStringLiteral("-odd.gxt"))
-                                       << QString();
+        QTest::newRow("relative file")
+            << QStringList{"lexivane", "texts/a.gxt"} << Action::Start << here << QString();
+        QTest::newRow("file after --")
+            << QStringList{"lexivane", "--", "-odd.gxt"} << Action::Start
+            << QDir::current().absoluteFilePath(QStringLiteral("-odd.gxt")) << QString();
         QTest::newRow("help") << QStringList{"lexivane", "--help"} << Action::Print << QString()
                               << QStringLiteral("[FILE]");
-        QTest::newRow("short help") << QStringList{"lexivane", "-h", "a.gxt"} << Action::Print
-                                    << QString() << QStringLiteral("--version");
+        QTest::newRow("short help") << QStringList{"lexivane", "-h", "a.gxt"} << Action::Print << QString()
+                                    << QStringLiteral("--version");
         QTest::newRow("version") << QStringList{"lexivane", "--version"} << Action::Print << QString()
                                  << QStringLiteral("Lexivane %1\n").arg(QString::fromLatin1(ProgramVersion));
-        QTest::newRow("question mark") << QStringList{"lexivane", "-?"} << Action::Print << QString()
-                                       << QStringLiteral("[FILE]");
-        QTest::newRow("no Qt help") << QStringList{"lexivane", "--help-all"} << Action::Fail
-                                    << QString() << QStringLiteral("help-all");
+        QTest::newRow("question mark")
+            << QStringList{"lexivane", "-?"} << Action::Print << QString() << QStringLiteral("[FILE]");
+        QTest::newRow("no Qt help") << QStringList{"lexivane", "--help-all"} << Action::Fail << QString()
+                                    << QStringLiteral("help-all");
         QTest::newRow("unknown option") << QStringList{"lexivane", "--frobnicate"} << Action::Fail
                                         << QString() << QStringLiteral("frobnicate");
-        QTest::newRow("two files") << QStringList{"lexivane", "a.gxt", "b.gxt"} << Action::Fail
-                                   << QString() << QStringLiteral("Only one FILE");
+        QTest::newRow("two files") << QStringList{"lexivane", "a.gxt", "b.gxt"} << Action::Fail << QString()
+                                   << QStringLiteral("Only one FILE");
     }
 
     void commandLine()
@@ -317,9 +316,9 @@ private slots:
         QTest::newRow("after --") << QStringList{"lexivane", "--", "-style", "--help"}
                                   << QStringList{"lexivane"}
                                   << QStringList{"lexivane", "--", "-style", "--help"};
-        QTest::newRow("a second -- is a file") << QStringList{"lexivane", "--", "--"}
-                                               << QStringList{"lexivane"}
-                                               << QStringList{"lexivane", "--", "--"};
+        QTest::newRow("a second -- is a file")
+            << QStringList{"lexivane", "--", "--"} << QStringList{"lexivane"}
+            << QStringList{"lexivane", "--", "--"};
         QTest::newRow("Qt's options otherwise")
             << QStringList{"lexivane", "-style", "fusion", "-platform", "offscreen", "a.gxt"}
             << QStringList{"lexivane", "-style", "fusion", "-platform", "offscreen"}
@@ -327,9 +326,9 @@ private slots:
         QTest::newRow("a missing file stays with them")
             << QStringList{"lexivane", "missing.gxt"} << QStringList{"lexivane", "missing.gxt"}
             << QStringList{"lexivane", "missing.gxt"};
-        QTest::newRow("a folder is no file") << QStringList{"lexivane", "sub"}
-                                             << QStringList{"lexivane", "sub"}
-                                             << QStringList{"lexivane", "sub"};
+        QTest::newRow("a folder is no file")
+            << QStringList{"lexivane", "sub"} << QStringList{"lexivane", "sub"}
+            << QStringList{"lexivane", "sub"};
     }
 
     void filesAreKeptFromQtsOptions()

@@ -6,8 +6,7 @@
 namespace lexivane {
 
 OverviewFilter::OverviewFilter(OverviewModel& model, QObject* parent)
-    : QSortFilterProxyModel(parent),
-      model_(model)
+    : QSortFilterProxyModel(parent), model_(model)
 {
     setSourceModel(&model);
     // Lengths as numbers, not as text.

@@ -45,8 +45,7 @@ std::uint8_t marksOf(const TData& entry, const std::string& markup, const TData*
 } // namespace
 
 OverviewModel::OverviewModel(Document& document, IdListModel& list, QObject* parent)
-    : QAbstractTableModel(parent),
-      document_(document)
+    : QAbstractTableModel(parent), document_(document)
 {
     derived_.resize(static_cast<std::size_t>(documentRows()));
     followList(list);
@@ -96,7 +95,8 @@ const std::string& OverviewModel::tableNameOf(int row) const
 
 int OverviewModel::listRow(int row) const
 {
-    return row >= 0 && !document_.tables.empty() && row < document_.tables.front().entries.EntryCount ? row : -1;
+    return row >= 0 && !document_.tables.empty() && row < document_.tables.front().entries.EntryCount ? row
+                                                                                                      : -1;
 }
 
 const OverviewModel::Derived& OverviewModel::derived(int row) const
@@ -195,7 +195,8 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
         break;
     }
     case SourceColumn:
-        if (const TData* source = sourceEntryOf(row); source && (role == Qt::DisplayRole || role == Qt::ToolTipRole))
+        if (const TData* source = sourceEntryOf(row);
+            source && (role == Qt::DisplayRole || role == Qt::ToolTipRole))
             return shownText(source->Text);
         else if (source && role == StyledTextDelegate::MarkupRole && !rawTags_)
             return markupBytes(source->Text);
@@ -204,8 +205,7 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
             return MarkWords(derived(row).marks);
         break;
-    default:
-        break;
+    default: break;
     }
     return {};
 }

@@ -35,7 +35,15 @@ class OverviewModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { KeyColumn, TextColumn, LengthColumn, FindingsColumn, SourceColumn, MarkColumn, ColumnCount };
+    enum Column {
+        KeyColumn,
+        TextColumn,
+        LengthColumn,
+        FindingsColumn,
+        SourceColumn,
+        MarkColumn,
+        ColumnCount
+    };
 
     // `list` is the identifier list over the document's first table: the model follows its
     // rows and stored texts. Both outlive the model.

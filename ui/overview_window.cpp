@@ -103,7 +103,8 @@ OverviewWindow::OverviewWindow(Dialogs& dialogs, Document& document, IdListModel
     connect(chkFindingsOnly, &QCheckBox::toggled, filter_, &OverviewFilter::setFindingsOnly);
     connect(chkRawTags, &QCheckBox::toggled, model_, &OverviewModel::setRawTags);
     // A file that cannot be read is told as the main window tells it, and changes nothing.
-    connect(cmdCompare, &QPushButton::clicked, this, [this] { runGuarded(dialogs_, this, [this] { compareWith(); }); });
+    connect(cmdCompare, &QPushButton::clicked, this,
+            [this] { runGuarded(dialogs_, this, [this] { compareWith(); }); });
     for (QCheckBox* mark : {chkMissing, chkUntranslated, chkPlaceholders})
         connect(mark, &QCheckBox::toggled, this, &OverviewWindow::applyMarkFilter);
     connect(tblEntries, &QTableView::activated, this, &OverviewWindow::activateRow);
@@ -156,7 +157,8 @@ void OverviewWindow::compareWith()
     // The two texts share the room the other columns leave, the marks keeping theirs.
     const int marksWidth = 150;
     int room = tblEntries->viewport()->width() - marksWidth;
-    for (const int other : {OverviewModel::KeyColumn, OverviewModel::LengthColumn, OverviewModel::FindingsColumn})
+    for (const int other :
+         {OverviewModel::KeyColumn, OverviewModel::LengthColumn, OverviewModel::FindingsColumn})
         room -= tblEntries->columnWidth(other);
     tblEntries->setColumnWidth(OverviewModel::TextColumn, std::max(150, room / 2));
     tblEntries->setColumnWidth(OverviewModel::SourceColumn, std::max(150, room / 2));

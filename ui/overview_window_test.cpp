@@ -1,3 +1,4 @@
+#include "testing/ui/test_editor_window.h"
 #include "ui/cell_text.h"
 #include "ui/edit_safety.h"
 #include "ui/overview_filter.h"
@@ -6,7 +7,6 @@
 #include "ui/platform/cp1252.h"
 #include "ui/platform/file_names.h"
 #include "ui/platform/qcolor_conversion.h"
-#include "testing/ui/test_editor_window.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -59,7 +59,8 @@ int pixelsOfColour(QTableView& table, const QModelIndex& cell, const QColor& col
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
             if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
-                    + std::abs(pixel.blue() - colour.blue()) < 60)
+                    + std::abs(pixel.blue() - colour.blue())
+                < 60)
                 ++count;
         }
     }
@@ -92,7 +93,8 @@ private:
 
     void compareWith(const lexivane::testing::GxtEntryList& source)
     {
-        e_->dialogs.answerFileDialog(e_->writeFile(QStringLiteral("source.gxt"), lexivane::testing::GxtBytes(source)));
+        e_->dialogs.answerFileDialog(
+            e_->writeFile(QStringLiteral("source.gxt"), lexivane::testing::GxtBytes(source)));
         overview().cmdCompare->click();
     }
 
@@ -143,8 +145,7 @@ private slots:
         OverviewWindow& shown = overview();
         QTest::keyClicks(shown.txtFilter, needle);
         QCOMPARE(shownKeys(shown), keys);
-        QCOMPARE(shown.lblMatches->text(),
-                 QStringLiteral("%1 von 3 Einträgen").arg(keys.size()));
+        QCOMPARE(shown.lblMatches->text(), QStringLiteral("%1 von 3 Einträgen").arg(keys.size()));
     }
 
     void foldsEveryCharacterOfWindows1252AsQtDoes()
@@ -174,12 +175,15 @@ private slots:
 
     void findingsShowAsAnIconWithTheirReasonAndFilter()
     {
-        e_->open({{"FINE", "ok ~k~~GO_LEFT~"}, {"KEYS", "~k~~NOPE~"}, {"OPEN", "offen ~r"},
+        e_->open({{"FINE", "ok ~k~~GO_LEFT~"},
+                  {"KEYS", "~k~~NOPE~"},
+                  {"OPEN", "offen ~r"},
                   {"LONG", std::string(256, 'x')}});
         OverviewWindow& shown = overview();
         const QAbstractItemModel& rows = *shown.tblEntries->model();
         QCOMPARE(column(rows, OverviewModel::FindingsColumn, Qt::ToolTipRole),
-                 (QStringList{"", "Unbekannter Key: NOPE", "Offene Tilde", "Text länger als 255 Zeichen (256)"}));
+                 (QStringList{"", "Unbekannter Key: NOPE", "Offene Tilde",
+                              "Text länger als 255 Zeichen (256)"}));
         QVERIFY(rows.index(0, OverviewModel::FindingsColumn).data(Qt::DecorationRole).isNull());
         QVERIFY(!rows.index(1, OverviewModel::FindingsColumn).data(Qt::DecorationRole).isNull());
         shown.chkFindingsOnly->click();
@@ -234,7 +238,10 @@ private slots:
         OverviewWindow& shown = overview();
         QVERIFY(!shown.chkMissing->isEnabled());
         QCOMPARE(shown.tblEntries->model()->columnCount(), int(OverviewModel::SourceColumn));
-        compareWith({{"AAA", "Hello"}, {"BBB", "Same"}, {"CCC", "~1~ of ~1~ points"}, {"DDD", "Only here"},
+        compareWith({{"AAA", "Hello"},
+                     {"BBB", "Same"},
+                     {"CCC", "~1~ of ~1~ points"},
+                     {"DDD", "Only here"},
                      {"EEE", ""}});
         QVERIFY(shown.chkMissing->isEnabled());
         QCOMPARE(shown.lblSource->text(), QStringLiteral("Quelle: source.gxt"));
@@ -324,7 +331,8 @@ private slots:
     {
         e_->open({{"BBB", "zwei"}, {"DDD", "vier"}});
         OverviewWindow& shown = overview();
-        QAbstractItemModelTester tester(&shown.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&shown.rows(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         compareWith({{"AAA", "one"}, {"BBB", "two"}, {"DDD", "four"}});
         QCOMPARE(shownKeys(shown), (QStringList{"BBB", "DDD", "AAA"}));
 
@@ -371,7 +379,10 @@ private slots:
         QCOMPARE(shown.lblMatches->text(), QStringLiteral("1 of 1 entries"));
         QCOMPARE(shown.chkFindingsOnly->text(), QStringLiteral("&Findings only"));
         QCOMPARE(shown.cmdCompare->text(), QStringLiteral("&Compare with…"));
-        QCOMPARE(shown.tblEntries->model()->index(0, OverviewModel::FindingsColumn).data(Qt::ToolTipRole).toString(),
+        QCOMPARE(shown.tblEntries->model()
+                     ->index(0, OverviewModel::FindingsColumn)
+                     .data(Qt::ToolTipRole)
+                     .toString(),
                  QStringLiteral("Unknown key: NOPE"));
         QCOMPARE(w().actOverview->text(), QStringLiteral("Overview…"));
         QCOMPARE(spokenName(shown.txtFilter), QStringLiteral("Filter identifiers and texts"));
@@ -383,8 +394,8 @@ private slots:
     void everyControlHasAnAccessibleNameOfItsOwnInBothLanguages()
     {
         OverviewWindow& shown = overview();
-        const QList<QWidget*> controls = {shown.txtFilter, shown.chkFindingsOnly, shown.chkRawTags,
-                                          shown.cmdCompare, shown.chkMissing, shown.chkUntranslated,
+        const QList<QWidget*> controls = {shown.txtFilter,       shown.chkFindingsOnly, shown.chkRawTags,
+                                          shown.cmdCompare,      shown.chkMissing,      shown.chkUntranslated,
                                           shown.chkPlaceholders, shown.tblEntries};
         // Every control but the labels, which their text names.
         int named = 0;

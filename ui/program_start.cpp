@@ -86,9 +86,8 @@ int runLexivane(int argc, char** argv)
     frmMain.show();
     // Once the window is on the screen, so that the count message stands over it as after Open.
     if (!commandLine.file.isEmpty()) {
-        new WhenExposed(frmMain.windowHandle(), [&frmMain, &commandLine] {
-            frmMain.openFile(commandLine.file);
-        });
+        new WhenExposed(frmMain.windowHandle(),
+                        [&frmMain, &commandLine] { frmMain.openFile(commandLine.file); });
     }
     return QApplication::exec();
 }

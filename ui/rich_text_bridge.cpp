@@ -43,8 +43,8 @@ QTextCharFormat formatOf(const StyledChar& ch)
 
 bool sameLook(const StyledChar& a, const StyledChar& b)
 {
-    return a.color == b.color && a.underline == b.underline && a.italic == b.italic
-           && a.bold == b.bold && a.token == b.token && a.tag == b.tag;
+    return a.color == b.color && a.underline == b.underline && a.italic == b.italic && a.bold == b.bold
+           && a.token == b.token && a.tag == b.tag;
 }
 
 StyledChar styledChar(char ch, const QTextCharFormat& format)
@@ -82,8 +82,8 @@ std::vector<QTextCharFormat> formatsByPosition(const QTextDocument& document, qs
 
 ForeignCharacter foreignAt(const QString& text, qsizetype position)
 {
-    const bool pair = text[position].isHighSurrogate() && position + 1 < text.size()
-                      && text[position + 1].isLowSurrogate();
+    const bool pair =
+        text[position].isHighSurrogate() && position + 1 < text.size() && text[position + 1].isLowSurrogate();
     const int length = pair ? 2 : 1;
     return {static_cast<int>(position), length, text.mid(position, length)};
 }

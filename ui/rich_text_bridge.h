@@ -25,8 +25,8 @@ void showStyledText(QTextEdit& editor, const StyledText& styled);
 
 // A character of the editor's text that no Windows-1252 code stands for.
 struct ForeignCharacter {
-    int position;       // in the document, from 0
-    int length;         // 2 for a character beyond the 16-bit range
+    int position; // in the document, from 0
+    int length;   // 2 for a character beyond the 16-bit range
     QString character;
 };
 

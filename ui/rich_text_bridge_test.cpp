@@ -57,8 +57,8 @@ StyledText everyCode()
 {
     StyledText styled;
     for (int code = 1; code < 256; ++code)
-        styled.push_back({static_cast<char>(code), code % 2 ? DefaultColor : Red, code % 3 == 0,
-                          code % 5 == 0});
+        styled.push_back(
+            {static_cast<char>(code), code % 2 ? DefaultColor : Red, code % 3 == 0, code % 5 == 0});
     return styled;
 }
 
@@ -73,8 +73,7 @@ private slots:
         QTest::addColumn<StyledText>("styled");
         QTest::newRow("empty") << StyledText{};
         QTest::newRow("default colour") << Styled({Plain("Hello")});
-        QTest::newRow("grey is not the default")
-            << Styled({Plain("a"), Plain("b", Grey), Plain("c")});
+        QTest::newRow("grey is not the default") << Styled({Plain("a"), Plain("b", Grey), Plain("c")});
         QTest::newRow("black stays black") << Styled({Plain("x", Black)});
         QTest::newRow("key and placeholder")
             << Styled({Plain("Press "), Key("Ped-Sprint", Red), Italic("[Zahl]", White)});
@@ -118,11 +117,9 @@ private slots:
         QTest::addColumn<StyledText>("styled");
         QTest::addColumn<int>("wrapMode");
         const int atWords = QTextOption::WrapAtWordBoundaryOrAnywhere;
-        QTest::newRow("words") << Styled({Plain("Press "), Key("Ped-Sprint", Red), Plain(" now")})
-                               << atWords;
+        QTest::newRow("words") << Styled({Plain("Press "), Key("Ped-Sprint", Red), Plain(" now")}) << atWords;
         QTest::newRow("a word of 500 characters") << colourChanges(250) << atWords;
-        QTest::newRow("a word of 502 characters") << colourChanges(251)
-                                                  << int(QTextOption::WrapAnywhere);
+        QTest::newRow("a word of 502 characters") << colourChanges(251) << int(QTextOption::WrapAnywhere);
         StyledText broken = colourChanges(200);
         broken.push_back({' ', DefaultColor, false, false});
         const StyledText more = colourChanges(200);
@@ -152,10 +149,9 @@ private slots:
         QTest::addColumn<StyledText>("inserted");
         QTest::addColumn<int>("wrapMode");
         const int atWords = QTextOption::WrapAtWordBoundaryOrAnywhere;
-        QTest::newRow("a short word") << Styled({Plain("Hallo ")}) << Styled({Plain("Welt", Red)})
-                                      << atWords;
-        QTest::newRow("a word of 600 characters") << Styled({Plain("Hallo ")}) << colourChanges(300)
-                                                  << int(QTextOption::WrapAnywhere);
+        QTest::newRow("a short word") << Styled({Plain("Hallo ")}) << Styled({Plain("Welt", Red)}) << atWords;
+        QTest::newRow("a word of 600 characters")
+            << Styled({Plain("Hallo ")}) << colourChanges(300) << int(QTextOption::WrapAnywhere);
         QTest::newRow("joined into one word of 502 characters")
             << Styled({Plain("xy")}) << colourChanges(250) << int(QTextOption::WrapAnywhere);
     }
@@ -268,8 +264,8 @@ private slots:
         QTest::newRow("Greek") << QStringLiteral("abΩcΩ") << 2 << 1 << QStringLiteral("Ω");
         QTest::newRow("beyond 16 bits") << QStringLiteral("a😀b") << 1 << 2 << QStringLiteral("😀");
         QTest::newRow("after a line break") << QStringLiteral("a\nč") << 2 << 1 << QStringLiteral("č");
-        QTest::newRow("euro sign is in the code page") << QStringLiteral("€‰ŸΩ") << 3 << 1
-                                                       << QStringLiteral("Ω");
+        QTest::newRow("euro sign is in the code page")
+            << QStringLiteral("€‰ŸΩ") << 3 << 1 << QStringLiteral("Ω");
     }
 
     void foreignCharacters()
@@ -360,14 +356,14 @@ private slots:
     {
         testing::EditorWindow e;
         e.openBytes(QStringLiteral("vc.gxt"),
-                    testing::TableFileBytes({{"MAIN", {{"BOLD", u"~r~Go ~B~now~B~ ~f~!"},
-                                                       {"PINK", u"x~g~pink"}}}})
+                    testing::TableFileBytes(
+                        {{"MAIN", {{"BOLD", u"~r~Go ~B~now~B~ ~f~!"}, {"PINK", u"x~g~pink"}}}})
                         .bytes);
         TfrmMain& w = *e.window;
         QCOMPARE(w.document().game, Game::VC);
         e.click(0);
         QTextCursor cursor(w.rtfMain->document());
-        cursor.setPosition(8);  // behind the "n" of "now"
+        cursor.setPosition(8); // behind the "n" of "now"
         QCOMPARE(cursor.charFormat().fontWeight(), static_cast<int>(QFont::Bold));
         w.cmdApply->setEnabled(true);
         w.cmdApply->click();

@@ -5,8 +5,8 @@
 #include "testing/ui/test_editor_window.h"
 
 #include <QAction>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 #include <vector>
@@ -116,7 +116,8 @@ private slots:
         e_->dialogs.answerIdentifier(QStringLiteral("NEW_KEY"));
         w().actNewEntry->trigger();
         QCOMPARE(e_->lastMessage().icon, MessageIcon::Error);
-        QVERIFY2(e_->lastMessage().text.contains(QStringLiteral("FEM_OK")), qPrintable(e_->lastMessage().text));
+        QVERIFY2(e_->lastMessage().text.contains(QStringLiteral("FEM_OK")),
+                 qPrintable(e_->lastMessage().text));
         e_->dialogs.answerIdentifier(QStringLiteral("0X0000ABCD"));
         w().actNewEntry->trigger();
         QVERIFY(e_->listedIds().contains(QStringLiteral("NEW_KEY")));
@@ -127,7 +128,7 @@ private slots:
         tables[0].entries.clear();
         for (std::int32_t slot = 1; slot <= main.EntryCount; ++slot) {
             const std::string& id = main.Entries[static_cast<std::size_t>(slot)].ID;
-            const std::uint32_t hash = id == "NEW_KEY" ? KeyHash("NEW_KEY")
+            const std::uint32_t hash = id == "NEW_KEY"      ? KeyHash("NEW_KEY")
                                        : id == "0x0000ABCD" ? 0x0000ABCDu
                                        : id == "FEM_OK"     ? KeyHash("FEM_OK")
                                                             : KeyHash("CRED212");

@@ -33,11 +33,14 @@ void StyledTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setClipRect(option.rect);
     painter->fillRect(option.rect, selected ? option.palette.brush(QPalette::Highlight) : QBrush(Qt::black));
     const QByteArray bytes = markup.toByteArray();
-    const StyledText styled = RenderMarkup(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    const StyledText styled =
+        RenderMarkup(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const int margin =
+        QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
     int x = option.rect.left() + margin;
-    const int baseline = option.rect.top() + (option.rect.height() + option.fontMetrics.ascent()
-                                               - option.fontMetrics.descent()) / 2;
+    const int baseline =
+        option.rect.top()
+        + (option.rect.height() + option.fontMetrics.ascent() - option.fontMetrics.descent()) / 2;
     for (std::size_t start = 0; start < styled.size() && x < option.rect.right();) {
         std::size_t end = start + 1;
         while (end < styled.size() && sameStyle(styled[end], styled[start]))

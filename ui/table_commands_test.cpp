@@ -85,8 +85,7 @@ private slots:
         w().cmdApply->click();
         answerNames({QStringLiteral("ROB_2")});
         w().actNewTable->trigger();
-        QCOMPARE(pickerItems(*w().cmbTable),
-                 (QStringList{"MAIN (2)", "BANK (3)", "COK (2)", "ROB_2 (0)"}));
+        QCOMPARE(pickerItems(*w().cmbTable), (QStringList{"MAIN (2)", "BANK (3)", "COK (2)", "ROB_2 (0)"}));
         QCOMPARE(w().shownTable(), 3);
         QCOMPARE(e_->listedIds(), QStringList{});
         QVERIFY(w().unsavedChanges());
@@ -157,10 +156,15 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("said");
-        QTest::newRow("taken") << "BANK" << "schon eine Tabelle BANK";
-        QTest::newRow("MAIN taken") << "MAIN" << "schon eine Tabelle MAIN";
-        QTest::newRow("too long") << "MISSION" "X" << "höchstens 7 Zeichen";
-        QTest::newRow("empty") << "" << "wenigstens ein Zeichen";
+        QTest::newRow("taken") << "BANK"
+                               << "schon eine Tabelle BANK";
+        QTest::newRow("MAIN taken") << "MAIN"
+                                    << "schon eine Tabelle MAIN";
+        QTest::newRow("too long") << "MISSION"
+                                     "X"
+                                  << "höchstens 7 Zeichen";
+        QTest::newRow("empty") << ""
+                               << "wenigstens ein Zeichen";
     }
 
     void namesBreakingARuleAreRefusedNamingIt()
@@ -215,9 +219,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("earlier");
         QTest::addColumn<QString>("later");
-        QTest::newRow("new after BANK") << false << "BANK2" << "BANK" << "BANK2";
-        QTest::newRow("new after MAIN") << false << "MAINX" << "MAIN" << "MAINX";
-        QTest::newRow("BANK renamed to start COK") << true << "CO" << "CO" << "COK";
+        QTest::newRow("new after BANK") << false << "BANK2"
+                                        << "BANK"
+                                        << "BANK2";
+        QTest::newRow("new after MAIN") << false << "MAINX"
+                                        << "MAIN"
+                                        << "MAINX";
+        QTest::newRow("BANK renamed to start COK") << true << "CO"
+                                                   << "CO"
+                                                   << "COK";
     }
 
     void aNameStartingAnotherIsWarned()
@@ -236,7 +246,8 @@ private slots:
             QCOMPARE(e_->dialogs.questions.size(), 1u);
             const Question& asked = e_->dialogs.questions[0].question;
             QCOMPARE(asked.icon, MessageIcon::Warning);
-            QVERIFY2(asked.text.startsWith(later + QStringLiteral(" beginnt mit ") + earlier), qPrintable(asked.text));
+            QVERIFY2(asked.text.startsWith(later + QStringLiteral(" beginnt mit ") + earlier),
+                     qPrintable(asked.text));
             const QString item = name + (renaming ? QStringLiteral(" (3)") : QStringLiteral(" (0)"));
             QCOMPARE(pickerItems(*w().cmbTable).contains(item), agreed);
             QCOMPARE(w().unsavedChanges(), agreed);

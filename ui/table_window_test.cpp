@@ -302,7 +302,8 @@ private slots:
     void eachGameShowsAndStoresItsOwnLetters()
     {
         // ü is 0xAC in Vice City, 0xBC in LCS; 0xE0 is a button glyph LCS makes itself.
-        std::vector<TableBytesSpec> tables{{"MAIN", {{"A", u"gr\u00AC"}, {"B", u"\u00BC"}, {"C", u"\u00E0"}}}};
+        std::vector<TableBytesSpec> tables{
+            {"MAIN", {{"A", u"gr\u00AC"}, {"B", u"\u00BC"}, {"C", u"\u00E0"}}}};
         openTables(tables);
         e_->click(0);
         QCOMPARE(e_->memo(), QStringLiteral("grü"));
@@ -318,7 +319,7 @@ private slots:
         QVERIFY(w().lblWarning->text().contains(QStringLiteral("Vice City")));
 
         e_->click(1);
-        QCOMPARE(e_->memo(), QString(QChar(0xBC)));  // ¼: Vice City has no letter there
+        QCOMPARE(e_->memo(), QString(QChar(0xBC))); // ¼: Vice City has no letter there
         QVERIFY(w().rtfMain->isReadOnly());
         w().actGameLCS->trigger();
         QCOMPARE(e_->memo(), QStringLiteral("ü"));
@@ -357,9 +358,8 @@ private slots:
         openTables(tables);
         w().Button1->click();
         // MAIN's ~r~ first, then COK's ~q~ with its table.
-        QCOMPARE(e_->messageTexts(),
-                 (QStringList{QStringLiteral("neuer befehl:\tr\rid:\tMAIN ABC"),
-                              QStringLiteral("neuer befehl:\tq\rid:\tCOK K001")}));
+        QCOMPARE(e_->messageTexts(), (QStringList{QStringLiteral("neuer befehl:\tr\rid:\tMAIN ABC"),
+                                                  QStringLiteral("neuer befehl:\tq\rid:\tCOK K001")}));
         QCOMPARE(w().windowTitle(), QStringLiteral("100%"));
     }
 

@@ -1,8 +1,8 @@
 #include "ui/main_window.h"
 
 #include "lang/entry_table.h"
-#include "ui/interface_texts.h"
 #include "testing/ui/test_editor_window.h"
+#include "ui/interface_texts.h"
 
 #include <QTest>
 
@@ -43,7 +43,10 @@ private:
     std::unique_ptr<EditorWindow> e_;
     TfrmMain& w() { return *e_->window; }
 
-    std::string storedText(int row) const { return e_->table().Entries[static_cast<std::size_t>(row + 1)].Text; }
+    std::string storedText(int row) const
+    {
+        return e_->table().Entries[static_cast<std::size_t>(row + 1)].Text;
+    }
 
     // ALPHA shown, with " edited" typed at its end and not applied.
     void editFirst()
@@ -99,13 +102,10 @@ private slots:
         QTest::addColumn<QString>("firstStored");
         QTest::addColumn<int>("shownRow");
         QTest::addColumn<QString>("editor");
-        for (const auto& [name, how] : {std::pair{"click", Pick::Click},
-                                        std::pair{"drag", Pick::Drag},
-                                        std::pair{"key", Pick::Key},
-                                        std::pair{"look-up", Pick::LookUp},
-                                        std::pair{"search", Pick::Search}}) {
-            QTest::addRow("%s, yes applies", name)
-                << how << Answer::Yes << "first edited" << 1 << "second";
+        for (const auto& [name, how] :
+             {std::pair{"click", Pick::Click}, std::pair{"drag", Pick::Drag}, std::pair{"key", Pick::Key},
+              std::pair{"look-up", Pick::LookUp}, std::pair{"search", Pick::Search}}) {
+            QTest::addRow("%s, yes applies", name) << how << Answer::Yes << "first edited" << 1 << "second";
             QTest::addRow("%s, no drops", name) << how << Answer::No << "first" << 1 << "second";
             QTest::addRow("%s, cancel keeps the edit", name)
                 << how << Answer::Cancel << "first" << 0 << "first edited";
@@ -235,16 +235,16 @@ private slots:
         const QString next = e_->writeFile(QStringLiteral("next.gxt"), GxtBytes({{"GAMMA", "third"}}));
         e_->dialogs.answerQuestion(answer);
         if (answer == Answer::Yes)
-            e_->dialogs.answerFileDialog(saveDialogAnswered ? std::optional(e_->path(QStringLiteral("saved.gxt")))
-                                                            : std::nullopt);
+            e_->dialogs.answerFileDialog(
+                saveDialogAnswered ? std::optional(e_->path(QStringLiteral("saved.gxt"))) : std::nullopt);
         e_->dialogs.answerFileDialog(next);
         w().cmdOpen->click();
         QCOMPARE(questionTexts(), QStringList{QStringLiteral("Änderungen speichern?")});
         QCOMPARE(e_->folder().exists(QStringLiteral("saved.gxt")), saved);
         if (saved) {
             const QByteArray expected =
-            QByteArray::fromStdString(GxtBytes({{"ALPHA", "first edited"}, {"BETA", "second"}}));
-        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), expected);
+                QByteArray::fromStdString(GxtBytes({{"ALPHA", "first edited"}, {"BETA", "second"}}));
+            QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), expected);
         }
         const QStringList listed = opens ? QStringList{QStringLiteral("GAMMA")}
                                          : QStringList{QStringLiteral("ALPHA"), QStringLiteral("BETA")};
@@ -393,10 +393,12 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("firstSaved");
         QTest::addColumn<QString>("editor");
-        QTest::newRow("yes applies, then saves") << Answer::Yes << true << "first edited" << "first edited";
-        QTest::newRow("no saves the stored text and shows it")
-            << Answer::No << true << "first" << "first";
-        QTest::newRow("cancel saves nothing") << Answer::Cancel << false << "" << "first edited";
+        QTest::newRow("yes applies, then saves") << Answer::Yes << true << "first edited"
+                                                 << "first edited";
+        QTest::newRow("no saves the stored text and shows it") << Answer::No << true << "first"
+                                                               << "first";
+        QTest::newRow("cancel saves nothing") << Answer::Cancel << false << ""
+                                              << "first edited";
     }
 
     void saveAsksToApplyThePendingEdit()
@@ -457,7 +459,8 @@ private slots:
         QCOMPARE(asked.caption, QStringLiteral("Bestätigen"));
         QCOMPARE(asked.yes, QStringLiteral("Yes"));
         QCOMPARE(asked.no, QStringLiteral("No"));
-        QCOMPARE(e_->dialogs.cancelButtons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Cancel")}));
+        QCOMPARE(e_->dialogs.cancelButtons,
+                 (QStringList{QStringLiteral("Cancel"), QStringLiteral("Cancel")}));
     }
 };
 

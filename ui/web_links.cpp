@@ -21,8 +21,7 @@ QUrl webPageLink()
 
 QUrl updateLink()
 {
-    return QUrl(QString::fromLatin1(WebPageAddress) + QStringLiteral("/?v=")
-                    + QString::number(UpdateVersion),
+    return QUrl(QString::fromLatin1(WebPageAddress) + QStringLiteral("/?v=") + QString::number(UpdateVersion),
                 QUrl::StrictMode);
 }
 

@@ -18,7 +18,7 @@ class ScriptedDialogs final : public Dialogs {
 public:
     struct ShownMessage {
         Message message;
-        bool busyCursor;  // whether the busy cursor was on while it showed
+        bool busyCursor; // whether the busy cursor was on while it showed
     };
 
     struct ShownQuestion {
@@ -43,10 +43,8 @@ public:
 
     void showMessage(QWidget* parent, const Message& box) override;
     bool askQuestion(QWidget* parent, const Question& question) override;
-    Answer askYesNoCancel(QWidget* parent, const Question& question,
-                          const QString& cancel) override;
-    std::optional<QString> askIdentifier(QWidget* parent,
-                                         const IdentifierRequest& request) override;
+    Answer askYesNoCancel(QWidget* parent, const Question& question, const QString& cancel) override;
+    std::optional<QString> askIdentifier(QWidget* parent, const IdentifierRequest& request) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     int runModal(QDialog& dialog) override;
     bool openLink(const QUrl& link) override;
@@ -60,7 +58,7 @@ public:
     // Runs while each question shows, after it is recorded.
     std::function<void(const Question&)> whileQuestionShows;
     std::vector<IdentifierRequest> identifierRequests;
-    std::vector<FileDialog> fileDialogs;  // as each was shown, before its answer
+    std::vector<FileDialog> fileDialogs; // as each was shown, before its answer
     int modalDialogs = 0;
     std::vector<QUrl> links;
     // What openLink answers: false stands for a desktop without a browser or mail program.

@@ -5,9 +5,9 @@
 
 #include "lang/entry_table.h"
 #include "testing/test_gxt_bytes.h"
+#include "testing/ui/scripted_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/platform/interface_language.h"
-#include "testing/ui/scripted_dialogs.h"
 
 #include <QAbstractItemView>
 #include <QDir>

@@ -38,7 +38,7 @@ enum class Answer { Yes, No, Cancel };
 struct IdentifierRequest {
     QString caption;
     QString prompt;
-    QString text;  // proposed
+    QString text; // proposed
     int maxLength = 0;
     QString ok;
     QString cancel;
@@ -54,7 +54,7 @@ struct FileDialog {
     QString filter;
     QString defaultExtension;
     QString initialFolder;
-    QString fileName;  // proposed before, chosen after a showing
+    QString fileName; // proposed before, chosen after a showing
 };
 
 class Dialogs {
@@ -66,11 +66,9 @@ public:
     // Modal; true when the user pressed `question.yes`, false for `question.no` or closing it.
     virtual bool askQuestion(QWidget* parent, const Question& question) = 0;
     // Modal, with a third button, `cancel`; closing it is Cancel.
-    virtual Answer askYesNoCancel(QWidget* parent, const Question& question,
-                                  const QString& cancel) = 0;
+    virtual Answer askYesNoCancel(QWidget* parent, const Question& question, const QString& cancel) = 0;
     // Modal; the identifier typed, or std::nullopt when the user cancelled.
-    virtual std::optional<QString> askIdentifier(QWidget* parent,
-                                                 const IdentifierRequest& request) = 0;
+    virtual std::optional<QString> askIdentifier(QWidget* parent, const IdentifierRequest& request) = 0;
     // Modal; true and `dialog.fileName` set when the user chose a file, false when cancelled.
     virtual bool runFileDialog(QWidget* parent, FileDialog& dialog) = 0;
     // Shows a window of the program modally, e.g. the About dialog; returns its result.

@@ -3,16 +3,16 @@
 #include "ui/platform/whole_letters.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPainter>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
-#include <QtMath>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <optional>
 
@@ -123,8 +123,9 @@ void EntryTextEdit::keyPressEvent(QKeyEvent* event)
 {
     // Control keys (Ctrl+C, Backspace) type nothing over a selection.
     const QString text = event->text();
-    const bool types = !text.isEmpty()
-                       && (!textCursor().hasSelection() || text.front().isPrint() || text.front() == QLatin1Char('\r'));
+    const bool types =
+        !text.isEmpty()
+        && (!textCursor().hasSelection() || text.front().isPrint() || text.front() == QLatin1Char('\r'));
     const bool replacing = types && typeOutsideStyledRuns();
     const auto typed = qScopeGuard([replacing, this] {
         if (replacing)

@@ -22,7 +22,8 @@ QString Number(std::uint64_t value)
 // "Datei zu groß: %1 Bytes (höchstens %2)".
 QString TooLargeText(const FileError& error)
 {
-    return QStringLiteral("Datei zu groß: %1 Bytes (höchstens %2)").arg(Number(error.size), Number(error.limit));
+    return QStringLiteral("Datei zu groß: %1 Bytes (höchstens %2)")
+        .arg(Number(error.size), Number(error.limit));
 }
 
 } // namespace
@@ -75,7 +76,8 @@ QString RefusalText(const FileError& refusal)
         why = QString::fromStdString(refusal.block) + QStringLiteral(" nicht gefunden");
         break;
     case FileErrorKind::TooManyEntries:
-        why = QStringLiteral("Zu viele Einträge: %1 (höchstens %2)").arg(Number(refusal.size), Number(refusal.limit));
+        why = QStringLiteral("Zu viele Einträge: %1 (höchstens %2)")
+                  .arg(Number(refusal.size), Number(refusal.limit));
         break;
     default: why = RunTimeText(refusal); break;
     }
@@ -106,10 +108,11 @@ QString CharMapWarningText(const CharMapWarning& warning)
             .arg(warning.line)
             .arg(warning.value);
     case CharMapWarning::Kind::LineIgnored:
-        return InInterfaceLanguage("char.txt, Zeile %1: Nur die ersten %2 Zeilen werden gelesen; diese und die "
-                                   "folgenden bleiben unbeachtet.",
-                                   "char.txt, line %1: only the first %2 lines are read; this one and those "
-                                   "after it are ignored.")
+        return InInterfaceLanguage(
+                   "char.txt, Zeile %1: Nur die ersten %2 Zeilen werden gelesen; diese und die "
+                   "folgenden bleiben unbeachtet.",
+                   "char.txt, line %1: only the first %2 lines are read; this one and those "
+                   "after it are ignored.")
             .arg(warning.line)
             .arg(CharMapPairs);
     }

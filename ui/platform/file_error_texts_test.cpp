@@ -37,14 +37,17 @@ private slots:
         QTest::addColumn<QString>("english");
         QTest::newRow("created meanwhile")
             << int(EEXIST)
-            << QStringLiteral("E/A-Fehler 80.\r\r/t/new.gxt: ein anderes Programm hat sie inzwischen angelegt, bitte "
-                              "noch einmal versuchen")
-            << QStringLiteral("E/A-Fehler 80.\r\r/t/new.gxt: another program created it meanwhile, try again");
+            << QStringLiteral(
+                   "E/A-Fehler 80.\r\r/t/new.gxt: ein anderes Programm hat sie inzwischen angelegt, bitte "
+                   "noch einmal versuchen")
+            << QStringLiteral(
+                   "E/A-Fehler 80.\r\r/t/new.gxt: another program created it meanwhile, try again");
         QTest::newRow("not found says it all")
             << int(ENOENT) << QStringLiteral("Datei nicht gefunden.\r\r/t/new.gxt")
             << QStringLiteral("Datei nicht gefunden.\r\r/t/new.gxt");
         QTest::newRow("read-only disk")
-            << int(EROFS) << QStringLiteral("Dateizugriff verweigert.\r\r/t/new.gxt: Datenträger schreibgeschützt")
+            << int(EROFS)
+            << QStringLiteral("Dateizugriff verweigert.\r\r/t/new.gxt: Datenträger schreibgeschützt")
             << QStringLiteral("Dateizugriff verweigert.\r\r/t/new.gxt: read-only file system");
         // Its number is that of reading past the end: the words must not be borrowed.
         QTest::newRow("an errno without a code of its own")
@@ -70,7 +73,8 @@ private slots:
         QCOMPARE(FileErrorBoxText(error.error()),
                  QStringLiteral("Dateizugriff verweigert.\r\r/proc/version: lässt sich nicht ersetzen"));
         English = true;
-        QCOMPARE(FileErrorBoxText(error.error()), QStringLiteral("Dateizugriff verweigert.\r\r/proc/version: cannot be replaced"));
+        QCOMPARE(FileErrorBoxText(error.error()),
+                 QStringLiteral("Dateizugriff verweigert.\r\r/proc/version: cannot be replaced"));
     }
 
     void tooLargeNamesTheSizeAndTheLimit()
@@ -86,10 +90,12 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("TKEY") << int(FileErrorKind::NotALanguageFile)
                               << QStringLiteral("Ungültige Sprachdatei!\r\rTKEY nicht gefunden!");
-        QTest::newRow("too many") << int(FileErrorKind::TooManyEntries)
-                                  << QStringLiteral("Ungültige Sprachdatei!\r\rZu viele Einträge: 20000 (höchstens 16384)!");
-        QTest::newRow("too large") << int(FileErrorKind::TooLarge)
-                                   << QStringLiteral("Ungültige Sprachdatei!\r\rDatei zu groß: 20000 Bytes (höchstens 16384)!");
+        QTest::newRow("too many")
+            << int(FileErrorKind::TooManyEntries)
+            << QStringLiteral("Ungültige Sprachdatei!\r\rZu viele Einträge: 20000 (höchstens 16384)!");
+        QTest::newRow("too large")
+            << int(FileErrorKind::TooLarge)
+            << QStringLiteral("Ungültige Sprachdatei!\r\rDatei zu groß: 20000 Bytes (höchstens 16384)!");
     }
 
     void refusalsAsTheLoadHasAlwaysShownThem()
@@ -107,11 +113,13 @@ private slots:
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("shown");
         QTest::newRow("German") << false
-                                << QStringLiteral("Eine Sprachdatei von San Andreas: Dieses Fenster bearbeitet sie "
-                                                  "nicht; lexivane-gxt liest, prüft und schreibt sie.");
+                                << QStringLiteral(
+                                       "Eine Sprachdatei von San Andreas: Dieses Fenster bearbeitet sie "
+                                       "nicht; lexivane-gxt liest, prüft und schreibt sie.");
         QTest::newRow("English") << true
-                                 << QStringLiteral("A language file of San Andreas: this window does not edit it; "
-                                                   "lexivane-gxt reads, checks and writes it.");
+                                 << QStringLiteral(
+                                        "A language file of San Andreas: this window does not edit it; "
+                                        "lexivane-gxt reads, checks and writes it.");
     }
 
     void aFileOfAnUnreadGameNamesItAndTheCommandLineTool()
@@ -127,9 +135,13 @@ private slots:
 
     void conversionErrorQuotesTheFieldsControls()
     {
-        QCOMPARE(exceptionBoxText(MakeConvertError("\x1b" "c")), QStringLiteral("'\\x1bc' ist kein gültiger Integerwert."));
-        QCOMPARE(ConvertText(MakeConvertError("\xe4\xf6")), QStringLiteral("'äö' ist kein gültiger Integerwert"));
-        QCOMPARE(ConvertText(MakeConvertError("\t65")), QStringLiteral("'\\x0965' ist kein gültiger Integerwert"));
+        QCOMPARE(exceptionBoxText(MakeConvertError("\x1b"
+                                                   "c")),
+                 QStringLiteral("'\\x1bc' ist kein gültiger Integerwert."));
+        QCOMPARE(ConvertText(MakeConvertError("\xe4\xf6")),
+                 QStringLiteral("'äö' ist kein gültiger Integerwert"));
+        QCOMPARE(ConvertText(MakeConvertError("\t65")),
+                 QStringLiteral("'\\x0965' ist kein gültiger Integerwert"));
     }
 
     void charMapWarningsNameTheLine()
@@ -137,16 +149,20 @@ private slots:
         const CharMapWarning byte{CharMapWarning::Kind::NotAByte, 3, 300};
         const CharMapWarning ignored{CharMapWarning::Kind::LineIgnored, 128, 0};
         QCOMPARE(CharMapWarningText(byte),
-                 QStringLiteral("char.txt, Zeile 3: 300 ist kein Byte (0 bis 255); es zählen nur die unteren 8 Bits."));
+                 QStringLiteral(
+                     "char.txt, Zeile 3: 300 ist kein Byte (0 bis 255); es zählen nur die unteren 8 Bits."));
         QCOMPARE(CharMapWarningText(ignored),
-                 QStringLiteral("char.txt, Zeile 128: Nur die ersten 127 Zeilen werden gelesen; diese und die "
-                                "folgenden bleiben unbeachtet."));
+                 QStringLiteral(
+                     "char.txt, Zeile 128: Nur die ersten 127 Zeilen werden gelesen; diese und die "
+                     "folgenden bleiben unbeachtet."));
         English = true;
         QCOMPARE(CharMapWarningText(byte),
-                 QStringLiteral("char.txt, line 3: 300 is not a byte (0 to 255); only its lowest 8 bits count."));
+                 QStringLiteral(
+                     "char.txt, line 3: 300 is not a byte (0 to 255); only its lowest 8 bits count."));
         QCOMPARE(CharMapWarningText(ignored),
-                 QStringLiteral("char.txt, line 128: only the first 127 lines are read; this one and those after "
-                                "it are ignored."));
+                 QStringLiteral(
+                     "char.txt, line 128: only the first 127 lines are read; this one and those after "
+                     "it are ignored."));
     }
 };
 

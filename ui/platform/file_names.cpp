@@ -46,10 +46,8 @@ std::filesystem::path filePathOf(const QString& name)
             continue;
         }
         // Any other character as UTF-8, a pair of surrogates whole.
-        const qsizetype length = name[i].isHighSurrogate() && i + 1 < name.size()
-                                         && name[i + 1].isLowSurrogate()
-                                     ? 2
-                                     : 1;
+        const qsizetype length =
+            name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate() ? 2 : 1;
         bytes += name.mid(i, length).toStdString();
         i += length - 1;
     }

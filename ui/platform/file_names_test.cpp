@@ -11,7 +11,7 @@ private slots:
     void bytesSurviveAQString_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("name");  // empty: not compared
+        QTest::addColumn<QString>("name"); // empty: not compared
         QTest::newRow("ASCII") << QByteArray("texts/american.gxt") << QStringLiteral("texts/american.gxt");
         QTest::newRow("UTF-8") << QByteArray("gr\xc3\xbcn \xe2\x82\xac.gxt") << QStringLiteral("grün €.gxt");
         QTest::newRow("beyond 16 bits") << QByteArray("\xf0\x9f\x98\x80.gxt") << QStringLiteral("😀.gxt");
@@ -39,7 +39,8 @@ private slots:
         // What the local 8-bit decoding makes of it names another file.
         const QString decoded = fileNameFromBytes("inv\xff.gxt");
         QVERIFY(decoded != QString::fromLocal8Bit("inv\xff.gxt"));
-        QCOMPARE(filePathOf(QString::fromLocal8Bit("inv\xff.gxt")).native(), std::string("inv\xef\xbf\xbd.gxt"));
+        QCOMPARE(filePathOf(QString::fromLocal8Bit("inv\xff.gxt")).native(),
+                 std::string("inv\xef\xbf\xbd.gxt"));
         QCOMPARE(decoded.size(), 8);
     }
 };

@@ -11,11 +11,7 @@
 
 namespace lexivane {
 
-IdListModel::IdListModel(EntryTable& table, QObject* parent)
-    : QAbstractListModel(parent),
-      table_(&table)
-{
-}
+IdListModel::IdListModel(EntryTable& table, QObject* parent) : QAbstractListModel(parent), table_(&table) {}
 
 void IdListModel::showTable(EntryTable& table)
 {

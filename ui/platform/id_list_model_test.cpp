@@ -50,8 +50,7 @@ struct RowSignals {
           moved(&model, &QAbstractItemModel::rowsMoved),
           changed(&model, &QAbstractItemModel::dataChanged),
           reset(&model, &QAbstractItemModel::modelReset)
-    {
-    }
+    {}
     QSignalSpy inserted;
     QSignalSpy removed;
     QSignalSpy moved;

@@ -47,8 +47,7 @@ void IdListView::setModel(QAbstractItemModel* model)
         connect(model, &QAbstractItemModel::rowsRemoved, this, end);
         connect(model, &QAbstractItemModel::rowsMoved, this, end);
     }
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &IdListView::selectionMoved);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &IdListView::selectionMoved);
 }
 
 int IdListView::selectedRow() const

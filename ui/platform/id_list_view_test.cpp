@@ -50,7 +50,8 @@ private slots:
     void init()
     {
         model_.resetAround([this] {
-            lexivane::testing::FillEntryTable(table_, {{"A", ""}, {"B", ""}, {"C", ""}, {"D", ""}, {"E", ""}});
+            lexivane::testing::FillEntryTable(table_,
+                                              {{"A", ""}, {"B", ""}, {"C", ""}, {"D", ""}, {"E", ""}});
         });
         list_ = std::make_unique<IdListView>();
         list_->setModel(&model_);
@@ -97,9 +98,7 @@ private slots:
             l.setFocus();
             QTest::keyClick(&l, Qt::Key_Space, Qt::ControlModifier);
         }) << 1 << 0;
-        QTest::newRow("the program's selection") << Gesture([](IdListView& l) {
-            l.selectRow(4);
-        }) << 4 << 0;
+        QTest::newRow("the program's selection") << Gesture([](IdListView& l) { l.selectRow(4); }) << 4 << 0;
     }
 
     void eachUserPickIsRaisedOnce()

@@ -11,8 +11,8 @@ namespace {
 
 IdentifierRequest request(const QString& proposed = {})
 {
-    return {QStringLiteral("Neuer Eintrag"), QStringLiteral("Bezeichner:"), proposed, 7,
-            QStringLiteral("OK"), QStringLiteral("Abbrechen")};
+    return {QStringLiteral("Neuer Eintrag"), QStringLiteral("Bezeichner:"), proposed, 7, QStringLiteral("OK"),
+            QStringLiteral("Abbrechen")};
 }
 
 } // namespace
@@ -25,10 +25,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("capitals and digits") << "AB12" << "AB12";
-        QTest::newRow("small letters turn into capitals") << "mission_1" << "MISSION";
-        QTest::newRow("at most seven") << "ABCDEFGHIJ" << "ABCDEFG";
-        QTest::newRow("no blanks, dashes or dots") << "A B-C.D" << "ABCD";
+        QTest::newRow("capitals and digits") << "AB12"
+                                             << "AB12";
+        QTest::newRow("small letters turn into capitals") << "mission_1"
+                                                          << "MISSION";
+        QTest::newRow("at most seven") << "ABCDEFGHIJ"
+                                       << "ABCDEFG";
+        QTest::newRow("no blanks, dashes or dots") << "A B-C.D"
+                                                   << "ABCD";
         QTest::newRow("no letters outside a to z") << QStringLiteral("ÄußeRß") << "UER";
     }
 

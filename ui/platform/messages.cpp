@@ -43,19 +43,18 @@ bool askWarningQuestion(Dialogs& dialogs, QWidget* parent, const QString& text)
                      InInterfaceLanguage("Nein", "No"));
 }
 
-bool askChoice(Dialogs& dialogs, QWidget* parent, MessageIcon icon, const QString& text,
-               const QString& yes, const QString& no)
+bool askChoice(Dialogs& dialogs, QWidget* parent, MessageIcon icon, const QString& text, const QString& yes,
+               const QString& no)
 {
     return dialogs.askQuestion(parent, {icon, captionFor(icon), text, yes, no});
 }
 
 Answer askYesNoCancel(Dialogs& dialogs, QWidget* parent, const QString& text)
 {
-    return dialogs.askYesNoCancel(
-        parent,
-        {MessageIcon::Question, captionFor(MessageIcon::Question), text,
-         InInterfaceLanguage("Ja", "Yes"), InInterfaceLanguage("Nein", "No")},
-        InInterfaceLanguage("Abbrechen", "Cancel"));
+    return dialogs.askYesNoCancel(parent,
+                                  {MessageIcon::Question, captionFor(MessageIcon::Question), text,
+                                   InInterfaceLanguage("Ja", "Yes"), InInterfaceLanguage("Nein", "No")},
+                                  InInterfaceLanguage("Abbrechen", "Cancel"));
 }
 
 void openLinkOrShowIt(Dialogs& dialogs, QWidget* parent, const QUrl& link)
@@ -78,8 +77,8 @@ QString exceptionBoxText(const QString& message)
 
 void showExceptionBox(Dialogs& dialogs, QWidget* parent, const QString& message)
 {
-    dialogs.showMessage(parent, {MessageIcon::Error, QString::fromUtf8(ApplicationTitle),
-                                 exceptionBoxText(message)});
+    dialogs.showMessage(parent,
+                        {MessageIcon::Error, QString::fromUtf8(ApplicationTitle), exceptionBoxText(message)});
 }
 
 QString exceptionBoxText(const std::exception& error)
@@ -93,8 +92,8 @@ QString exceptionBoxText(const std::exception& error)
 
 void showExceptionBox(Dialogs& dialogs, QWidget* parent, const std::exception& error)
 {
-    dialogs.showMessage(parent, {MessageIcon::Error, QString::fromUtf8(ApplicationTitle),
-                                 exceptionBoxText(error)});
+    dialogs.showMessage(parent,
+                        {MessageIcon::Error, QString::fromUtf8(ApplicationTitle), exceptionBoxText(error)});
 }
 
 void showMissingFileBox(Dialogs& dialogs, QWidget* parent, const QString& fileName,
@@ -108,8 +107,8 @@ void showMissingFileBox(Dialogs& dialogs, QWidget* parent, const QString& fileNa
             std::filesystem::absolute(place, ignored).parent_path().string().c_str());
     }
     const QString message = RunTimeText(MakeInOutError(FileNotFoundCode).error());
-    const QString lookedIn = InInterfaceLanguage("%s, gesucht in:", "%s, looked for in:")
-                                 .replace(QLatin1String("%s"), fileName);
+    const QString lookedIn =
+        InInterfaceLanguage("%s, gesucht in:", "%s, looked for in:").replace(QLatin1String("%s"), fileName);
     QStringList lines{exceptionBoxText(message), QString(), lookedIn};
     lines << folders;
     dialogs.showMessage(parent, {MessageIcon::Error, QString::fromUtf8(ApplicationTitle),

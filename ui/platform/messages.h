@@ -29,8 +29,8 @@ void showMessageDialog(Dialogs& dialogs, QWidget* parent, MessageIcon icon, cons
 bool askWarningQuestion(Dialogs& dialogs, QWidget* parent, const QString& text);
 
 // A question with the caption of `icon` and two buttons of the caller's: true for `yes`.
-bool askChoice(Dialogs& dialogs, QWidget* parent, MessageIcon icon, const QString& text,
-               const QString& yes, const QString& no);
+bool askChoice(Dialogs& dialogs, QWidget* parent, MessageIcon icon, const QString& text, const QString& yes,
+               const QString& no);
 
 // A question ("Bestätigen") with "Ja", "Nein" and "Abbrechen" ("Yes", "No", "Cancel").
 Answer askYesNoCancel(Dialogs& dialogs, QWidget* parent, const QString& text);

@@ -1,8 +1,8 @@
 #include "lang/runtime_error.h"
+#include "testing/ui/scripted_dialogs.h"
 #include "ui/platform/busy_cursor.h"
 #include "ui/platform/interface_language.h"
 #include "ui/platform/messages.h"
-#include "testing/ui/scripted_dialogs.h"
 
 #include <QFile>
 #include <QTest>
@@ -21,7 +21,8 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << QStringLiteral("Datei nicht gefunden") << QStringLiteral("Datei nicht gefunden.");
+        QTest::newRow("letter") << QStringLiteral("Datei nicht gefunden")
+                                << QStringLiteral("Datei nicht gefunden.");
         QTest::newRow("digit") << QStringLiteral("E/A-Fehler 5") << QStringLiteral("E/A-Fehler 5.");
         QTest::newRow("slash sorts after") << QStringLiteral("a/") << QStringLiteral("a/.");
         QTest::newRow("umlaut") << QStringLiteral("Größe") << QStringLiteral("Größe.");
@@ -96,20 +97,24 @@ private slots:
 
     void guardNamesTheFileAndThePlainReasonInTheInterfaceLanguage_data()
     {
-        QTest::addColumn<int>("err");           // 0: the run time's own error, no errno
-        QTest::addColumn<QString>("path");      // empty: not known
+        QTest::addColumn<int>("err");      // 0: the run time's own error, no errno
+        QTest::addColumn<QString>("path"); // empty: not known
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no file") << 0 << QString() << false << QStringLiteral("Versuch hinter dem Dateiende zu lesen.");
+        QTest::newRow("no file") << 0 << QString() << false
+                                 << QStringLiteral("Versuch hinter dem Dateiende zu lesen.");
         QTest::newRow("file, message says it all")
             << 0 << QStringLiteral("/tmp/cut.gxt") << true
             << QStringLiteral("Versuch hinter dem Dateiende zu lesen.\r\r/tmp/cut.gxt");
-        QTest::newRow("disk full, German") << int(ENOSPC) << QStringLiteral("/media/stick/german.gxt") << false
-                                           << QStringLiteral("E/A-Fehler 112.\r\r/media/stick/german.gxt: Datenträger voll");
-        QTest::newRow("disk full, English") << int(ENOSPC) << QStringLiteral("/media/stick/german.gxt") << true
-                                            << QStringLiteral("E/A-Fehler 112.\r\r/media/stick/german.gxt: disk full");
-        QTest::newRow("folder, umlaut in the name") << int(EISDIR) << QStringLiteral("/home/jörg/Übersetzung") << false
-                                                    << QStringLiteral("Dateizugriff verweigert.\r\r/home/jörg/Übersetzung: ist ein Ordner");
+        QTest::newRow("disk full, German")
+            << int(ENOSPC) << QStringLiteral("/media/stick/german.gxt") << false
+            << QStringLiteral("E/A-Fehler 112.\r\r/media/stick/german.gxt: Datenträger voll");
+        QTest::newRow("disk full, English")
+            << int(ENOSPC) << QStringLiteral("/media/stick/german.gxt") << true
+            << QStringLiteral("E/A-Fehler 112.\r\r/media/stick/german.gxt: disk full");
+        QTest::newRow("folder, umlaut in the name")
+            << int(EISDIR) << QStringLiteral("/home/jörg/Übersetzung") << false
+            << QStringLiteral("Dateizugriff verweigert.\r\r/home/jörg/Übersetzung: ist ein Ordner");
     }
 
     void guardNamesTheFileAndThePlainReasonInTheInterfaceLanguage()
@@ -143,7 +148,6 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1u);
         QVERIFY(!dialogs.messages[0].busyCursor);
     }
-
 };
 
 QTEST_MAIN(MessagesTest)

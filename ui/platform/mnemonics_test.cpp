@@ -12,18 +12,15 @@ private slots:
     {
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QStringList>("marked");
-        QTest::newRow("German question") << QStringList{"Ja", "Nein", "Abbrechen"}
-                                         << QStringList{"&Ja", "&Nein", "&Abbrechen"};
-        QTest::newRow("English question") << QStringList{"Yes", "No", "Cancel"}
-                                          << QStringList{"&Yes", "&No", "&Cancel"};
-        QTest::newRow("same first letter, either case") << QStringList{"Save", "save as"}
-                                                        << QStringList{"&Save", "s&ave as"};
-        QTest::newRow("umlaut") << QStringList{"Übernehmen", "übrig"}
-                                << QStringList{"&Übernehmen", "ü&brig"};
-        QTest::newRow("no letter left") << QStringList{"ab", "ba", "a"}
-                                        << QStringList{"&ab", "&ba", "a"};
-        QTest::newRow("an ampersand shows as itself") << QStringList{"& more"}
-                                                      << QStringList{"&& &more"};
+        QTest::newRow("German question")
+            << QStringList{"Ja", "Nein", "Abbrechen"} << QStringList{"&Ja", "&Nein", "&Abbrechen"};
+        QTest::newRow("English question")
+            << QStringList{"Yes", "No", "Cancel"} << QStringList{"&Yes", "&No", "&Cancel"};
+        QTest::newRow("same first letter, either case")
+            << QStringList{"Save", "save as"} << QStringList{"&Save", "s&ave as"};
+        QTest::newRow("umlaut") << QStringList{"Übernehmen", "übrig"} << QStringList{"&Übernehmen", "ü&brig"};
+        QTest::newRow("no letter left") << QStringList{"ab", "ba", "a"} << QStringList{"&ab", "&ba", "a"};
+        QTest::newRow("an ampersand shows as itself") << QStringList{"& more"} << QStringList{"&& &more"};
     }
 
     void eachLabelGetsAFreeLetter()

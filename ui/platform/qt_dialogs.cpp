@@ -69,8 +69,7 @@ QStringList qtNameFilters(const QString& filter)
         const QString& description = parts[i];
         const QString& pattern = parts[i + 1];
         const QString shown = QLatin1Char('(') + pattern + QLatin1Char(')');
-        filters << (description.contains(shown) ? description
-                                                : description + QLatin1Char(' ') + shown);
+        filters << (description.contains(shown) ? description : description + QLatin1Char(' ') + shown);
     }
     return filters;
 }
@@ -111,8 +110,7 @@ bool QtDialogs::askQuestion(QWidget* parent, const Question& question)
     return box.clickedButton() == yes;
 }
 
-std::pair<QPushButton*, QPushButton*> configureYesNoCancelBox(QMessageBox& box,
-                                                              const Question& question,
+std::pair<QPushButton*, QPushButton*> configureYesNoCancelBox(QMessageBox& box, const Question& question,
                                                               const QString& cancel)
 {
     QPushButton* yes = configureQuestionBox(box, question);

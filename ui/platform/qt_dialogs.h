@@ -15,10 +15,8 @@ class QtDialogs final : public Dialogs {
 public:
     void showMessage(QWidget* parent, const Message& box) override;
     bool askQuestion(QWidget* parent, const Question& question) override;
-    Answer askYesNoCancel(QWidget* parent, const Question& question,
-                          const QString& cancel) override;
-    std::optional<QString> askIdentifier(QWidget* parent,
-                                         const IdentifierRequest& request) override;
+    Answer askYesNoCancel(QWidget* parent, const Question& question, const QString& cancel) override;
+    std::optional<QString> askIdentifier(QWidget* parent, const IdentifierRequest& request) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     int runModal(QDialog& dialog) override;
     bool openLink(const QUrl& link) override;
@@ -37,8 +35,7 @@ QPushButton* configureQuestionBox(QMessageBox& box, const Question& question);
 
 // Gives a message box the question's buttons and `cancel`: "yes" the default, so Return
 // keeps the work, and `cancel` the escape. Returns the "yes" and "no" buttons.
-std::pair<QPushButton*, QPushButton*> configureYesNoCancelBox(QMessageBox& box,
-                                                              const Question& question,
+std::pair<QPushButton*, QPushButton*> configureYesNoCancelBox(QMessageBox& box, const Question& question,
                                                               const QString& cancel);
 
 // A message text as a label shows it: "\r" breaks the line.

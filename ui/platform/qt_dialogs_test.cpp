@@ -20,8 +20,8 @@ private slots:
     void questionBoxDefaultsToNo()
     {
         QMessageBox box;
-        const Question question{MessageIcon::Warning, QStringLiteral("Warnung"),
-                                QStringLiteral("a\rb"), QStringLiteral("Ja"), QStringLiteral("Nein")};
+        const Question question{MessageIcon::Warning, QStringLiteral("Warnung"), QStringLiteral("a\rb"),
+                                QStringLiteral("Ja"), QStringLiteral("Nein")};
         QPushButton* yes = configureQuestionBox(box, question);
         QCOMPARE(box.windowTitle(), QStringLiteral("Warnung"));
         QCOMPARE(box.icon(), QMessageBox::Warning);
@@ -77,8 +77,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, pressed);
         QMessageBox box;
-        configureYesNoCancelBox(box, {MessageIcon::Question, QStringLiteral("Bestätigen"),
-                                      QStringLiteral("?"), QStringLiteral("Ja"), QStringLiteral("Nein")},
+        configureYesNoCancelBox(box,
+                                {MessageIcon::Question, QStringLiteral("Bestätigen"), QStringLiteral("?"),
+                                 QStringLiteral("Ja"), QStringLiteral("Nein")},
                                 QStringLiteral("Abbrechen"));
         box.show();
         QVERIFY(QTest::qWaitForWindowActive(&box));
@@ -92,9 +93,8 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("nameFilters");
-        QTest::newRow("pattern in description")
-            << QStringLiteral("GTA3 Sprachdatei (*.gxt)|*.gxt")
-            << QStringList{QStringLiteral("GTA3 Sprachdatei (*.gxt)")};
+        QTest::newRow("pattern in description") << QStringLiteral("GTA3 Sprachdatei (*.gxt)|*.gxt")
+                                                << QStringList{QStringLiteral("GTA3 Sprachdatei (*.gxt)")};
         QTest::newRow("pattern added")
             << QStringLiteral("Language files|*.gxt|All|*")
             << QStringList{QStringLiteral("Language files (*.gxt)"), QStringLiteral("All (*)")};
@@ -111,8 +111,8 @@ private slots:
     {
         QTemporaryDir folder;
         const QString filter = QStringLiteral("GTA3 Sprachdatei (*.gxt)|*.gxt");
-        FileDialog open{FileDialogMode::Open, QStringLiteral("Öffnen"), filter,
-                        QStringLiteral("gxt"), folder.path(), {}};
+        FileDialog open{
+            FileDialogMode::Open, QStringLiteral("Öffnen"), filter, QStringLiteral("gxt"), folder.path(), {}};
         QFileDialog openDialog;
         configureFileDialog(openDialog, open);
         QCOMPARE(openDialog.windowTitle(), QStringLiteral("Öffnen"));

@@ -27,9 +27,8 @@ qsizetype longestWord(const QString& text)
 
 QTextOption::WrapMode entryWrapMode(const QString& text)
 {
-    return longestWord(text) > LongestWordWrappedAtBoundaries
-               ? QTextOption::WrapAnywhere
-               : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    return longestWord(text) > LongestWordWrappedAtBoundaries ? QTextOption::WrapAnywhere
+                                                              : QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
 } // namespace lexivane

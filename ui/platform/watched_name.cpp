@@ -30,10 +30,8 @@ WatchedName::~WatchedName()
 }
 
 WatchedName::WatchedName(WatchedName&& other) noexcept
-    : path_(std::exchange(other.path_, QString())),
-      descriptor_(std::exchange(other.descriptor_, -1))
-{
-}
+    : path_(std::exchange(other.path_, QString())), descriptor_(std::exchange(other.descriptor_, -1))
+{}
 
 WatchedName& WatchedName::operator=(WatchedName&& other) noexcept
 {

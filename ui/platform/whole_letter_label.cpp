@@ -18,8 +18,7 @@ int WholeLetterLabel::heightForWidth(int width) const
 void WholeLetterLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   foregroundRole()));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     const QRect area = contentsRect();
     painter.translate(0, area.top());
     layOutText(area.width(), &painter, area.left());

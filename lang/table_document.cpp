@@ -94,8 +94,8 @@ TableFileTable FileTableOf(const GxtTable& table)
     out.padding = layout.padding;
     // The kept fields of each key, in the order read, for the entries holding that key now.
     std::map<std::string_view, std::vector<const NameField*>> fieldsOfKey;
-    for (auto field = layout.keyFields.rbegin(); field != layout.keyFields.rend(); ++field)
-        fieldsOfKey[FieldName(*field)].push_back(&*field);
+    for (std::size_t i = layout.keyFields.size(); i-- > 0;)
+        fieldsOfKey[FieldName(layout.keyFields[i])].push_back(&layout.keyFields[i]);
     const EntryTable& entries = table.entries;
     out.entries.reserve(static_cast<std::size_t>(entries.EntryCount));
     for (std::int32_t slot = 1; slot <= entries.EntryCount; ++slot) {

@@ -75,7 +75,7 @@ CaptureResult CaptureMarkup(const StyledText& styled, Game game)
     while (true) {
         const bool endPass = i == n;
         const Color color = endPass ? (n == 0 ? DefaultColor : styled[n - 1].color) : styled[i].color;
-        const char tag = endPass ? (n == 0 ? 0 : styled[n - 1].tag) : styled[i].tag;
+        const char tag = endPass ? (n == 0 ? '\0' : styled[n - 1].tag) : styled[i].tag;
         const bool underlined = !endPass && styled[i].underline && !styled[i].italic;
         const bool italic = !endPass && styled[i].italic && !styled[i].underline;
 

@@ -86,7 +86,7 @@ private:
             return markup_.size();
         }
         const std::string_view text = markup_.substr(i, close - i + 1);
-        const char t = close == i + 2 ? markup_[i + 1] : 0;
+        const char t = close == i + 2 ? markup_[i + 1] : '\0';
         if (t == '1' || t == 'a') {
             for (char c : std::string_view(t == '1' ? "[Zahl]" : "[Text]"))
                 push(c, false, true, false);

@@ -42,7 +42,7 @@ namespace {
 char letterOfItem(const QString& item)
 {
     const std::string letter = toCp1252(item.left(1));
-    return letter.empty() ? 0 : letter.front();
+    return letter.empty() ? '\0' : letter.front();
 }
 
 // The letters a game draws a colour for beyond GTA III's seven, named as the list names them.
@@ -66,7 +66,7 @@ Color colourOfItem(const QString& item, Game game)
 
 QTextCharFormat colourFormatOfItem(const QString& item, Game game)
 {
-    return colourFormat(colourOfItem(item, game), game == Game::III ? 0 : letterOfItem(item));
+    return colourFormat(colourOfItem(item, game), game == Game::III ? '\0' : letterOfItem(item));
 }
 
 void cmbColorDrawItem(QPainter& canvas, const QString& item, const QRect& rect, Game game)

@@ -686,15 +686,8 @@ TableTextFormParse ParseTableTextForm(std::string_view input, const UnitCharMap*
     std::size_t pos = 0;
     std::size_t number = 0;
     while (pos < input.size()) {
-        std::size_t end = input.find('\n', pos);
-        const bool hasLineFeed = end != std::string_view::npos;
-        if (!hasLineFeed)
-            end = input.size();
-        std::string_view line = input.substr(pos, end - pos);
-        pos = hasLineFeed ? end + 1 : end;
+        const std::string_view line = TakeTextFormLine(input, pos);
         ++number;
-        if (hasLineFeed && line.ends_with('\r'))
-            line.remove_suffix(1);
         if (line.find('\r') != std::string_view::npos) {
             reader.refuse(number, "raw carriage return; write \\r");
             continue;

@@ -469,6 +469,21 @@ void TextFormRefusals::add(std::size_t line, std::string reason)
         kept_.pop_back();
 }
 
+std::string_view TakeTextFormLine(std::string_view input, std::size_t& pos)
+{
+    const std::size_t end = input.find('\n', pos);
+    std::string_view line =
+        input.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+    if (end == std::string_view::npos) {
+        pos = input.size();
+        return line;
+    }
+    pos = end + 1;
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    return line;
+}
+
 TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries)
 {
     TextFormScan result;
@@ -484,15 +499,8 @@ TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries)
     std::size_t lineNumber = 0;
     std::size_t entryCount = 0;
     while (pos < input.size()) {
-        std::size_t end = input.find('\n', pos);
-        const bool hasLineFeed = end != std::string_view::npos;
-        if (!hasLineFeed)
-            end = input.size();
-        std::string_view line = input.substr(pos, end - pos);
-        pos = hasLineFeed ? end + 1 : end;
+        const std::string_view line = TakeTextFormLine(input, pos);
         ++lineNumber;
-        if (hasLineFeed && !line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
         // Checked before comments too: a file with CR-only line ends is one long line, which
         // could start with '#'.
         if (line.find('\r') != std::string_view::npos) {

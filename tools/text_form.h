@@ -108,6 +108,10 @@ struct TextFormScan {
 // '#' are skipped; a UTF-8 byte order mark at the very start is skipped too.
 TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries);
 
+// The line of `input` that starts at `pos`, without its line feed and a CR before that, and
+// `pos` moved past it. A last line without a line feed keeps a CR at its end.
+std::string_view TakeTextFormLine(std::string_view input, std::size_t& pos);
+
 // The span's text decoded: its spelling itself when that needs no decoding, else decoded into
 // `buffer`. A \uHHHH unit is WideUnitStandIn there.
 std::string_view SpanText(const TextFormSpan& span, std::string& buffer);

@@ -2,6 +2,7 @@
 
 #include "lang/key_hash.h"
 #include "testing/test_sa_bytes.h"
+#include "testing/ui/table_window_steps.h"
 #include "testing/ui/test_editor_window.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 
 using namespace lexivane;
 using lexivane::testing::EditorWindow;
+using lexivane::testing::QBytesOf;
 using lexivane::testing::SaBytesSpec;
 using lexivane::testing::SaFileBytes;
 
@@ -29,8 +31,7 @@ std::vector<SaBytesSpec> SanAndreasTables()
 
 QByteArray bytesOf(const std::vector<SaBytesSpec>& tables)
 {
-    const std::string bytes = SaFileBytes(tables).bytes;
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return QBytesOf(SaFileBytes(tables).bytes);
 }
 
 } // namespace

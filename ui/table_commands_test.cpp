@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "testing/test_table_bytes.h"
+#include "testing/ui/table_window_steps.h"
 #include "testing/ui/test_editor_window.h"
 #include "ui/platform/messages.h"
 
@@ -19,6 +20,9 @@
 using namespace lexivane;
 using lexivane::testing::EditorWindow;
 using lexivane::testing::NumberedTable;
+using lexivane::testing::PickerItems;
+using lexivane::testing::PickTable;
+using lexivane::testing::QBytesOf;
 using lexivane::testing::TableBytesSpec;
 using lexivane::testing::TableFileBytes;
 
@@ -31,16 +35,7 @@ std::vector<TableBytesSpec> ViceCityTables()
 
 QByteArray bytesOf(const std::vector<TableBytesSpec>& tables)
 {
-    const std::string bytes = TableFileBytes(tables).bytes;
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-QStringList pickerItems(const QComboBox& box)
-{
-    QStringList items;
-    for (int i = 0; i < box.count(); ++i)
-        items << box.itemText(i);
-    return items;
+    return QBytesOf(TableFileBytes(tables).bytes);
 }
 
 } // namespace
@@ -58,11 +53,7 @@ private:
         e_->dialogs.messages.clear();
     }
 
-    void pickTable(int index)
-    {
-        w().cmbTable->setCurrentIndex(index);
-        emit w().cmbTable->activated(index);
-    }
+    void pickTable(int index) { PickTable(w(), index); }
 
     // Sends the first answers and then nothing: a refusal asks again, and the next is cancelled.
     void answerNames(const QStringList& names)
@@ -85,7 +76,7 @@ private slots:
         w().cmdApply->click();
         answerNames({QStringLiteral("ROB_2")});
         w().actNewTable->trigger();
-        QCOMPARE(pickerItems(*w().cmbTable), (QStringList{"MAIN (2)", "BANK (3)", "COK (2)", "ROB_2 (0)"}));
+        QCOMPARE(PickerItems(*w().cmbTable), (QStringList{"MAIN (2)", "BANK (3)", "COK (2)", "ROB_2 (0)"}));
         QCOMPARE(w().shownTable(), 3);
         QCOMPARE(e_->listedIds(), QStringList{});
         QVERIFY(w().unsavedChanges());
@@ -110,7 +101,7 @@ private slots:
         answerNames({QStringLiteral("DRUG")});
         w().actRenameTable->trigger();
         QCOMPARE(e_->dialogs.identifierRequests.back().text, QStringLiteral("COK"));
-        QCOMPARE(pickerItems(*w().cmbTable), (QStringList{"MAIN (2)", "BANK (3)", "DRUG (2)"}));
+        QCOMPARE(PickerItems(*w().cmbTable), (QStringList{"MAIN (2)", "BANK (3)", "DRUG (2)"}));
         QCOMPARE(w().shownTable(), 2);
         QVERIFY(w().unsavedChanges());
         e_->saveAs(QStringLiteral("saved.gxt"));
@@ -132,7 +123,7 @@ private slots:
 
         e_->dialogs.answerQuestion(true);
         w().actDeleteTable->trigger();
-        QCOMPARE(pickerItems(*w().cmbTable), (QStringList{"MAIN (2)", "COK (2)"}));
+        QCOMPARE(PickerItems(*w().cmbTable), (QStringList{"MAIN (2)", "COK (2)"}));
         QCOMPARE(w().shownTable(), 0);
         QCOMPARE(e_->listedIds(), (QStringList{"K000", "K001"}));
         QVERIFY(w().unsavedChanges());
@@ -148,7 +139,7 @@ private slots:
         w().actNewTable->trigger();
         w().actDeleteTable->trigger();
         QVERIFY(e_->dialogs.questions.empty());
-        QCOMPARE(pickerItems(*w().cmbTable), (QStringList{"MAIN (2)", "BANK (3)", "COK (2)"}));
+        QCOMPARE(PickerItems(*w().cmbTable), (QStringList{"MAIN (2)", "BANK (3)", "COK (2)"}));
         QCOMPARE(w().shownTable(), 2);
     }
 
@@ -181,7 +172,7 @@ private slots:
             QVERIFY2(e_->lastMessage().text.contains(said), qPrintable(e_->lastMessage().text));
             // Asked again with what was typed, then cancelled: nothing changed.
             QCOMPARE(e_->dialogs.identifierRequests.back().text, name);
-            QCOMPARE(pickerItems(*w().cmbTable), (QStringList{"MAIN (2)", "BANK (3)", "COK (2)"}));
+            QCOMPARE(PickerItems(*w().cmbTable), (QStringList{"MAIN (2)", "BANK (3)", "COK (2)"}));
             QVERIFY(!w().unsavedChanges());
         }
     }
@@ -249,7 +240,7 @@ private slots:
             QVERIFY2(asked.text.startsWith(later + QStringLiteral(" beginnt mit ") + earlier),
                      qPrintable(asked.text));
             const QString item = name + (renaming ? QStringLiteral(" (3)") : QStringLiteral(" (0)"));
-            QCOMPARE(pickerItems(*w().cmbTable).contains(item), agreed);
+            QCOMPARE(PickerItems(*w().cmbTable).contains(item), agreed);
             QCOMPARE(w().unsavedChanges(), agreed);
         }
     }

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "testing/test_table_bytes.h"
+#include "testing/ui/table_window_steps.h"
 #include "testing/ui/test_editor_window.h"
 #include "ui/overview_window.h"
 #include "ui/platform/messages.h"
@@ -18,6 +19,9 @@
 using namespace lexivane;
 using lexivane::testing::EditorWindow;
 using lexivane::testing::NumberedTable;
+using lexivane::testing::PickerItems;
+using lexivane::testing::PickTable;
+using lexivane::testing::QBytesOf;
 using lexivane::testing::TableBytesSpec;
 using lexivane::testing::TableFileBytes;
 
@@ -32,16 +36,7 @@ std::vector<TableBytesSpec> ViceCityTables()
 
 QByteArray bytesOf(const std::vector<TableBytesSpec>& tables)
 {
-    const std::string bytes = TableFileBytes(tables).bytes;
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-QStringList pickerItems(const QComboBox& box)
-{
-    QStringList items;
-    for (int i = 0; i < box.count(); ++i)
-        items << box.itemText(i);
-    return items;
+    return QBytesOf(TableFileBytes(tables).bytes);
 }
 
 } // namespace
@@ -59,12 +54,7 @@ private:
         e_->dialogs.messages.clear();
     }
 
-    // The user's pick of table `index` in the picker.
-    void pickTable(int index)
-    {
-        w().cmbTable->setCurrentIndex(index);
-        emit w().cmbTable->activated(index);
-    }
+    void pickTable(int index) { PickTable(w(), index); }
 
 private slots:
     void init() { e_ = std::make_unique<EditorWindow>(); }
@@ -80,7 +70,7 @@ private slots:
         QCOMPARE(e_->lastMessage().text, QStringLiteral("8 Texteinträge gefunden."));
         QCOMPARE(e_->listedIds(), (QStringList{"ZED", "ABC", "MID"}));
         QVERIFY(w().cmbTable->isVisible());
-        QCOMPARE(pickerItems(*w().cmbTable), (QStringList{"MAIN (3)", "BANK (3)", "COK (2)"}));
+        QCOMPARE(PickerItems(*w().cmbTable), (QStringList{"MAIN (3)", "BANK (3)", "COK (2)"}));
         QCOMPARE(w().cmbTable->currentIndex(), 0);
         QCOMPARE(w().cmbTable->geometry().top(), designed.top());
         QVERIFY(w().lstID->geometry().top() > w().cmbTable->geometry().bottom());
@@ -256,7 +246,7 @@ private slots:
         e_->saveAs(QStringLiteral("target.gxt"));
         tables.pop_back();
         QCOMPARE(e_->readFile(QStringLiteral("target.gxt")), bytesOf(tables));
-        QCOMPARE(pickerItems(*w().cmbTable), (QStringList{"MAIN (3)", "BANK (3)"}));
+        QCOMPARE(PickerItems(*w().cmbTable), (QStringList{"MAIN (3)", "BANK (3)"}));
         QCOMPARE(w().shownTable(), 0);
         QCOMPARE(e_->listedIds(), (QStringList{"ZED", "ABC", "MID"}));
         QVERIFY(!w().unsavedChanges());

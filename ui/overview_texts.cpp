@@ -20,6 +20,7 @@ QString OverviewCommandText()
 QString OverviewColumnTitle(int column)
 {
     switch (column) {
+    case OverviewModel::TableColumn: return InInterfaceLanguage("Tabelle", "Table");
     case OverviewModel::KeyColumn: return InInterfaceLanguage("Bezeichner", "Identifier");
     case OverviewModel::TextColumn: return InInterfaceLanguage("Text", "Text");
     case OverviewModel::LengthColumn: return InInterfaceLanguage("Länge", "Length");

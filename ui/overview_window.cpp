@@ -1,5 +1,6 @@
 #include "ui/overview_window.h"
 
+#include "lang/document.h"
 #include "ui/accessible_names.h"
 #include "ui/interface_texts.h"
 #include "ui/overview_filter.h"
@@ -44,6 +45,7 @@ OverviewWindow::OverviewWindow(Dialogs& dialogs, Document& document, IdListModel
       chkPlaceholders(new QCheckBox(this)),
       tblEntries(new QTableView(this)),
       dialogs_(dialogs),
+      document_(document),
       model_(new OverviewModel(document, list, this)),
       filter_(new OverviewFilter(*model_, this))
 {
@@ -94,6 +96,7 @@ OverviewWindow::OverviewWindow(Dialogs& dialogs, Document& document, IdListModel
     // One line a row: every row the same height, which a long table needs to scroll at once.
     tblEntries->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tblEntries->horizontalHeader()->setStretchLastSection(true);
+    tblEntries->setColumnWidth(OverviewModel::TableColumn, 70);
     tblEntries->setColumnWidth(OverviewModel::KeyColumn, 90);
     tblEntries->setColumnWidth(OverviewModel::TextColumn, 380);
     tblEntries->setColumnWidth(OverviewModel::LengthColumn, 55);
@@ -112,6 +115,9 @@ OverviewWindow::OverviewWindow(Dialogs& dialogs, Document& document, IdListModel
     connect(filter_, &QAbstractItemModel::rowsRemoved, this, &OverviewWindow::updateMatchCount);
     connect(filter_, &QAbstractItemModel::modelReset, this, &OverviewWindow::updateMatchCount);
     connect(filter_, &QAbstractItemModel::layoutChanged, this, &OverviewWindow::updateMatchCount);
+    // Another file opened may be of another kind.
+    connect(model_, &QAbstractItemModel::modelReset, this, &OverviewWindow::showTableColumn);
+    showTableColumn();
 
     setTexts();
     const int rowHeight = tblEntries->verticalHeader()->defaultSectionSize();
@@ -157,9 +163,11 @@ void OverviewWindow::compareWith()
     // The two texts share the room the other columns leave, the marks keeping theirs.
     const int marksWidth = 150;
     int room = tblEntries->viewport()->width() - marksWidth;
-    for (const int other :
-         {OverviewModel::KeyColumn, OverviewModel::LengthColumn, OverviewModel::FindingsColumn})
-        room -= tblEntries->columnWidth(other);
+    for (const int other : {OverviewModel::TableColumn, OverviewModel::KeyColumn, OverviewModel::LengthColumn,
+                            OverviewModel::FindingsColumn}) {
+        if (!tblEntries->isColumnHidden(other))
+            room -= tblEntries->columnWidth(other);
+    }
     tblEntries->setColumnWidth(OverviewModel::TextColumn, std::max(150, room / 2));
     tblEntries->setColumnWidth(OverviewModel::SourceColumn, std::max(150, room / 2));
 }
@@ -181,11 +189,15 @@ void OverviewWindow::updateMatchCount()
     lblMatches->setText(MatchCountText(filter_->rowCount(), model_->rowCount()));
 }
 
+void OverviewWindow::showTableColumn()
+{
+    tblEntries->setColumnHidden(OverviewModel::TableColumn, document_.game == Game::III);
+}
+
 void OverviewWindow::activateRow(const QModelIndex& shown)
 {
-    const int row = model_->listRow(filter_->mapToSource(shown).row());
-    if (row >= 0)
-        emit entryActivated(row);
+    if (const auto place = model_->placeOf(filter_->mapToSource(shown).row()))
+        emit entryActivated(place->table, place->row);
 }
 
 } // namespace lexivane

@@ -44,16 +44,19 @@ public:
     QTableView* tblEntries;
 
 signals:
-    // Row `listRow` of the identifier list was activated.
-    void entryActivated(int listRow);
+    // The entry of row `listRow` of table `table`'s identifier list was activated.
+    void entryActivated(int table, int listRow);
 
 private:
+    // The table column, for a file of tables only.
+    void showTableColumn();
     void compareWith();
     void applyMarkFilter();
     void updateMatchCount();
     void activateRow(const QModelIndex& shown);
 
     Dialogs& dialogs_;
+    const Document& document_;
     OverviewModel* model_;
     OverviewFilter* filter_;
     QString sourceName_;

@@ -233,8 +233,8 @@ QVariant OverviewModel::findingsCell(int row, int role) const
 {
     const Derived& known = derived(row);
     const std::vector<TableFinding>* keyFindings = keyFindingsOf(row);
-    const std::size_t count = known.findings.size() + known.tagFindings.size()
-                              + (keyFindings ? keyFindings->size() : 0);
+    const std::size_t count =
+        known.findings.size() + known.tagFindings.size() + (keyFindings ? keyFindings->size() : 0);
     if (count == 0)
         return {};
     if (role == Qt::DecorationRole)

@@ -95,7 +95,7 @@ void OverviewModel::followList()
 void OverviewModel::forgetRow(int row)
 {
     derived_[static_cast<std::size_t>(row)].reset();
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 void OverviewModel::forgetKeyFindings()

@@ -115,6 +115,8 @@ OverviewWindow::OverviewWindow(Dialogs& dialogs, Document& document, IdListModel
     connect(filter_, &QAbstractItemModel::rowsRemoved, this, &OverviewWindow::updateMatchCount);
     connect(filter_, &QAbstractItemModel::modelReset, this, &OverviewWindow::updateMatchCount);
     connect(filter_, &QAbstractItemModel::layoutChanged, this, &OverviewWindow::updateMatchCount);
+    // The filter drops a row before the document has: the count of all rows comes after.
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &OverviewWindow::updateMatchCount);
     // Another file opened may be of another kind.
     connect(model_, &QAbstractItemModel::modelReset, this, &OverviewWindow::showTableColumn);
     showTableColumn();

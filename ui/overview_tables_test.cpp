@@ -230,6 +230,36 @@ private slots:
         QCOMPARE(window.lblMatches->text(), QStringLiteral("8 von 8 Einträgen"));
     }
 
+    void followsTablesMadeRenamedAndDeleted()
+    {
+        openViceCity();
+        OverviewWindow& window = overview();
+        QAbstractItemModelTester tester(&window.rows(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        e_->dialogs.answerIdentifier(QStringLiteral("NEW"));
+        w().actNewTable->trigger();
+        e_->dialogs.answerIdentifier(QStringLiteral("N1"));
+        w().actNewEntry->trigger();
+        QCOMPARE(shown(OverviewModel::TableColumn).mid(6),
+                 (QStringList{QStringLiteral("COK"), QStringLiteral("COK"), QStringLiteral("NEW")}));
+        QCOMPARE(shown(OverviewModel::KeyColumn).last(), QStringLiteral("N1"));
+
+        PickTable(w(), 1);
+        e_->dialogs.answerIdentifier(QStringLiteral("SAFE"));
+        w().actRenameTable->trigger();
+        QCOMPARE(shown(OverviewModel::TableColumn).mid(3, 3), (QStringList{"SAFE", "SAFE", "SAFE"}));
+        e_->dialogs.answerQuestion(true);
+        w().actDeleteTable->trigger();
+        QCOMPARE(shown(OverviewModel::TableColumn),
+                 (QStringList{"MAIN", "MAIN", "MAIN", "COK", "COK", "NEW"}));
+        // The rows of the table shown now are followed where they stand.
+        activate(4);
+        e_->typeAtEnd(QStringLiteral("!"));
+        w().cmdApply->click();
+        QCOMPARE(shown(OverviewModel::TextColumn).at(4), QStringLiteral("a~n~b!"));
+        QCOMPARE(window.lblMatches->text(), QStringLiteral("6 von 6 Einträgen"));
+    }
+
     void showsTextsAsTheFilesGameDrawsThem()
     {
         openViceCity();

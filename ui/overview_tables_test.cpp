@@ -52,6 +52,12 @@ std::vector<TableBytesSpec> ViceCityTables()
     return {main, bank, cok};
 }
 
+// A cell's lines, as a tooltip of several findings holds them.
+QString lines(const QStringList& each)
+{
+    return each.join(QLatin1Char('\n'));
+}
+
 QString hashOf(std::uint32_t hash)
 {
     return QString::fromStdString(HashSpelling(hash));
@@ -291,18 +297,19 @@ private slots:
         OverviewWindow& window = overview();
         QCOMPARE(shown(OverviewModel::FindingsColumn, Qt::ToolTipRole),
                  (QStringList{"",
-                              "Key nicht aufsteigend nach ZED: Das Spiel findet ihn vielleicht nicht\n"
-                              "Vice City kennt das Tag ~z~ nicht",
-                              "Bezeichner länger als 7 Zeichen (8)\nOffene Tilde", "", "", "", "", ""}));
+                              lines({"Key nicht aufsteigend nach ZED: Das Spiel findet ihn vielleicht nicht",
+                                     "Vice City kennt das Tag ~z~ nicht"}),
+                              lines({"Bezeichner länger als 7 Zeichen (8)", "Offene Tilde"}), "", "", "", "",
+                              ""}));
         QCOMPARE(shown(OverviewModel::FindingsColumn).mid(0, 3), (QStringList{"", "2", "2"}));
         window.chkFindingsOnly->click();
         QCOMPARE(shown(OverviewModel::KeyColumn), (QStringList{"ABC", "LONGKEY1"}));
 
         w().cmdLang->click();
         QCOMPARE(shown(OverviewModel::FindingsColumn, Qt::ToolTipRole),
-                 (QStringList{"Key not in ascending order after ZED: the game may not find it\n"
-                              "Vice City does not know the tag ~z~",
-                              "Identifier longer than 7 characters (8)\nUnclosed tilde"}));
+                 (QStringList{lines({"Key not in ascending order after ZED: the game may not find it",
+                                     "Vice City does not know the tag ~z~"}),
+                              lines({"Identifier longer than 7 characters (8)", "Unclosed tilde"})}));
         w().cmdLang->click();
 
         // Without ZED the keys stand in order: ABC's own finding goes with it.
@@ -313,7 +320,7 @@ private slots:
         w().actDeleteEntry->trigger();
         QCOMPARE(shown(OverviewModel::FindingsColumn, Qt::ToolTipRole),
                  (QStringList{"Vice City kennt das Tag ~z~ nicht",
-                              "Bezeichner länger als 7 Zeichen (8)\nOffene Tilde"}));
+                              lines({"Bezeichner länger als 7 Zeichen (8)", "Offene Tilde"})}));
         // A tag the game knows mends the other.
         e_->click(0);
         w().rtfMain->selectAll();

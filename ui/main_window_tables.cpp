@@ -121,14 +121,17 @@ bool TfrmMain::pickTable(int index)
         return true;
     if (!settlePendingEdit())
         return false;
+    showTable(index);
+    return true;
+}
+
+void TfrmMain::showTable(int index)
+{
     showStoredText(-1);
-    // The steps act on the rows of the table they were made in.
-    steps_->clear();
     shownTable_ = index;
     lstIDItems_->showTable(shownEntries());
     const QSignalBlocker blocked(cmbTable);
     cmbTable->setCurrentIndex(index);
-    return true;
 }
 
 void TfrmMain::cmbTableChange(QObject*)

@@ -148,7 +148,8 @@ QString RenameTableCaption()
 
 QString DeleteTableQuestion(const QString& name, long long entries)
 {
-    return InInterfaceLanguage("Die Tabelle %1 mit ihren %2 Einträgen löschen?", "Delete table %1 with its %2 entries?")
+    return InInterfaceLanguage("Die Tabelle %1 mit ihren %2 Einträgen löschen?",
+                               "Delete table %1 with its %2 entries?")
         .arg(name)
         .arg(entries);
 }

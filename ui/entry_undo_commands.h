@@ -52,7 +52,8 @@ private:
 // shows the stored text again.
 class RevertStep final : public EntryStep {
 public:
-    RevertStep(Document& document, IdListModel& entries, int table, int row, const QTextDocumentFragment& dropped);
+    RevertStep(Document& document, IdListModel& entries, int table, int row,
+               const QTextDocumentFragment& dropped);
     int rowToShow(bool) const override { return row_; }
     bool dropsEdit() const override { return true; }
     const QTextDocumentFragment* editBefore() const override { return &dropped_; }

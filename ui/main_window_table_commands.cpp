@@ -7,10 +7,10 @@
 #include "lang/table_file.h"
 #include "lang/table_rules.h"
 #include "ui/entry_command_texts.h"
-#include "ui/table_undo_commands.h"
 #include "ui/platform/cp1252.h"
 #include "ui/platform/interface_language.h"
 #include "ui/platform/messages.h"
+#include "ui/table_undo_commands.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -140,8 +140,7 @@ void TfrmMain::actNewTableTriggered(QObject*)
     }
     if (!settlePendingEdit())
         return;
-    const std::optional<std::string> name =
-        askTableName(NewTableCaption(), {}, document_.tables.size());
+    const std::optional<std::string> name = askTableName(NewTableCaption(), {}, document_.tables.size());
     if (!name)
         return;
     // New tables go at the end: the missions name theirs, and the others keep their places.
@@ -161,8 +160,7 @@ void TfrmMain::actRenameTableTriggered(QObject*)
     }
     const auto shown = static_cast<std::size_t>(shownTable_);
     const std::string old = document_.tables[shown].name;
-    const std::optional<std::string> name =
-        askTableName(RenameTableCaption(), old, shown);
+    const std::optional<std::string> name = askTableName(RenameTableCaption(), old, shown);
     if (!name || *name == old)
         return;
     if (!settlePendingEdit())

@@ -18,8 +18,10 @@ GxtTable& TableStep::tableAt(std::size_t index)
 }
 
 NewTableStep::NewTableStep(Document& document, ShowTables showTables, int shownBefore, std::string name)
-    : TableStep(document, std::move(showTables)), shownBefore_(shownBefore),
-      index_(static_cast<int>(document.tables.size())), name_(std::move(name))
+    : TableStep(document, std::move(showTables)),
+      shownBefore_(shownBefore),
+      index_(static_cast<int>(document.tables.size())),
+      name_(std::move(name))
 {}
 
 void NewTableStep::change()
@@ -33,7 +35,9 @@ void NewTableStep::changeBack()
 }
 
 RenameTableStep::RenameTableStep(Document& document, ShowTables showTables, int index, std::string name)
-    : TableStep(document, std::move(showTables)), index_(index), name_(std::move(name)),
+    : TableStep(document, std::move(showTables)),
+      index_(index),
+      name_(std::move(name)),
       nameBefore_(tableAt(static_cast<std::size_t>(index)).name)
 {}
 

@@ -178,6 +178,7 @@ bool TfrmMain::removeEmptyTables()
     const std::size_t shown =
         goes(static_cast<std::size_t>(shownTable_)) ? 0 : static_cast<std::size_t>(shownTable_);
     showStoredText(-1);
+    // The steps name tables by their place, which the removal moves.
     steps_->clear();
     lstIDItems_->resetAround([&] {
         std::size_t kept = 0;

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "lang/document.h"
+#include "testing/test_sa_bytes.h"
 #include "testing/test_table_bytes.h"
 #include "testing/ui/table_window_steps.h"
 #include "testing/ui/test_editor_window.h"
@@ -22,6 +23,8 @@ using lexivane::testing::NumberedTable;
 using lexivane::testing::PickerItems;
 using lexivane::testing::PickTable;
 using lexivane::testing::QBytesOf;
+using lexivane::testing::SaBytesSpec;
+using lexivane::testing::SaFileBytes;
 using lexivane::testing::TableBytesSpec;
 using lexivane::testing::TableFileBytes;
 
@@ -35,6 +38,15 @@ std::vector<TableBytesSpec> ViceCityTables()
     TableBytesSpec bank = NumberedTable(std::string("BANK\0zz", 7), 3);
     bank.padding = "xy";
     return {main, bank, NumberedTable("COK", 2)};
+}
+
+// San Andreas: texts stored out of their keys' order and bytes after them in TDAT that are not
+// zeros.
+std::vector<SaBytesSpec> SanAndreasTables()
+{
+    SaBytesSpec main{"MAIN", {{0x30u, u"ok"}, {0x10u, u"credits"}}};
+    SaBytesSpec intro{"INTRO", {{0x20u, u"first"}, {0x05u, u"second"}, {0x40u, u"c"}}, {}, "\x7f"};
+    return {main, intro, {"BCESAR", {{0x50u, u"cesar"}}}};
 }
 
 const QStringList OpenedTables{"MAIN (3)", "BANK (3)", "COK (2)"};
@@ -185,6 +197,37 @@ private slots:
         e_->saveAs(QStringLiteral("saved.gxt"));
         QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), opened);
         QVERIFY(e_->dialogs.questions.size() <= 1);
+    }
+
+    void aSanAndreasFileTakenBackSavesByteForByte_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::newRow("apply") << Command::Apply;
+        QTest::newRow("new entry") << Command::NewEntry;
+        QTest::newRow("rename entry") << Command::RenameEntry;
+        QTest::newRow("delete entry") << Command::DeleteEntry;
+        QTest::newRow("new table") << Command::NewTable;
+        QTest::newRow("rename table") << Command::RenameTable;
+        QTest::newRow("delete table") << Command::DeleteTable;
+    }
+
+    void aSanAndreasFileTakenBackSavesByteForByte()
+    {
+        QFETCH(Command, command);
+        const QByteArray opened = QBytesOf(SaFileBytes(SanAndreasTables()).bytes);
+        e_->openBytes(QStringLiteral("sa.gxt"), SaFileBytes(SanAndreasTables()).bytes);
+        QCOMPARE(w().document().game, Game::SA);
+        QCOMPARE(documentBytes(w().document()), opened);
+        pickTable(1);
+        e_->click(1);
+        run(command);
+        QVERIFY(documentBytes(w().document()) != opened);
+        lookElsewhere();
+        w().actUndo->trigger();
+        QCOMPARE(w().shownTable(), 1);
+        QVERIFY(!w().unsavedChanges());
+        e_->saveAs(QStringLiteral("saved.gxt"));
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), opened);
     }
 
     void theSavedStateFollowsStepsOfSeveralTables()

@@ -236,6 +236,26 @@ private slots:
         QCOMPARE(window.lblMatches->text(), QStringLiteral("8 von 8 Einträgen"));
     }
 
+    void followsUndoOfAStepInAnotherTable()
+    {
+        openViceCity();
+        OverviewWindow& window = overview();
+        QAbstractItemModelTester tester(&window.rows(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        PickTable(w(), 1);
+        e_->dialogs.answerIdentifier(QStringLiteral("K0015"));
+        w().actNewEntry->trigger();
+        PickTable(w(), 2);
+        w().actUndo->trigger();
+        QCOMPARE(w().shownTable(), 1);
+        QCOMPARE(shown(OverviewModel::KeyColumn),
+                 (QStringList{"ZED", "ABC", "LONGKEY1", "K000", "K001", "K002", "K000", "K001"}));
+        PickTable(w(), 0);
+        w().actRedo->trigger();
+        QCOMPARE(shown(OverviewModel::KeyColumn).mid(3, 4), (QStringList{"K000", "K001", "K0015", "K002"}));
+        QCOMPARE(shown(OverviewModel::TableColumn).mid(3, 4), (QStringList{"BANK", "BANK", "BANK", "BANK"}));
+    }
+
     void followsTablesMadeRenamedAndDeleted()
     {
         openViceCity();

@@ -10,7 +10,8 @@
 
 namespace lexivane {
 
-// Whether `kind` is told of a key, not of a table or the file.
+// Whether `kind` is a finding of a key among the keys of its table (order, length, hash, name),
+// which only the whole table tells; a text's tags are the entry's own.
 bool IsKeyFinding(TableFindingKind kind);
 
 // The line for `finding` of an entry of a `game` file: its key's and its text's findings; empty

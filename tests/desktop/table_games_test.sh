@@ -22,36 +22,43 @@ done
 # shellcheck source=editor_session.sh
 source "$(dirname "$0")/editor_session.sh"
 
-# The fixture of each game in text form 2: MAIN first, the table picked with one entry, so
+# The fixture of each case in text form 2: MAIN first, the table picked with one entry, so
 # that its first row is that entry, and the table of the key looked up, which no other table
-# has a key starting like. Vice City's names are in order; LCS's are not, which is what tells
-# the window the game; San Andreas's keys are names the file keeps only the hashes of, and
-# its header tells the game.
+# has a key starting like. Each holds, outside the entries edited, what only an exact writer
+# keeps: Vice City bytes after the NUL of a key and of a table name and odd padding; LCS a
+# duplicate key whose records are out of their texts' order, padding, and its table names out
+# of order, which is what tells the window the game; San Andreas bytes after its texts in TDAT
+# and a key known only by its hash. San Andreas's keys are names the file keeps the hashes of.
 fixture() {
   case "$1" in
-    vc) printf '%s\n' '# lexivane-gxt text 2 game=vc' \
-          '@table MAIN' $'FEM_OK\t~y~OK' $'GAME_1\tVice City' \
-          '@table BIKE' $'BIKE_A\t~g~Fahr los' \
+    vc) printf '%s\n' '# lexivane-gxt text 2 game=vc padding=0102,-,-' \
+          '@table MAIN' '@key-field 46454D5F4F4B0058' $'FEM_OK\t~y~OK' $'GAME_1\tVice City' \
+          '@table BIKE record=42494B450000AA00' $'BIKE_A\t~g~Fahr los' \
           '@table HOTEL' $'HOT_1\t~b~Zimmer frei' $'HOT_2\tBesetzt' ;;
-    lcs) printf '%s\n' '# lexivane-gxt text 2 game=lcs' \
-          '@table MAIN' $'FEM_OK\t~y~OK' $'LCS_1\tLiberty' \
+    lcs) printf '%s\n' '# lexivane-gxt text 2 game=lcs padding=-,01,-' \
+          '@table MAIN' $'FEM_OK\t~y~OK' $'LCS_1\tzweites' $'LCS_1\terstes' '@records LCS_1 2 1' \
           '@table ZERO' $'ZER_A\tNull' $'ZER_B\t~r~Eins' \
           '@table ALPHA' $'ALP_1\t~w~Anfang' ;;
-    sa) printf '%s\n' '# lexivane-gxt text 2 game=sa' \
-          '@table MAIN' $'FEM_OK\t~y~OK' $'CRED212\tCredits' \
-          '@table INTRO' $'IN_A\t~r~Grove Street' \
-          '@table SWEET' $'SWT_1\tErster' $'SWT_2\t~g~Zweiter' ;;
+    sa | sa16)
+      if [ "$1" = sa ]; then echo '# lexivane-gxt text 2 game=sa'
+      else echo '# lexivane-gxt text 2 game=sa bits=16'; fi
+      printf '%s\n' '@table MAIN tdat-padding=00AB' $'FEM_OK\t~y~OK' $'CRED212\tCredits' \
+        '@table INTRO' $'IN_A\t~r~Grove Street' \
+        '@table SWEET' $'SWT_1\tErster' $'SWT_2\t~g~Zweiter' $'0x00000010\tnur Hash' ;;
   esac
 }
 
-# One case a game: the table picked (typed into the opened picker) and the text typed at the
-# end of its entry; the key typed into txtQuick, in the table named, and the text typed at the
-# end of that entry, a tag the game reads and the others do not draw as such among it.
+# One case a line: the table picked (typed into the opened picker) and the text typed at the
+# end of its entry; a names list loaded through the list's context menu, or "-"; what is typed
+# into txtQuick, the key it finds and the table that holds it, and the text typed at the end
+# of that entry, a tag the game reads and the others do not draw as such among it. Keys and
+# names go in lower case: the window takes them as capitals. 0x8EF51C95 is SWT_2's hash.
 cases=(
-  # game | table picked | its entry | typed there | key looked up | its table | typed there
-  "vc|BIKE|BIKE_A| Glück|HOT_1|HOTEL| ~B~fett~B~"
-  "lcs|ALPHA|ALP_1| Glück|ZER_B|ZERO| ~n~zwei Zeilen"
-  "sa|INTRO|IN_A| Glück|SWT_2|SWEET| ~x~ drücken"
+  # case | picked | its entry | typed there | names | typed in txtQuick | key | its table | typed there
+  "vc|BIKE|BIKE_A| Glück|-|hot_1|HOT_1|HOTEL| ~B~fett~B~"
+  "lcs|ALPHA|ALP_1| Glück|-|zer_b|ZER_B|ZERO| ~n~zwei Zeilen"
+  "sa|INTRO|IN_A| Glück|IN_A SWT_2|swt_2|SWT_2|SWEET| ~x~ drücken"
+  "sa16|INTRO|IN_A| Glück|-|0x8ef51c95|SWT_2|SWEET| ~z~Untertitel"
 )
 
 # The text form with TEXT appended to KEY's text in TABLE, for each TABLE KEY TEXT given.
@@ -71,18 +78,34 @@ type_at_end_of_text() {
   sleep 0.2
 }
 
+# Loads the names NAMES (a list written here) through "Namen laden…", the entry before the
+# overview in lstID's context menu, and its file dialog.
+load_key_names() {
+  local dialog message
+  tr ' ' '\n' <<<"$1" > names.txt
+  xdotool mousemove --window "$main" 160 62 click 3
+  sleep 0.3
+  xdotool key Up Up Return
+  dialog="$(await_window '^Namen laden')"
+  type_into "$dialog" "$PWD/names.txt"
+  press "$dialog" Return
+  message="$(await_window '^Information$')"
+  press "$message" Return
+  await_window_gone '^Information$'
+}
+
 run_case() {
-  local game="$1" picked="$2" picked_key="$3" picked_typed="$4" looked_up="$5" its_table="$6"
-  local looked_up_typed="$7"
-  mkdir "$work/$game"
-  cd "$work/$game"
-  fixture "$game" > in.txt
+  local case="$1" picked="$2" picked_key="$3" picked_typed="$4" names="$5" typed_key="$6"
+  local found_key="$7" its_table="$8" found_typed="$9"
+  mkdir "$work/$case"
+  cd "$work/$case"
+  fixture "$case" > in.txt
   "$gxt" import in.txt in.gxt
   cp in.gxt in-before.gxt
-  append_texts "$picked"$'\034'"$picked_key"$'\034'"$picked_typed"$'\034'"$its_table"$'\034'"$looked_up"$'\034'"$looked_up_typed" \
+  append_texts "$picked"$'\034'"$picked_key"$'\034'"$picked_typed"$'\034'"$its_table"$'\034'"$found_key"$'\034'"$found_typed" \
     < in.txt > expected.txt
   "$gxt" import expected.txt expected.gxt
-  cmp -s in.gxt expected.gxt && fail "$game: the expected file is the one opened"
+  cmp -s in.gxt expected.gxt && fail "$case: the expected file is the one opened"
 
   "$lexivane" in.gxt >"$work/program.log" 2>&1 &
   program_pid=$!
@@ -91,9 +114,10 @@ run_case() {
   await_window_gone '^Information$'
   main="$(await_window '^Lexivane')"
 
-  # Saved before anything is changed: the same bytes.
+  [ "$names" = - ] || load_key_names "$names"
+  # Saved before any text is changed: the same bytes.
   press "$main" ctrl+s
-  save_through_dialog "$work/$game/unchanged.gxt"
+  save_through_dialog "$work/$case/unchanged.gxt"
 
   # The picker, cmbTable, above lstID: opened, the table's name typed, taken with Return.
   click_at "$main" 170 43
@@ -108,29 +132,29 @@ run_case() {
   # The look-up goes on to the other tables and switches to the key's.
   click_at "$main" 196 18
   press "$main" ctrl+a
-  type_into "$main" "$looked_up"
+  type_into "$main" "$typed_key"
   sleep 0.3
-  type_at_end_of_text "$looked_up_typed"
+  type_at_end_of_text "$found_typed"
   press "$main" ctrl+Return
 
   press "$main" ctrl+s
-  save_through_dialog "$work/$game/out.gxt"
+  save_through_dialog "$work/$case/out.gxt"
   close_and_await_end "$main" "$close_window"
 
-  [ -f unchanged.gxt ] || fail "$game: the save dialog did not save unchanged.gxt"
-  [ -f out.gxt ] || fail "$game: the save dialog did not save out.gxt"
-  cmp -s in.gxt in-before.gxt || fail "$game: the opened file was changed"
-  cmp -s unchanged.gxt in.gxt || fail "$game: the file saved unchanged differs from the one opened"
+  [ -f unchanged.gxt ] || fail "$case: the save dialog did not save unchanged.gxt"
+  [ -f out.gxt ] || fail "$case: the save dialog did not save out.gxt"
+  cmp -s in.gxt in-before.gxt || fail "$case: the opened file was changed"
+  cmp -s unchanged.gxt in.gxt || fail "$case: the file saved unchanged differs from the one opened"
   if ! cmp -s out.gxt expected.gxt; then
     echo "saved:" >&2; "$gxt" export out.gxt >&2 || true
-    echo "expected:" >&2; cat expected.txt >&2
-    fail "$game: the saved file differs from the one expected"
+    echo "expected:" >&2; "$gxt" export expected.gxt >&2 || true
+    fail "$case: the saved file differs from the one expected"
   fi
-  echo "passed: $game: saved unchanged byte for byte; a table picked, a key found in another, both edited and saved"
+  echo "passed: $case: saved unchanged byte for byte; a table picked, a key found in another, both edited and saved"
   cd "$work"
 }
 
 for case in "${cases[@]}"; do
-  IFS='|' read -r game picked picked_key picked_typed looked_up its_table looked_up_typed <<<"$case"
-  run_case "$game" "$picked" "$picked_key" "$picked_typed" "$looked_up" "$its_table" "$looked_up_typed"
+  IFS='|' read -r -a fields <<<"$case"
+  run_case "${fields[@]}"
 done

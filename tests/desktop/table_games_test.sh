@@ -27,7 +27,8 @@ source "$(dirname "$0")/editor_session.sh"
 # has a key starting like. Each holds, outside the entries edited, what only an exact writer
 # keeps: Vice City bytes after the NUL of a key and of a table name and odd padding; LCS a
 # duplicate key whose records are out of their texts' order, padding, and its table names out
-# of order, which is what tells the window the game; San Andreas bytes after its texts in TDAT
+# of order, which is what tells the window the game (the other LCS file tells nothing: the
+# window assumes Vice City until the user chooses); San Andreas bytes after its texts in TDAT
 # and a key known only by its hash. San Andreas's keys are names the file keeps the hashes of.
 fixture() {
   case "$1" in
@@ -39,6 +40,10 @@ fixture() {
           '@table MAIN' $'FEM_OK\t~y~OK' $'LCS_1\tzweites' $'LCS_1\terstes' '@records LCS_1 2 1' \
           '@table ZERO' $'ZER_A\tNull' $'ZER_B\t~r~Eins' \
           '@table ALPHA' $'ALP_1\t~w~Anfang' ;;
+    lcs-chosen) printf '%s\n' '# lexivane-gxt text 2 game=lcs' \
+          '@table MAIN' $'FEM_OK\t~y~OK' \
+          '@table ALPHA' $'ALP_1\t~w~Anfang' \
+          '@table ZERO' $'ZER_A\tNull' $'ZER_B\t~r~Eins' ;;
     sa | sa16)
       if [ "$1" = sa ]; then echo '# lexivane-gxt text 2 game=sa'
       else echo '# lexivane-gxt text 2 game=sa bits=16'; fi
@@ -49,16 +54,18 @@ fixture() {
 }
 
 # One case a line: the table picked (typed into the opened picker) and the text typed at the
-# end of its entry; a names list loaded through the list's context menu, or "-"; what is typed
+# end of its entry; the game chosen in cmdGame's menu, or "-"; a names list loaded through
+# the list's context menu, or "-"; what is typed
 # into txtQuick, the key it finds and the table that holds it, and the text typed at the end
 # of that entry, a tag the game reads and the others do not draw as such among it. Keys and
 # names go in lower case: the window takes them as capitals. 0x8EF51C95 is SWT_2's hash.
 cases=(
-  # case | picked | its entry | typed there | names | typed in txtQuick | key | its table | typed there
-  "vc|BIKE|BIKE_A| Glück|-|hot_1|HOT_1|HOTEL| ~B~fett~B~"
-  "lcs|ALPHA|ALP_1| Glück|-|zer_b|ZER_B|ZERO| ~n~zwei Zeilen"
-  "sa|INTRO|IN_A| Glück|IN_A SWT_2|swt_2|SWT_2|SWEET| ~x~ drücken"
-  "sa16|INTRO|IN_A| Glück|-|0x8ef51c95|SWT_2|SWEET| ~z~Untertitel"
+  # case | picked | its entry | typed there | game | names | typed in txtQuick | key | its table | typed there
+  "vc|BIKE|BIKE_A| Glück|-|-|hot_1|HOT_1|HOTEL| ~B~fett~B~"
+  "lcs|ALPHA|ALP_1| Glück|-|-|zer_b|ZER_B|ZERO| ~n~zwei Zeilen"
+  "lcs-chosen|ALPHA|ALP_1| Glück|lcs|-|zer_b|ZER_B|ZERO| ~f~blinkt~f~"
+  "sa|INTRO|IN_A| Glück|-|IN_A SWT_2|swt_2|SWT_2|SWEET| ~x~ drücken"
+  "sa16|INTRO|IN_A| Glück|-|-|0x8ef51c95|SWT_2|SWEET| ~z~Untertitel"
 )
 
 # The text form with TEXT appended to KEY's text in TABLE, for each TABLE KEY TEXT given.
@@ -94,9 +101,16 @@ load_key_names() {
   await_window_gone '^Information$'
 }
 
+# Chooses Liberty City Stories, the second of cmdGame's menu, beside the picker.
+choose_lcs() {
+  click_at "$main" 241 43
+  xdotool key Down Down Return
+  sleep 0.3
+}
+
 run_case() {
-  local case="$1" picked="$2" picked_key="$3" picked_typed="$4" names="$5" typed_key="$6"
-  local found_key="$7" its_table="$8" found_typed="$9"
+  local case="$1" picked="$2" picked_key="$3" picked_typed="$4" game="$5" names="$6"
+  local typed_key="$7" found_key="$8" its_table="$9" found_typed="${10}"
   mkdir "$work/$case"
   cd "$work/$case"
   fixture "$case" > in.txt
@@ -114,8 +128,12 @@ run_case() {
   await_window_gone '^Information$'
   main="$(await_window '^Lexivane')"
 
+  [ "$game" = - ] || "choose_$game"
   [ "$names" = - ] || load_key_names "$names"
-  # Saved before any text is changed: the same bytes.
+  # Saved with no text changed, after an edit taken back with Revert: the same bytes.
+  click_at "$main" 160 62
+  type_at_end_of_text " verworfen"
+  click_at "$main" 418 180
   press "$main" ctrl+s
   save_through_dialog "$work/$case/unchanged.gxt"
 
@@ -146,8 +164,12 @@ run_case() {
   cmp -s in.gxt in-before.gxt || fail "$case: the opened file was changed"
   cmp -s unchanged.gxt in.gxt || fail "$case: the file saved unchanged differs from the one opened"
   if ! cmp -s out.gxt expected.gxt; then
-    echo "saved:" >&2; "$gxt" export out.gxt >&2 || true
-    echo "expected:" >&2; "$gxt" export expected.gxt >&2 || true
+    # Read as the game of the fixture: Vice City and LCS files do not tell.
+    local read_as=()
+    read_as=(--game "$(sed -n '1s/.* game=\([a-z]*\).*/\1/p' in.txt)")
+    [ "${read_as[1]}" = sa ] && read_as=()
+    echo "saved:" >&2; "$gxt" export "${read_as[@]}" out.gxt >&2 || true
+    echo "expected:" >&2; "$gxt" export "${read_as[@]}" expected.gxt >&2 || true
     fail "$case: the saved file differs from the one expected"
   fi
   echo "passed: $case: saved unchanged byte for byte; a table picked, a key found in another, both edited and saved"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Edits a file of each table game as a person would, on an X server (run it through
-# run_on_xvfb.sh): opens it, saves it unchanged under a new name, picks a table in the picker
-# by typing its name, edits its entry, looks up a key of another table in txtQuick (the window
-# switches table), edits that entry with a tag of the game's own, applies each with
-# Ctrl+Return and saves with Ctrl+S. The unchanged save must give the file's bytes back, the
-# edited one the bytes of the text form with just those two texts changed.
+# run_on_xvfb.sh): opens it, chooses the game where the file does not tell, loads a names
+# list, types into an entry and reverts, saves it unchanged under a new name, picks a table in
+# the picker by typing its name, edits its entry, looks up a key of another table in txtQuick
+# (the window switches table), edits that entry with a tag of the game's own, applies each
+# with Ctrl+Return and saves with Ctrl+S. The unchanged save must give the file's bytes back,
+# the edited one the bytes of the text form with just those two texts changed.
 # Usage: table_games_test.sh --lexivane PROGRAM --gxt LEXIVANE-GXT --close-window HELPER
 # Exit status: 0 passed, 1 failed, 77 skipped (no xdotool or xmodmap).
 set -euo pipefail
@@ -54,11 +55,11 @@ fixture() {
 }
 
 # One case a line: the table picked (typed into the opened picker) and the text typed at the
-# end of its entry; the game chosen in cmdGame's menu, or "-"; a names list loaded through
-# the list's context menu, or "-"; what is typed
-# into txtQuick, the key it finds and the table that holds it, and the text typed at the end
-# of that entry, a tag the game reads and the others do not draw as such among it. Keys and
-# names go in lower case: the window takes them as capitals. 0x8EF51C95 is SWT_2's hash.
+# end of its entry; the game chosen in cmdGame's menu, or "-"; the names of a list loaded
+# through lstID's context menu, or "-"; what is typed into txtQuick, the key it finds and the
+# table that holds it, and the text typed at the end of that entry, a tag the game reads and
+# the others do not draw as such among it. Keys go in lower case: the window takes them as
+# capitals. 0x8EF51C95 is SWT_2's hash.
 cases=(
   # case | picked | its entry | typed there | game | names | typed in txtQuick | key | its table | typed there
   "vc|BIKE|BIKE_A| Glück|-|-|hot_1|HOT_1|HOTEL| ~B~fett~B~"
@@ -68,21 +69,15 @@ cases=(
   "sa16|INTRO|IN_A| Glück|-|-|0x8ef51c95|SWT_2|SWEET| ~z~Untertitel"
 )
 
-# The text form with TEXT appended to KEY's text in TABLE, for each TABLE KEY TEXT given.
+# The text form of standard input with TEXT appended to KEY's text in TABLE, for each
+# TABLE KEY TEXT given.
 append_texts() {
+  local IFS=$'\034'
   awk -F '\t' -v OFS='\t' -v edits="$*" '
     BEGIN { n = split(edits, e, "\034") }
     /^@table / { table = $0; sub(/^@table /, "", table); sub(/ .*/, "", table) }
     !/^[@#]/ { for (i = 1; i + 2 <= n; i += 3) if (e[i] == table && e[i + 1] == $1) $2 = $2 e[i + 2] }
     { print }'
-}
-
-# The editor's text: a click below its last line, then the end.
-type_at_end_of_text() {
-  click_at "$main" 360 140
-  press "$main" ctrl+End
-  type_into "$main" "$1"
-  sleep 0.2
 }
 
 # Loads the names NAMES (a list written here) through "Namen laden…", the entry before the
@@ -116,17 +111,12 @@ run_case() {
   fixture "$case" > in.txt
   "$gxt" import in.txt in.gxt
   cp in.gxt in-before.gxt
-  append_texts "$picked"$'\034'"$picked_key"$'\034'"$picked_typed"$'\034'"$its_table"$'\034'"$found_key"$'\034'"$found_typed" \
+  append_texts "$picked" "$picked_key" "$picked_typed" "$its_table" "$found_key" "$found_typed" \
     < in.txt > expected.txt
   "$gxt" import expected.txt expected.gxt
   cmp -s in.gxt expected.gxt && fail "$case: the expected file is the one opened"
 
-  "$lexivane" in.gxt >"$work/program.log" 2>&1 &
-  program_pid=$!
-  count_message="$(await_window '^Information$')"
-  press "$count_message" Return
-  await_window_gone '^Information$'
-  main="$(await_window '^Lexivane')"
+  start_editor_on in.gxt
 
   [ "$game" = - ] || "choose_$game"
   [ "$names" = - ] || load_key_names "$names"
@@ -165,8 +155,7 @@ run_case() {
   cmp -s unchanged.gxt in.gxt || fail "$case: the file saved unchanged differs from the one opened"
   if ! cmp -s out.gxt expected.gxt; then
     # Read as the game of the fixture: Vice City and LCS files do not tell.
-    local read_as=()
-    read_as=(--game "$(sed -n '1s/.* game=\([a-z]*\).*/\1/p' in.txt)")
+    local read_as=(--game "$(sed -n '1s/.* game=\([a-z]*\).*/\1/p' in.txt)")
     [ "${read_as[1]}" = sa ] && read_as=()
     echo "saved:" >&2; "$gxt" export "${read_as[@]}" out.gxt >&2 || true
     echo "expected:" >&2; "$gxt" export "${read_as[@]}" expected.gxt >&2 || true

@@ -64,8 +64,16 @@ public:
     void setRawTags(bool raw);
     bool rawTags() const { return rawTags_; }
 
-    // Compares with the file at `path` from now on; a refused file leaves the source as it was.
-    GxtLoadResult loadSource(const std::filesystem::path& path);
+    // What became of a file offered as the source.
+    struct SourceLoad {
+        GxtLoadResult read;
+        // Read, but a file of tables against GTA III's one table or the other way round, whose
+        // entries never pair: not taken.
+        bool otherKind = false;
+    };
+    // Compares with the file at `path` from now on; a file refused or not taken leaves the
+    // source as it was.
+    SourceLoad loadSource(const std::filesystem::path& path);
     bool hasSource() const { return source_ != nullptr; }
 
     // For the filter, without a QVariant a row: the identifier and the texts shown, case-folded.

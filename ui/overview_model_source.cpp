@@ -32,11 +32,14 @@ const TData* OverviewModel::sourceEntryOf(int row) const
     return found == sourceEntries_.end() ? nullptr : found->second;
 }
 
-GxtLoadResult OverviewModel::loadSource(const std::filesystem::path& path)
+OverviewModel::SourceLoad OverviewModel::loadSource(const std::filesystem::path& path)
 {
     auto source = std::make_unique<Document>();
-    const GxtLoadResult result = LoadDocument(path, *source);
-    if (!result.loaded)
+    SourceLoad result{LoadDocument(path, *source)};
+    if (!result.read.loaded)
+        return result;
+    result.otherKind = (source->game == Game::III) != (document_.game == Game::III);
+    if (result.otherKind)
         return result;
     beginResetModel();
     source_ = std::move(source);

@@ -349,6 +349,20 @@ private slots:
         QCOMPARE(shown(OverviewModel::KeyColumn), QStringList{"LONGKEY1"});
     }
 
+    void aFileOfTablesIsNoSourceForAGtaThreeFile()
+    {
+        e_->open({{"ZED", "zed"}});
+        e_->dialogs.answerFileDialog(
+            e_->writeFile(QStringLiteral("vc.gxt"), TableFileBytes(ViceCityTables()).bytes));
+        overview().cmdCompare->click();
+        QCOMPARE(e_->messageTexts(),
+                 QStringList{"vc.gxt ist eine Datei mit Tabellen, die offene Datei von GTA III nicht: "
+                             "Verglichen werden nur zwei Dateien einer Art."});
+        QVERIFY(!overview().rows().hasSource());
+        QCOMPARE(overview().lblSource->text(), QStringLiteral("Keine Quelldatei"));
+        QCOMPARE(shownRows().rowCount(), 1);
+    }
+
     void sanAndreasKeysShowAsTheListShowsThem()
     {
         SaBytesSpec main{"MAIN", {{KeyHash("FEM_OK"), u"OK"}}};
@@ -404,6 +418,16 @@ private slots:
                  (QStringList{"zed", "[Zahl] abc", "", "Konto", "", "", "", "", "main", "extra"}));
         QCOMPARE(shown(OverviewModel::MarkColumn), (QStringList{"Unübersetzt", "Platzhalter geändert", "", "",
                                                                 "", "", "", "", "Fehlt", "Fehlt"}));
+        // A GTA III file pairs none of its entries with those of tables: told, and not taken.
+        e_->dialogs.messages.clear();
+        e_->dialogs.answerFileDialog(
+            e_->writeFile(QStringLiteral("gta3.gxt"), lexivane::testing::GxtBytes({{"ZED", "Zed"}})));
+        window.cmdCompare->click();
+        QCOMPARE(e_->messageTexts(),
+                 QStringList{"gta3.gxt ist eine Datei von GTA III mit einer Tabelle, die offene Datei hat "
+                             "Tabellen: Verglichen werden nur zwei Dateien einer Art."});
+        QCOMPARE(window.lblSource->text(), QStringLiteral("Quelle: source.gxt"));
+        QCOMPARE(shown(OverviewModel::SourceColumn).first(), QStringLiteral("zed"));
         window.chkMissing->click();
         QCOMPARE(shown(OverviewModel::TableColumn), (QStringList{"MAIN", "EXTRA"}));
         QCOMPARE(shown(OverviewModel::KeyColumn), (QStringList{"K000", "E1"}));

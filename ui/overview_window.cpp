@@ -155,9 +155,15 @@ void OverviewWindow::compareWith()
     dialog.defaultExtension = QStringLiteral("gxt");
     if (!dialogs_.runFileDialog(this, dialog))
         return;
-    const GxtLoadResult result = model_->loadSource(filePathOf(dialog.fileName));
-    if (!result.loaded) {
-        showPlainMessage(dialogs_, this, RefusalText(result.refusal));
+    const OverviewModel::SourceLoad result = model_->loadSource(filePathOf(dialog.fileName));
+    if (!result.read.loaded) {
+        showPlainMessage(dialogs_, this, RefusalText(result.read.refusal));
+        return;
+    }
+    if (result.otherKind) {
+        showMessageDialog(dialogs_, this, MessageIcon::Warning,
+                          OtherKindOfSourceText(QFileInfo(dialog.fileName).fileName(),
+                                                document_.game != Game::III));
         return;
     }
     sourceName_ = QFileInfo(dialog.fileName).fileName();

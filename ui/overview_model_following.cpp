@@ -76,6 +76,9 @@ void OverviewModel::followList()
         derived_.clear();
         derived_.resize(static_cast<std::size_t>(documentRows()));
         keyFindings_.reset();
+        // A file of the other kind opened: the source pairs none of its entries.
+        if (source_ && (source_->game == Game::III) != (document_.game == Game::III))
+            source_.reset();
         indexSource();
         endResetModel();
         updateMissing();

@@ -436,6 +436,15 @@ private slots:
         QCOMPARE(w().shownTable(), 0);
         QCOMPARE(w().lstID->selectedRow(), -1);
         QVERIFY(e_->memo().isEmpty());
+
+        // A GTA III file opened then: the source goes, with its marks' filters.
+        e_->open({{"AAA", "eins"}});
+        QVERIFY(!window.rows().hasSource());
+        QCOMPARE(window.lblSource->text(), QStringLiteral("Keine Quelldatei"));
+        QVERIFY(!window.chkMissing->isChecked());
+        QVERIFY(!window.chkMissing->isEnabled());
+        QCOMPARE(shownRows().columnCount(), int(OverviewModel::SourceColumn));
+        QCOMPARE(shown(OverviewModel::KeyColumn), QStringList{"AAA"});
     }
 };
 

@@ -117,9 +117,8 @@ OverviewWindow::OverviewWindow(Dialogs& dialogs, Document& document, IdListModel
     connect(filter_, &QAbstractItemModel::layoutChanged, this, &OverviewWindow::updateMatchCount);
     // The filter drops a row before the document has: the count of all rows comes after.
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &OverviewWindow::updateMatchCount);
-    // Another file opened may be of another kind.
-    connect(model_, &QAbstractItemModel::modelReset, this, &OverviewWindow::showTableColumn);
-    showTableColumn();
+    connect(model_, &QAbstractItemModel::modelReset, this, &OverviewWindow::followDocument);
+    followDocument();
 
     setTexts();
     const int rowHeight = tblEntries->verticalHeader()->defaultSectionSize();
@@ -197,9 +196,15 @@ void OverviewWindow::updateMatchCount()
     lblMatches->setText(MatchCountText(filter_->rowCount(), model_->rowCount()));
 }
 
-void OverviewWindow::showTableColumn()
+void OverviewWindow::followDocument()
 {
     tblEntries->setColumnHidden(OverviewModel::TableColumn, document_.game == Game::III);
+    if (model_->hasSource() || sourceName_.isEmpty())
+        return;
+    sourceName_.clear();
+    for (QCheckBox* mark : {chkMissing, chkUntranslated, chkPlaceholders})
+        mark->setChecked(false);
+    setTexts();
 }
 
 void OverviewWindow::activateRow(const QModelIndex& shown)

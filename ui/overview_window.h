@@ -48,8 +48,9 @@ signals:
     void entryActivated(int table, int listRow);
 
 private:
-    // The table column, for a file of tables only.
-    void showTableColumn();
+    // After another file was opened: the table column for a file of tables only, and no
+    // source when the model dropped it.
+    void followDocument();
     void compareWith();
     void applyMarkFilter();
     void updateMatchCount();

@@ -26,7 +26,7 @@ class AnalyseMarkupCase : public testing::TestWithParam<FactsCase> {};
 TEST_P(AnalyseMarkupCase, FindsTheFacts)
 {
     const FactsCase& c = GetParam();
-    const MarkupFacts facts = AnalyseMarkup(c.markup);
+    const MarkupFacts facts = AnalyseMarkup(c.markup, Game::III);
     EXPECT_EQ(facts.keyNames, c.keyNames);
     EXPECT_EQ(facts.placeholders, c.placeholders);
     EXPECT_EQ(facts.openTilde, c.openTilde);
@@ -75,7 +75,7 @@ TEST(AnalyseMarkup, FindsWhereEachKeyNameStarts)
         {"no key", {}},
     };
     for (const Case& c : cases) {
-        const MarkupFacts facts = AnalyseMarkup(c.markup);
+        const MarkupFacts facts = AnalyseMarkup(c.markup, Game::III);
         EXPECT_EQ(facts.keyNameStarts, c.starts) << c.markup;
         ASSERT_EQ(facts.keyNames.size(), c.starts.size()) << c.markup;
         for (std::size_t k = 0; k < c.starts.size(); ++k)

@@ -197,7 +197,7 @@ private:
     bool saveTable();
     // Before a save: false when the file would harm the game (file size, table findings) and
     // the user does not save anyway.
-    bool mayHarmTheGame();
+    bool gameRisksAccepted();
     // Whether the editor may show item `row` in place of the one it shows.
     bool mayShowInstead(int row);
 

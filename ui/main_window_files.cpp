@@ -225,7 +225,7 @@ bool TfrmMain::saveTable()
         showMessageDialog(dialogs_, this, MessageIcon::Warning, TableWriteFaultText(*fault));
         return false;
     }
-    if (!mayHarmTheGame())
+    if (!gameRisksAccepted())
         return false;
     if (document_.game == Game::III && document_.table().EntryCount == 0 && fileSize(dlgSave.fileName) > 0
         && !askWarningQuestion(dialogs_, this, emptyOverFileQuestion(dlgSave.fileName)))
@@ -245,7 +245,7 @@ bool TfrmMain::saveTable()
     return true;
 }
 
-bool TfrmMain::mayHarmTheGame()
+bool TfrmMain::gameRisksAccepted()
 {
     const std::optional<TableFile> written = writtenFile(document_);
     const std::uint64_t size =

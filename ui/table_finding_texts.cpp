@@ -42,8 +42,9 @@ QString TableFindingReason(const TableFinding& f, Game game)
                                    "A table without keys; %1 never finishes loading it")
             .arg(GameTitleText(game));
     case TableFindingKind::TableNamePrefix:
-        return InInterfaceLanguage("Der Name beginnt den der späteren Tabelle %1, für die %2 diese lädt",
-                                   "The name starts that of the later table %1, for which %2 loads this one")
+        return InInterfaceLanguage(
+                   "Der Name beginnt den der späteren Tabelle %1; %2 lädt für sie diese Tabelle",
+                   "The name starts that of the later table %1; %2 loads this table for it")
             .arg(quoted(f.other), GameTitleText(game));
     case TableFindingKind::NameTooLong:
         return InInterfaceLanguage("Tabellenname mit %1 Zeichen; %3 liest höchstens %2",

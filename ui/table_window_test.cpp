@@ -268,8 +268,8 @@ private slots:
         QCOMPARE(asked.icon, MessageIcon::Warning);
         QCOMPARE(asked.text,
                  QStringLiteral("Mit dieser Datei kann das Spiel abstürzen, hängen oder Texte nicht "
-                                "finden:\rBANK: Der Name beginnt den der späteren Tabelle \"BANKS\", "
-                                "für die Vice City diese lädt\r\rTrotzdem speichern?"));
+                                "finden:\rBANK: Der Name beginnt den der späteren Tabelle \"BANKS\"; "
+                                "Vice City lädt für sie diese Tabelle\r\rTrotzdem speichern?"));
         QCOMPARE(e_->readFile(QStringLiteral("target.gxt")), QByteArray("kept"));
         QVERIFY(w().unsavedChanges());
 

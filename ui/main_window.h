@@ -312,6 +312,8 @@ private:
     Document document_;
     IdListModel* lstIDItems_;
     int shownTable_ = 0;
+    // The table the look-up moved to: while typing goes on and finds keys there, it says so.
+    int lookUpMovedTo_ = -1;
     // lstID as designed; a file of tables takes the picker's height from its top.
     QRect lstIDDesigned_;
     // The steps of the document's entries and tables; a load starts it afresh.

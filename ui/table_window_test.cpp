@@ -140,12 +140,20 @@ private slots:
         QCOMPARE(w().lstID->selectedRow(), 1);
         QCOMPARE(e_->memo(), QStringLiteral("~r~abc"));
         QCOMPARE(w().lblWarning->text(), QStringLiteral("ABC gefunden in Tabelle MAIN"));
+        // Typing on keeps saying where the look-up went.
+        w().txtQuick->setText(QStringLiteral("ABC"));
+        QCOMPARE(w().lblWarning->text(), QStringLiteral("ABC gefunden in Tabelle MAIN"));
 
         // Not in MAIN: the first other table in file order that holds it.
         w().txtQuick->setText(QStringLiteral("K002"));
         QCOMPARE(w().shownTable(), 1);
         QCOMPARE(w().lstID->selectedRow(), 2);
         QCOMPARE(w().lblWarning->text(), QStringLiteral("K002 gefunden in Tabelle BANK"));
+
+        // A table picked by the user: look-up finds there without a note.
+        pickTable(2);
+        w().txtQuick->setText(QStringLiteral("K001"));
+        QVERIFY(!w().lblWarning->text().contains(QStringLiteral("gefunden")));
     }
 
     void anEditAppliedInAMissionTableIsSavedExactlyThere()

@@ -39,6 +39,14 @@ std::u16string unitsOf(const TData& entry)
     return units;
 }
 
+// A finding of a key among the keys of its table (order, length, hash, name), which only the
+// whole table tells; a text's tags are the entry's own.
+bool isKeyFinding(TableFindingKind kind)
+{
+    return kind == TableFindingKind::UnsortedKey || kind == TableFindingKind::KeyTooLong
+           || kind == TableFindingKind::SharedHash || kind == TableFindingKind::UnusableKeyName;
+}
+
 std::uint8_t marksOf(const TData& entry, const std::string& markup, const TData* source,
                      const std::string& sourceMarkup)
 {
@@ -182,7 +190,7 @@ const std::vector<TableFinding>* OverviewModel::keyFindingsOf(int row) const
             TableFile one{file.game, {}, file.unitBits};
             one.tables.push_back(std::move(file.tables[t]));
             for (TableFinding& finding : CheckTableFile(one)) {
-                if (IsKeyFinding(finding.kind))
+                if (isKeyFinding(finding.kind))
                     found[t][finding.key].push_back(std::move(finding));
             }
         }

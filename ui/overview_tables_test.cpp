@@ -315,21 +315,27 @@ private slots:
     {
         openViceCity();
         OverviewWindow& window = overview();
-        QCOMPARE(shown(OverviewModel::FindingsColumn, Qt::ToolTipRole),
-                 (QStringList{"",
-                              lines({"Key nicht aufsteigend nach ZED: Das Spiel findet ihn vielleicht nicht",
-                                     "Vice City kennt das Tag ~z~ nicht"}),
-                              lines({"Bezeichner länger als 7 Zeichen (8)", "Offene Tilde"}), "", "", "", "",
-                              ""}));
+        QCOMPARE(
+            shown(OverviewModel::FindingsColumn, Qt::ToolTipRole),
+            (QStringList{
+                "",
+                lines(
+                    {"Bezeichner nicht aufsteigend, nach \"ZED\"; die Suche von Vice City kann ihn verfehlen",
+                     "Vice City kennt das Tag ~z~ bei Zeichen 8 nicht"}),
+                lines({"Bezeichner mit 8 Zeichen; Vice City findet ihn nie",
+                       "Offene Tilde bei Zeichen 7; Vice City liest über den Text hinaus"}),
+                "", "", "", "", ""}));
         QCOMPARE(shown(OverviewModel::FindingsColumn).mid(0, 3), (QStringList{"", "2", "2"}));
         window.chkFindingsOnly->click();
         QCOMPARE(shown(OverviewModel::KeyColumn), (QStringList{"ABC", "LONGKEY1"}));
 
         w().cmdLang->click();
         QCOMPARE(shown(OverviewModel::FindingsColumn, Qt::ToolTipRole),
-                 (QStringList{lines({"Key not in ascending order after ZED: the game may not find it",
-                                     "Vice City does not know the tag ~z~"}),
-                              lines({"Identifier longer than 7 characters (8)", "Unclosed tilde"})}));
+                 (QStringList{
+                     lines({"Key not in ascending order, after \"ZED\"; the search of Vice City may miss it",
+                            "Vice City does not know the tag ~z~ at character 8"}),
+                     lines({"Key of 8 characters; Vice City never finds it",
+                            "Unclosed tilde at character 7; Vice City reads on past the text"})}));
         w().cmdLang->click();
 
         // Without ZED the keys stand in order: ABC's own finding goes with it.
@@ -339,8 +345,9 @@ private slots:
         e_->dialogs.answerQuestion(true);
         w().actDeleteEntry->trigger();
         QCOMPARE(shown(OverviewModel::FindingsColumn, Qt::ToolTipRole),
-                 (QStringList{"Vice City kennt das Tag ~z~ nicht",
-                              lines({"Bezeichner länger als 7 Zeichen (8)", "Offene Tilde"})}));
+                 (QStringList{"Vice City kennt das Tag ~z~ bei Zeichen 8 nicht",
+                              lines({"Bezeichner mit 8 Zeichen; Vice City findet ihn nie",
+                                     "Offene Tilde bei Zeichen 7; Vice City liest über den Text hinaus"})}));
         // A tag the game knows mends the other.
         e_->click(0);
         w().rtfMain->selectAll();
@@ -376,8 +383,8 @@ private slots:
         // San Andreas's subtitle tag, a token it knows.
         QCOMPARE(shown(OverviewModel::FindingsColumn, Qt::ToolTipRole),
                  (QStringList{"", "",
-                              QStringLiteral("Hash kleiner als der von %1 davor: Das Spiel findet den Key "
-                                             "vielleicht nicht")
+                              QStringLiteral("Bezeichner nicht aufsteigend, nach \"%1\"; die Suche von San "
+                                             "Andreas kann ihn verfehlen")
                                   .arg(hashOf(0x20))}));
 
         QAbstractItemModelTester tester(&window.rows(),

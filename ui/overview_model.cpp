@@ -48,12 +48,12 @@ bool isKeyFinding(TableFindingKind kind)
 }
 
 std::uint8_t marksOf(const TData& entry, const std::string& markup, const TData* source,
-                     const std::string& sourceMarkup)
+                     const std::string& sourceMarkup, Game game)
 {
     if (!source)
         return 0;
     const TranslationComparison compared =
-        CompareTranslation({sourceMarkup, source->Units}, {markup, entry.Units});
+        CompareTranslation({sourceMarkup, source->Units}, {markup, entry.Units}, game);
     std::uint8_t marks = 0;
     if (compared.sameText)
         marks |= static_cast<std::uint8_t>(SourceMark::Untranslated);
@@ -168,7 +168,7 @@ const OverviewModel::Derived& OverviewModel::derived(int row) const
             known->findings = FindStoredEntryFindings(game, entry, markup);
         else
             known->tagFindings = FindTagProblems(unitsOf(entry), game);
-        known->marks = marksOf(entry, markup, source, sourceMarkup);
+        known->marks = marksOf(entry, markup, source, sourceMarkup, game);
     } else {
         known->marks = static_cast<std::uint8_t>(SourceMark::Missing);
     }
@@ -250,7 +250,7 @@ QVariant OverviewModel::findingsCell(int row, int role) const
     if (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) {
         QStringList reasons;
         for (const GameFinding& finding : known.findings)
-            reasons << FindingReason(finding);
+            reasons << FindingReason(finding, document_.game);
         if (keyFindings) {
             for (const TableFinding& finding : *keyFindings)
                 reasons << TableFindingReason(finding, document_.game);

@@ -6,6 +6,7 @@
 #include "lang/char_map_places.h"
 #include "lang/document.h"
 #include "lang/file_fingerprint.h"
+#include "lang/unit_char_map.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/id_list_model.h"
 #include "ui/platform/messages.h"
@@ -35,6 +36,7 @@ namespace lexivane {
 
 class EntryStep;
 class OverviewWindow;
+class TextChars;
 class TfrmAbout;
 
 class TfrmMain final : public QWidget, public Ui::TfrmMain {
@@ -71,6 +73,9 @@ public:
     void actDeleteEntryTriggered(QObject* Sender);
     // San Andreas: names from a list for the keys shown by their hash.
     void actLoadKeyNamesTriggered(QObject* Sender);
+    // A file of tables: a map file in char.txt's format in place of the game's map, for the
+    // open file and its reloads; the texts are shown and stored through it.
+    void actLoadCharMapTriggered(QObject* Sender);
     // lstID's Ctrl+Z and Ctrl+Shift+Z: take back or make again the last step of Apply,
     // Revert, New, Rename and Delete. The editor keeps its own undo of typing.
     void actUndoTriggered(QObject* Sender);
@@ -171,6 +176,7 @@ public:
     QAction* actRenameEntry;
     QAction* actDeleteEntry;
     QAction* actLoadKeyNames;
+    QAction* actLoadCharMap;
     // lstID's undo and redo keys.
     QAction* actUndo;
     QAction* actRedo;
@@ -211,6 +217,8 @@ private:
     // The tables of the document in the picker, the shown one picked.
     void showTablesOfDocument();
     void setTableCountText(int index);
+    // The document's game in cmdGame, and the tags and colours of the editor and cmbColor.
+    void showDocumentGame();
     void setGameTexts();
     // The first entry whose key starts with `start`: in the shown table, then MAIN, then the
     // others in file order; its table and row, the row -1 for none.
@@ -263,6 +271,12 @@ private:
     void offerSorting();
     void wireHandlers();
     void runHandler(QObject* sender, Handler handler);
+    // The characters the document's texts are shown and stored as: the user's map for a file
+    // of tables where one is loaded, the game's otherwise.
+    TextChars textChars() const;
+    // Apply's refusal of a character the map cannot store; the character follows.
+    QString unstorableCharacterMessage() const;
+
     // Whether an edit of list item `row` may be stored: yes when it risks nothing the game
     // chokes on, otherwise as the user answers the warning.
     bool editAccepted(int row, const std::string& markup);
@@ -293,6 +307,9 @@ private:
     Dialogs& dialogs_;
     std::vector<std::filesystem::path> charMapPlaces_;
     Document document_;
+    // The user's map for the open file of tables, and the name of its file.
+    std::optional<UnitCharMap> userCharMap_;
+    QString userCharMapFile_;
     IdListModel* lstIDItems_;
     int shownTable_ = 0;
     // lstID as designed; a file of tables takes the picker's height from its top.

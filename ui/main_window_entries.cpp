@@ -6,6 +6,7 @@
 #include "lang/entry_order.h"
 #include "lang/entry_table.h"
 #include "lang/identifier_rule.h"
+#include "ui/char_map_texts.h"
 #include "ui/entry_command_texts.h"
 #include "ui/entry_undo_commands.h"
 #include "ui/platform/cp1252.h"
@@ -36,6 +37,8 @@ void TfrmMain::designEntryCommands()
     bind(actDeleteEntry, &QAction::triggered, &TfrmMain::actDeleteEntryTriggered);
     actLoadKeyNames = entryMenu->addAction(QString());
     bind(actLoadKeyNames, &QAction::triggered, &TfrmMain::actLoadKeyNamesTriggered);
+    actLoadCharMap = entryMenu->addAction(QString());
+    bind(actLoadCharMap, &QAction::triggered, &TfrmMain::actLoadCharMapTriggered);
     lstID->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lstID, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         updateEntryCommands();
@@ -53,6 +56,7 @@ void TfrmMain::setEntryCommandTexts()
     actRenameEntry->setText(RenameEntryCommandText());
     actDeleteEntry->setText(DeleteEntryCommandText());
     actLoadKeyNames->setText(LoadKeyNamesCommandText());
+    actLoadCharMap->setText(LoadCharMapCommandText());
 }
 
 void TfrmMain::updateEntryCommands()
@@ -61,6 +65,7 @@ void TfrmMain::updateEntryCommands()
     actRenameEntry->setEnabled(entryPicked);
     actDeleteEntry->setEnabled(entryPicked);
     actLoadKeyNames->setVisible(document_.game == Game::SA);
+    actLoadCharMap->setVisible(document_.game != Game::III);
 }
 
 void TfrmMain::actNewEntryTriggered(QObject*)

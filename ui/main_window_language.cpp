@@ -30,6 +30,7 @@ void TfrmMain::cmdLangClick(QObject*)
     setTableCommandTexts();
     setOverviewTexts();
     setGameTexts();
+    cmbColor->retranslate();
     nameControls(*this);
     // The label shows the notice of a change on disk, the warning about 16-bit characters or
     // the control-key warning.

@@ -139,8 +139,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // empty: no such file
         QTest::addColumn<QString>("reason");
         QTest::newRow("no such file") << "missing.txt" << QByteArray() << "Datei nicht gefunden";
-        QTest::newRow("a line that does not convert")
-            << "bad.txt" << QByteArray("228 176\r\n228 x\r\n") << "Zeile 2: 'x' ist kein gültiger Integerwert";
+        QTest::newRow("a line that does not convert") << "bad.txt" << QByteArray("228 176\r\n228 x\r\n")
+                                                      << "Zeile 2: 'x' ist kein gültiger Integerwert";
     }
 
     void aMapThatCannotBeReadChangesNothing()
@@ -150,7 +150,8 @@ private slots:
         QFETCH(QString, reason);
         openFan();
         e_->click(1);
-        e_->dialogs.answerFileDialog(bytes.isEmpty() ? e_->path(name) : e_->writeFile(name, bytes.toStdString()));
+        e_->dialogs.answerFileDialog(bytes.isEmpty() ? e_->path(name)
+                                                     : e_->writeFile(name, bytes.toStdString()));
         w().actLoadCharMap->trigger();
         QCOMPARE(e_->messageTexts(),
                  QStringList{QStringLiteral("Die Zeichentabelle %1 ist nicht geladen: %2. Die Texte werden "
@@ -180,10 +181,10 @@ private slots:
         QTest::addColumn<std::function<QString()>>("text");
         QTest::newRow("command") << std::function<QString()>(LoadCharMapCommandText);
         QTest::newRow("filter") << std::function<QString()>(CharMapFileFilter);
-        QTest::newRow("not loaded") << std::function<QString()>([name] {
-            return CharMapNotLoadedMessage(name, CharMapLineReason(2, QStringLiteral("x")));
-        });
-        QTest::newRow("unstorable") << std::function<QString()>([name] { return CharMapUnstorableMessage(name); });
+        QTest::newRow("not loaded") << std::function<QString()>(
+            [name] { return CharMapNotLoadedMessage(name, CharMapLineReason(2, QStringLiteral("x"))); });
+        QTest::newRow("unstorable") << std::function<QString()>(
+            [name] { return CharMapUnstorableMessage(name); });
         QTest::newRow("in use") << std::function<QString()>([name] { return CharMapInUseText(name); });
     }
 

@@ -50,7 +50,8 @@ QString describe(const StyledText& styled)
 int boldCharacters(const QTextEdit& editor)
 {
     const StyledText styled = shownStyled(editor);
-    return static_cast<int>(std::count_if(styled.begin(), styled.end(), [](const StyledChar& c) { return c.bold; }));
+    return static_cast<int>(
+        std::count_if(styled.begin(), styled.end(), [](const StyledChar& c) { return c.bold; }));
 }
 
 void putOnClipboard(const QString& text)
@@ -282,18 +283,21 @@ private slots:
         QTest::addColumn<QString>("copied");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("bold");
-        QTest::newRow("GTA III: yellow") << Game::III << "a~y~gelb" << 1 << 4 << "~y~gelb" << "a~y~gelbgelb" << 0;
-        QTest::newRow("Vice City: salmon, its own letter")
-            << Game::VC << "a~o~lachs" << 1 << 5 << "~o~lachs" << "a~o~lachslachs" << 0;
-        QTest::newRow("Vice City: green, the colour of red there")
-            << Game::VC << "~g~gr" << 0 << 2 << "~g~gr" << "~g~grgr" << 0;
+        QTest::newRow("GTA III: yellow") << Game::III << "a~y~gelb" << 1 << 4 << "~y~gelb"
+                                         << "a~y~gelbgelb" << 0;
+        QTest::newRow("Vice City: salmon, its own letter") << Game::VC << "a~o~lachs" << 1 << 5 << "~o~lachs"
+                                                           << "a~o~lachslachs" << 0;
+        QTest::newRow("Vice City: green, the colour of red there") << Game::VC << "~g~gr" << 0 << 2 << "~g~gr"
+                                                                   << "~g~grgr" << 0;
         // Bold from the letters to the closing tag: 7 characters a run.
         QTest::newRow("Vice City: a bold run with its tags")
-            << Game::VC << "a~B~fett~B~" << 1 << 10 << "~B~fett~B~" << "a~B~fett~B~~B~fett~B~" << 14;
+            << Game::VC << "a~B~fett~B~" << 1 << 10 << "~B~fett~B~"
+            << "a~B~fett~B~~B~fett~B~" << 14;
         QTest::newRow("Liberty City Stories: gold") << Game::LCS << "~Y~gold" << 0 << 4 << "~Y~gold"
                                                     << "~Y~goldgold" << 0;
         QTest::newRow("San Andreas: light grey, the colour of white there")
-            << Game::SA << "~s~hell" << 0 << 4 << "~s~hell" << "~s~hellhell" << 0;
+            << Game::SA << "~s~hell" << 0 << 4 << "~s~hell"
+            << "~s~hellhell" << 0;
     }
 
     void aCopyHoldsTheGamesTags()
@@ -324,11 +328,16 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("bold");
-        QTest::newRow("GTA III: a tag it does not know") << Game::III << "~o~lachs" << "x~o~lachs" << 0;
-        QTest::newRow("Vice City: its colour") << Game::VC << "~o~lachs" << "xlachs" << 0;
-        QTest::newRow("Vice City: bold") << Game::VC << "~B~fett~B~" << "x~B~fett~B~" << 7;
-        QTest::newRow("Liberty City Stories: a line break") << Game::LCS << "a~n~b" << "xa~n~\nb" << 0;
-        QTest::newRow("San Andreas: its colour") << Game::SA << "~s~hell" << "xhell" << 0;
+        QTest::newRow("GTA III: a tag it does not know") << Game::III << "~o~lachs"
+                                                         << "x~o~lachs" << 0;
+        QTest::newRow("Vice City: its colour") << Game::VC << "~o~lachs"
+                                               << "xlachs" << 0;
+        QTest::newRow("Vice City: bold") << Game::VC << "~B~fett~B~"
+                                         << "x~B~fett~B~" << 7;
+        QTest::newRow("Liberty City Stories: a line break") << Game::LCS << "a~n~b"
+                                                            << "xa~n~\nb" << 0;
+        QTest::newRow("San Andreas: its colour") << Game::SA << "~s~hell"
+                                                 << "xhell" << 0;
     }
 
     void pastedPlainTextIsTheGamesMarkup()

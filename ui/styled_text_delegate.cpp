@@ -41,8 +41,9 @@ void StyledTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setClipRect(option.rect);
     painter->fillRect(option.rect, selected ? option.palette.brush(QPalette::Highlight) : QBrush(Qt::black));
     const QByteArray bytes = markup.toByteArray();
-    const StyledText styled = RenderMarkup(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), gameOf(index));
+    const StyledText styled =
+        RenderMarkup(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                     gameOf(index));
     const int margin =
         QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
     int x = option.rect.left() + margin;

@@ -64,11 +64,16 @@ private slots:
         QTest::addColumn<Game>("game");
         QTest::addColumn<QString>("markup");
         QTest::addColumn<QString>("chars");
-        QTest::newRow("GTA III: a tag it does not know") << Game::III << "~o~x" << "~o~x";
-        QTest::newRow("GTA III: no line break") << Game::III << "a~n~b" << "a~n~b";
-        QTest::newRow("Vice City: a colour") << Game::VC << "~o~x" << "x";
-        QTest::newRow("Liberty City Stories: a line break") << Game::LCS << "a~n~b" << "a~n~\nb";
-        QTest::newRow("San Andreas: a colour") << Game::SA << "~s~x" << "x";
+        QTest::newRow("GTA III: a tag it does not know") << Game::III << "~o~x"
+                                                         << "~o~x";
+        QTest::newRow("GTA III: no line break") << Game::III << "a~n~b"
+                                                << "a~n~b";
+        QTest::newRow("Vice City: a colour") << Game::VC << "~o~x"
+                                             << "x";
+        QTest::newRow("Liberty City Stories: a line break") << Game::LCS << "a~n~b"
+                                                            << "a~n~\nb";
+        QTest::newRow("San Andreas: a colour") << Game::SA << "~s~x"
+                                               << "x";
     }
 
     void aCellShowsTheCharactersOfItsGame()

@@ -107,11 +107,10 @@ QString CharMapWarningText(const CharMapWarning& warning, const QString& fileNam
                                    "count.")
             .arg(fileName, QString::number(warning.line), QString::number(warning.value));
     case CharMapWarning::Kind::LineIgnored:
-        return InInterfaceLanguage(
-                   "%1, Zeile %2: Nur die ersten %3 Zeilen werden gelesen; diese und die "
-                   "folgenden bleiben unbeachtet.",
-                   "%1, line %2: only the first %3 lines are read; this one and those "
-                   "after it are ignored.")
+        return InInterfaceLanguage("%1, Zeile %2: Nur die ersten %3 Zeilen werden gelesen; diese und die "
+                                   "folgenden bleiben unbeachtet.",
+                                   "%1, line %2: only the first %3 lines are read; this one and those "
+                                   "after it are ignored.")
             .arg(fileName, QString::number(warning.line), QString::number(CharMapPairs));
     }
     return {};

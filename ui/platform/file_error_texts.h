@@ -35,6 +35,7 @@ QString TableWriteFaultText(const TableFault& fault);
 QString ConvertText(const ConvertError& error);
 
 // A warning about the character map `fileName` read in part, in the interface language.
-QString CharMapWarningText(const CharMapWarning& warning, const QString& fileName = QStringLiteral("char.txt"));
+QString CharMapWarningText(const CharMapWarning& warning,
+                           const QString& fileName = QStringLiteral("char.txt"));
 
 } // namespace lexivane

@@ -36,6 +36,15 @@ QString CharMapUnstorableMessage(const QString& fileName)
         .arg(fileName);
 }
 
+QString CharMapKeptEntryWarning(const QString& fileName)
+{
+    return InInterfaceLanguage("Dieser Text enthält Zeichen, die die Zeichentabelle %1 nicht kennt; er "
+                               "bleibt beim Speichern unverändert und ist hier nicht bearbeitbar.",
+                               "This text holds characters the character map %1 does not name; it is "
+                               "saved unchanged and cannot be edited here.")
+        .arg(fileName);
+}
+
 QString CharMapInUseText(const QString& fileName)
 {
     return InInterfaceLanguage("Zeichentabelle: %1", "Character map: %1").arg(fileName);

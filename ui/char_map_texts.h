@@ -19,6 +19,9 @@ QString CharMapLineReason(int line, const QString& field);
 // Apply's refusal of a character the user's map cannot store; the character follows.
 QString CharMapUnstorableMessage(const QString& fileName);
 
+// The warning label's text while an entry with units the user's map does not name is shown.
+QString CharMapKeptEntryWarning(const QString& fileName);
+
 // cmdGame's hint while the user's map is in use.
 QString CharMapInUseText(const QString& fileName);
 

@@ -29,10 +29,11 @@ using lexivane::testing::TableFileBytes;
 
 namespace {
 
-// 0xB0 is the fan font's ä; 0xAC is Vice City's own ü.
+// 0xB0 is the fan font's ä; 0xAC is Vice City's own ü. The map below names no character for
+// 0xE4, as it gives ä's code to 0xB0.
 std::vector<TableBytesSpec> FanTables()
 {
-    return {{"MAIN", {{"A", u"plain"}, {"B", u"\u00B0x\u00AC"}}}};
+    return {{"MAIN", {{"A", u"plain"}, {"B", u"\u00B0x\u00AC"}, {"C", u"\u00E4"}}}};
 }
 
 // ä (228) at 0xB0 (176).
@@ -102,6 +103,19 @@ private slots:
         w().cmdApply->click();
         QCOMPARE(e_->messageTexts(), QStringList{CharMapUnstorableMessage(QStringLiteral("fan.txt")) + "°"});
         QCOMPARE(w().shownEntries().Entries[1].Text, std::string("plain"));
+    }
+
+    void anEntryTheMapCannotShowIsReadOnlyNamingTheMap()
+    {
+        openFan();
+        loadMap(QStringLiteral("fan.txt"), FanMap);
+        e_->click(2);
+        QVERIFY(w().rtfMain->isReadOnly());
+        const QString german = CharMapKeptEntryWarning(QStringLiteral("fan.txt"));
+        QCOMPARE(w().lblWarning->text(), german);
+        w().cmdLang->click();
+        QCOMPARE(w().lblWarning->text(), CharMapKeptEntryWarning(QStringLiteral("fan.txt")));
+        QVERIFY(w().lblWarning->text() != german);
     }
 
     void theMapIsTheOpenFilesUntilAnotherOpens()
@@ -185,6 +199,8 @@ private slots:
             [name] { return CharMapNotLoadedMessage(name, CharMapLineReason(2, QStringLiteral("x"))); });
         QTest::newRow("unstorable") << std::function<QString()>(
             [name] { return CharMapUnstorableMessage(name); });
+        QTest::newRow("kept entry") << std::function<QString()>(
+            [name] { return CharMapKeptEntryWarning(name); });
         QTest::newRow("in use") << std::function<QString()>([name] { return CharMapInUseText(name); });
     }
 

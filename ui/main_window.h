@@ -289,6 +289,8 @@ private:
     TextChars textChars() const;
     // Apply's refusal of a character the map cannot store; the character follows.
     QString unstorableCharacterMessage() const;
+    // lblWarning's text while an entry kept as read is shown.
+    QString keptEntryWarning() const;
 
     // Whether an edit of list item `row` may be stored: yes when it risks nothing the game
     // chokes on, otherwise as the user answers the warning.

@@ -7,6 +7,7 @@
 #include "lang/text_chars.h"
 #include "lang/whole_file.h"
 #include "ui/char_map_texts.h"
+#include "ui/interface_texts.h"
 #include "ui/platform/file_error_texts.h"
 #include "ui/platform/file_names.h"
 #include "ui/platform/game_title.h"
@@ -47,6 +48,13 @@ QString TfrmMain::unstorableCharacterMessage() const
     return InInterfaceLanguage("Ungültiges Zeichen! %1 kann es nicht zeichnen: ",
                                "Invalid character! %1 cannot draw it: ")
         .arg(GameTitleText(document_.game));
+}
+
+QString TfrmMain::keptEntryWarning() const
+{
+    if (userCharMap_ && document_.game != Game::III)
+        return CharMapKeptEntryWarning(userCharMapFile_);
+    return KeptEntryWarningOf(document_.game);
 }
 
 void TfrmMain::actLoadCharMapTriggered(QObject*)

@@ -98,7 +98,7 @@ void TfrmMain::lstIDClick(QObject* Sender)
     if (Sender == lstID && (contains(text, "~1~") || contains(text, "~a~")))
         showMessageDialog(dialogs_, this, MessageIcon::Warning, LangText(15));
     if (kept)
-        lblWarning->setText(KeptEntryWarningOf(document_.game));
+        lblWarning->setText(keptEntryWarning());
     else
         lblWarning->setText(contains(text, "~k~") ? shownText(LangText(14)) : QString());
 }

@@ -11,7 +11,7 @@ namespace lexivane {
 
 void TfrmMain::cmdLangClick(QObject*)
 {
-    const bool keptEntryShown = lblWarning->text() == KeptEntryWarningOf(document_.game);
+    const bool keptEntryShown = lblWarning->text() == keptEntryWarning();
     const bool diskNotice = diskNoticeShown();
     English = !English;
     followInterfaceLanguageInQt();
@@ -37,7 +37,7 @@ void TfrmMain::cmdLangClick(QObject*)
     if (diskNotice)
         showDiskNotice();
     else if (keptEntryShown)
-        lblWarning->setText(KeptEntryWarningOf(document_.game));
+        lblWarning->setText(keptEntryWarning());
     else if (!lblWarning->text().isEmpty())
         lblWarning->setText(shownText(LangText(14)));
 }

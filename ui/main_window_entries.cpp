@@ -35,10 +35,10 @@ void TfrmMain::designEntryCommands()
     bind(actNewEntry, &QAction::triggered, &TfrmMain::actNewEntryTriggered);
     bind(actRenameEntry, &QAction::triggered, &TfrmMain::actRenameEntryTriggered);
     bind(actDeleteEntry, &QAction::triggered, &TfrmMain::actDeleteEntryTriggered);
-    actLoadKeyNames = entryMenu->addAction(QString());
-    bind(actLoadKeyNames, &QAction::triggered, &TfrmMain::actLoadKeyNamesTriggered);
     actLoadCharMap = entryMenu->addAction(QString());
     bind(actLoadCharMap, &QAction::triggered, &TfrmMain::actLoadCharMapTriggered);
+    actLoadKeyNames = entryMenu->addAction(QString());
+    bind(actLoadKeyNames, &QAction::triggered, &TfrmMain::actLoadKeyNamesTriggered);
     lstID->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lstID, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         updateEntryCommands();

@@ -18,6 +18,8 @@ namespace lexivane {
 class TextChars {
 public:
     explicit TextChars(Game game);
+    // A user's map (a fan translation's letters) in place of the game's.
+    explicit TextChars(const UnitCharMap& map) : map_(map) {}
 
     // The entry's text in display characters; a unit the map does not name shows as its byte.
     std::string display(const TData& entry) const;

@@ -76,5 +76,19 @@ TEST(TextCharsTest, ATextWithAUnitOutsideTheMapIsKeptAsRead)
     }
 }
 
+TEST(TextCharsTest, AUsersMapReplacesTheGamesMap)
+{
+    CharMapTable pairs{};
+    pairs[0] = {0xE4, 0xB0}; // a fan font's ä at 0xB0
+    const TextChars chars(UnitCharMap::FromPairs(pairs));
+    // 0xAC is Vice City's ü; the user's map leaves it standing for itself.
+    EXPECT_EQ(chars.display(Entry("\xB0\xAC^")), "\xE4\xAC^");
+    EXPECT_EQ(chars.stored("\xE4\xFC"), "\xB0\xFC");
+    EXPECT_EQ(chars.firstUnstorable("ok \xE4"), std::string::npos);
+    // ° has no unit left: the user's map gave its byte to ä.
+    EXPECT_EQ(chars.firstUnstorable("ok \xB0"), 3u);
+    EXPECT_EQ(chars.capitalDisplayTable()[0xB0], '\xE4');
+}
+
 } // namespace
 } // namespace lexivane

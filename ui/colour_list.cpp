@@ -1,6 +1,7 @@
 #include "ui/colour_list.h"
 
 #include "ui/platform/cp1252.h"
+#include "ui/platform/interface_language.h"
 #include "ui/platform/qcolor_conversion.h"
 #include "ui/rich_text_bridge.h"
 
@@ -45,13 +46,18 @@ char letterOfItem(const QString& item)
     return letter.empty() ? '\0' : letter.front();
 }
 
-// The letters a game draws a colour for beyond GTA III's seven, named as the list names them.
+// The letters a game draws a colour for beyond GTA III's seven, named in the interface
+// language; the letter stays in both.
 QStringList extraItemsOf(Game game)
 {
+    const QStringList viceCity = {InInterfaceLanguage("oLachs", "oSalmon"),
+                                  InInterfaceLanguage("qFlieder", "qLilac"),
+                                  InInterfaceLanguage("tMintgrün", "tMint"),
+                                  InInterfaceLanguage("xLavendel", "xLavender")};
     switch (game) {
-    case Game::VC: return {"oLachs", "qFlieder", "tMint", "xLavendel"};
-    case Game::LCS: return {"oLachs", "qFlieder", "tMint", "xLavendel", "YGold"};
-    case Game::SA: return {"sHellgrau"};
+    case Game::VC: return viceCity;
+    case Game::LCS: return viceCity + QStringList{InInterfaceLanguage("YGoldgelb", "YAmber")};
+    case Game::SA: return {InInterfaceLanguage("sHellgrau", "sLight grey")};
     case Game::III: break;
     }
     return {};
@@ -91,9 +97,23 @@ void ColourListBox::setGame(Game game)
     if (game == game_)
         return;
     game_ = game;
+    listGameItems();
+}
+
+void ColourListBox::retranslate()
+{
+    if (madeWith_ < 0)
+        return;
+    const int current = currentIndex();
+    listGameItems();
+    setCurrentIndex(current);
+}
+
+void ColourListBox::listGameItems()
+{
     while (count() > madeWith_)
         removeItem(count() - 1);
-    addItems(extraItemsOf(game));
+    addItems(extraItemsOf(game_));
     update();
 }
 

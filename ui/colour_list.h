@@ -35,12 +35,16 @@ public:
     // after the items the list was made with.
     void setGame(Game game);
     Game game() const { return game_; }
+    // Names the game's own items again in the interface language; the picked item stays.
+    void retranslate();
 
 protected:
     // The closed box shows the last picked item, painted like the list's items.
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void listGameItems();
+
     Game game_ = Game::III;
     int madeWith_ = -1; // the number of items before the first setGame
 };

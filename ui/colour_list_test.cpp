@@ -1,5 +1,6 @@
 #include "ui/colour_list.h"
 
+#include "testing/ui/bilingual_texts.h"
 #include "ui/platform/qcolor_conversion.h"
 
 #include <QAbstractItemView>
@@ -8,6 +9,9 @@
 #include <QTest>
 
 using namespace lexivane;
+using lexivane::testing::BilingualFault;
+
+Q_DECLARE_METATYPE(lexivane::Game)
 
 namespace {
 
@@ -132,6 +136,43 @@ private slots:
         box.setGame(Game::VC);
         for (int i = 0; i < box.count(); ++i)
             QVERIFY(colourOfItem(box.itemText(i), Game::VC) != 0);
+    }
+
+    void theGamesOwnItemsAreNamedInBothLanguages_data()
+    {
+        QTest::addColumn<Game>("game");
+        QTest::newRow("Vice City") << Game::VC;
+        QTest::newRow("Liberty City Stories") << Game::LCS;
+        QTest::newRow("San Andreas") << Game::SA;
+    }
+
+    void theGamesOwnItemsAreNamedInBothLanguages()
+    {
+        QFETCH(Game, game);
+        ColourListBox box;
+        box.addItems(Items);
+        box.setGame(game);
+        const int last = box.count() - 1;
+        box.setCurrentIndex(last);
+        QStringList german;
+        for (int i = static_cast<int>(Items.size()); i < box.count(); ++i)
+            german << box.itemText(i);
+        English = true;
+        box.retranslate();
+        English = false;
+        QCOMPARE(box.count(), static_cast<int>(Items.size() + german.size()));
+        QCOMPARE(box.currentIndex(), last);
+        for (int i = 0; i < german.size(); ++i) {
+            const QString english = box.itemText(static_cast<int>(Items.size()) + i);
+            const QString fault = BilingualFault({german[i], english});
+            QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(": ") + german[i]));
+            // The letter is the tag's: the same in both, and the item keeps its colour.
+            QCOMPARE(english.left(1), german[i].left(1));
+            QVERIFY(colourOfItem(english, game) != 0);
+        }
+        // The items GTA III's list was made with stay as they are.
+        for (int i = 0; i < static_cast<int>(Items.size()); ++i)
+            QCOMPARE(box.itemText(i), Items[i]);
     }
 
     void closedBoxShowsTheLastPickedItemOnly()

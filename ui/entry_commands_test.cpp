@@ -600,16 +600,19 @@ private slots:
     void menuAndKeysFollowTheLanguage()
     {
         const QList<QAction*> actions = w().entryMenu->actions();
-        // The entry commands, San Andreas's names among them, then apart from them the overview.
-        QCOMPARE(actions.size(), 6);
+        // The entry commands, a table file's character map and San Andreas's names among them,
+        // then apart from them the overview.
+        QCOMPARE(actions.size(), 7);
         QCOMPARE(actions[0], w().actNewEntry);
         QCOMPARE(actions[1], w().actRenameEntry);
         QCOMPARE(actions[2], w().actDeleteEntry);
-        QCOMPARE(actions[3], w().actLoadKeyNames);
-        QVERIFY(actions[4]->isSeparator());
-        QCOMPARE(actions[5], w().actOverview);
-        QCOMPARE(actions[5]->text(), QStringLiteral("Übersicht…"));
-        QCOMPARE(actions[3]->text(), QStringLiteral("Namen laden…"));
+        QCOMPARE(actions[3], w().actLoadCharMap);
+        QCOMPARE(actions[4], w().actLoadKeyNames);
+        QVERIFY(actions[5]->isSeparator());
+        QCOMPARE(actions[6], w().actOverview);
+        QCOMPARE(actions[6]->text(), QStringLiteral("Übersicht…"));
+        QCOMPARE(actions[3]->text(), QStringLiteral("Zeichentabelle laden…"));
+        QCOMPARE(actions[4]->text(), QStringLiteral("Namen laden…"));
         struct Expected {
             const char* german;
             const char* english;
@@ -625,8 +628,9 @@ private slots:
         w().cmdLang->click();
         for (int i = 0; i < 3; ++i)
             QCOMPARE(actions[i]->text(), QString::fromUtf8(expected[i].english));
-        QCOMPARE(actions[3]->text(), QStringLiteral("Load key names…"));
-        QCOMPARE(actions[5]->text(), QStringLiteral("Overview…"));
+        QCOMPARE(actions[3]->text(), QStringLiteral("Load character map…"));
+        QCOMPARE(actions[4]->text(), QStringLiteral("Load key names…"));
+        QCOMPARE(actions[6]->text(), QStringLiteral("Overview…"));
         e_->open(Sorted);
         addEntry(QStringLiteral("C"));
         QCOMPARE(e_->dialogs.identifierRequests.at(0).caption, QStringLiteral("New entry"));

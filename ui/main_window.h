@@ -7,6 +7,7 @@
 #include "lang/document.h"
 #include "lang/file_fingerprint.h"
 #include "lang/table_rules.h"
+#include "lang/unit_char_map.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/id_list_model.h"
 #include "ui/platform/messages.h"
@@ -36,6 +37,7 @@ namespace lexivane {
 
 class DocumentStep;
 class OverviewWindow;
+class TextChars;
 class TfrmAbout;
 
 class TfrmMain final : public QWidget, public Ui::TfrmMain {
@@ -72,6 +74,9 @@ public:
     void actDeleteEntryTriggered(QObject* Sender);
     // San Andreas: names from a list for the keys shown by their hash.
     void actLoadKeyNamesTriggered(QObject* Sender);
+    // A file of tables: a map file in char.txt's format in place of the game's map, for the
+    // open file and its reloads; the texts are shown and stored through it.
+    void actLoadCharMapTriggered(QObject* Sender);
     // lstID's Ctrl+Z and Ctrl+Shift+Z: take back or make again the last step of Apply,
     // Revert, New, Rename and Delete, or of the table commands, in whichever table it was
     // made. The editor keeps its own undo of typing.
@@ -173,6 +178,7 @@ public:
     QAction* actRenameEntry;
     QAction* actDeleteEntry;
     QAction* actLoadKeyNames;
+    QAction* actLoadCharMap;
     // lstID's undo and redo keys.
     QAction* actUndo;
     QAction* actRedo;
@@ -216,6 +222,8 @@ private:
     // The tables of the document in the picker, the shown one picked.
     void showTablesOfDocument();
     void setTableCountText(int index);
+    // The document's game in cmdGame, and the tags and colours of the editor and cmbColor.
+    void showDocumentGame();
     void setGameTexts();
     // The first entry whose key starts with `start`: in the shown table, then MAIN, then the
     // others in file order; its table and row, the row -1 for none.
@@ -281,6 +289,14 @@ private:
     void offerSorting();
     void wireHandlers();
     void runHandler(QObject* sender, Handler handler);
+    // The characters the document's texts are shown and stored as: the user's map for a file
+    // of tables where one is loaded, the game's otherwise.
+    TextChars textChars() const;
+    // Apply's refusal of a character the map cannot store; the character follows.
+    QString unstorableCharacterMessage() const;
+    // lblWarning's text while an entry kept as read is shown.
+    QString keptEntryWarning() const;
+
     // Whether an edit of list item `row` may be stored: yes when it risks nothing the game
     // chokes on, otherwise as the user answers the warning.
     bool editAccepted(int row, const std::string& markup);
@@ -311,6 +327,9 @@ private:
     Dialogs& dialogs_;
     std::vector<std::filesystem::path> charMapPlaces_;
     Document document_;
+    // The user's map for the open file of tables, and the name of its file.
+    std::optional<UnitCharMap> userCharMap_;
+    QString userCharMapFile_;
     IdListModel* lstIDItems_;
     int shownTable_ = 0;
     // The table the look-up moved to: while typing goes on and finds keys there, it says so.

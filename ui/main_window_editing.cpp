@@ -14,8 +14,6 @@
 #include "ui/interface_texts.h"
 #include "ui/platform/busy_cursor.h"
 #include "ui/platform/cp1252.h"
-#include "ui/platform/game_title.h"
-#include "ui/platform/interface_language.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/qcolor_conversion.h"
 #include "ui/platform/qt_dialogs.h"
@@ -32,8 +30,6 @@ namespace lexivane {
 namespace {
 
 constexpr char ForeignCharacterMessage[] = "Ungültiges Zeichen! Nur Zeichen aus Windows-1252 sind erlaubt: ";
-constexpr char UnstorableCharacterMessage[] =
-    "Ungültiges Zeichen! Die Zeichentabelle char.txt kann es nicht in der Sprachdatei speichern: ";
 
 std::string memoChars(const QPlainTextEdit& memo)
 {
@@ -57,16 +53,6 @@ std::string displayTextOfRow(const TextChars& chars, const EntryTable& table, in
 bool keptAsRead(const TextChars& chars, const EntryTable& table, int row)
 {
     return row >= 0 && chars.keptAsRead(table.Entries[static_cast<std::size_t>(row + 1)]);
-}
-
-// "Ungültiges Zeichen! ...: " for a character the map cannot store.
-QString unstorableCharacterMessage(Game game)
-{
-    if (game == Game::III)
-        return QString::fromUtf8(UnstorableCharacterMessage);
-    return InInterfaceLanguage("Ungültiges Zeichen! %1 kann es nicht zeichnen: ",
-                               "Invalid character! %1 cannot draw it: ")
-        .arg(GameTitleText(game));
 }
 
 bool contains(const std::string& text, const char* piece)
@@ -100,7 +86,7 @@ void TfrmMain::lstIDClick(QObject* Sender)
     const int row = lstID->selectedRow();
     if (row < 0)
         return;
-    const TextChars chars(document_.game);
+    const TextChars chars = textChars();
     const std::string text = displayTextOfRow(chars, shownEntries(), row);
     const bool kept = keptAsRead(chars, shownEntries(), row);
     rtfMain->setReadOnly(kept);
@@ -112,7 +98,7 @@ void TfrmMain::lstIDClick(QObject* Sender)
     if (Sender == lstID && (contains(text, "~1~") || contains(text, "~a~")))
         showMessageDialog(dialogs_, this, MessageIcon::Warning, LangText(15));
     if (kept)
-        lblWarning->setText(KeptEntryWarningOf(document_.game));
+        lblWarning->setText(keptEntryWarning());
     else
         lblWarning->setText(contains(text, "~k~") ? shownText(LangText(14)) : QString());
 }
@@ -128,7 +114,7 @@ bool TfrmMain::storeEdit(int row)
     if (censusRunning())
         return false;
     // Its units would be lost to the bytes of the box; it is never edited, so nothing is lost.
-    const TextChars chars(document_.game);
+    const TextChars chars = textChars();
     if (keptAsRead(chars, shownEntries(), row))
         return true;
     if (!UpdateRAW([this, row](const std::string& markup) { return editAccepted(row, markup); }))
@@ -152,7 +138,7 @@ bool TfrmMain::editAccepted(int row, const std::string& markup)
 {
     if (row < 0)
         return true;
-    const TextChars chars(document_.game);
+    const TextChars chars = textChars();
     const QStringList risks = EditRisks(document_.game, displayTextOfRow(chars, shownEntries(), row), markup);
     return risks.isEmpty() || askWarningQuestion(dialogs_, this, ApplyAnywayQuestion(risks));
 }
@@ -169,7 +155,7 @@ void TfrmMain::cmdRevertClick(QObject*)
 
 void TfrmMain::showStoredText(int row)
 {
-    setMemoChars(*memRAW, displayTextOfRow(TextChars(document_.game), shownEntries(), row));
+    setMemoChars(*memRAW, displayTextOfRow(textChars(), shownEntries(), row));
     UpdateRTF();
     setShownRow(row);
     editPending_ = false;
@@ -210,7 +196,6 @@ void TfrmMain::UpdateRTF()
     const QScopedValueRollback rendering(rendering_, true);
     // A text of many thousand colours takes a moment to lay out.
     const BusyCursor busy;
-    cmbColor->setGame(document_.game);
     showStyledText(*rtfMain, RenderMarkup(memoChars(*memRAW), document_.game));
 }
 
@@ -234,13 +219,13 @@ bool TfrmMain::UpdateRAW(const std::function<bool(const std::string& markup)>& a
         return false;
     }
     // Stored through the map, the character would come back as another, or end the text.
-    const std::size_t unstorable = TextChars(document_.game).firstUnstorable(capture.markup);
+    const std::size_t unstorable = textChars().firstUnstorable(capture.markup);
     if (unstorable != std::string::npos) {
         const char ch = capture.markup[unstorable];
         if (const int shown = shownPosition(reading.styled, ch); shown >= 0)
             selectCharacters(*rtfMain, shown, 1);
         showMessageDialog(dialogs_, this, MessageIcon::Error,
-                          unstorableCharacterMessage(document_.game)
+                          unstorableCharacterMessage()
                               + QString::fromStdString(Windows1252ForMessage(std::string(1, ch))));
         return false;
     }

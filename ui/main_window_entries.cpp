@@ -6,6 +6,7 @@
 #include "lang/entry_order.h"
 #include "lang/entry_table.h"
 #include "lang/identifier_rule.h"
+#include "ui/char_map_texts.h"
 #include "ui/entry_command_texts.h"
 #include "ui/entry_undo_commands.h"
 #include "ui/platform/cp1252.h"
@@ -34,6 +35,8 @@ void TfrmMain::designEntryCommands()
     bind(actNewEntry, &QAction::triggered, &TfrmMain::actNewEntryTriggered);
     bind(actRenameEntry, &QAction::triggered, &TfrmMain::actRenameEntryTriggered);
     bind(actDeleteEntry, &QAction::triggered, &TfrmMain::actDeleteEntryTriggered);
+    actLoadCharMap = entryMenu->addAction(QString());
+    bind(actLoadCharMap, &QAction::triggered, &TfrmMain::actLoadCharMapTriggered);
     actLoadKeyNames = entryMenu->addAction(QString());
     bind(actLoadKeyNames, &QAction::triggered, &TfrmMain::actLoadKeyNamesTriggered);
     lstID->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -53,6 +56,7 @@ void TfrmMain::setEntryCommandTexts()
     actRenameEntry->setText(RenameEntryCommandText());
     actDeleteEntry->setText(DeleteEntryCommandText());
     actLoadKeyNames->setText(LoadKeyNamesCommandText());
+    actLoadCharMap->setText(LoadCharMapCommandText());
 }
 
 void TfrmMain::updateEntryCommands()
@@ -61,6 +65,7 @@ void TfrmMain::updateEntryCommands()
     actRenameEntry->setEnabled(entryPicked);
     actDeleteEntry->setEnabled(entryPicked);
     actLoadKeyNames->setVisible(document_.game == Game::SA);
+    actLoadCharMap->setVisible(document_.game != Game::III);
 }
 
 void TfrmMain::actNewEntryTriggered(QObject*)

@@ -140,6 +140,9 @@ void TfrmMain::loadFile(const QString& fileName)
     // written over. Copied first, since it may be the open dialog's own name.
     const QString chosen = fileName;
     dlgOpen.fileName.clear();
+    // A user's character map is the open file's: its reload keeps it, another file does not.
+    if (!isRememberedFile(chosen))
+        userCharMap_.reset();
     forgetFile();
     GxtLoadResult result;
     {

@@ -11,7 +11,7 @@ namespace lexivane {
 
 void TfrmMain::cmdLangClick(QObject*)
 {
-    const bool keptEntryShown = lblWarning->text() == KeptEntryWarningOf(document_.game);
+    const bool keptEntryShown = lblWarning->text() == keptEntryWarning();
     const bool diskNotice = diskNoticeShown();
     English = !English;
     followInterfaceLanguageInQt();
@@ -30,13 +30,14 @@ void TfrmMain::cmdLangClick(QObject*)
     setTableCommandTexts();
     setOverviewTexts();
     setGameTexts();
+    cmbColor->retranslate();
     nameControls(*this);
     // The label shows the notice of a change on disk, the warning about 16-bit characters or
     // the control-key warning.
     if (diskNotice)
         showDiskNotice();
     else if (keptEntryShown)
-        lblWarning->setText(KeptEntryWarningOf(document_.game));
+        lblWarning->setText(keptEntryWarning());
     else if (!lblWarning->text().isEmpty())
         lblWarning->setText(shownText(LangText(14)));
 }

@@ -37,7 +37,7 @@ void TfrmMain::cmdGoSearchClick(QObject*)
     if (typed) {
         const std::string pattern = CapitalsAToZ(*typed);
         // Mapping and folding in one step, into one buffer for every text.
-        const std::array<char, 256> fold = TextChars(document_.game).capitalDisplayTable();
+        const std::array<char, 256> fold = textChars().capitalDisplayTable();
         std::string text;
         // On from the selected entry, through the later tables in file order.
         int from = lstID->selectedRow() + 1;

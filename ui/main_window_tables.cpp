@@ -6,6 +6,7 @@
 #include "lang/game.h"
 #include "lang/identifier_rule.h"
 #include "lang/key_hash.h"
+#include "ui/char_map_texts.h"
 #include "ui/overview_model.h"
 #include "ui/overview_window.h"
 #include "ui/platform/cp1252.h"
@@ -64,7 +65,7 @@ void TfrmMain::designTables()
     const auto countChanged = [this] { setTableCountText(shownTable_); };
     connect(lstIDItems_, &QAbstractItemModel::rowsInserted, this, countChanged);
     connect(lstIDItems_, &QAbstractItemModel::rowsRemoved, this, countChanged);
-    setGameTexts();
+    showDocumentGame();
 }
 
 void TfrmMain::showTablesOfDocument()
@@ -85,6 +86,13 @@ void TfrmMain::showTablesOfDocument()
     cmdGame->setVisible(tables);
     const int taken = tables ? PickerHeight + PickerGap : 0;
     lstID->setGeometry(lstIDDesigned_.adjusted(0, taken, 0, 0));
+    showDocumentGame();
+}
+
+void TfrmMain::showDocumentGame()
+{
+    rtfMain->setGame(document_.game);
+    cmbColor->setGame(document_.game);
     setGameTexts();
 }
 
@@ -106,10 +114,13 @@ void TfrmMain::setGameTexts()
     // Only a guess may be wrong: a file with more tables than Vice City takes is LCS's.
     cmdGame->setEnabled(guessed);
     const QString game = GameTitleText(document_.game);
-    cmdGame->setToolTip(guessed ? InInterfaceLanguage("Spiel: %1, vermutet; die Datei sagt es nicht",
-                                                      "Game: %1, assumed; the file does not tell")
-                                      .arg(game)
-                                : InInterfaceLanguage("Spiel: %1", "Game: %1").arg(game));
+    QString hint = guessed ? InInterfaceLanguage("Spiel: %1, vermutet; die Datei sagt es nicht",
+                                                 "Game: %1, assumed; the file does not tell")
+                                 .arg(game)
+                           : InInterfaceLanguage("Spiel: %1", "Game: %1").arg(game);
+    if (userCharMap_)
+        hint += QLatin1Char('\n') + CharMapInUseText(userCharMapFile_);
+    cmdGame->setToolTip(hint);
     cmdGame->setAccessibleName(InInterfaceLanguage("Spiel: %1", "Game: %1").arg(game));
     cmbTable->setAccessibleName(InInterfaceLanguage("Tabelle", "Table"));
     cmbTable->setToolTip(
@@ -158,7 +169,7 @@ void TfrmMain::actGameTriggered(QObject* Sender)
         if (lstID->selectedRow() >= 0)
             lstIDClick(cmdGame);
     }
-    setGameTexts();
+    showDocumentGame();
 }
 
 bool TfrmMain::removeEmptyTables()

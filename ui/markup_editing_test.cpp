@@ -5,6 +5,7 @@
 #include "lang/entry_table.h"
 #include "markup/markup.h"
 #include "testing/test_styled_runs.h"
+#include "testing/ui/game_files.h"
 #include "testing/ui/test_editor_window.h"
 #include "ui/markup_text_edit.h"
 #include "ui/rich_text_bridge.h"
@@ -15,8 +16,13 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include <algorithm>
+
 using namespace lexivane;
 using lexivane::testing::EditorWindow;
+using lexivane::testing::ShowOnlyEntryOf;
+
+Q_DECLARE_METATYPE(lexivane::Game)
 
 namespace {
 
@@ -39,6 +45,13 @@ QString describe(const StyledText& styled)
                    .arg(c.italic ? "i" : "");
     }
     return out;
+}
+
+int boldCharacters(const QTextEdit& editor)
+{
+    const StyledText styled = shownStyled(editor);
+    return static_cast<int>(
+        std::count_if(styled.begin(), styled.end(), [](const StyledChar& c) { return c.bold; }));
 }
 
 void putOnClipboard(const QString& text)
@@ -257,6 +270,89 @@ private slots:
         placeCaret(AtEnd);
         w().rtfMain->paste();
         applyAndExpect("~b~x\r\ny\xacx\r\ny\xac");
+    }
+
+    // What the game draws a colour or bold for comes and goes as that game's tags: another
+    // game's letter of the same colour is never written for it.
+    void aCopyHoldsTheGamesTags_data()
+    {
+        QTest::addColumn<Game>("game");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("bold");
+        QTest::newRow("GTA III: yellow") << Game::III << "a~y~gelb" << 1 << 4 << "~y~gelb"
+                                         << "a~y~gelbgelb" << 0;
+        QTest::newRow("Vice City: salmon, its own letter") << Game::VC << "a~o~lachs" << 1 << 5 << "~o~lachs"
+                                                           << "a~o~lachslachs" << 0;
+        QTest::newRow("Vice City: green, the colour of red there") << Game::VC << "~g~gr" << 0 << 2 << "~g~gr"
+                                                                   << "~g~grgr" << 0;
+        // Bold from the letters to the closing tag: 7 characters a run.
+        QTest::newRow("Vice City: a bold run with its tags")
+            << Game::VC << "a~B~fett~B~" << 1 << 10 << "~B~fett~B~"
+            << "a~B~fett~B~~B~fett~B~" << 14;
+        QTest::newRow("Liberty City Stories: gold") << Game::LCS << "~Y~gold" << 0 << 4 << "~Y~gold"
+                                                    << "~Y~goldgold" << 0;
+        QTest::newRow("San Andreas: light grey, the colour of white there")
+            << Game::SA << "~s~hell" << 0 << 4 << "~s~hell"
+            << "~s~hellhell" << 0;
+    }
+
+    void aCopyHoldsTheGamesTags()
+    {
+        QFETCH(Game, game);
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, copied);
+        QFETCH(QString, stored);
+        QFETCH(int, bold);
+        ShowOnlyEntryOf(*e_, game, text.toStdString());
+        QCOMPARE(w().rtfMain->game(), game);
+        e_->select(start, length);
+        w().rtfMain->copy();
+        const QMimeData& clipboard = *QApplication::clipboard()->mimeData();
+        QCOMPARE(QString::fromLatin1(clipboard.data(QLatin1String(MarkupMimeType))), copied);
+        QCOMPARE(clipboard.text(), copied);
+        placeCaret(AtEnd);
+        w().rtfMain->paste();
+        QCOMPARE(boldCharacters(*w().rtfMain), bold);
+        applyAndExpect(stored.toStdString());
+    }
+
+    void pastedPlainTextIsTheGamesMarkup_data()
+    {
+        QTest::addColumn<Game>("game");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("bold");
+        QTest::newRow("GTA III: a tag it does not know") << Game::III << "~o~lachs"
+                                                         << "x~o~lachs" << 0;
+        QTest::newRow("Vice City: its colour") << Game::VC << "~o~lachs"
+                                               << "xlachs" << 0;
+        QTest::newRow("Vice City: bold") << Game::VC << "~B~fett~B~"
+                                         << "x~B~fett~B~" << 7;
+        QTest::newRow("Liberty City Stories: a line break") << Game::LCS << "a~n~b"
+                                                            << "xa~n~\nb" << 0;
+        QTest::newRow("San Andreas: its colour") << Game::SA << "~s~hell"
+                                                 << "xhell" << 0;
+    }
+
+    void pastedPlainTextIsTheGamesMarkup()
+    {
+        QFETCH(Game, game);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(int, bold);
+        ShowOnlyEntryOf(*e_, game, "x");
+        placeCaret(AtEnd);
+        putOnClipboard(pasted);
+        w().rtfMain->paste();
+        QCOMPARE(w().rtfMain->toPlainText(), shown);
+        QCOMPARE(boldCharacters(*w().rtfMain), bold);
+        applyAndExpect("x" + pasted.toStdString());
     }
 
     // Half a placeholder has no markup: the copy is its plain text.

@@ -38,7 +38,7 @@ QMimeData* MarkupTextEdit::createMimeDataFromSelection() const
     auto* data = new QMimeData;
     const QTextCursor selection = textCursor();
     const StyledReading reading = readStyledSelection(selection);
-    const CaptureResult capture = reading.foreign ? CaptureResult{} : CaptureMarkup(reading.styled);
+    const CaptureResult capture = reading.foreign ? CaptureResult{} : CaptureMarkup(reading.styled, game_);
     // Half a placeholder or a foreign character has no markup: the text alone goes.
     if (reading.foreign || capture.invalid) {
         data->setText(selection.selection().toPlainText());
@@ -59,7 +59,7 @@ void MarkupTextEdit::insertFromMimeData(const QMimeData* source)
 {
     QTextCursor cursor = textCursor();
     if (const std::optional<std::string> markup = markupOf(*source)) {
-        insertStyledText(cursor, RenderMarkup(*markup));
+        insertStyledText(cursor, RenderMarkup(*markup, game_));
     } else if (source->hasText()) {
         // Applying names the character that cannot be stored; until then it stays as pasted.
         cursor.insertText(source->text());

@@ -3,8 +3,9 @@
 // rtfMain's control: the entry editor whose cut, copy, paste and drag carry markup. A copy
 // holds the selection's markup, exactly as a private type and as plain text for other
 // programs; plain text with tags that comes in is shown as the markup it is, so fonts, sizes
-// and images never enter.
+// and images never enter. Markup is read and written as the game of the shown file has it.
 
+#include "lang/game.h"
 #include "ui/platform/entry_text_edit.h"
 
 namespace lexivane {
@@ -18,10 +19,17 @@ class MarkupTextEdit final : public EntryTextEdit {
 public:
     explicit MarkupTextEdit(QWidget* parent = nullptr);
 
+    // The game whose tags the clipboard's markup holds: GTA III's until set.
+    void setGame(Game game) { game_ = game; }
+    Game game() const { return game_; }
+
 protected:
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    Game game_ = Game::III;
 };
 
 } // namespace lexivane

@@ -16,8 +16,6 @@
 namespace lexivane {
 namespace {
 
-// A token's look: a dark plate behind the tag's characters, which the black editor shows apart.
-const QColor TokenPlate(60, 60, 96);
 constexpr int TokenProperty = QTextFormat::UserProperty;
 constexpr int TagLetterProperty = QTextFormat::UserProperty + 1;
 
@@ -34,7 +32,7 @@ QTextCharFormat formatOf(const StyledChar& ch)
         format.setFontWeight(QFont::Bold);
     if (ch.token) {
         format.setProperty(TokenProperty, true);
-        format.setBackground(TokenPlate);
+        format.setBackground(TokenPlateColour());
     }
     if (ch.tag != 0)
         format.setProperty(TagLetterProperty, static_cast<int>(static_cast<unsigned char>(ch.tag)));
@@ -126,6 +124,11 @@ void wrapAsTheTextNeeds(QTextDocument& document, const QString& text)
 }
 
 } // namespace
+
+QColor TokenPlateColour()
+{
+    return {60, 60, 96};
+}
 
 void showStyledText(QTextEdit& editor, const StyledText& styled)
 {

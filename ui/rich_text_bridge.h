@@ -49,6 +49,9 @@ StyledReading readStyledSelection(const QTextCursor& selection);
 // wrap its whole text.
 void insertStyledText(QTextCursor& cursor, const StyledText& styled);
 
+// The dark plate behind a token's characters, which the black editor shows apart.
+QColor TokenPlateColour();
+
 // What picking colour `color` of tag letter `tag` merges into the selection: a capture then
 // writes that letter even where the game gives another letter the same colour.
 QTextCharFormat colourFormat(Color color, char tag);

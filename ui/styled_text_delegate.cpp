@@ -3,6 +3,7 @@
 #include "markup/markup.h"
 #include "ui/cell_text.h"
 #include "ui/platform/qcolor_conversion.h"
+#include "ui/rich_text_bridge.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -15,7 +16,14 @@ namespace {
 
 bool sameStyle(const StyledChar& a, const StyledChar& b)
 {
-    return a.color == b.color && a.underline == b.underline && a.italic == b.italic;
+    return a.color == b.color && a.underline == b.underline && a.italic == b.italic && a.bold == b.bold
+           && a.token == b.token;
+}
+
+Game gameOf(const QModelIndex& index)
+{
+    const QVariant game = index.data(StyledTextDelegate::GameRole);
+    return game.isValid() ? static_cast<Game>(game.toInt()) : Game::III;
 }
 
 } // namespace
@@ -33,10 +41,9 @@ void StyledTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setClipRect(option.rect);
     painter->fillRect(option.rect, selected ? option.palette.brush(QPalette::Highlight) : QBrush(Qt::black));
     const QByteArray bytes = markup.toByteArray();
-    const QVariant game = index.data(GameRole);
     const StyledText styled =
         RenderMarkup(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                     game.isValid() ? static_cast<Game>(game.toInt()) : Game::III);
+                     gameOf(index));
     const int margin =
         QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
     int x = option.rect.left() + margin;
@@ -53,11 +60,15 @@ void StyledTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         QFont font = option.font;
         font.setItalic(styled[start].italic);
         font.setUnderline(styled[start].underline);
+        font.setBold(styled[start].bold);
         painter->setFont(font);
-        painter->setPen(toQColor(ShownColor(styled[start].color)));
         const QString text = OneLineText(chars);
+        const int width = QFontMetrics(font).horizontalAdvance(text);
+        if (styled[start].token)
+            painter->fillRect(QRect(x, option.rect.top(), width, option.rect.height()), TokenPlateColour());
+        painter->setPen(toQColor(ShownColor(styled[start].color)));
         painter->drawText(QPoint(x, baseline), text);
-        x += QFontMetrics(font).horizontalAdvance(text);
+        x += width;
         start = end;
     }
     painter->restore();

@@ -88,9 +88,14 @@ private slots:
         QCOMPARE(w().cmdGame->text(), QStringLiteral("VC"));
         QVERIFY(w().cmdGame->isEnabled());
         QVERIFY(w().cmdGame->toolTip().contains(QStringLiteral("Vice City")));
+        // The editor's clipboard and the colour list read the game's tags.
+        QCOMPARE(w().rtfMain->game(), Game::VC);
+        QCOMPARE(w().cmbColor->game(), Game::VC);
 
         // A GTA III file afterwards: the window as designed.
         e_->open({{"A", "a"}});
+        QCOMPARE(w().rtfMain->game(), Game::III);
+        QCOMPARE(w().cmbColor->game(), Game::III);
         QVERIFY(!w().cmbTable->isVisible());
         QVERIFY(!w().cmdGame->isVisible());
         QCOMPARE(w().lstID->geometry(), designed);

@@ -97,24 +97,21 @@ QString ConvertText(const ConvertError& error)
         .arg(QString::fromStdString(Windows1252ForMessage(error.field())));
 }
 
-QString CharMapWarningText(const CharMapWarning& warning)
+QString CharMapWarningText(const CharMapWarning& warning, const QString& fileName)
 {
     switch (warning.kind) {
     case CharMapWarning::Kind::NotAByte:
-        return InInterfaceLanguage("char.txt, Zeile %1: %2 ist kein Byte (0 bis 255); es zählen nur die "
+        return InInterfaceLanguage("%1, Zeile %2: %3 ist kein Byte (0 bis 255); es zählen nur die "
                                    "unteren 8 Bits.",
-                                   "char.txt, line %1: %2 is not a byte (0 to 255); only its lowest 8 bits "
+                                   "%1, line %2: %3 is not a byte (0 to 255); only its lowest 8 bits "
                                    "count.")
-            .arg(warning.line)
-            .arg(warning.value);
+            .arg(fileName, QString::number(warning.line), QString::number(warning.value));
     case CharMapWarning::Kind::LineIgnored:
-        return InInterfaceLanguage(
-                   "char.txt, Zeile %1: Nur die ersten %2 Zeilen werden gelesen; diese und die "
-                   "folgenden bleiben unbeachtet.",
-                   "char.txt, line %1: only the first %2 lines are read; this one and those "
-                   "after it are ignored.")
-            .arg(warning.line)
-            .arg(CharMapPairs);
+        return InInterfaceLanguage("%1, Zeile %2: Nur die ersten %3 Zeilen werden gelesen; diese und die "
+                                   "folgenden bleiben unbeachtet.",
+                                   "%1, line %2: only the first %3 lines are read; this one and those "
+                                   "after it are ignored.")
+            .arg(fileName, QString::number(warning.line), QString::number(CharMapPairs));
     }
     return {};
 }

@@ -34,7 +34,8 @@ QString TableWriteFaultText(const TableFault& fault);
 // "'%s' ist kein gültiger Integerwert" (the field's bytes as Windows-1252).
 QString ConvertText(const ConvertError& error);
 
-// A warning about the character map read in part, in the interface language.
-QString CharMapWarningText(const CharMapWarning& warning);
+// A warning about the character map `fileName` read in part, in the interface language.
+QString CharMapWarningText(const CharMapWarning& warning,
+                           const QString& fileName = QStringLiteral("char.txt"));
 
 } // namespace lexivane

@@ -15,11 +15,20 @@ char UpperAsciiLetter(char c)
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+bool IsBrightening(char letter, Game game)
+{
+    return game == Game::SA && (letter == 'h' || letter == 'H');
+}
+
 // Only the letters with a colour of their own are written: the letters without one would all
 // match black, and among them are "a" (a placeholder) and "k" (a key tag). Where the game gives
-// two letters one colour, the letter the character was shown with is kept.
-std::optional<char> TagLetterOf(Color color, char shownWith, const std::array<Color, 256>& colors)
+// two letters one colour, the letter the character was shown with is kept; San Andreas's "~h~"
+// is kept where the colour is the one before it brightened.
+std::optional<char> TagLetterOf(Color color, Color before, char shownWith, Game game)
 {
+    const std::array<Color, 256>& colors = TagColorsOf(game);
+    if (IsBrightening(shownWith, game) && color == BrightenedColor(before))
+        return shownWith;
     if (shownWith != 0 && colors[static_cast<unsigned char>(shownWith)] == color)
         return shownWith;
     for (const char first : {'a', 'A'}) {
@@ -30,17 +39,6 @@ std::optional<char> TagLetterOf(Color color, char shownWith, const std::array<Co
         }
     }
     return std::nullopt;
-}
-
-// The line break shown behind a "~n~" token stands for nothing of its own.
-bool IsShownBreak(const StyledText& styled, std::size_t i)
-{
-    if (!styled[i].token || styled[i].ch != '\n' || i < 3)
-        return false;
-    const auto tokenChar = [&styled](std::size_t at, char c) {
-        return styled[at].token && styled[at].ch == c;
-    };
-    return tokenChar(i - 3, '~') && (tokenChar(i - 2, 'n') || tokenChar(i - 2, 'N')) && tokenChar(i - 1, '~');
 }
 
 // '1' for "[Zahl]", 'a' for "[Text]", in any case; nothing for any other word.
@@ -58,11 +56,20 @@ std::optional<char> PlaceholderTagOf(const std::string& word)
 
 } // namespace
 
+bool IsShownLineBreak(const StyledText& styled, std::size_t i)
+{
+    if (!styled[i].token || styled[i].ch != '\n' || i < 3)
+        return false;
+    const auto tokenChar = [&styled](std::size_t at, char c) {
+        return styled[at].token && styled[at].ch == c;
+    };
+    return tokenChar(i - 3, '~') && (tokenChar(i - 2, 'n') || tokenChar(i - 2, 'N')) && tokenChar(i - 1, '~');
+}
+
 // One pass per character and an end pass behind the last one, which sees the last character's
 // colour and no style: it closes a key name that ends the text and writes nothing else new.
 CaptureResult CaptureMarkup(const StyledText& styled, Game game)
 {
-    const std::array<Color, 256>& colors = TagColorsOf(game);
     CaptureResult result;
     std::string& markup = result.markup;
     markup.reserve(styled.size() + styled.size() / 4);
@@ -86,7 +93,7 @@ CaptureResult CaptureMarkup(const StyledText& styled, Game game)
         }
         if (!inKey && (color != prevColor || tag != prevTag)) {
             // The default colour has no tag; text in it stays untagged.
-            const auto letter = TagLetterOf(color, tag, colors);
+            const auto letter = TagLetterOf(color, prevColor, tag, game);
             if (letter && (color != prevColor || *letter == tag)) {
                 markup += '~';
                 markup += *letter;
@@ -97,7 +104,7 @@ CaptureResult CaptureMarkup(const StyledText& styled, Game game)
         }
         if (endPass)
             break;
-        if (IsShownBreak(styled, i)) {
+        if (IsShownLineBreak(styled, i)) {
             ++i;
             continue;
         }
@@ -121,7 +128,8 @@ CaptureResult CaptureMarkup(const StyledText& styled, Game game)
         }
         if (underlined) {
             if (!inKey) {
-                markup += "~k~~";
+                // Liberty City Stories names the entry it shows with a space between.
+                markup += game == Game::LCS ? "~k~ ~" : "~k~~";
                 inKey = true;
             }
             c = UpperAsciiLetter(c);

@@ -94,12 +94,17 @@ private:
         }
         if (t == 'k')
             return keyName(i, close);
-        if (t != 0 && colors_[static_cast<unsigned char>(t)] != 0 && t != tag_) {
+        if (t != 0 && colors_[static_cast<unsigned char>(t)] != 0) {
             flushPending();
-            pending_ = Pending{text, color_, tag_};
-            color_ = colors_[static_cast<unsigned char>(t)];
-            tag_ = t;
-            return close + 1;
+            const bool brightens = game_ == Game::SA && (t == 'h' || t == 'H');
+            const Color color = brightens ? BrightenedColor(color_) : colors_[static_cast<unsigned char>(t)];
+            // A tag that changes neither colour nor letter would not be written back.
+            if (t != tag_ || color != color_) {
+                pending_ = Pending{text, color_, tag_};
+                color_ = color;
+                tag_ = t;
+                return close + 1;
+            }
         }
         token(text);
         if (t == 'B' && (game_ == Game::VC || game_ == Game::LCS))
@@ -112,24 +117,29 @@ private:
     }
 
     // "~k~~NAME~" with a name a capture writes back (capitals, digits, "_") shows the name as
-    // GTA III's does; anything else is a token.
+    // GTA III's does; anything else is a token. Liberty City Stories reads "~k~ ~NAME~": the
+    // entry the name refers to.
     std::size_t keyName(std::size_t i, std::size_t close)
     {
-        const std::size_t nameEnd = close + 1 < markup_.size() && markup_[close + 1] == '~'
-                                        ? markup_.find('~', close + 2)
-                                        : std::string_view::npos;
+        std::size_t open = close + 1;
+        if (game_ == Game::LCS && open < markup_.size() && markup_[open] == ' ')
+            ++open;
+        else if (game_ == Game::LCS)
+            open = markup_.size();
+        const std::size_t nameEnd = open < markup_.size() && markup_[open] == '~' ? markup_.find('~', open + 1)
+                                                                                   : std::string_view::npos;
         const auto writtenBack = [](char c) {
             return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         };
         // Two key names with nothing between them would be captured as one.
         const bool besideKeyName = !styled_.empty() && styled_.back().underline;
-        if (nameEnd == std::string_view::npos || nameEnd == close + 2 || besideKeyName
-            || !std::all_of(markup_.begin() + static_cast<std::ptrdiff_t>(close + 2),
+        if (nameEnd == std::string_view::npos || nameEnd == open + 1 || besideKeyName
+            || !std::all_of(markup_.begin() + static_cast<std::ptrdiff_t>(open + 1),
                             markup_.begin() + static_cast<std::ptrdiff_t>(nameEnd), writtenBack)) {
             token(markup_.substr(i, close - i + 1));
             return close + 1;
         }
-        for (std::size_t p = close + 2; p < nameEnd; ++p) {
+        for (std::size_t p = open + 1; p < nameEnd; ++p) {
             const char before = markup_[p - 1];
             char shown = markup_[p] == '_' ? '-' : markup_[p];
             if (before != ' ' && before != '-' && before != '_' && before != '~')
@@ -145,20 +155,17 @@ private:
             push(c, false, false, true);
     }
 
-    // A colour tag whose effect no character shows would be lost to a capture: it is a token.
+    // A colour tag whose effect no character shows would be lost to a capture: it is a token,
+    // in the colour before it, which the text goes on in.
     void flushPending()
     {
         if (!pending_)
             return;
         const Pending pending = *pending_;
         pending_.reset();
-        const Color color = color_;
-        const char tag = tag_;
         color_ = pending.color;
         tag_ = pending.tag;
         token(pending.text);
-        color_ = color;
-        tag_ = tag;
     }
 
     void push(char c, bool underline, bool italic, bool isToken)

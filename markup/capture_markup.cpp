@@ -41,6 +41,18 @@ std::optional<char> TagLetterOf(Color color, Color before, char shownWith, Game 
     return std::nullopt;
 }
 
+// A colour tag shown as its own characters in its own colour and letter: it sets the colour
+// itself (San Andreas's "~r~~h~", where the brighter red follows), so no tag is written for it.
+bool IsOwnColourToken(const StyledText& styled, std::size_t i, Game game)
+{
+    if (i + 2 >= styled.size() || !styled[i].token || !styled[i + 1].token || !styled[i + 2].token
+        || styled[i].ch != '~' || styled[i + 2].ch != '~')
+        return false;
+    const char letter = styled[i + 1].ch;
+    return !IsBrightening(letter, game) && styled[i].tag == letter
+           && TagColorsOf(game)[static_cast<unsigned char>(letter)] == styled[i].color;
+}
+
 // '1' for "[Zahl]", 'a' for "[Text]", in any case; nothing for any other word.
 std::optional<char> PlaceholderTagOf(const std::string& word)
 {
@@ -94,7 +106,7 @@ CaptureResult CaptureMarkup(const StyledText& styled, Game game)
         if (!inKey && (color != prevColor || tag != prevTag)) {
             // The default colour has no tag; text in it stays untagged.
             const auto letter = TagLetterOf(color, prevColor, tag, game);
-            if (letter && (color != prevColor || *letter == tag)) {
+            if (letter && (color != prevColor || *letter == tag) && !IsOwnColourToken(styled, i, game)) {
                 markup += '~';
                 markup += *letter;
                 markup += '~';

@@ -79,6 +79,8 @@ const GameText RoundTripCases[] = {
     {Game::SA, "BrighterOnWhite", "~h~a~h~b~H~c"},
     {Game::SA, "BrighterRightAfterAColour", "~r~~h~x ~y~~h~~h~y"},
     {Game::SA, "BrighterThenBackToTheColour", "~g~a~h~b~g~c"},
+    {Game::SA, "BrighterAfterColoursNothingShows", "~r~~g~~h~x~R~~r~~h~~H~y~h~~r~~h~"},
+    {Game::SA, "SameColourOtherLetterBeforeBrighter", "~R~a~r~~h~b~s~~w~~h~c"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameRoundTrip, testing::ValuesIn(RoundTripCases));
@@ -181,6 +183,8 @@ TEST(GameMarkup, SanAndreasBrighterTagBrightensTheColourBeforeIt)
         {"~b~a~H~x", Rgb(75, 90, 190)},
         {"~b~a~h~b~h~x", Rgb(112, 135, 255)},
         {"~g~a~h~b~g~x", Rgb(54, 104, 44)},
+        {"~r~~h~x", Rgb(255, 37, 43)},
+        {"~r~~g~~h~x", Rgb(81, 156, 66)},
     };
     for (const auto& c : cases) {
         const StyledText styled = RenderMarkup(c.markup, Game::SA);
@@ -188,6 +192,10 @@ TEST(GameMarkup, SanAndreasBrighterTagBrightensTheColourBeforeIt)
         EXPECT_EQ(styled.back().color, c.color) << c.markup;
         EXPECT_FALSE(styled.back().token) << c.markup;
     }
+    // The colour tag nothing but the brighter tag shows stands as a token in its own colour.
+    const StyledText afterRed = RenderMarkup("~r~~h~x", Game::SA);
+    EXPECT_EQ(Tokens(afterRed), "~r~");
+    EXPECT_EQ(afterRed.front().color, Rgb(180, 25, 29));
     // The other games draw "~h~" in a colour of its own.
     EXPECT_EQ(RenderMarkup("~r~a~h~x", Game::VC).back().color, Rgb(225, 225, 225));
     EXPECT_EQ(RenderMarkup("~r~a~h~x", Game::LCS).back().color, Rgb(255, 255, 255));

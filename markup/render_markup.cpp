@@ -95,8 +95,14 @@ private:
         if (t == 'k')
             return keyName(i, close);
         if (t != 0 && colors_[static_cast<unsigned char>(t)] != 0) {
-            flushPending();
-            const bool brightens = game_ == Game::SA && (t == 'h' || t == 'H');
+            const bool brightens = IsBrightening(t);
+            // "~r~~h~" brightens red: the red tag shows as a token in its own colour, which a
+            // capture takes for the tag it is.
+            if (brightens && pending_ && !IsBrightening(tag_)) {
+                token(pending_->text);
+            } else {
+                flushPending();
+            }
             const Color color = brightens ? BrightenedColor(color_) : colors_[static_cast<unsigned char>(t)];
             // A tag that changes neither colour nor letter would not be written back.
             if (t != tag_ || color != color_) {
@@ -115,6 +121,8 @@ private:
             push('\n', false, false, true);
         return close + 1;
     }
+
+    bool IsBrightening(char t) const { return game_ == Game::SA && (t == 'h' || t == 'H'); }
 
     // "~k~~NAME~" with a name a capture writes back (capitals, digits, "_") shows the name as
     // GTA III's does; anything else is a token. Liberty City Stories reads "~k~ ~NAME~": the

@@ -306,7 +306,9 @@ TEST(WriteSanAndreasFile, RecordsOfOneHashAreKeptAndReported)
         std::vector<std::string> names; // given to the entries in stored order ("": none)
         std::vector<TableFinding> findings;
     } cases[] = {
-        {"a hash stored twice", {"MAIN", {{0x10, u"a"}, {0x10, u"b"}, {0x20, u"c"}}}, {},
+        {"a hash stored twice",
+         {"MAIN", {{0x10, u"a"}, {0x10, u"b"}, {0x20, u"c"}}},
+         {},
          {shared("0x00000010", 0x10, "0x00000010")}},
         {"a hash stored three times",
          {"MAIN", {{0x10, u"a"}, {0x10, u"b"}, {0x10, u"c"}}},
@@ -317,9 +319,13 @@ TEST(WriteSanAndreasFile, RecordsOfOneHashAreKeptAndReported)
          {},
          {TableFinding{TableFindingKind::UnsortedKey, "MAIN", "0x00000010", 0x10, 0, "0x00000020"},
           shared("0x00000010", 0x10, "0x00000010")}},
-        {"a name and a record of its hash", {"MAIN", {{fem, u"a"}, {fem, u"b"}}}, {"FEM_OK"},
+        {"a name and a record of its hash",
+         {"MAIN", {{fem, u"a"}, {fem, u"b"}}},
+         {"FEM_OK"},
          {shared(HashSpelling(fem), fem, "FEM_OK")}},
-        {"a name twice", {"MAIN", {{fem, u"a"}, {fem, u"b"}}}, {"FEM_OK", "FEM_OK"},
+        {"a name twice",
+         {"MAIN", {{fem, u"a"}, {fem, u"b"}}},
+         {"FEM_OK", "FEM_OK"},
          {shared("FEM_OK", fem, "FEM_OK")}},
     };
     for (const auto& c : cases) {

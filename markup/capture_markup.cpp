@@ -15,11 +15,6 @@ char UpperAsciiLetter(char c)
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-bool IsBrightening(char letter, Game game)
-{
-    return game == Game::SA && (letter == 'h' || letter == 'H');
-}
-
 // Only the letters with a colour of their own are written: the letters without one would all
 // match black, and among them are "a" (a placeholder) and "k" (a key tag). Where the game gives
 // two letters one colour, the letter the character was shown with is kept; San Andreas's "~h~"
@@ -27,7 +22,7 @@ bool IsBrightening(char letter, Game game)
 std::optional<char> TagLetterOf(Color color, Color before, char shownWith, Game game)
 {
     const std::array<Color, 256>& colors = TagColorsOf(game);
-    if (IsBrightening(shownWith, game) && color == BrightenedColor(before))
+    if (IsBrighteningTag(shownWith, game) && color == BrightenedColor(before))
         return shownWith;
     if (shownWith != 0 && colors[static_cast<unsigned char>(shownWith)] == color)
         return shownWith;
@@ -49,7 +44,7 @@ bool IsOwnColourToken(const StyledText& styled, std::size_t i, Game game)
         || styled[i].ch != '~' || styled[i + 2].ch != '~')
         return false;
     const char letter = styled[i + 1].ch;
-    return !IsBrightening(letter, game) && styled[i].tag == letter
+    return !IsBrighteningTag(letter, game) && styled[i].tag == letter
            && TagColorsOf(game)[static_cast<unsigned char>(letter)] == styled[i].color;
 }
 

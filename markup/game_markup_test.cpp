@@ -178,12 +178,9 @@ TEST(GameMarkup, SanAndreasBrighterTagBrightensTheColourBeforeIt)
         const char* markup;
         Color color; // of the last character
     } cases[] = {
-        {"~h~x", Rgb(255, 255, 255)},
-        {"~r~a~h~x", Rgb(255, 37, 43)},
-        {"~b~a~H~x", Rgb(75, 90, 190)},
-        {"~b~a~h~b~h~x", Rgb(112, 135, 255)},
-        {"~g~a~h~b~g~x", Rgb(54, 104, 44)},
-        {"~r~~h~x", Rgb(255, 37, 43)},
+        {"~h~x", Rgb(255, 255, 255)},       {"~r~a~h~x", Rgb(255, 37, 43)},
+        {"~b~a~H~x", Rgb(75, 90, 190)},     {"~b~a~h~b~h~x", Rgb(112, 135, 255)},
+        {"~g~a~h~b~g~x", Rgb(54, 104, 44)}, {"~r~~h~x", Rgb(255, 37, 43)},
         {"~r~~g~~h~x", Rgb(81, 156, 66)},
     };
     for (const auto& c : cases) {

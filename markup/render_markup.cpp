@@ -95,10 +95,10 @@ private:
         if (t == 'k')
             return keyName(i, close);
         if (t != 0 && colors_[static_cast<unsigned char>(t)] != 0) {
-            const bool brightens = IsBrightening(t);
+            const bool brightens = IsBrighteningTag(t, game_);
             // "~r~~h~" brightens red: the red tag shows as a token in its own colour, which a
             // capture takes for the tag it is.
-            if (brightens && pending_ && !IsBrightening(tag_)) {
+            if (brightens && pending_ && !IsBrighteningTag(tag_, game_)) {
                 token(pending_->text);
             } else {
                 flushPending();
@@ -122,20 +122,16 @@ private:
         return close + 1;
     }
 
-    bool IsBrightening(char t) const { return game_ == Game::SA && (t == 'h' || t == 'H'); }
-
     // "~k~~NAME~" with a name a capture writes back (capitals, digits, "_") shows the name as
     // GTA III's does; anything else is a token. Liberty City Stories reads "~k~ ~NAME~": the
     // entry the name refers to.
     std::size_t keyName(std::size_t i, std::size_t close)
     {
-        std::size_t open = close + 1;
-        if (game_ == Game::LCS && open < markup_.size() && markup_[open] == ' ')
-            ++open;
-        else if (game_ == Game::LCS)
-            open = markup_.size();
-        const std::size_t nameEnd = open < markup_.size() && markup_[open] == '~' ? markup_.find('~', open + 1)
-                                                                                   : std::string_view::npos;
+        // Where the name's "~" stands.
+        const std::size_t open = game_ == Game::LCS ? close + 2 : close + 1;
+        const bool opens = open < markup_.size() && markup_[open] == '~'
+                           && (game_ != Game::LCS || markup_[close + 1] == ' ');
+        const std::size_t nameEnd = opens ? markup_.find('~', open + 1) : std::string_view::npos;
         const auto writtenBack = [](char c) {
             return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         };

@@ -36,6 +36,12 @@ constexpr Color BrightenedColor(Color before)
     return brighter;
 }
 
+// San Andreas's "~h~" (either case) brightens the colour before it; other games' is a colour.
+constexpr bool IsBrighteningTag(char letter, Game game)
+{
+    return game == Game::SA && (letter == 'h' || letter == 'H');
+}
+
 // The colour of each of the 256 character codes; seven letters have one, all else black (0).
 extern const std::array<Color, 256> TagColors;
 

@@ -188,8 +188,9 @@ TEST_F(SaCommandsTest, RecordsOfOneHashAreReportedAndKept)
     Write("sa.gxt", bytes);
     const ToolRun check = Run({"check", "sa.gxt"});
     EXPECT_EQ(check.exitCode, 1);
-    EXPECT_EQ(check.out, "MAIN\t0x00000010: the hash 0x00000010 is also that of \"0x00000010\"; the game finds "
-                         "only one of them\n");
+    EXPECT_EQ(check.out,
+              "MAIN\t0x00000010: the hash 0x00000010 is also that of \"0x00000010\"; the game finds "
+              "only one of them\n");
     ASSERT_EQ(Run({"export", "sa.gxt", "sa.txt"}).exitCode, 0);
     const ToolRun import = Run({"import", "sa.txt", "again.gxt"});
     EXPECT_EQ(import.exitCode, 0) << import.err;

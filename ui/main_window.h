@@ -33,7 +33,7 @@ class QUndoStack;
 
 namespace lexivane {
 
-class EntryStep;
+class DocumentStep;
 class OverviewWindow;
 class TfrmAbout;
 
@@ -72,7 +72,8 @@ public:
     // San Andreas: names from a list for the keys shown by their hash.
     void actLoadKeyNamesTriggered(QObject* Sender);
     // lstID's Ctrl+Z and Ctrl+Shift+Z: take back or make again the last step of Apply,
-    // Revert, New, Rename and Delete. The editor keeps its own undo of typing.
+    // Revert, New, Rename and Delete, or of the table commands, in whichever table it was
+    // made. The editor keeps its own undo of typing.
     void actUndoTriggered(QObject* Sender);
     void actRedoTriggered(QObject* Sender);
     // Ctrl+L and lstID's context menu: the overview of every entry, beside this window.
@@ -227,16 +228,28 @@ private:
     // the table renamed, or the new table's place at the end.
     std::optional<std::string> askTableName(const QString& caption, const std::string& proposed,
                                             std::size_t own);
-    // After the table list changed: table `show` in lstID, the undo steps gone, as a pick does.
+    // Runs `change` on the table list, then shows table `show` in lstID and the tables in
+    // the picker, no entry picked; for the table steps.
     void changeTables(int show, const std::function<void()>& change);
+    // Shows table `index` in lstID, no entry picked; an edit pending is dropped.
+    void showTable(int index);
     void designUndo();
-    // Does a step of `Step` on the document's table and keeps it on the undo stack; returns it.
+    // Does an entry step of `Step` on the shown table and keeps it on the undo stack; returns it.
     template <class Step, class... Args>
-    const EntryStep& pushStep(Args&&... args)
+    const DocumentStep& pushStep(Args&&... args)
     {
-        return keepStep(std::make_unique<Step>(document_, *lstIDItems_, std::forward<Args>(args)...));
+        return keepStep(
+            std::make_unique<Step>(document_, *lstIDItems_, shownTable_, std::forward<Args>(args)...));
     }
-    const EntryStep& keepStep(std::unique_ptr<EntryStep> step);
+    // The same for a table step of `Step`, which changes the list of tables.
+    template <class Step, class... Args>
+    const DocumentStep& pushTableStep(Args&&... args)
+    {
+        return keepStep(std::make_unique<Step>(
+            document_, [this](int show, const std::function<void()>& change) { changeTables(show, change); },
+            std::forward<Args>(args)...));
+    }
+    const DocumentStep& keepStep(std::unique_ptr<DocumentStep> step);
     // Takes back (`back`) or makes again the next step, after the pending edit is settled,
     // and shows the step's entry.
     void takeStep(bool back);
@@ -297,7 +310,7 @@ private:
     int shownTable_ = 0;
     // lstID as designed; a file of tables takes the picker's height from its top.
     QRect lstIDDesigned_;
-    // The steps of the document's entries; a load starts it afresh.
+    // The steps of the document's entries and tables; a load starts it afresh.
     QUndoStack* steps_ = nullptr;
     TfrmAbout* frmAbout_ = nullptr;
     bool censusRunning_ = false;

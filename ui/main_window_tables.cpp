@@ -121,14 +121,17 @@ bool TfrmMain::pickTable(int index)
         return true;
     if (!settlePendingEdit())
         return false;
+    showTable(index);
+    return true;
+}
+
+void TfrmMain::showTable(int index)
+{
     showStoredText(-1);
-    // The steps act on the rows of the table they were made in.
-    steps_->clear();
     shownTable_ = index;
     lstIDItems_->showTable(shownEntries());
     const QSignalBlocker blocked(cmbTable);
     cmbTable->setCurrentIndex(index);
-    return true;
 }
 
 void TfrmMain::cmbTableChange(QObject*)
@@ -175,6 +178,7 @@ bool TfrmMain::removeEmptyTables()
     const std::size_t shown =
         goes(static_cast<std::size_t>(shownTable_)) ? 0 : static_cast<std::size_t>(shownTable_);
     showStoredText(-1);
+    // The steps name tables by their place, which the removal moves.
     steps_->clear();
     lstIDItems_->resetAround([&] {
         std::size_t kept = 0;

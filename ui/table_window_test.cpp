@@ -174,12 +174,16 @@ private slots:
         QCOMPARE(w().document().tables[0].entries.Entries[3].Text, std::string("mid"));
         QVERIFY(!w().unsavedChanges());
 
-        // A step belongs to its table: picking another leaves nothing to take back there.
+        // A step belongs to its table: taken back from another, its table and entry are shown.
         w().actRedo->trigger();
         pickTable(2);
         w().actUndo->trigger();
-        QCOMPARE(w().document().tables[1].entries.Entries[3].Text, std::string("K002 text?"));
-        QCOMPARE(w().shownEntries().Entries[1].Text, std::string("K000 text"));
+        QCOMPARE(w().document().tables[1].entries.Entries[3].Text, std::string("K002 text"));
+        QCOMPARE(w().shownTable(), 1);
+        QCOMPARE(w().cmbTable->currentIndex(), 1);
+        QCOMPARE(w().lstID->selectedRow(), 2);
+        QCOMPARE(e_->memo(), QStringLiteral("K002 text"));
+        QVERIFY(!w().unsavedChanges());
     }
 
     void anOverviewRowOfMainShowsItInMain()

@@ -6,6 +6,7 @@
 #include "lang/char_map_places.h"
 #include "lang/document.h"
 #include "lang/file_fingerprint.h"
+#include "lang/table_rules.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/id_list_model.h"
 #include "ui/platform/messages.h"
@@ -195,6 +196,9 @@ private:
     void setShownRow(int row) { shown_ = lstIDItems_->index(row); }
     // Writes the table through the save dialog; true when the file was written.
     bool saveTable();
+    // Before a save: false when the file would harm the game (file size, table findings) and
+    // the user does not save anyway.
+    bool gameRisksAccepted();
     // Whether the editor may show item `row` in place of the one it shows.
     bool mayShowInstead(int row);
 
@@ -308,6 +312,8 @@ private:
     Document document_;
     IdListModel* lstIDItems_;
     int shownTable_ = 0;
+    // The table the look-up moved to: while typing goes on and finds keys there, it says so.
+    int lookUpMovedTo_ = -1;
     // lstID as designed; a file of tables takes the picker's height from its top.
     QRect lstIDDesigned_;
     // The steps of the document's entries and tables; a load starts it afresh.
@@ -316,6 +322,9 @@ private:
     bool censusRunning_ = false;
     // Whether Save has asked to sort the file opened last.
     bool sortingOffered_ = false;
+    // A file of tables: CheckTableFile's findings of the file as last read or written, which
+    // Save does not ask about again unless they break the game.
+    std::vector<TableFinding> findingsAsSaved_;
     // The list item whose text the editor holds; it follows its item when rows come, go or
     // move, and is lost with the item or a reset.
     QPersistentModelIndex shown_;

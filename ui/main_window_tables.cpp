@@ -68,6 +68,7 @@ void TfrmMain::designTables()
 void TfrmMain::showTablesOfDocument()
 {
     const bool tables = document_.game != Game::III;
+    lookUpMovedTo_ = -1;
     {
         const QSignalBlocker blocked(cmbTable);
         cmbTable->clear();
@@ -136,6 +137,7 @@ void TfrmMain::showTable(int index)
 
 void TfrmMain::cmbTableChange(QObject*)
 {
+    lookUpMovedTo_ = -1;
     // The census walks the shown table; it stays until the walk ends.
     if (censusRunning() || !pickTable(cmbTable->currentIndex())) {
         const QSignalBlocker blocked(cmbTable);

@@ -1,5 +1,6 @@
 #include "lang/key_hash.h"
 #include "lang/table_file.h"
+#include "lang/table_rules.h"
 #include "testing/test_sa_bytes.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +287,59 @@ TEST(WriteSanAndreasFile, WhatTheGameCannotLoadOrFindIsRefusedNamingWhatAndWhere
         if (fault) {
             EXPECT_FALSE(DescribeTableFault(*fault).empty()) << c.what;
         }
+    }
+}
+
+// The game loads records of one hash and finds one of them, as it finds one of a key stored
+// twice in the other games: the file is written as it stands and check reports the hash, also
+// where records out of order hold it apart.
+TEST(WriteSanAndreasFile, RecordsOfOneHashAreKeptAndReported)
+{
+    const std::uint32_t fem = KeyHash("FEM_OK");
+    const auto shared = [](const std::string& key, std::uint32_t hash, const std::string& other) {
+        TableFinding finding{TableFindingKind::SharedHash, "MAIN", key, hash};
+        finding.other = other;
+        return finding;
+    };
+    const struct {
+        std::string what;
+        SaBytesSpec main;
+        std::vector<std::string> names; // given to the entries in stored order ("": none)
+        std::vector<TableFinding> findings;
+    } cases[] = {
+        {"a hash stored twice",
+         {"MAIN", {{0x10, u"a"}, {0x10, u"b"}, {0x20, u"c"}}},
+         {},
+         {shared("0x00000010", 0x10, "0x00000010")}},
+        {"a hash stored three times",
+         {"MAIN", {{0x10, u"a"}, {0x10, u"b"}, {0x10, u"c"}}},
+         {},
+         {shared("0x00000010", 0x10, "0x00000010"), shared("0x00000010", 0x10, "0x00000010")}},
+        {"a hash twice, apart in records out of order",
+         {"MAIN", {{0x10, u"a"}, {0x20, u"b"}, {0x10, u"c"}}, {0, 1, 2}},
+         {},
+         {TableFinding{TableFindingKind::UnsortedKey, "MAIN", "0x00000010", 0x10, 0, "0x00000020"},
+          shared("0x00000010", 0x10, "0x00000010")}},
+        {"a name and a record of its hash",
+         {"MAIN", {{fem, u"a"}, {fem, u"b"}}},
+         {"FEM_OK"},
+         {shared(HashSpelling(fem), fem, "FEM_OK")}},
+        {"a name twice",
+         {"MAIN", {{fem, u"a"}, {fem, u"b"}}},
+         {"FEM_OK", "FEM_OK"},
+         {shared("FEM_OK", fem, "FEM_OK")}},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = SaFileBytes({c.main, {"BIKE", {{0x30, u"d"}}}}).bytes;
+        TableFile file = ReadOrFail(bytes);
+        ASSERT_EQ(file.tables.size(), 2u) << c.what;
+        for (std::size_t e = 0; e < c.names.size(); ++e)
+            file.tables[0].entries[e].key = c.names[e];
+        // Written as read, its records sorted by hash as the game's search needs them.
+        SaBytesSpec sorted = c.main;
+        sorted.records.clear();
+        EXPECT_EQ(WriteOrFail(file), SaFileBytes({sorted, {"BIKE", {{0x30, u"d"}}}}).bytes) << c.what;
+        EXPECT_EQ(CheckTableFile(file), c.findings) << c.what;
     }
 }
 

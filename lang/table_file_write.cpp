@@ -73,6 +73,10 @@ std::optional<TableFault> NameFault(TableFaultKind tooLong, TableFaultKind holds
 }
 
 // San Andreas's keys: each a name the game can look up, or a bare hash, and one hash a name.
+// Records of one hash load, and the game finds one of them, as it finds one of another game's
+// keys stored twice: a name given twice or a hash stored twice is written as it stands, so that
+// a file comes back as it was read (check reports it). Two names of one hash are refused: one of
+// the two keys meant could never be shown.
 std::optional<TableFault> HashedKeyFault(const TableFileTable& table)
 {
     std::unordered_map<std::uint32_t, const TableFileEntry*> named;

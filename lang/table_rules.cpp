@@ -4,6 +4,8 @@
 #include "lang/key_hash.h"
 #include "lang/message_text.h"
 
+#include <unordered_map>
+
 namespace lexivane {
 
 namespace {
@@ -47,24 +49,32 @@ void CheckNamedKeys(const TableFileTable& table, const std::vector<std::uint32_t
     }
 }
 
-// San Andreas searches the records by unsigned hash; a name it cannot look up is never found.
+// San Andreas searches the records by unsigned hash; a name it cannot look up is never found,
+// and of the records of one hash, by name or by hash alone, it finds one. Records out of order
+// may hold the hash apart.
 void CheckHashedKeys(const TableFileTable& table, const std::vector<std::uint32_t>& order,
                      std::vector<TableFinding>& findings)
 {
+    std::unordered_map<std::uint32_t, std::uint32_t> firstOfHash; // record index by hash
     for (std::size_t r = 0; r < order.size(); ++r) {
         const TableFileEntry& entry = table.entries[order[r]];
         const std::uint32_t hash = EntryHash(entry);
         if (r > 0) {
             const TableFileEntry& before = table.entries[order[r - 1]];
             const std::uint32_t previous = EntryHash(before);
-            if (hash <= previous) {
-                TableFinding finding =
-                    Found(hash < previous ? TableFindingKind::UnsortedKey : TableFindingKind::SharedHash,
-                          table.name, KeyShown(entry));
+            if (hash < previous) {
+                TableFinding finding = Found(TableFindingKind::UnsortedKey, table.name, KeyShown(entry));
                 finding.other = KeyShown(before);
                 finding.value = hash;
                 findings.push_back(std::move(finding));
             }
+        }
+        const auto [first, isNew] = firstOfHash.try_emplace(hash, order[r]);
+        if (!isNew) {
+            TableFinding finding = Found(TableFindingKind::SharedHash, table.name, KeyShown(entry));
+            finding.other = KeyShown(table.entries[first->second]);
+            finding.value = hash;
+            findings.push_back(std::move(finding));
         }
         if ((!entry.hash && entry.key.empty()) || entry.key.starts_with(' '))
             findings.push_back(Found(TableFindingKind::UnusableKeyName, table.name, entry.key));

@@ -20,7 +20,8 @@ enum class TableFindingKind {
     KeysBeyondSearch, // `value` keys, the game's search reaches `limit`
     UnsortedKey,      // below the key before it, `other`: the search misses it (San Andreas: by hash)
     KeyTooLong,       // `value` characters, the game never finds it
-    SharedHash,       // San Andreas: the hash `value` of the key `other` before it: one is found
+    SharedHash,       // San Andreas: the hash `value` also of the key `other` before it (by name or
+                      // by hash alone): the game finds only one of them
     UnusableKeyName,  // San Andreas: empty or starting with a space: never looked up
     UnknownTag,       // `tag` the tag's first character, `value` its position (units, from 0)
     UnclosedTag,      // the "~" at `value` is never closed: the game reads on past the text

@@ -17,9 +17,13 @@ char UpperAsciiLetter(char c)
 
 // Only the letters with a colour of their own are written: the letters without one would all
 // match black, and among them are "a" (a placeholder) and "k" (a key tag). Where the game gives
-// two letters one colour, the letter the character was shown with is kept.
-std::optional<char> TagLetterOf(Color color, char shownWith, const std::array<Color, 256>& colors)
+// two letters one colour, the letter the character was shown with is kept; San Andreas's "~h~"
+// is kept where the colour is the one before it brightened.
+std::optional<char> TagLetterOf(Color color, Color before, char shownWith, Game game)
 {
+    const std::array<Color, 256>& colors = TagColorsOf(game);
+    if (IsBrighteningTag(shownWith, game) && color == BrightenedColor(before))
+        return shownWith;
     if (shownWith != 0 && colors[static_cast<unsigned char>(shownWith)] == color)
         return shownWith;
     for (const char first : {'a', 'A'}) {
@@ -32,15 +36,16 @@ std::optional<char> TagLetterOf(Color color, char shownWith, const std::array<Co
     return std::nullopt;
 }
 
-// The line break shown behind a "~n~" token stands for nothing of its own.
-bool IsShownBreak(const StyledText& styled, std::size_t i)
+// A colour tag shown as its own characters in its own colour and letter: it sets the colour
+// itself (San Andreas's "~r~~h~", where the brighter red follows), so no tag is written for it.
+bool IsOwnColourToken(const StyledText& styled, std::size_t i, Game game)
 {
-    if (!styled[i].token || styled[i].ch != '\n' || i < 3)
+    if (i + 2 >= styled.size() || !styled[i].token || !styled[i + 1].token || !styled[i + 2].token
+        || styled[i].ch != '~' || styled[i + 2].ch != '~')
         return false;
-    const auto tokenChar = [&styled](std::size_t at, char c) {
-        return styled[at].token && styled[at].ch == c;
-    };
-    return tokenChar(i - 3, '~') && (tokenChar(i - 2, 'n') || tokenChar(i - 2, 'N')) && tokenChar(i - 1, '~');
+    const char letter = styled[i + 1].ch;
+    return !IsBrighteningTag(letter, game) && styled[i].tag == letter
+           && TagColorsOf(game)[static_cast<unsigned char>(letter)] == styled[i].color;
 }
 
 // '1' for "[Zahl]", 'a' for "[Text]", in any case; nothing for any other word.
@@ -58,11 +63,20 @@ std::optional<char> PlaceholderTagOf(const std::string& word)
 
 } // namespace
 
+bool IsShownLineBreak(const StyledText& styled, std::size_t i)
+{
+    if (!styled[i].token || styled[i].ch != '\n' || i < 3)
+        return false;
+    const auto tokenChar = [&styled](std::size_t at, char c) {
+        return styled[at].token && styled[at].ch == c;
+    };
+    return tokenChar(i - 3, '~') && (tokenChar(i - 2, 'n') || tokenChar(i - 2, 'N')) && tokenChar(i - 1, '~');
+}
+
 // One pass per character and an end pass behind the last one, which sees the last character's
 // colour and no style: it closes a key name that ends the text and writes nothing else new.
 CaptureResult CaptureMarkup(const StyledText& styled, Game game)
 {
-    const std::array<Color, 256>& colors = TagColorsOf(game);
     CaptureResult result;
     std::string& markup = result.markup;
     markup.reserve(styled.size() + styled.size() / 4);
@@ -86,8 +100,8 @@ CaptureResult CaptureMarkup(const StyledText& styled, Game game)
         }
         if (!inKey && (color != prevColor || tag != prevTag)) {
             // The default colour has no tag; text in it stays untagged.
-            const auto letter = TagLetterOf(color, tag, colors);
-            if (letter && (color != prevColor || *letter == tag)) {
+            const auto letter = TagLetterOf(color, prevColor, tag, game);
+            if (letter && (color != prevColor || *letter == tag) && !IsOwnColourToken(styled, i, game)) {
                 markup += '~';
                 markup += *letter;
                 markup += '~';
@@ -97,7 +111,7 @@ CaptureResult CaptureMarkup(const StyledText& styled, Game game)
         }
         if (endPass)
             break;
-        if (IsShownBreak(styled, i)) {
+        if (IsShownLineBreak(styled, i)) {
             ++i;
             continue;
         }
@@ -121,7 +135,8 @@ CaptureResult CaptureMarkup(const StyledText& styled, Game game)
         }
         if (underlined) {
             if (!inKey) {
-                markup += "~k~~";
+                // Liberty City Stories names the entry it shows with a space between.
+                markup += game == Game::LCS ? "~k~ ~" : "~k~~";
                 inKey = true;
             }
             c = UpperAsciiLetter(c);

@@ -52,11 +52,17 @@ const GameText RoundTripCases[] = {
     {Game::VC, "OpenTagAtTheEnd", "~r~Hi ~y"},
     {Game::VC, "TypedLineBreaks", "a\nb\r\nc"},
     {Game::VC, "KeyNamesSideBySide", "~k~~PED_SPRINT~~k~~GO_LEFT~"},
+    {Game::VC, "ThreeColoursNothingShows", "~r~~g~~b~x"},
+    {Game::VC, "ColourBackBeforeAnythingShows", "~r~a~g~~r~b"},
+    {Game::VC, "ColourChainEndsTheText", "a~b~~y~~b~~y~"},
     {Game::LCS, "EveryColour", "~b~b~g~g~h~h~o~o~p~p~q~q~r~r~t~t~w~w~x~x~y~y~Y~Y"},
     {Game::LCS, "BoldAndFlash", "~B~bold~B~ ~f~flash~f~"},
     {Game::LCS, "LineBreaks", "One~n~Two~n~~n~Three~n~"},
     {Game::LCS, "LineBreakBesideTypedOne", "a~n~\nb"},
     {Game::LCS, "KeyReference", "Press ~k~ ~PED_SPRINT~ to run"},
+    {Game::LCS, "KeyReferencesSideBySide", "~k~ ~PED_SPRINT~~k~ ~GO_LEFT~"},
+    {Game::LCS, "KeyReferenceAtTheEnd", "~r~Use ~k~ ~VEHICLE_ENTER_EXIT~"},
+    {Game::LCS, "KeyTagWithoutItsSpace", "~k~~PED_SPRINT~ ~k~  ~A~ ~k~ ~a b~ ~k~ ~"},
     {Game::LCS, "UnknownLetters", "~s~~z~~m~x"},
     {Game::SA, "EveryColour", "~b~b~g~g~h~h~l~l~p~p~r~r~s~s~w~w~y~y"},
     {Game::SA, "CapitalLetters", "~B~b~G~g~H~h~P~p~R~r~S~s~W~w~Y~y"},
@@ -68,6 +74,13 @@ const GameText RoundTripCases[] = {
     {Game::SA, "LineBreaks", "a~n~b~N~c"},
     {Game::SA, "ControlKeys", "Use ~k~~PED_FIREWEAPON~ or ~k~~VEHICLE_ENTER_EXIT~."},
     {Game::SA, "BoldAndFlashUnknown", "~B~x~f~y"},
+    {Game::SA, "Brighter", "~h~a ~r~b~h~c~h~d~h~e"},
+    {Game::SA, "BrighterCapital", "~b~a~H~b~h~c"},
+    {Game::SA, "BrighterOnWhite", "~h~a~h~b~H~c"},
+    {Game::SA, "BrighterRightAfterAColour", "~r~~h~x ~y~~h~~h~y"},
+    {Game::SA, "BrighterThenBackToTheColour", "~g~a~h~b~g~c"},
+    {Game::SA, "BrighterAfterColoursNothingShows", "~r~~g~~h~x~R~~r~~h~~H~y~h~~r~~h~"},
+    {Game::SA, "SameColourOtherLetterBeforeBrighter", "~R~a~r~~h~b~s~~w~~h~c"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameRoundTrip, testing::ValuesIn(RoundTripCases));
@@ -75,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameRoundTrip, testing::ValuesIn(RoundTripCases)
 // Texts drawn from the characters tags are made of, in every order, come back as they were.
 TEST(GameMarkup, GeneratedTextsComeBackUnchanged)
 {
-    constexpr std::string_view Alphabet = "~~~~rgRsBfnNkKlLzYo1a_A \n";
+    constexpr std::string_view Alphabet = "~~~~rgRsBfnNkKlLzYo1a_A \nhH";
     std::mt19937 random(7);
     for (const Game game : {Game::VC, Game::LCS, Game::SA}) {
         for (int round = 0; round < 3000; ++round) {
@@ -156,6 +169,74 @@ TEST(GameMarkup, ColourTagsShowTheGamesColours)
         EXPECT_EQ(styled[0].color, c.color) << GameTitle(c.game) << " " << c.markup;
         EXPECT_FALSE(styled[0].token);
     }
+}
+
+// San Andreas's "~h~" draws the colour before it half again as bright, each time it stands.
+TEST(GameMarkup, SanAndreasBrighterTagBrightensTheColourBeforeIt)
+{
+    const struct {
+        const char* markup;
+        Color color; // of the last character
+    } cases[] = {
+        {"~h~x", Rgb(255, 255, 255)},       {"~r~a~h~x", Rgb(255, 37, 43)},
+        {"~b~a~H~x", Rgb(75, 90, 190)},     {"~b~a~h~b~h~x", Rgb(112, 135, 255)},
+        {"~g~a~h~b~g~x", Rgb(54, 104, 44)}, {"~r~~h~x", Rgb(255, 37, 43)},
+        {"~r~~g~~h~x", Rgb(81, 156, 66)},
+    };
+    for (const auto& c : cases) {
+        const StyledText styled = RenderMarkup(c.markup, Game::SA);
+        ASSERT_FALSE(styled.empty()) << c.markup;
+        EXPECT_EQ(styled.back().color, c.color) << c.markup;
+        EXPECT_FALSE(styled.back().token) << c.markup;
+    }
+    // The colour tag nothing but the brighter tag shows stands as a token in its own colour.
+    const StyledText afterRed = RenderMarkup("~r~~h~x", Game::SA);
+    EXPECT_EQ(Tokens(afterRed), "~r~");
+    EXPECT_EQ(afterRed.front().color, Rgb(180, 25, 29));
+    // The other games draw "~h~" in a colour of its own.
+    EXPECT_EQ(RenderMarkup("~r~a~h~x", Game::VC).back().color, Rgb(225, 225, 225));
+    EXPECT_EQ(RenderMarkup("~r~a~h~x", Game::LCS).back().color, Rgb(255, 255, 255));
+}
+
+// The characters shown underlined as a key name, and those shown as a token.
+std::string Underlined(const StyledText& styled)
+{
+    std::string underlined;
+    for (const StyledChar& ch : styled)
+        if (ch.underline)
+            underlined += ch.ch;
+    return underlined;
+}
+
+TEST(GameMarkup, KeyNamesAsEachGameReadsThem)
+{
+    const struct {
+        Game game;
+        const char* markup;
+        const char* underlined;
+        const char* tokens;
+    } cases[] = {
+        {Game::LCS, "Press ~k~ ~PED_SPRINT~!", "Ped-Sprint", ""},
+        {Game::LCS, "Press ~k~~PED_SPRINT~!", "", "~k~~PED_SPRINT~"},
+        {Game::VC, "Press ~k~~PED_SPRINT~!", "Ped-Sprint", ""},
+        {Game::VC, "Press ~k~ ~PED_SPRINT~!", "", "~k~~PED_SPRINT~"},
+        {Game::SA, "Press ~k~~PED_SPRINT~!", "Ped-Sprint", ""},
+    };
+    for (const auto& c : cases) {
+        const StyledText styled = RenderMarkup(c.markup, c.game);
+        EXPECT_EQ(Underlined(styled), c.underlined) << GameTitle(c.game) << " " << c.markup;
+        EXPECT_EQ(Tokens(styled), c.tokens) << GameTitle(c.game) << " " << c.markup;
+    }
+}
+
+TEST(GameMarkup, KeyNameTypedIsWrittenAsTheGameReadsIt)
+{
+    StyledText styled = RenderMarkup("Run", Game::VC);
+    for (StyledChar& ch : styled)
+        ch.underline = true;
+    EXPECT_EQ(CaptureMarkup(styled, Game::LCS).markup, "~k~ ~RUN~");
+    EXPECT_EQ(CaptureMarkup(styled, Game::VC).markup, "~k~~RUN~");
+    EXPECT_EQ(CaptureMarkup(styled, Game::SA).markup, "~k~~RUN~");
 }
 
 TEST(GameMarkup, TagColoursPerGame)

@@ -18,7 +18,13 @@ namespace lexivane {
 // The later games' tags are read as the game reads them: its colour letters, "~B~" bold (Vice
 // City, Liberty City Stories), "~n~" a line break (Liberty City Stories, San Andreas); every
 // other tag shows as a token.
+// San Andreas's "~h~" brightens the colour before it, and Liberty City Stories' "~k~ ~NAME~"
+// shows its name as a key name.
 StyledText RenderMarkup(std::string_view markup, Game game = Game::III);
+
+// Whether the character at `i` is the line break a "~n~" shown before it makes: it stands for
+// nothing of its own.
+bool IsShownLineBreak(const StyledText& styled, std::size_t i);
 
 // An italic word that is neither "[Zahl]" nor "[Text]".
 struct InvalidPlaceholder {

@@ -94,12 +94,23 @@ private:
         }
         if (t == 'k')
             return keyName(i, close);
-        if (t != 0 && colors_[static_cast<unsigned char>(t)] != 0 && t != tag_) {
-            flushPending();
-            pending_ = Pending{text, color_, tag_};
-            color_ = colors_[static_cast<unsigned char>(t)];
-            tag_ = t;
-            return close + 1;
+        if (t != 0 && colors_[static_cast<unsigned char>(t)] != 0) {
+            const bool brightens = IsBrighteningTag(t, game_);
+            // "~r~~h~" brightens red: the red tag shows as a token in its own colour, which a
+            // capture takes for the tag it is.
+            if (brightens && pending_ && !IsBrighteningTag(tag_, game_)) {
+                token(pending_->text);
+            } else {
+                flushPending();
+            }
+            const Color color = brightens ? BrightenedColor(color_) : colors_[static_cast<unsigned char>(t)];
+            // A tag that changes neither colour nor letter would not be written back.
+            if (t != tag_ || color != color_) {
+                pending_ = Pending{text, color_, tag_};
+                color_ = color;
+                tag_ = t;
+                return close + 1;
+            }
         }
         token(text);
         if (t == 'B' && (game_ == Game::VC || game_ == Game::LCS))
@@ -112,24 +123,27 @@ private:
     }
 
     // "~k~~NAME~" with a name a capture writes back (capitals, digits, "_") shows the name as
-    // GTA III's does; anything else is a token.
+    // GTA III's does; anything else is a token. Liberty City Stories reads "~k~ ~NAME~": the
+    // entry the name refers to.
     std::size_t keyName(std::size_t i, std::size_t close)
     {
-        const std::size_t nameEnd = close + 1 < markup_.size() && markup_[close + 1] == '~'
-                                        ? markup_.find('~', close + 2)
-                                        : std::string_view::npos;
+        // Where the name's "~" stands.
+        const std::size_t open = game_ == Game::LCS ? close + 2 : close + 1;
+        const bool opens = open < markup_.size() && markup_[open] == '~'
+                           && (game_ != Game::LCS || markup_[close + 1] == ' ');
+        const std::size_t nameEnd = opens ? markup_.find('~', open + 1) : std::string_view::npos;
         const auto writtenBack = [](char c) {
             return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         };
         // Two key names with nothing between them would be captured as one.
         const bool besideKeyName = !styled_.empty() && styled_.back().underline;
-        if (nameEnd == std::string_view::npos || nameEnd == close + 2 || besideKeyName
-            || !std::all_of(markup_.begin() + static_cast<std::ptrdiff_t>(close + 2),
+        if (nameEnd == std::string_view::npos || nameEnd == open + 1 || besideKeyName
+            || !std::all_of(markup_.begin() + static_cast<std::ptrdiff_t>(open + 1),
                             markup_.begin() + static_cast<std::ptrdiff_t>(nameEnd), writtenBack)) {
             token(markup_.substr(i, close - i + 1));
             return close + 1;
         }
-        for (std::size_t p = close + 2; p < nameEnd; ++p) {
+        for (std::size_t p = open + 1; p < nameEnd; ++p) {
             const char before = markup_[p - 1];
             char shown = markup_[p] == '_' ? '-' : markup_[p];
             if (before != ' ' && before != '-' && before != '_' && before != '~')
@@ -145,20 +159,17 @@ private:
             push(c, false, false, true);
     }
 
-    // A colour tag whose effect no character shows would be lost to a capture: it is a token.
+    // A colour tag whose effect no character shows would be lost to a capture: it is a token,
+    // in the colour before it, which the text goes on in.
     void flushPending()
     {
         if (!pending_)
             return;
         const Pending pending = *pending_;
         pending_.reset();
-        const Color color = color_;
-        const char tag = tag_;
         color_ = pending.color;
         tag_ = pending.tag;
         token(pending.text);
-        color_ = color;
-        tag_ = tag;
     }
 
     void push(char c, bool underline, bool italic, bool isToken)

@@ -147,5 +147,25 @@ TEST(RoundTrip, UntouchedTextsComeBackUnchanged)
     }
 }
 
+// Each later game's own texts, and each of them reading the others', come back unchanged: they
+// keep even the tags GTA III's reading drops as redundant.
+TEST(RoundTrip, UntouchedTextsOfTheLaterGamesComeBackUnchanged)
+{
+    for (const Game game : {Game::VC, Game::LCS, Game::SA}) {
+        for (std::string_view markup : {
+                 "~w~Miguel: ~y~Hey!",
+                 "~B~Tommy~B~: ~f~~r~Wanted~f~ ~o~salmon ~q~~t~~x~",
+                 "Press ~k~ ~PED_SPRINT~ to run.~n~~Y~Gold",
+                 "~s~Press ~k~~PED_FIREWEAPON~ ~h~now~n~~z~Is that you? ~<~ ~>~",
+                 "~r~~h~Mission failed!~N~~R~~H~~H~",
+                 "~r~~g~~b~~1~ $~a~ ~",
+             }) {
+            const CaptureResult captured = CaptureMarkup(RenderMarkup(markup, game), game);
+            EXPECT_FALSE(captured.invalid) << GameTitle(game) << " " << markup;
+            EXPECT_EQ(captured.markup, markup) << GameTitle(game);
+        }
+    }
+}
+
 } // namespace
 } // namespace lexivane

@@ -4,6 +4,7 @@
 
 #include "lang/game.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,23 @@ inline constexpr Color Grey = 0xC0C0C0;
 constexpr Color ShownColor(Color c)
 {
     return c == DefaultColor ? Grey : c;
+}
+
+// The colour San Andreas draws after "~h~" on text shown in `before`: each part half again as
+// bright, at most full.
+constexpr Color BrightenedColor(Color before)
+{
+    const Color shown = ShownColor(before);
+    Color brighter = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        brighter |= std::min<Color>(255, ((shown >> shift) & 0xFF) * 3 / 2) << shift;
+    return brighter;
+}
+
+// San Andreas's "~h~" (either case) brightens the colour before it; other games' is a colour.
+constexpr bool IsBrighteningTag(char letter, Game game)
+{
+    return game == Game::SA && (letter == 'h' || letter == 'H');
 }
 
 // The colour of each of the 256 character codes; seven letters have one, all else black (0).

@@ -58,7 +58,8 @@ constexpr std::array<Color, 256> MakeLibertyCityStoriesColors()
     return colors;
 }
 
-// Letters in either case. "~h~" brightens the colour before it; the editor shows it white.
+// Letters in either case. "~h~" brightens the colour before it (BrightenedColor); its entry is
+// what it makes of the text before any tag, for a list of the colours.
 constexpr std::array<Color, 256> MakeSanAndreasColors()
 {
     std::array<Color, 256> colors{};
@@ -68,7 +69,7 @@ constexpr std::array<Color, 256> MakeSanAndreasColors()
     };
     both('b', Rgb(50, 60, 127));
     both('g', Rgb(54, 104, 44));
-    both('h', Rgb(255, 255, 255));
+    both('h', BrightenedColor(DefaultColor));
     both('p', Rgb(168, 110, 252));
     both('r', Rgb(180, 25, 29));
     both('s', Rgb(225, 225, 225));

@@ -15,7 +15,7 @@ namespace lexivane {
 
 namespace {
 
-// The unit of each stand-in byte of the text, in order.
+// The unit of each stand-in byte of the text, in order; 0 where the byte is itself.
 std::u16string StandInUnits(std::string_view display, std::u16string_view units)
 {
     std::u16string standIns;
@@ -23,7 +23,7 @@ std::u16string StandInUnits(std::string_view display, std::u16string_view units)
         return standIns;
     for (std::size_t i = 0; i < display.size(); ++i) {
         if (display[i] == WideUnitStandIn)
-            standIns.push_back(units[i] > 0xFF ? units[i] : static_cast<unsigned char>(display[i]));
+            standIns.push_back(units[i] > 0xFF ? units[i] : u'\0');
     }
     return standIns;
 }

@@ -71,8 +71,9 @@ constexpr std::array<CommandSpec, 10> CommandList = {{
      .details = "Prints the text of the first entry whose identifier is exactly ID, in display\n"
                 "characters. Exit status 1 when there is none. On a terminal, bytes below 32\n"
                 "and 127 are always shown as \\xHH.\n",
-     .options = "  --color[=WHEN]  the markup rendered as the editor shows it, in 24-bit colour,\n"
-                "                  underline and italic; control bytes shown as \\xHH. WHEN is\n"
+     .options = "  --color[=WHEN]  the markup rendered as the editor shows it for the file's\n"
+                "                  game, in 24-bit colour, underline, italic and bold, other\n"
+                "                  tags on a dark plate; control bytes shown as \\xHH. WHEN is\n"
                 "                  auto (the default: when standard output is a terminal,\n"
                 "                  NO_COLOR is unset or empty and TERM is not dumb), always\n"
                 "                  (--color alone) or never\n"

@@ -181,6 +181,22 @@ TEST_F(SaCommandsTest, CheckNamesTheKeysByTheList)
               "MAIN\tFEM_OK: tag \"~e\" at character 1 is not one the game knows; it draws nothing\n");
 }
 
+// The game loads both records of one hash and finds one: reported, and kept through the text form.
+TEST_F(SaCommandsTest, RecordsOfOneHashAreReportedAndKept)
+{
+    const std::string bytes = SaFileBytes({{"MAIN", {{FemOk, u"one"}, {0x10, u"a"}, {0x10, u"b"}}}}).bytes;
+    Write("sa.gxt", bytes);
+    const ToolRun check = Run({"check", "sa.gxt"});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_EQ(check.out,
+              "MAIN\t0x00000010: the hash 0x00000010 is also that of \"0x00000010\"; the game finds "
+              "only one of them\n");
+    ASSERT_EQ(Run({"export", "sa.gxt", "sa.txt"}).exitCode, 0);
+    const ToolRun import = Run({"import", "sa.txt", "again.gxt"});
+    EXPECT_EQ(import.exitCode, 0) << import.err;
+    EXPECT_EQ(Read("again.gxt"), bytes);
+}
+
 TEST(SaCompareTest, AFileWithNamesAndOneWithoutMatchByHash)
 {
     const UnitCharMap map = UnitCharMap::BuiltIn(Game::SA);

@@ -1,12 +1,15 @@
 #include "tools/table_commands.h"
 
+#include "lang/entry_table.h"
 #include "lang/key_hash.h"
 #include "lang/message_text.h"
 #include "lang/table_rules.h"
+#include "markup/markup.h"
 #include "tools/finding.h"
 #include "tools/output_file.h"
 #include "tools/table_csv.h"
 #include "tools/table_text_form.h"
+#include "tools/terminal_text.h"
 #include "tools/text_form.h"
 #include "tools/tool_io.h"
 
@@ -43,6 +46,20 @@ std::string_view FindingKindName(TableFindingKind kind)
 char Folded(char c)
 {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The text as the file's game draws it, each unit the map does not name written \uHHHH.
+std::string StyledTableText(std::u16string_view text, const UnitCharMap& map, Game game)
+{
+    std::string display;
+    std::u16string wide;
+    TableDisplayText(text, map, display, wide);
+    std::u16string standIns;
+    for (std::size_t i = 0; i < display.size(); ++i) {
+        if (display[i] == WideUnitStandIn)
+            standIns.push_back(wide.empty() || map.display(wide[i]) ? u'\0' : wide[i]);
+    }
+    return StyledTerminalText(RenderMarkup(display, game), standIns);
 }
 
 } // namespace
@@ -102,8 +119,12 @@ int ShowInTableFile(const std::string& path, const TableFile& file, const Invoca
         std::string out;
         AppendName(out, table.name);
         out += '\t';
-        AppendTableText(out, found->text, *map);
-        out += '\n';
+        if (ColourWanted(invocation.color)) {
+            out += StyledTableText(found->text, *map, file.game);
+        } else {
+            AppendTableText(out, found->text, *map);
+            out += '\n';
+        }
         return WriteStdout(out) ? ExitSuccess : ExitFailure;
     }
     std::string message = "no entry ";

@@ -2,6 +2,7 @@
 
 #include "lang/entry_table.h"
 #include "lang/message_text.h"
+#include "markup/markup.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +13,9 @@ namespace lexivane {
 
 namespace {
 
+// The editor's look of a tag shown as its own characters: a dark plate behind them.
+constexpr std::string_view TokenPlate = "60;60;96";
+
 void AppendStyle(std::string& out, const StyledChar& c)
 {
     const Color shown = ShownColor(c.color);
@@ -21,7 +25,10 @@ void AppendStyle(std::string& out, const StyledChar& c)
     out += std::to_string((shown >> 8) & 0xFF);
     out += ';';
     out += std::to_string((shown >> 16) & 0xFF);
-    out += ";48;2;0;0;0";
+    out += ";48;2;";
+    out += c.token ? TokenPlate : "0;0;0";
+    if (c.bold)
+        out += ";1";
     if (c.underline)
         out += ";4";
     if (c.italic)
@@ -31,7 +38,8 @@ void AppendStyle(std::string& out, const StyledChar& c)
 
 bool SameStyle(const StyledChar& a, const StyledChar& b)
 {
-    return ShownColor(a.color) == ShownColor(b.color) && a.underline == b.underline && a.italic == b.italic;
+    return ShownColor(a.color) == ShownColor(b.color) && a.underline == b.underline && a.italic == b.italic
+           && a.bold == b.bold && a.token == b.token;
 }
 
 } // namespace
@@ -69,11 +77,20 @@ std::string StyledTerminalText(const StyledText& styled, std::u16string_view sta
         standIns = {};
     std::size_t standIn = 0;
     std::string out;
+    bool restyle = true;
     for (std::size_t i = 0; i < styled.size(); ++i) {
-        if (i == 0 || !SameStyle(styled[i - 1], styled[i]))
+        // The line break a tag makes is the one byte below 32 that goes out as it is; the
+        // plate and colour stop before it.
+        if (IsShownLineBreak(styled, i)) {
+            out += "\x1b[0m\n";
+            restyle = true;
+            continue;
+        }
+        if (restyle || !SameStyle(styled[i - 1], styled[i]))
             AppendStyle(out, styled[i]);
+        restyle = false;
         const char16_t unit = !standIns.empty() && styled[i].ch == WideUnitStandIn ? standIns[standIn++] : 0;
-        if (unit > 0xFF)
+        if (unit != 0)
             AppendUnitEscape(out, unit);
         else
             AppendWindows1252Char(out, static_cast<unsigned char>(styled[i].ch));

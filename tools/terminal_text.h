@@ -19,12 +19,13 @@ bool ColourWanted(ColorChoice choice);
 // 255 is written \uhhhh in its byte's place.
 std::string PlainTerminalText(std::string_view display, bool escapeControls, std::u16string_view units = {});
 
-// The styled text as the editor shows it (its colours on black, key names underlined,
-// placeholders italic) in 24-bit SGR sequences, then a reset and a line feed. Every byte
-// below 32 and 127 is written as \xhh, so that a file never sends sequences of its own.
-// `standIns` gives the unit of each WideUnitStandIn byte of the text in order (that byte itself
-// for a real one); when the styled text shows every one of them, those above 255 are written
-// \uhhhh.
+// The styled text as the editor shows it (the game's colours on black, key names underlined,
+// placeholders italic, bold where the game draws bold, tags shown as their own characters on a
+// dark plate) in 24-bit SGR sequences, then a reset and a line feed. The line break a tag makes
+// ends the line; every other byte below 32 and 127 is written as \xhh, so that a file never
+// sends sequences of its own. `standIns` gives, for each WideUnitStandIn byte of the text in
+// order, the unit it stands for, or 0 where the byte is itself; when the styled text shows every
+// one of them, each unit is written \uhhhh.
 std::string StyledTerminalText(const StyledText& styled, std::u16string_view standIns = {});
 
 } // namespace lexivane

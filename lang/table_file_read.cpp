@@ -208,6 +208,19 @@ void KeepPadding(const Image& image, const std::vector<TableSpan>& spans, TableF
     }
 }
 
+// Whether the table holds a key twice. Its key records, sorted by key as the game's search
+// needs them, hold equal keys side by side; only records out of that order are sorted first.
+bool HoldsDuplicateKey(const TableFileTable& table)
+{
+    std::vector<std::string_view> keys;
+    keys.reserve(table.keyRecordOrder.size());
+    for (const std::uint32_t e : table.keyRecordOrder)
+        keys.push_back(table.entries[e].key);
+    if (!std::is_sorted(keys.begin(), keys.end()))
+        std::sort(keys.begin(), keys.end());
+    return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
+}
+
 GameChoice ChooseGame(const TableFile& file)
 {
     if (file.tables.size() > TableLimit(Game::VC))
@@ -215,15 +228,8 @@ GameChoice ChooseGame(const TableFile& file)
     const auto byName = [](const TableFileTable& a, const TableFileTable& b) { return a.name < b.name; };
     if (file.tables.size() > 1 && !std::is_sorted(file.tables.begin() + 1, file.tables.end(), byName))
         return {Game::LCS, true, GameClue::NamesUnsorted};
-    for (const TableFileTable& table : file.tables) {
-        std::vector<std::string_view> keys;
-        keys.reserve(table.entries.size());
-        for (const TableFileEntry& entry : table.entries)
-            keys.push_back(entry.key);
-        std::sort(keys.begin(), keys.end());
-        if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
-            return {Game::LCS, true, GameClue::DuplicateKeys};
-    }
+    if (std::any_of(file.tables.begin(), file.tables.end(), HoldsDuplicateKey))
+        return {Game::LCS, true, GameClue::DuplicateKeys};
     return {Game::VC, true, GameClue::None};
 }
 

@@ -111,6 +111,11 @@ TEST(ReadTableFile, TheGameIsTakenFromTheFileAndSaysWhetherItWasAGuess)
     std::swap(unsorted[2], unsorted[3]);
     std::vector<TableBytesSpec> duplicates = SortedTables(5);
     duplicates[0].entries[1].keyField = duplicates[0].entries[0].keyField;
+    // Key records out of key order: a key twice, apart from each other, and no key twice.
+    std::vector<TableBytesSpec> apart = SortedTables(5);
+    apart[2].entries = {{"B", u"b"}, {"A", u"a"}, {"B", u"again"}};
+    std::vector<TableBytesSpec> unsortedRecords = SortedTables(5);
+    unsortedRecords[2].entries = {{"B", u"b"}, {"A", u"a"}, {"C", u"c"}};
     const struct {
         std::string what;
         std::vector<TableBytesSpec> tables;
@@ -122,6 +127,8 @@ TEST(ReadTableFile, TheGameIsTakenFromTheFileAndSaysWhetherItWasAGuess)
         {"91 tables", SortedTables(91), {}, {Game::LCS, false, GameClue::MoreTablesThanVc}},
         {"unsorted names", unsorted, {}, {Game::LCS, true, GameClue::NamesUnsorted}},
         {"duplicate keys", duplicates, {}, {Game::LCS, true, GameClue::DuplicateKeys}},
+        {"duplicate keys apart in unsorted records", apart, {}, {Game::LCS, true, GameClue::DuplicateKeys}},
+        {"unsorted records, no key twice", unsortedRecords, {}, {Game::VC, true, GameClue::None}},
         {"given over the count", SortedTables(91), Game::VC, {Game::VC, false, GameClue::Given}},
         {"given", SortedTables(3), Game::LCS, {Game::LCS, false, GameClue::Given}},
     };

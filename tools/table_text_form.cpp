@@ -139,24 +139,31 @@ std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntr
 
 void AppendTableText(std::string& out, std::u16string_view text, const UnitCharMap& map)
 {
-    // One pass, with room for a byte a unit: a plain display goes in as it is, any other is
-    // escaped as a field escapes it.
-    std::size_t at = out.size();
-    out.resize(at + text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto display = map.display(text[i]);
-        const char c = static_cast<char>(display.value_or(0));
-        if (c >= ' ' && c < 127 && c != '\\') {
-            out[at++] = c;
-            continue;
+    // Room for a byte a unit, filled through a pointer of its own: a store through the string
+    // would have its size and data read again at every unit. A plain display goes in as it is;
+    // any other unit ends the run and is escaped as a field escapes it.
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = out.size();
+        out.resize(start + text.size() - i);
+        char* const room = out.data() + start;
+        std::size_t filled = 0;
+        for (; i < text.size(); ++i) {
+            const char c = static_cast<char>(map.display(text[i]).value_or(0));
+            if (c < ' ' || c >= 127 || c == '\\')
+                break;
+            room[filled++] = c;
         }
-        out.resize(at);
-        if (display)
+        out.resize(start + filled);
+        if (i == text.size())
+            return;
+        if (const auto display = map.display(text[i])) {
+            const char c = static_cast<char>(*display);
             AppendTextFormField(out, {&c, 1});
-        else
+        } else {
             AppendUnitEscape(out, text[i]);
-        at = out.size();
-        out.resize(at + text.size() - i - 1);
+        }
+        ++i;
     }
 }
 
@@ -178,29 +185,16 @@ void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::str
 std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map,
                                            std::u16string& units)
 {
-    // Most texts are plain ASCII, each byte its own element, so they skip the decoding.
-    const bool plain =
-        std::all_of(field.begin(), field.end(), [](char c) { return c >= ' ' && c < 127 && c != '\\'; });
-    std::u32string decoded;
-    if (!plain) {
-        if (auto reason = DecodeTextFormUnits(field, decoded))
-            return reason;
-    }
-    const std::size_t count = plain ? field.size() : decoded.size();
-    units.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const char32_t element = plain ? static_cast<unsigned char>(field[i]) : decoded[i];
-        if (element & EscapedUnit) {
-            units[i] = static_cast<char16_t>(element & 0xFFFF);
-        } else if (const auto unit = map.unit(static_cast<unsigned char>(element))) {
-            units[i] = *unit;
-        } else {
-            const char display = static_cast<char>(element);
-            return "\"" + Windows1252ForMessage({&display, 1})
-                   + "\" has no unit in the character map; write \\uHHHH for a unit as it is";
-        }
-    }
-    return std::nullopt;
+    std::optional<char> unmapped;
+    if (auto reason = DecodeTextFormUnits(field, map, units, unmapped))
+        return reason;
+    if (!unmapped)
+        return std::nullopt;
+    // Appended piece by piece: GCC 12 misreads a chain of operator+ on strings in Release.
+    std::string reason = "\"";
+    reason += Windows1252ForMessage({&*unmapped, 1});
+    reason += "\" has no unit in the character map; write \\uHHHH for a unit as it is";
+    return reason;
 }
 
 namespace {
@@ -282,6 +276,13 @@ bool IsTableTextForm(std::string_view input)
 
 void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map)
 {
+    // Room for the whole text at once, so that it is not copied as it grows: a byte a unit, and
+    // each line's key, TAB and end; only escapes take more.
+    std::size_t room = out.size() + 64 * (file.tables.size() + 1);
+    for (const TableFileTable& table : file.tables)
+        for (const TableFileEntry& entry : table.entries)
+            room += entry.text.size() + MaxNameLength + 2;
+    out.reserve(room);
     out += TableTextFormHeader;
     out += " game=";
     out += GameName(file.game);

@@ -3,6 +3,7 @@
 #include "lang/entry_table.h"
 #include "lang/gxt_write.h"
 #include "lang/message_text.h"
+#include "lang/unit_char_map.h"
 #include "lang/windows1252.h"
 
 #include <algorithm>
@@ -417,6 +418,28 @@ struct MarkedOutput {
     void unit(char16_t u) { out.push_back(EscapedUnit | u); }
 };
 
+// Decoded bytes through a map of units, straight into a table file's text.
+struct MappedUnitOutput {
+    std::u16string& units;
+    const UnitCharMap& map;
+    std::optional<char>& unmapped;
+    void append(const char* at, std::size_t count)
+    {
+        const std::size_t from = units.size();
+        units.resize(from + count);
+        // Filled through a pointer of its own, not through the string at every unit; a byte
+        // without a unit is left 0 there and looked for once the run is in.
+        char16_t* const room = units.data() + from;
+        for (std::size_t i = 0; i < count; ++i)
+            room[i] = map.unit(static_cast<unsigned char>(at[i])).value_or(0);
+        const char16_t* const none = std::find(room, room + count, u'\0');
+        if (none != room + count && !unmapped)
+            unmapped = at[none - room];
+    }
+    void push_back(char c) { append(&c, 1); }
+    void unit(char16_t u) { units.push_back(u); }
+};
+
 } // namespace
 
 std::optional<std::string> DecodeTextFormUnits(std::string_view field, std::u32string& out)
@@ -424,6 +447,16 @@ std::optional<std::string> DecodeTextFormUnits(std::string_view field, std::u32s
     out.clear();
     out.reserve(field.size());
     MarkedOutput output{out};
+    return DecodeField(field, output, Units::Any);
+}
+
+std::optional<std::string> DecodeTextFormUnits(std::string_view field, const UnitCharMap& map,
+                                               std::u16string& units, std::optional<char>& unmapped)
+{
+    units.clear();
+    units.reserve(field.size());
+    unmapped.reset();
+    MappedUnitOutput output{units, map, unmapped};
     return DecodeField(field, output, Units::Any);
 }
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
+#include <utility>
 #include <variant>
 
 namespace lexivane {
@@ -116,16 +116,18 @@ public:
                 return Fault(TableFaultKind::TooLarge, table.name, at, copied_, MaxInputSize);
         }
 
-        // The texts in the order they are stored; a text two keys share is read for each.
-        std::vector<std::uint32_t> byOffset(count);
-        std::iota(byOffset.begin(), byOffset.end(), 0u);
-        std::stable_sort(byOffset.begin(), byOffset.end(), [&records](std::uint32_t a, std::uint32_t b) {
-            return records[a].offset < records[b].offset;
-        });
+        // The texts in the order they are stored, records of one text in their own order; a text
+        // two keys share is read for each. Each record's offset beside it, so that the sort reads
+        // no record.
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> byOffset(count); // offset, record
+        for (std::size_t r = 0; r < count; ++r)
+            byOffset[r] = {records[r].offset, static_cast<std::uint32_t>(r)};
+        std::sort(byOffset.begin(), byOffset.end());
         table.entries.resize(count);
         table.keyRecordOrder.resize(count);
         for (std::size_t e = 0; e < count; ++e) {
-            const Record& record = records[byOffset[e]];
+            const std::uint32_t r = byOffset[e].second;
+            const Record& record = records[r];
             TableFileEntry& entry = table.entries[e];
             if (shape_.hashed) {
                 entry.hash = record.hash;
@@ -140,7 +142,7 @@ public:
             else
                 for (std::size_t u = 0; u < record.units; ++u)
                     entry.text[u] = static_cast<char16_t>(units[2 * u] | (units[2 * u + 1] << 8));
-            table.keyRecordOrder[byOffset[e]] = static_cast<std::uint32_t>(e);
+            table.keyRecordOrder[r] = static_cast<std::uint32_t>(e);
         }
         if (shape_.hashed) {
             const std::string_view rest = data.substr(static_cast<std::size_t>(textsEnd));

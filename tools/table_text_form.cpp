@@ -109,6 +109,14 @@ void AppendHashedKey(std::string& out, const TableFileEntry& entry)
 std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntry& entry)
 {
     const std::size_t space = spelled.find(' ');
+    // A bare hash, as most keys of a file without names are, spells itself: nothing to decode.
+    if (space == std::string_view::npos) {
+        if (const auto hash = HashOfSpelling(spelled)) {
+            entry.key.clear();
+            entry.hash = hash;
+            return std::nullopt;
+        }
+    }
     std::string decoded;
     if (auto reason = DecodeTextFormField(spelled.substr(0, space), decoded))
         return "key: " + *reason;
@@ -158,8 +166,7 @@ void AppendTableText(std::string& out, std::u16string_view text, const UnitCharM
         if (i == text.size())
             return;
         if (const auto display = map.display(text[i])) {
-            const char c = static_cast<char>(*display);
-            AppendTextFormField(out, {&c, 1});
+            AppendTextFormByte(out, static_cast<char>(*display));
         } else {
             AppendUnitEscape(out, text[i]);
         }
@@ -505,15 +512,13 @@ public:
             refuse(number, "text: " + *reason);
             return;
         }
-        if (hashed() && bits_ == 8) {
+        if (hashed() && bits_ == 8 && Widest(entry.text) > 0xFF) {
             const auto wide =
                 std::find_if(entry.text.begin(), entry.text.end(), [](char16_t u) { return u > 0xFF; });
-            if (wide != entry.text.end()) {
-                std::string unit;
-                AppendUnitEscape(unit, *wide);
-                refuse(number, "text: unit " + unit + " does not fit the file's 8-bit units");
-                return;
-            }
+            std::string unit;
+            AppendUnitEscape(unit, *wide);
+            refuse(number, "text: unit " + unit + " does not fit the file's 8-bit units");
+            return;
         }
         result_.file.tables.back().entries.push_back(std::move(entry));
     }
@@ -537,6 +542,15 @@ public:
     void refuse(std::size_t line, std::string reason) { result_.refusals.add(line, std::move(reason)); }
 
 private:
+    // The largest unit: one pass without an early end, which the compiler does many units at a time.
+    static char16_t Widest(std::u16string_view text)
+    {
+        char16_t widest = 0;
+        for (const char16_t unit : text)
+            widest = std::max(widest, unit);
+        return widest;
+    }
+
     static std::vector<std::string_view> Split(std::string_view s, char by)
     {
         std::vector<std::string_view> parts;

@@ -38,7 +38,7 @@ Spelling SpellingOf(std::uint8_t byte)
     return sp;
 }
 
-const std::array<Spelling, 256>& Spellings()
+inline const std::array<Spelling, 256>& Spellings()
 {
     static const std::array<Spelling, 256> table = [] {
         std::array<Spelling, 256> t{};
@@ -129,6 +129,12 @@ void AppendTextFormField(std::string& out, std::string_view bytes, std::u16strin
         from = i + 1;
     }
     AppendBytes(out, bytes.substr(from));
+}
+
+void AppendTextFormByte(std::string& out, char byte)
+{
+    const Spelling& sp = Spellings()[static_cast<unsigned char>(byte)];
+    out.append(sp.chars.data(), sp.length);
 }
 
 void AppendTextFormIdentifier(std::string& out, std::string_view id)

@@ -34,6 +34,9 @@ struct TextFormEntry {
 // `units` (one for each byte), each unit above 255 is written \uhhhh in its byte's place.
 void AppendTextFormField(std::string& out, std::string_view bytes, std::u16string_view units = {});
 
+// One byte as a field spells it: the same as AppendTextFormField of that byte alone.
+void AppendTextFormByte(std::string& out, char byte);
+
 // As a field, and a leading '#' as \x23 so that the line cannot read as a comment.
 void AppendTextFormIdentifier(std::string& out, std::string_view id);
 

@@ -76,7 +76,8 @@ UnitCharMap UnitCharMap::BuiltIn(Game game)
     const auto add = [&pairs](const auto& runs) {
         for (const Letters& run : runs)
             for (std::size_t i = 0; i < run.displays.size(); ++i)
-                pairs.set(static_cast<unsigned char>(run.displays[i]), static_cast<char16_t>(run.firstUnit + i));
+                pairs.set(static_cast<unsigned char>(run.displays[i]),
+                          static_cast<char16_t>(run.firstUnit + i));
     };
     if (game == Game::LCS) {
         for (char16_t u = 0x80; u < 0xC0; ++u)

@@ -269,8 +269,11 @@ FileLayout LayoutOfFirstBytes(std::string_view bytes)
 
 std::string_view FieldName(const NameField& field)
 {
-    const std::string_view all(field.data(), field.size());
-    return all.substr(0, all.find('\0'));
+    // A loop over the eight bytes: a search through the library costs more than they do.
+    std::size_t length = 0;
+    while (length < field.size() && field[length] != '\0')
+        ++length;
+    return {field.data(), length};
 }
 
 TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game)

@@ -284,11 +284,12 @@ bool IsTableTextForm(std::string_view input)
 void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map)
 {
     // Room for the whole text at once, so that it is not copied as it grows: a byte a unit, and
-    // each line's key, TAB and end; only escapes take more.
+    // each line's key (a name, or San Andreas's 0xHASH), TAB and end; only escapes take more.
+    constexpr std::size_t LineRoom = 16;
     std::size_t room = out.size() + 64 * (file.tables.size() + 1);
     for (const TableFileTable& table : file.tables)
         for (const TableFileEntry& entry : table.entries)
-            room += entry.text.size() + MaxNameLength + 2;
+            room += entry.text.size() + LineRoom;
     out.reserve(room);
     out += TableTextFormHeader;
     out += " game=";

@@ -181,6 +181,46 @@ std::size_t PassPlain(std::string_view field, std::size_t from, Output& bytes)
     return at;
 }
 
+// Decoded bytes through a map of units, straight into a table file's text. A byte without a
+// unit is left 0 and looked for once a run of them is in.
+struct MappedUnitOutput {
+    std::u16string& units;
+    const UnitCharMap& map;
+    std::optional<char>& unmapped;
+    void append(const char* at, std::size_t count)
+    {
+        const std::size_t from = units.size();
+        units.resize(from + count);
+        // Filled through a pointer of its own, not through the string at every unit.
+        char16_t* const room = units.data() + from;
+        for (std::size_t i = 0; i < count; ++i)
+            room[i] = map.unit(static_cast<unsigned char>(at[i])).value_or(0);
+        noteUnmapped(at, room, count);
+    }
+    void push_back(char c) { append(&c, 1); }
+    void unit(char16_t u) { units.push_back(u); }
+    void noteUnmapped(const char* at, const char16_t* room, std::size_t count)
+    {
+        const char16_t* const none = std::find(room, room + count, u'\0');
+        if (none != room + count && !unmapped)
+            unmapped = at[none - room];
+    }
+};
+
+// The plain bytes mapped as they are passed: one pass over them instead of a search and a copy.
+std::size_t PassPlain(std::string_view field, std::size_t from, MappedUnitOutput& output)
+{
+    const std::size_t start = output.units.size();
+    output.units.resize(start + field.size() - from);
+    char16_t* const room = output.units.data() + start;
+    std::size_t at = from;
+    for (; at < field.size() && IsTakenAsIs(field[at]); ++at)
+        room[at - from] = output.map.unit(static_cast<unsigned char>(field[at])).value_or(0);
+    output.units.resize(start + at - from);
+    output.noteUnmapped(field.data() + from, room, at - from);
+    return at;
+}
+
 // Where a decoded field goes: whole into a string, straight into a language file's units, or
 // only counted (its first bytes kept) when a line is checked before anything is written.
 // A unit written \uHHHH goes to unit(); where only bytes go, it is the stand-in byte.
@@ -422,28 +462,6 @@ struct MarkedOutput {
     }
     void push_back(char c) { out.push_back(static_cast<unsigned char>(c)); }
     void unit(char16_t u) { out.push_back(EscapedUnit | u); }
-};
-
-// Decoded bytes through a map of units, straight into a table file's text.
-struct MappedUnitOutput {
-    std::u16string& units;
-    const UnitCharMap& map;
-    std::optional<char>& unmapped;
-    void append(const char* at, std::size_t count)
-    {
-        const std::size_t from = units.size();
-        units.resize(from + count);
-        // Filled through a pointer of its own, not through the string at every unit; a byte
-        // without a unit is left 0 there and looked for once the run is in.
-        char16_t* const room = units.data() + from;
-        for (std::size_t i = 0; i < count; ++i)
-            room[i] = map.unit(static_cast<unsigned char>(at[i])).value_or(0);
-        const char16_t* const none = std::find(room, room + count, u'\0');
-        if (none != room + count && !unmapped)
-            unmapped = at[none - room];
-    }
-    void push_back(char c) { append(&c, 1); }
-    void unit(char16_t u) { units.push_back(u); }
 };
 
 } // namespace

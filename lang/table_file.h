@@ -163,6 +163,9 @@ bool SameRecordKey(const TableFileEntry& a, const TableFileEntry& b, Game game);
 // The first reason the game could not load `file` as written; none when it can.
 std::optional<TableFault> FindWriteFault(const TableFile& file);
 
+// The bytes the writer makes of `file`, which FindWriteFault has found no fault in.
+std::uint64_t WrittenTableFileSize(const TableFile& file);
+
 // Hands the file's bytes to `sink` unless FindWriteFault finds a fault, which is returned.
 // An unchanged file read by ReadTableFile comes out byte for byte as it was read.
 std::optional<TableFault> WriteTableFileTo(const TableFile& file, const ByteSink& sink);

@@ -95,6 +95,7 @@ TEST(WriteSanAndreasFile, FilesOfTheShippedShapeComeBackByteForByte)
         ASSERT_EQ(file.tables.size(), 60u);
         EXPECT_FALSE(file.tables[0].dataPadding) << "zeros to 4 are the default";
         EXPECT_EQ(WriteOrFail(file), bytes) << bits << " bits";
+        EXPECT_EQ(WrittenTableFileSize(file), bytes.size()) << bits << " bits";
     }
 }
 

@@ -285,6 +285,7 @@ TEST(TableFileRoundTrip, FilesOfTheShippedShapesComeBackByteForByte)
         const std::string bytes = TableFileBytes(c.tables).bytes;
         const TableFile file = ReadOrFail(bytes);
         EXPECT_TRUE(WriteOrFail(file) == bytes) << c.what;
+        EXPECT_EQ(WrittenTableFileSize(file), bytes.size()) << c.what;
     }
 }
 

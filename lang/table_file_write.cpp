@@ -241,6 +241,17 @@ std::optional<TableFault> FindWriteFault(const TableFile& file)
     return std::nullopt;
 }
 
+std::uint64_t WrittenTableFileSize(const TableFile& file)
+{
+    const TableShape shape = TableShapeOf(file.game, file.unitBits);
+    std::uint64_t size = shape.listAt + 8 + TableRecordSize * file.tables.size();
+    for (std::size_t t = 0; t < file.tables.size(); ++t) {
+        size += TableSize(file.tables[t], shape, t == 0);
+        size += PaddingAfter(file.tables[t], size).size();
+    }
+    return size;
+}
+
 std::optional<TableFault> WriteTableFileTo(const TableFile& file, const ByteSink& sink)
 {
     if (auto fault = FindWriteFault(file))

@@ -1,5 +1,6 @@
 #include "lang/table_rules.h"
 
+#include "lang/game_tag_grammar.h"
 #include "lang/key_hash.h"
 #include "lang/message_text.h"
 
@@ -9,12 +10,16 @@ namespace {
 
 constexpr char16_t Tilde = u'~';
 
-bool Knows(const TagLetters& known, char16_t c)
+} // namespace
+
+bool IsKnownTagLetter(const TagLetters& known, char16_t c)
 {
     if (known.caseFolded && c >= u'A' && c <= u'Z' && c != u'L')
         c = static_cast<char16_t>(c - u'A' + u'a');
     return known.letters.find(c) != std::u16string_view::npos;
 }
+
+namespace {
 
 TableFinding Found(TableFindingKind kind, const std::string& table, std::string key = {})
 {
@@ -104,50 +109,30 @@ TagLetters KnownTagLetters(Game game)
 
 std::vector<TableFinding> FindTagProblems(std::u16string_view text, Game game)
 {
-    const TagLetters known = KnownTagLetters(game);
-    std::vector<TableFinding> findings;
-    const auto unclosed = [&findings](std::size_t at) {
-        TableFinding finding{TableFindingKind::UnclosedTag};
-        finding.value = at;
-        findings.push_back(std::move(finding));
-    };
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] != Tilde) {
-            ++i;
-            continue;
-        }
-        // Only the first character counts; the tag then runs to the next "~", which may be that
-        // character itself ("~~").
-        const std::size_t close = i + 1 < text.size() ? text.find(Tilde, i + 1) : std::u16string_view::npos;
-        if (close == std::u16string_view::npos) {
-            unclosed(i);
-            return findings;
-        }
-        const char16_t letter = text[i + 1];
-        if (letter != Tilde && !Knows(known, letter)) {
+    struct Collector {
+        TagLetters known;
+        std::vector<TableFinding> findings{};
+        void tag(char16_t letter, std::size_t at)
+        {
+            if (letter == Tilde || IsKnownTagLetter(known, letter))
+                return;
             TableFinding finding{TableFindingKind::UnknownTag};
-            finding.value = i;
+            finding.value = at;
             finding.tag = letter;
             findings.push_back(std::move(finding));
         }
-        i = close + 1;
-        if (letter != u'k')
-            continue;
-        // A key tag's action name follows as "~NAME~"; LCS writes "~k~ ~NAME~".
-        std::size_t name = i;
-        if (game == Game::LCS && name < text.size() && text[name] == u' ')
-            ++name;
-        if (name < text.size() && text[name] == Tilde) {
-            const std::size_t end = text.find(Tilde, name + 1);
-            if (end == std::u16string_view::npos) {
-                unclosed(name);
-                return findings;
-            }
-            i = end + 1;
+        void keyName(std::size_t, std::size_t) {}
+        void keyWithoutName() {}
+        void unclosed(std::size_t at)
+        {
+            TableFinding finding{TableFindingKind::UnclosedTag};
+            finding.value = at;
+            findings.push_back(std::move(finding));
         }
-    }
-    return findings;
+    };
+    Collector collector{KnownTagLetters(game)};
+    ScanGameTags(text, game, collector);
+    return std::move(collector.findings);
 }
 
 std::vector<TableFinding> CheckTableFile(const TableFile& file)

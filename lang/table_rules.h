@@ -50,6 +50,8 @@ struct TagLetters {
     bool caseFolded; // San Andreas: letters read in either case, but for 'l'
 };
 TagLetters KnownTagLetters(Game game);
+// Whether `c` is one of `known`, in either case where the game reads both.
+bool IsKnownTagLetter(const TagLetters& known, char16_t c);
 
 // The tags of one text the game does not know, and a "~" left open, as findings without table
 // and key.

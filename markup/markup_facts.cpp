@@ -1,5 +1,6 @@
 #include "markup/markup_facts.h"
 
+#include "lang/game_tag_grammar.h"
 #include "markup/markup_scanner.h"
 
 #include <algorithm>
@@ -46,10 +47,43 @@ private:
     std::size_t nameAt_ = 0;
 };
 
+// The later games' loaders: a tag is its first character.
+class GameFactsCollector {
+public:
+    GameFactsCollector(std::string_view markup, Game game) : markup_(markup), game_(game) {}
+
+    void tag(char letter, std::size_t at)
+    {
+        facts.tagLetters += letter;
+        facts.tagStarts.push_back(at);
+        // San Andreas reads the letters in either case.
+        if (letter == '1' || letter == 'a' || (game_ == Game::SA && letter == 'A'))
+            facts.placeholders += letter == '1' ? '1' : 'a';
+    }
+    void keyName(std::size_t start, std::size_t end)
+    {
+        facts.keyNames.emplace_back(markup_.substr(start, end - start));
+        facts.keyNameStarts.push_back(start);
+    }
+    void keyWithoutName() { facts.keyTagWithoutName = true; }
+    void unclosed(std::size_t) { facts.openTilde = true; }
+
+    MarkupFacts facts;
+
+private:
+    std::string_view markup_;
+    Game game_;
+};
+
 } // namespace
 
-MarkupFacts AnalyseMarkup(std::string_view markup)
+MarkupFacts AnalyseMarkup(std::string_view markup, Game game)
 {
+    if (game != Game::III) {
+        GameFactsCollector collector(markup, game);
+        ScanGameTags(markup, game, collector);
+        return std::move(collector.facts);
+    }
     FactsCollector collector;
     const detail::ScanEnd end = detail::ScanMarkup(markup, collector);
     if (end.keyNameOpen)

@@ -1,7 +1,10 @@
 #pragma once
 
-// What a markup holds that matters to the game: its key names, its placeholders and the ways
-// it can be left broken. Read by the same grammar as the render.
+// What a markup holds that matters to the game: its key names, its placeholders, its tags and
+// the ways it can be left broken. GTA III's is read by the same grammar as the render; the
+// later games' as their loaders read it (lang/game_tag_grammar.h).
+
+#include "lang/game.h"
 
 #include <array>
 #include <string>
@@ -59,9 +62,15 @@ struct MarkupFacts {
     std::vector<std::size_t> keyNameStarts; // where each of them starts in the markup
     std::string placeholders;               // '1' (number) and 'a' (text), in order
     bool openTilde = false;                 // a tag or a key name left open at the end
-    bool keyTagWithoutName = false;         // a tag ending in "k" followed by "~~" or by the end
+    bool keyTagWithoutName = false;         // a key tag followed by "~~" or by no name
+    // The later games: each tag's first character ("~" for "~~") and where its "~" stands, in
+    // order. Empty for GTA III, whose editor shows a tag it does not know as its characters.
+    std::string tagLetters;
+    std::vector<std::size_t> tagStarts;
 };
 
-MarkupFacts AnalyseMarkup(std::string_view markup);
+// GTA III: a tag ends in "k" to announce a key name, which the next "~" opens; any of a tag's
+// characters may be a placeholder. The later games: only a tag's first character counts.
+MarkupFacts AnalyseMarkup(std::string_view markup, Game game);
 
 } // namespace lexivane

@@ -30,6 +30,7 @@ enum class FindingKind {
     OpenTilde,  // a tag or a key name left open
     KeyTagWithoutName,
     UnknownKeyName, // other: the name as written; offset: where it starts in the markup
+    UnknownTag,     // other: the tag's first character; offset: where its "~" stands
     // An edit of an entry's text.
     PlaceholdersChanged, // before, after: the placeholders in order, '1' a number, 'a' a text
 };

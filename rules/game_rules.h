@@ -9,6 +9,7 @@
 
 namespace lexivane {
 
+// Where the game sets no limit, the field holds the type's largest value.
 struct GameLimits {
     std::uint64_t fileSize;   // the largest file the game loads
     std::size_t textLength;   // characters of one text, without its end mark
@@ -18,5 +19,8 @@ struct GameLimits {
 };
 
 const GameLimits& LimitsOf(Game game);
+
+// Whether the rules know the controller actions a key tag of `game` may name: GTA III's only.
+bool KnowsKeyNames(Game game);
 
 } // namespace lexivane

@@ -1,5 +1,6 @@
 #include "rules/markup_rules.h"
 
+#include "lang/table_rules.h"
 #include "markup/markup_facts.h"
 
 #include <algorithm>
@@ -17,11 +18,34 @@ GameFinding UnknownKeyName(const MarkupFacts& facts, std::size_t k)
     return finding;
 }
 
+// The tags of `facts` that `game` does not know, each where it stands.
+std::vector<GameFinding> UnknownTags(Game game, const MarkupFacts& facts)
+{
+    const TagLetters known = KnownTagLetters(game);
+    std::vector<GameFinding> found;
+    for (std::size_t t = 0; t < facts.tagLetters.size(); ++t) {
+        const char letter = facts.tagLetters[t];
+        if (letter == '~' || IsKnownTagLetter(known, static_cast<unsigned char>(letter)))
+            continue;
+        GameFinding finding{FindingKind::UnknownTag};
+        finding.other = std::string(1, letter);
+        finding.offset = facts.tagStarts[t];
+        found.push_back(std::move(finding));
+    }
+    return found;
+}
+
+bool NamesUnknownKey(Game game, const std::string& name)
+{
+    return KnowsKeyNames(game) && !IsKnownKeyName(name);
+}
+
 } // namespace
 
-void FindMarkupFindings(Game, std::string_view key, std::string_view markup, std::vector<GameFinding>& found)
+void FindMarkupFindings(Game game, std::string_view key, std::string_view markup,
+                        std::vector<GameFinding>& found)
 {
-    const MarkupFacts facts = AnalyseMarkup(markup);
+    const MarkupFacts facts = AnalyseMarkup(markup, game);
     const auto add = [&found, key](GameFinding finding) {
         finding.key = std::string(key);
         found.push_back(std::move(finding));
@@ -31,22 +55,35 @@ void FindMarkupFindings(Game, std::string_view key, std::string_view markup, std
     if (facts.keyTagWithoutName)
         add({FindingKind::KeyTagWithoutName});
     for (std::size_t k = 0; k < facts.keyNames.size(); ++k) {
-        if (!IsKnownKeyName(facts.keyNames[k]))
+        if (NamesUnknownKey(game, facts.keyNames[k]))
             add(UnknownKeyName(facts, k));
     }
+    for (GameFinding& finding : UnknownTags(game, facts))
+        add(std::move(finding));
 }
 
 std::vector<GameFinding> FindEditFindings(Game game, std::string_view stored, std::string_view edited)
 {
-    const MarkupFacts before = AnalyseMarkup(stored);
-    const MarkupFacts now = AnalyseMarkup(edited);
+    const MarkupFacts before = AnalyseMarkup(stored, game);
+    const MarkupFacts now = AnalyseMarkup(edited, game);
     std::vector<GameFinding> found;
+    const auto told = [&found](FindingKind kind, const std::string& other) {
+        return std::any_of(found.begin(), found.end(), [kind, &other](const GameFinding& f) {
+            return f.kind == kind && f.other == other;
+        });
+    };
     for (std::size_t k = 0; k < now.keyNames.size(); ++k) {
         const std::string& name = now.keyNames[k];
-        const bool told = std::any_of(found.begin(), found.end(),
-                                      [&name](const GameFinding& f) { return f.other == name; });
-        if (!IsKnownKeyName(name) && !told)
+        if (NamesUnknownKey(game, name) && !told(FindingKind::UnknownKeyName, name))
             found.push_back(UnknownKeyName(now, k));
+    }
+    // A tag the stored text held already is no change of the edit's.
+    const std::vector<GameFinding> heldBefore = UnknownTags(game, before);
+    for (GameFinding& finding : UnknownTags(game, now)) {
+        const bool held = std::any_of(heldBefore.begin(), heldBefore.end(),
+                                      [&finding](const GameFinding& f) { return f.other == finding.other; });
+        if (!held && !told(FindingKind::UnknownTag, finding.other))
+            found.push_back(std::move(finding));
     }
     if (now.placeholders != before.placeholders) {
         GameFinding finding{FindingKind::PlaceholdersChanged};

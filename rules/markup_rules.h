@@ -1,7 +1,8 @@
 #pragma once
 
 // What in an entry's markup, or in an edit of it, could make the game hang or show the wrong
-// thing. The markup is in display characters: the character map turns each into one byte.
+// thing, by the game's own reading of "~". The markup is in display characters: the character
+// map turns each into one unit.
 
 #include "rules/game_finding.h"
 #include "rules/game_rules.h"
@@ -11,14 +12,17 @@
 
 namespace lexivane {
 
-// Appends, for the entry `key`: OpenTilde, KeyTagWithoutName and UnknownKeyName for each
-// unknown key name where it stands.
+// Appends, for the entry `key`: OpenTilde, KeyTagWithoutName, UnknownKeyName for each unknown
+// key name where it stands (the games whose names are known), UnknownTag for each tag the game
+// does not know where it stands (the later games: GTA III's editor shows such a tag as text).
 void FindMarkupFindings(Game game, std::string_view key, std::string_view markup,
                         std::vector<GameFinding>& found);
 
 // The findings of storing `edited` in place of `stored`, in this order: UnknownKeyName for
-// each distinct unknown name, PlaceholdersChanged when the sequence differs from the stored
-// one (the game fills them in order), OpenTilde, TextLength. They name no key.
+// each distinct unknown name, UnknownTag for each distinct tag the game does not know that
+// `stored` does not hold already, PlaceholdersChanged when the sequence differs from the
+// stored one (the game fills them in order), OpenTilde, TextLength where the game has a limit.
+// They name no key.
 std::vector<GameFinding> FindEditFindings(Game game, std::string_view stored, std::string_view edited);
 
 } // namespace lexivane

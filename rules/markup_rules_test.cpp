@@ -1,5 +1,8 @@
 #include "rules/markup_rules.h"
 
+#include "lang/whole_file.h"
+#include "rules/file_rules.h"
+
 #include <gtest/gtest.h>
 
 namespace lexivane {
@@ -41,6 +44,98 @@ TEST(MarkupRulesTest, EditFindingsInTheirOrder)
 TEST(MarkupRulesTest, AnEditWithinTheRulesHasNoFinding)
 {
     EXPECT_TRUE(FindEditFindings(Game::III, "~1~", "~r~~1~ ~k~~GO_LEFT~" + std::string(235, 'x')).empty());
+}
+
+struct EditCase {
+    std::string what;
+    Game game;
+    std::string stored;
+    std::string edited;
+    std::vector<FindingKind> kinds;
+    std::vector<std::string> others; // each finding's `other`
+};
+
+void PrintTo(const EditCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class EditFindingsOfEachGame : public testing::TestWithParam<EditCase> {};
+
+TEST_P(EditFindingsOfEachGame, FollowTheGamesReading)
+{
+    const EditCase& c = GetParam();
+    std::vector<FindingKind> kinds;
+    std::vector<std::string> others;
+    for (const GameFinding& finding : FindEditFindings(c.game, c.stored, c.edited)) {
+        kinds.push_back(finding.kind);
+        others.push_back(finding.other);
+    }
+    EXPECT_EQ(kinds, c.kinds);
+    EXPECT_EQ(others, c.others);
+}
+
+const std::string Long(300, 'x');
+using K = FindingKind;
+
+const EditCase EditCases[] = {
+    {"GTA III: a tag its editor shows as text is no finding", Game::III, "", "~B~ ~z~ ~f~", {}, {}},
+    {"GTA III: its text limit", Game::III, "", Long, {K::TextLength}, {""}},
+    {"Vice City: its own tags", Game::VC, "", "~B~bold~B~ ~f~ ~o~ ~t~ ~x~ ~q~ ~n~", {}, {}},
+    {"Vice City: a tag it does not know, once",
+     Game::VC,
+     "",
+     "~z~ ~s~ ~z~",
+     {K::UnknownTag, K::UnknownTag},
+     {"z", "s"}},
+    {"Vice City: only the first character counts", Game::VC, "", "~zr~ ~rz~", {K::UnknownTag}, {"z"}},
+    {"Vice City: a tag the stored text held is no change", Game::VC, "~z~ old", "~z~ new", {}, {}},
+    {"Vice City: key names are not checked", Game::VC, "", "~k~~NOPE~", {}, {}},
+    {"Vice City: no text limit", Game::VC, "", Long, {}, {}},
+    {"Vice City: placeholders by the first character",
+     Game::VC,
+     "~1~",
+     "~1a~ ~a~",
+     {K::PlaceholdersChanged},
+     {""}},
+    {"Vice City: a tilde left open", Game::VC, "", "a ~r", {K::OpenTilde}, {""}},
+    {"LCS: ~Y~ and ~k~ ~NAME~", Game::LCS, "", "~Y~ ~k~ ~PAD_X~", {}, {}},
+    {"LCS: its reference left open", Game::LCS, "", "~k~ ~PAD_X", {K::OpenTilde}, {""}},
+    {"San Andreas: buttons, subtitles and capitals", Game::SA, "", "~z~ ~<~ ~K~~GO_LEFT~ ~R~ ~n~", {}, {}},
+    {"San Andreas: a capital L is no black", Game::SA, "", "~L~ ~l~", {K::UnknownTag}, {"L"}},
+    {"San Andreas: Vice City's flash", Game::SA, "", "~f~ ~B~", {K::UnknownTag}, {"f"}},
+    {"everything, in order",
+     Game::VC,
+     "~1~",
+     "~z~ ~a~ ~",
+     {K::UnknownTag, K::PlaceholdersChanged, K::OpenTilde},
+     {"z", "", ""}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditFindingsOfEachGame, testing::ValuesIn(EditCases));
+
+TEST(MarkupRulesTest, FileMarkupOfALaterGameNamesEachUnknownTagWhereItStands)
+{
+    std::vector<GameFinding> found;
+    FindMarkupFindings(Game::VC, "K", "ok ~z~ ~B~ ~s~ ~k~~NOPE~", found);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].kind, FindingKind::UnknownTag);
+    EXPECT_EQ(found[0].other, "z");
+    EXPECT_EQ(found[0].offset, 3u);
+    EXPECT_EQ(found[1].other, "s");
+    EXPECT_EQ(found[1].offset, 11u);
+    EXPECT_EQ(found[1].key, "K");
+}
+
+TEST(LimitsOf, OnlyGtaIIIHasAFileAndTextLimit)
+{
+    EXPECT_EQ(LimitsOf(Game::III).textLength, 255u);
+    for (const Game game : {Game::VC, Game::LCS, Game::SA}) {
+        EXPECT_FALSE(FindFileSizeFinding(game, MaxInputSize)) << GameTitle(game);
+        EXPECT_TRUE(FindEditFindings(game, "", std::string(100000, 'x')).empty()) << GameTitle(game);
+    }
+    EXPECT_EQ(LimitsOf(Game::VC).keyLength, 7u);
+    EXPECT_TRUE(FindFileSizeFinding(Game::III, LimitsOf(Game::III).fileSize + 1));
 }
 
 } // namespace

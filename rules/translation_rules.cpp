@@ -29,7 +29,7 @@ std::vector<std::u16string> SortedKeyNames(const MarkupFacts& facts, ComparedTex
 
 } // namespace
 
-TranslationComparison CompareTranslation(ComparedText source, ComparedText translation)
+TranslationComparison CompareTranslation(ComparedText source, ComparedText translation, Game game)
 {
     TranslationComparison compared;
     // An empty text has nothing to translate.
@@ -37,8 +37,8 @@ TranslationComparison CompareTranslation(ComparedText source, ComparedText trans
         compared.sameText = true;
         return compared;
     }
-    compared.source = AnalyseMarkup(source.text);
-    compared.translation = AnalyseMarkup(translation.text);
+    compared.source = AnalyseMarkup(source.text, game);
+    compared.translation = AnalyseMarkup(translation.text, game);
     compared.placeholdersDiffer = compared.source.placeholders != compared.translation.placeholders;
     compared.keyNamesDiffer =
         SortedKeyNames(compared.source, source) != SortedKeyNames(compared.translation, translation);

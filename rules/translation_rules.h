@@ -28,6 +28,8 @@ struct TranslationComparison {
     MarkupFacts translation;
 };
 
-TranslationComparison CompareTranslation(ComparedText source, ComparedText translation);
+// Both texts read as `game` reads them.
+TranslationComparison CompareTranslation(ComparedText source, ComparedText translation,
+                                         Game game = Game::III);
 
 } // namespace lexivane

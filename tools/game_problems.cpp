@@ -57,6 +57,7 @@ std::string_view KindName(FindingKind kind)
     case FindingKind::OpenTilde: return "open-tilde";
     case FindingKind::KeyTagWithoutName: return "key-without-name";
     case FindingKind::UnknownKeyName: return "unknown-key";
+    case FindingKind::UnknownTag: return "unknown-tag";
     case FindingKind::PlaceholdersChanged: return "placeholders";
     }
     return "";
@@ -104,6 +105,9 @@ std::string Detail(Game game, const GameFinding& f, std::u16string_view units)
         AppendKeyName(detail, f.other, f.offset, units);
         return detail + "\"";
     }
+    case FindingKind::UnknownTag:
+        return "tag " + Quoted("~" + f.other + "~") + Character(f.offset)
+               + " is not one the game knows; it draws nothing";
     case FindingKind::PlaceholdersChanged:
         return "placeholders " + PlaceholderList(f.before) + " before, " + PlaceholderList(f.after) + " now";
     }

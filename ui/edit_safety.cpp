@@ -1,6 +1,5 @@
 #include "ui/edit_safety.h"
 
-#include "lang/table_rules.h"
 #include "rules/markup_rules.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/cp1252.h"
@@ -31,12 +30,15 @@ QString placeholderSequence(const std::string& placeholders)
 
 } // namespace
 
-QString FindingReason(const GameFinding& finding)
+QString FindingReason(const GameFinding& finding, Game game)
 {
     switch (finding.kind) {
     case FindingKind::UnknownKeyName:
         return filledIn(InInterfaceLanguage("Unbekannter Key: %s", "Unknown key: %s"), "%s",
                         fromCp1252(finding.other));
+    case FindingKind::UnknownTag:
+        return InInterfaceLanguage("%1 kennt das Tag ~%2~ nicht", "%1 does not know the tag ~%2~")
+            .arg(GameTitleText(game), fromCp1252(finding.other));
     case FindingKind::PlaceholdersChanged: {
         const QString format = InInterfaceLanguage("Platzhalter geändert: vorher %s, jetzt %s",
                                                    "Placeholders changed: before %s, now %s");
@@ -77,34 +79,11 @@ QString FindingReason(const GameFinding& finding)
     }
 }
 
-QStringList EditRisks(std::string_view stored, std::string_view edited)
+QStringList EditRisks(Game game, std::string_view stored, std::string_view edited)
 {
     QStringList risks;
-    for (const GameFinding& finding : FindEditFindings(EditedGame, stored, edited))
-        risks << FindingReason(finding);
-    return risks;
-}
-
-QStringList GameTagRisks(Game game, std::string_view stored, std::string_view edited)
-{
-    const auto unknownTags = [game](std::string_view text) {
-        const std::u16string units(text.begin(), text.end());
-        std::u16string tags;
-        for (const TableFinding& finding : FindTagProblems(units, game)) {
-            if (finding.kind == TableFindingKind::UnknownTag
-                && tags.find(finding.tag) == std::u16string::npos)
-                tags += finding.tag;
-        }
-        return tags;
-    };
-    const std::u16string before = unknownTags(stored);
-    QStringList risks;
-    for (const char16_t tag : unknownTags(edited)) {
-        if (before.find(tag) != std::u16string::npos)
-            continue;
-        risks << InInterfaceLanguage("%1 kennt das Tag ~%2~ nicht", "%1 does not know the tag ~%2~")
-                     .arg(GameTitleText(game), QString(QChar(tag)));
-    }
+    for (const GameFinding& finding : FindEditFindings(game, stored, edited))
+        risks << FindingReason(finding, game);
     return risks;
 }
 

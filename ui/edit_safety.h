@@ -14,22 +14,16 @@
 
 namespace lexivane {
 
-// The game whose files the window edits.
-inline constexpr Game EditedGame = Game::III;
-
-// The line that tells `finding` of an entry or an edit: those of markup_rules.h and
-// entry_rules.h.
-QString FindingReason(const GameFinding& finding);
+// The line that tells `finding` of an entry or an edit of `game`'s: those of markup_rules.h
+// and entry_rules.h.
+QString FindingReason(const GameFinding& finding, Game game = Game::III);
 
 // One line for each finding of storing `edited` in place of `stored` (both markup in display
-// characters), in the order FindEditFindings (rules/markup_rules.h) gives them: each distinct
-// unknown key name, a placeholder sequence that differs from the stored one, a tilde left
-// open, a text longer than the game takes.
-QStringList EditRisks(std::string_view stored, std::string_view edited);
-
-// One line for each tag of `edited` that `game` (a game of tables) does not know and `stored`
-// does not hold already; both are byte texts, a byte a unit.
-QStringList GameTagRisks(Game game, std::string_view stored, std::string_view edited);
+// characters) in a file of `game`, in the order FindEditFindings (rules/markup_rules.h) gives
+// them: each distinct unknown key name, each tag the game does not know that the stored text
+// does not hold, a placeholder sequence that differs from the stored one, a tilde left open,
+// a text longer than the game takes.
+QStringList EditRisks(Game game, std::string_view stored, std::string_view edited);
 
 // The question before storing an edit with these risks.
 QString ApplyAnywayQuestion(const QStringList& risks);

@@ -121,6 +121,39 @@ QString DeleteEntryQuestion(const QString& id)
     return withIdentifier(InInterfaceLanguage("Den Eintrag %s löschen?", "Delete the entry %s?"), id);
 }
 
+QString NewTableCommandText()
+{
+    return InInterfaceLanguage("Neue Tabelle…", "New table…");
+}
+
+QString RenameTableCommandText()
+{
+    return InInterfaceLanguage("Tabelle umbenennen…", "Rename table…");
+}
+
+QString DeleteTableCommandText()
+{
+    return InInterfaceLanguage("Tabelle löschen", "Delete table");
+}
+
+QString NewTableCaption()
+{
+    return InInterfaceLanguage("Neue Tabelle", "New table");
+}
+
+QString RenameTableCaption()
+{
+    return InInterfaceLanguage("Tabelle umbenennen", "Rename table");
+}
+
+QString DeleteTableQuestion(const QString& name, long long entries)
+{
+    return InInterfaceLanguage("Die Tabelle %1 mit ihren %2 Einträgen löschen?",
+                               "Delete table %1 with its %2 entries?")
+        .arg(name)
+        .arg(entries);
+}
+
 QString SortBeforeSaveQuestion()
 {
     return InInterfaceLanguage(

@@ -1,7 +1,7 @@
 #pragma once
 
-// The texts of the entry commands (new, rename, delete) and of the sort question before a
-// save, in the interface language.
+// The texts of the entry commands (new, rename, delete), of the table commands of a file of
+// tables, and of the sort question before a save, in the interface language.
 
 #include "lang/identifier_rule.h"
 
@@ -29,6 +29,14 @@ QString IdentifierRefusal(IdentifierFault fault, const QString& typed, const QSt
 
 QString TableFullMessage();
 QString DeleteEntryQuestion(const QString& id);
+
+// The table commands, their dialogs' captions and the question before a table with entries goes.
+QString NewTableCommandText();
+QString RenameTableCommandText();
+QString DeleteTableCommandText();
+QString NewTableCaption();
+QString RenameTableCaption();
+QString DeleteTableQuestion(const QString& name, long long entries);
 QString SortBeforeSaveQuestion();
 
 } // namespace lexivane

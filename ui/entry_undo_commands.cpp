@@ -14,36 +14,17 @@ int neighbourOf(int row, const IdListModel& entries)
 
 } // namespace
 
-EntryStep::EntryStep(Document& document, IdListModel& entries) : document_(document), entries_(entries) {}
-
-void EntryStep::redo()
-{
-    if (madeOnce_) {
-        change();
-        document_.returnToState(stateAfter_);
-        return;
-    }
-    stateBefore_ = document_.changeState();
-    change();
-    if (changesDocument())
-        document_.markChanged();
-    stateAfter_ = document_.changeState();
-    madeOnce_ = true;
-}
-
-void EntryStep::undo()
-{
-    changeBack();
-    document_.returnToState(stateBefore_);
-}
+EntryStep::EntryStep(Document& document, IdListModel& entries, int table)
+    : DocumentStep(document), entries_(entries), table_(table)
+{}
 
 TData& EntryStep::entryAt(int row)
 {
     return entries_.table().Entries[static_cast<std::size_t>(IdListModel::slotOfRow(row))];
 }
 
-ApplyStep::ApplyStep(Document& document, IdListModel& entries, int row, std::string text)
-    : EntryStep(document, entries), row_(row), text_(std::move(text)), textBefore_(entryAt(row).Text)
+ApplyStep::ApplyStep(Document& document, IdListModel& entries, int table, int row, std::string text)
+    : EntryStep(document, entries, table), row_(row), text_(std::move(text)), textBefore_(entryAt(row).Text)
 {}
 
 void ApplyStep::change()
@@ -56,13 +37,13 @@ void ApplyStep::changeBack()
     entries_.storeText(row_, textBefore_);
 }
 
-RevertStep::RevertStep(Document& document, IdListModel& entries, int row,
+RevertStep::RevertStep(Document& document, IdListModel& entries, int table, int row,
                        const QTextDocumentFragment& dropped)
-    : EntryStep(document, entries), row_(row), dropped_(dropped)
+    : EntryStep(document, entries, table), row_(row), dropped_(dropped)
 {}
 
-NewEntryStep::NewEntryStep(Document& document, IdListModel& entries, std::string id)
-    : EntryStep(document, entries), id_(std::move(id))
+NewEntryStep::NewEntryStep(Document& document, IdListModel& entries, int table, std::string id)
+    : EntryStep(document, entries, table), id_(std::move(id))
 {}
 
 int NewEntryStep::rowToShow(bool undone) const
@@ -80,8 +61,8 @@ void NewEntryStep::changeBack()
     entries_.deleteEntry(row_);
 }
 
-RenameEntryStep::RenameEntryStep(Document& document, IdListModel& entries, int row, std::string id)
-    : EntryStep(document, entries), row_(row), id_(std::move(id)), idBefore_(entries.id(row))
+RenameEntryStep::RenameEntryStep(Document& document, IdListModel& entries, int table, int row, std::string id)
+    : EntryStep(document, entries, table), row_(row), id_(std::move(id)), idBefore_(entries.id(row))
 {}
 
 void RenameEntryStep::change()
@@ -99,8 +80,8 @@ void RenameEntryStep::changeBack()
     entries_.restoreEntry(row_, std::move(entry));
 }
 
-DeleteEntryStep::DeleteEntryStep(Document& document, IdListModel& entries, int row)
-    : EntryStep(document, entries), row_(row), deleted_(entryAt(row))
+DeleteEntryStep::DeleteEntryStep(Document& document, IdListModel& entries, int table, int row)
+    : EntryStep(document, entries, table), row_(row), deleted_(entryAt(row))
 {}
 
 int DeleteEntryStep::rowToShow(bool undone) const

@@ -6,6 +6,7 @@
 #include "lang/char_map_places.h"
 #include "lang/document.h"
 #include "lang/file_fingerprint.h"
+#include "lang/table_rules.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/id_list_model.h"
 #include "ui/platform/messages.h"
@@ -33,7 +34,7 @@ class QUndoStack;
 
 namespace lexivane {
 
-class EntryStep;
+class DocumentStep;
 class OverviewWindow;
 class TfrmAbout;
 
@@ -72,7 +73,8 @@ public:
     // San Andreas: names from a list for the keys shown by their hash.
     void actLoadKeyNamesTriggered(QObject* Sender);
     // lstID's Ctrl+Z and Ctrl+Shift+Z: take back or make again the last step of Apply,
-    // Revert, New, Rename and Delete. The editor keeps its own undo of typing.
+    // Revert, New, Rename and Delete, or of the table commands, in whichever table it was
+    // made. The editor keeps its own undo of typing.
     void actUndoTriggered(QObject* Sender);
     void actRedoTriggered(QObject* Sender);
     // Ctrl+L and lstID's context menu: the overview of every entry, beside this window.
@@ -194,6 +196,9 @@ private:
     void setShownRow(int row) { shown_ = lstIDItems_->index(row); }
     // Writes the table through the save dialog; true when the file was written.
     bool saveTable();
+    // Before a save: false when the file would harm the game (file size, table findings) and
+    // the user does not save anyway.
+    bool gameRisksAccepted();
     // Whether the editor may show item `row` in place of the one it shows.
     bool mayShowInstead(int row);
 
@@ -227,16 +232,28 @@ private:
     // the table renamed, or the new table's place at the end.
     std::optional<std::string> askTableName(const QString& caption, const std::string& proposed,
                                             std::size_t own);
-    // After the table list changed: table `show` in lstID, the undo steps gone, as a pick does.
+    // Runs `change` on the table list, then shows table `show` in lstID and the tables in
+    // the picker, no entry picked; for the table steps.
     void changeTables(int show, const std::function<void()>& change);
+    // Shows table `index` in lstID, no entry picked; an edit pending is dropped.
+    void showTable(int index);
     void designUndo();
-    // Does a step of `Step` on the document's table and keeps it on the undo stack; returns it.
+    // Does an entry step of `Step` on the shown table and keeps it on the undo stack; returns it.
     template <class Step, class... Args>
-    const EntryStep& pushStep(Args&&... args)
+    const DocumentStep& pushStep(Args&&... args)
     {
-        return keepStep(std::make_unique<Step>(document_, *lstIDItems_, std::forward<Args>(args)...));
+        return keepStep(
+            std::make_unique<Step>(document_, *lstIDItems_, shownTable_, std::forward<Args>(args)...));
     }
-    const EntryStep& keepStep(std::unique_ptr<EntryStep> step);
+    // The same for a table step of `Step`, which changes the list of tables.
+    template <class Step, class... Args>
+    const DocumentStep& pushTableStep(Args&&... args)
+    {
+        return keepStep(std::make_unique<Step>(
+            document_, [this](int show, const std::function<void()>& change) { changeTables(show, change); },
+            std::forward<Args>(args)...));
+    }
+    const DocumentStep& keepStep(std::unique_ptr<DocumentStep> step);
     // Takes back (`back`) or makes again the next step, after the pending edit is settled,
     // and shows the step's entry.
     void takeStep(bool back);
@@ -295,14 +312,19 @@ private:
     Document document_;
     IdListModel* lstIDItems_;
     int shownTable_ = 0;
+    // The table the look-up moved to: while typing goes on and finds keys there, it says so.
+    int lookUpMovedTo_ = -1;
     // lstID as designed; a file of tables takes the picker's height from its top.
     QRect lstIDDesigned_;
-    // The steps of the document's entries; a load starts it afresh.
+    // The steps of the document's entries and tables; a load starts it afresh.
     QUndoStack* steps_ = nullptr;
     TfrmAbout* frmAbout_ = nullptr;
     bool censusRunning_ = false;
     // Whether Save has asked to sort the file opened last.
     bool sortingOffered_ = false;
+    // A file of tables: CheckTableFile's findings of the file as last read or written, which
+    // Save does not ask about again unless they break the game.
+    std::vector<TableFinding> findingsAsSaved_;
     // The list item whose text the editor holds; it follows its item when rows come, go or
     // move, and is lost with the item or a reset.
     QPersistentModelIndex shown_;

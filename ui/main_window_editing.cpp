@@ -153,10 +153,7 @@ bool TfrmMain::editAccepted(int row, const std::string& markup)
     if (row < 0)
         return true;
     const TextChars chars(document_.game);
-    QStringList risks = EditRisks(displayTextOfRow(chars, shownEntries(), row), markup);
-    if (document_.game != Game::III)
-        risks << GameTagRisks(document_.game, shownEntries().Entries[static_cast<std::size_t>(row + 1)].Text,
-                              chars.stored(markup));
+    const QStringList risks = EditRisks(document_.game, displayTextOfRow(chars, shownEntries(), row), markup);
     return risks.isEmpty() || askWarningQuestion(dialogs_, this, ApplyAnywayQuestion(risks));
 }
 

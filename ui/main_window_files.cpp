@@ -4,13 +4,16 @@
 #include "ui/main_window.h"
 
 #include "lang/document.h"
+#include "lang/table_document.h"
 #include "rules/file_rules.h"
+#include "rules/table_save_rules.h"
 #include "ui/edit_safety.h"
 #include "ui/interface_texts.h"
 #include "ui/platform/busy_cursor.h"
 #include "ui/platform/file_error_texts.h"
 #include "ui/platform/file_names.h"
 #include "ui/platform/messages.h"
+#include "ui/table_finding_texts.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -75,6 +78,19 @@ QString droppedFile(const QMimeData* data)
         return {};
     const QUrl url = data->urls().constFirst();
     return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+// The file a document of tables makes; none for GTA III.
+std::optional<TableFile> writtenFile(const Document& document)
+{
+    if (document.game == Game::III)
+        return std::nullopt;
+    return FileOfTables(document.game, document.tables, document.unitBits);
+}
+
+std::vector<TableFinding> findingsOf(const std::optional<TableFile>& file)
+{
+    return file ? CheckTableFile(*file) : std::vector<TableFinding>{};
 }
 
 } // namespace
@@ -145,6 +161,7 @@ void TfrmMain::loadFile(const QString& fileName)
     }
     dlgOpen.fileName = chosen;
     rememberFile(chosen, result.fingerprint);
+    findingsAsSaved_ = findingsOf(writtenFile(document_));
     showMessageDialog(dialogs_, this, MessageIcon::Information,
                       withNumber(LangText(13), entriesOf(document_)));
     // Their entries cannot be edited here: say so before one is picked.
@@ -208,10 +225,7 @@ bool TfrmMain::saveTable()
         showMessageDialog(dialogs_, this, MessageIcon::Warning, TableWriteFaultText(*fault));
         return false;
     }
-    const std::uint64_t size = SerializedGxtSize(document_.table());
-    if (const auto tooLarge = FindFileSizeFinding(EditedGame, size);
-        document_.game == Game::III && tooLarge
-        && !askWarningQuestion(dialogs_, this, SaveAnywayQuestion(*tooLarge)))
+    if (!gameRisksAccepted())
         return false;
     if (document_.game == Game::III && document_.table().EntryCount == 0 && fileSize(dlgSave.fileName) > 0
         && !askWarningQuestion(dialogs_, this, emptyOverFileQuestion(dlgSave.fileName)))
@@ -226,8 +240,24 @@ bool TfrmMain::saveTable()
         SaveDocument(toFilePath(dlgSave.fileName), document_);
     }
     rememberSaved(dlgSave.fileName);
+    findingsAsSaved_ = findingsOf(writtenFile(document_));
     showMessageDialog(dialogs_, this, MessageIcon::Information, LangText(4) + QStringLiteral(" ok."));
     return true;
+}
+
+bool TfrmMain::gameRisksAccepted()
+{
+    const std::optional<TableFile> written = writtenFile(document_);
+    const std::uint64_t size =
+        written ? WrittenTableFileSize(*written) : SerializedGxtSize(document_.table());
+    if (const auto tooLarge = FindFileSizeFinding(document_.game, size);
+        tooLarge && !askWarningQuestion(dialogs_, this, SaveAnywayQuestion(*tooLarge)))
+        return false;
+    if (!written)
+        return true;
+    const std::vector<TableFinding> asked = FindSaveFindings(*written, findingsAsSaved_);
+    return asked.empty()
+           || askWarningQuestion(dialogs_, this, SaveTablesAnywayQuestion(asked, document_.game));
 }
 
 } // namespace lexivane

@@ -23,10 +23,11 @@ void TfrmMain::txtQuickChange(QObject*)
     const auto [table, row] = findKeyInTables(*start);
     if (row < 0 || !pickTable(table))
         return;
-    const bool elsewhere = table != shownTableBefore;
+    if (table != shownTableBefore)
+        lookUpMovedTo_ = table;
     lstID->selectRow(row);
     lstIDClick(txtQuick);
-    if (elsewhere)
+    if (table == lookUpMovedTo_)
         tellFoundInTable(row);
 }
 

@@ -10,10 +10,10 @@
 #include "ui/platform/cp1252.h"
 #include "ui/platform/interface_language.h"
 #include "ui/platform/messages.h"
+#include "ui/table_undo_commands.h"
 
 #include <QComboBox>
 #include <QMenu>
-#include <QUndoStack>
 
 namespace lexivane {
 namespace {
@@ -57,9 +57,9 @@ void TfrmMain::designTableCommands()
 
 void TfrmMain::setTableCommandTexts()
 {
-    actNewTable->setText(InInterfaceLanguage("Neue Tabelle…", "New table…"));
-    actRenameTable->setText(InInterfaceLanguage("Tabelle umbenennen…", "Rename table…"));
-    actDeleteTable->setText(InInterfaceLanguage("Tabelle löschen", "Delete table"));
+    actNewTable->setText(NewTableCommandText());
+    actRenameTable->setText(RenameTableCommandText());
+    actDeleteTable->setText(DeleteTableCommandText());
 }
 
 std::optional<std::string> TfrmMain::askTableName(const QString& caption, const std::string& proposed,
@@ -117,14 +117,11 @@ std::optional<std::string> TfrmMain::askTableName(const QString& caption, const 
 void TfrmMain::changeTables(int show, const std::function<void()>& change)
 {
     showStoredText(-1);
-    // The steps act on the rows of a table that may be gone or moved.
-    steps_->clear();
     lstIDItems_->resetAround([&] {
         change();
         shownTable_ = show;
         lstIDItems_->retarget(shownEntries());
     });
-    document_.markChanged();
     showTablesOfDocument();
 }
 
@@ -143,14 +140,11 @@ void TfrmMain::actNewTableTriggered(QObject*)
     }
     if (!settlePendingEdit())
         return;
-    const std::optional<std::string> name =
-        askTableName(InInterfaceLanguage("Neue Tabelle", "New table"), {}, document_.tables.size());
+    const std::optional<std::string> name = askTableName(NewTableCaption(), {}, document_.tables.size());
     if (!name)
         return;
     // New tables go at the end: the missions name theirs, and the others keep their places.
-    changeTables(static_cast<int>(document_.tables.size()), [&] {
-        document_.tables.push_back(GxtTable{*name, {}, {}});
-    });
+    pushTableStep<NewTableStep>(shownTable_, *name);
 }
 
 void TfrmMain::actRenameTableTriggered(QObject*)
@@ -166,13 +160,12 @@ void TfrmMain::actRenameTableTriggered(QObject*)
     }
     const auto shown = static_cast<std::size_t>(shownTable_);
     const std::string old = document_.tables[shown].name;
-    const std::optional<std::string> name =
-        askTableName(InInterfaceLanguage("Tabelle umbenennen", "Rename table"), old, shown);
+    const std::optional<std::string> name = askTableName(RenameTableCaption(), old, shown);
     if (!name || *name == old)
         return;
     if (!settlePendingEdit())
         return;
-    changeTables(shownTable_, [&] { document_.tables[shown].name = *name; });
+    pushTableStep<RenameTableStep>(shownTable_, *name);
 }
 
 void TfrmMain::actDeleteTableTriggered(QObject*)
@@ -186,19 +179,15 @@ void TfrmMain::actDeleteTableTriggered(QObject*)
                                 "MAIN cannot be deleted: the game cannot do without it."));
         return;
     }
-    const auto shown = static_cast<std::size_t>(shownTable_);
-    const GxtTable& table = document_.tables[shown];
+    // The table's entry gives way: an edit of it is asked about first, as a pick would.
+    if (!settlePendingEdit())
+        return;
+    const GxtTable& table = document_.tables[static_cast<std::size_t>(shownTable_)];
     if (table.entries.EntryCount > 0
         && !askWarningQuestion(dialogs_, this,
-                               InInterfaceLanguage("Die Tabelle %1 mit ihren %2 Einträgen löschen?",
-                                                   "Delete table %1 with its %2 entries?")
-                                   .arg(fromCp1252(table.name))
-                                   .arg(table.entries.EntryCount)))
+                               DeleteTableQuestion(fromCp1252(table.name), table.entries.EntryCount)))
         return;
-    // An edit of the table's entry goes with it.
-    changeTables(shownTable_ - 1, [&] {
-        document_.tables.erase(document_.tables.begin() + static_cast<std::ptrdiff_t>(shown));
-    });
+    pushTableStep<DeleteTableStep>(shownTable_);
 }
 
 } // namespace lexivane

@@ -68,6 +68,7 @@ void TfrmMain::designTables()
 void TfrmMain::showTablesOfDocument()
 {
     const bool tables = document_.game != Game::III;
+    lookUpMovedTo_ = -1;
     {
         const QSignalBlocker blocked(cmbTable);
         cmbTable->clear();
@@ -121,18 +122,22 @@ bool TfrmMain::pickTable(int index)
         return true;
     if (!settlePendingEdit())
         return false;
+    showTable(index);
+    return true;
+}
+
+void TfrmMain::showTable(int index)
+{
     showStoredText(-1);
-    // The steps act on the rows of the table they were made in.
-    steps_->clear();
     shownTable_ = index;
     lstIDItems_->showTable(shownEntries());
     const QSignalBlocker blocked(cmbTable);
     cmbTable->setCurrentIndex(index);
-    return true;
 }
 
 void TfrmMain::cmbTableChange(QObject*)
 {
+    lookUpMovedTo_ = -1;
     // The census walks the shown table; it stays until the walk ends.
     if (censusRunning() || !pickTable(cmbTable->currentIndex())) {
         const QSignalBlocker blocked(cmbTable);
@@ -175,6 +180,7 @@ bool TfrmMain::removeEmptyTables()
     const std::size_t shown =
         goes(static_cast<std::size_t>(shownTable_)) ? 0 : static_cast<std::size_t>(shownTable_);
     showStoredText(-1);
+    // The steps name tables by their place, which the removal moves.
     steps_->clear();
     lstIDItems_->resetAround([&] {
         std::size_t kept = 0;

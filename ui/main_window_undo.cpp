@@ -1,9 +1,10 @@
-// Undo and redo of the entry commands from lstID's keys: one stack of steps for the window's
-// document. The editor keeps its own undo of typing while it has the focus.
+// Undo and redo of the entry and table commands from lstID's keys: one stack of steps for the
+// window's document, over all its tables. The editor keeps its own undo of typing while it has
+// the focus.
 
 #include "ui/main_window.h"
 
-#include "ui/entry_undo_commands.h"
+#include "ui/document_step.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -39,9 +40,9 @@ void TfrmMain::actRedoTriggered(QObject*)
     takeStep(false);
 }
 
-const EntryStep& TfrmMain::keepStep(std::unique_ptr<EntryStep> step)
+const DocumentStep& TfrmMain::keepStep(std::unique_ptr<DocumentStep> step)
 {
-    const EntryStep& pushed = *step;
+    const DocumentStep& pushed = *step;
     // The stack owns the step once it is done; one whose change throws is not kept.
     steps_->push(step.get());
     static_cast<void>(step.release());
@@ -56,9 +57,10 @@ void TfrmMain::takeStep(bool back)
     const int next = back ? steps_->index() - 1 : steps_->index();
     if (next < 0 || next >= steps_->count())
         return;
-    const auto& step = static_cast<const EntryStep&>(*steps_->command(next));
+    const auto& step = static_cast<const DocumentStep&>(*steps_->command(next));
     // An edit of the step's own entry not yet applied goes as it went when the step was made.
-    const bool ownEntry = step.rowToShow(!back) == shownRow();
+    const int table = step.tableToShow(!back);
+    const bool ownEntry = table == shownTable_ && step.rowToShow(!back) == shownRow();
     const bool keepEdit = ownEntry && step.keepsEdit();
     if (ownEntry && !back && step.dropsEdit()) {
         editPending_ = false;
@@ -68,6 +70,9 @@ void TfrmMain::takeStep(bool back)
         if (!settlePendingEdit() || steps_->index() != index)
             return;
     }
+    // The step acts on the rows of the table it was made in.
+    if (table != shownTable_)
+        showTable(table);
     if (back)
         steps_->undo();
     else

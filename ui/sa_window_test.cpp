@@ -140,6 +140,54 @@ private slots:
         e_->saveAs(QStringLiteral("new.gxt"));
         QCOMPARE(e_->readFile(QStringLiteral("new.gxt")), bytesOf(tables));
     }
+
+    void applyAsksAboutTheTagsSanAndreasDoesNotKnow()
+    {
+        openSa();
+        e_->click(0);
+        // Subtitles, buttons and a key tag in capitals are San Andreas's own.
+        e_->typeAtEnd(QStringLiteral(" ~z~ ~<~ ~K~~GO_LEFT~"));
+        w().cmdApply->click();
+        QVERIFY(e_->dialogs.questions.empty());
+        QCOMPARE(w().shownEntries().Entries[1].Text, std::string("OK ~z~ ~<~ ~K~~GO_LEFT~"));
+
+        e_->typeAtEnd(QStringLiteral(" ~f~"));
+        e_->dialogs.answerQuestion(false);
+        w().cmdApply->click();
+        QCOMPARE(e_->dialogs.questions.size(), 1u);
+        QCOMPARE(e_->dialogs.questions[0].question.text,
+                 QStringLiteral(
+                     "Diese Änderung kann das Spiel zum Hängen bringen:\rSan Andreas kennt das Tag "
+                     "~f~ nicht\rTrotzdem übernehmen?"));
+    }
+
+    void aTagLeftOpenIsAskedAboutAtSaveWhenTheEditBroughtItIn()
+    {
+        std::vector<SaBytesSpec> open = SanAndreasTables();
+        open[0].entries[0].text = u"O~r";
+        e_->openBytes(QStringLiteral("open.gxt"), SaFileBytes(open).bytes);
+        e_->dialogs.messages.clear();
+        // San Andreas stops at the end of the text: what the file had is not asked about.
+        e_->saveAs(QStringLiteral("open.gxt"));
+        QVERIFY(e_->dialogs.questions.empty());
+
+        e_->click(1);
+        e_->typeAtEnd(QStringLiteral(" ~"));
+        e_->dialogs.answerQuestion(true); // Apply's own question
+        w().cmdApply->click();
+        QCOMPARE(e_->dialogs.questions.size(), 1u);
+        e_->dialogs.answerQuestion(false);
+        e_->saveAs(QStringLiteral("open.gxt"));
+        QCOMPARE(e_->dialogs.questions.size(), 2u);
+        const QString asked = e_->dialogs.questions[1].question.text;
+        QVERIFY2(asked.contains(
+                     QStringLiteral("\rMAIN, %1: Offene Tilde bei Zeichen 9; San Andreas liest über "
+                                    "den Text hinaus\r")
+                         .arg(QString::fromStdString(HashSpelling(KeyHash("CRED212"))))),
+                 qPrintable(asked));
+        QVERIFY(!asked.contains(QStringLiteral("FEM_OK")) && !asked.contains(QStringLiteral("Zeichen 2;")));
+        QCOMPARE(e_->readFile(QStringLiteral("open.gxt")), bytesOf(open));
+    }
 };
 
 QTEST_MAIN(SaWindowTest)

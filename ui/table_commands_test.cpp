@@ -81,9 +81,14 @@ private slots:
         QCOMPARE(e_->listedIds(), QStringList{});
         QVERIFY(w().unsavedChanges());
         QCOMPARE(e_->dialogs.identifierRequests.back().maxLength, 7);
-        // The edit's step went with the table list it was made in.
+        // Taken back, the table goes and BANK is shown again; made again, it is back and shown.
         w().actUndo->trigger();
+        QCOMPARE(PickerItems(*w().cmbTable), (QStringList{"MAIN (2)", "BANK (3)", "COK (2)"}));
+        QCOMPARE(w().shownTable(), 1);
         QCOMPARE(w().document().tables[1].entries.Entries[1].Text, std::string("K000 text?"));
+        w().actRedo->trigger();
+        QCOMPARE(PickerItems(*w().cmbTable), (QStringList{"MAIN (2)", "BANK (3)", "COK (2)", "ROB_2 (0)"}));
+        QCOMPARE(w().shownTable(), 3);
 
         e_->dialogs.answerIdentifier(QStringLiteral("K000"));
         w().actNewEntry->trigger();

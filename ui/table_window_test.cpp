@@ -1,10 +1,12 @@
 #include "ui/main_window.h"
 
 #include "testing/test_table_bytes.h"
+#include "testing/ui/bilingual_texts.h"
 #include "testing/ui/table_window_steps.h"
 #include "testing/ui/test_editor_window.h"
 #include "ui/overview_window.h"
 #include "ui/platform/messages.h"
+#include "ui/table_finding_texts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,7 +19,10 @@
 // Files of tables in the window: the picker, the game, look-up across tables, edit and save.
 
 using namespace lexivane;
+using lexivane::testing::BilingualFault;
+using lexivane::testing::BothLanguages;
 using lexivane::testing::EditorWindow;
+using lexivane::testing::InBothLanguages;
 using lexivane::testing::NumberedTable;
 using lexivane::testing::PickerItems;
 using lexivane::testing::PickTable;
@@ -135,12 +140,20 @@ private slots:
         QCOMPARE(w().lstID->selectedRow(), 1);
         QCOMPARE(e_->memo(), QStringLiteral("~r~abc"));
         QCOMPARE(w().lblWarning->text(), QStringLiteral("ABC gefunden in Tabelle MAIN"));
+        // Typing on keeps saying where the look-up went.
+        w().txtQuick->setText(QStringLiteral("ABC"));
+        QCOMPARE(w().lblWarning->text(), QStringLiteral("ABC gefunden in Tabelle MAIN"));
 
         // Not in MAIN: the first other table in file order that holds it.
         w().txtQuick->setText(QStringLiteral("K002"));
         QCOMPARE(w().shownTable(), 1);
         QCOMPARE(w().lstID->selectedRow(), 2);
         QCOMPARE(w().lblWarning->text(), QStringLiteral("K002 gefunden in Tabelle BANK"));
+
+        // A table picked by the user: look-up finds there without a note.
+        pickTable(2);
+        w().txtQuick->setText(QStringLiteral("K001"));
+        QVERIFY(!w().lblWarning->text().contains(QStringLiteral("gefunden")));
     }
 
     void anEditAppliedInAMissionTableIsSavedExactlyThere()
@@ -174,12 +187,16 @@ private slots:
         QCOMPARE(w().document().tables[0].entries.Entries[3].Text, std::string("mid"));
         QVERIFY(!w().unsavedChanges());
 
-        // A step belongs to its table: picking another leaves nothing to take back there.
+        // A step belongs to its table: taken back from another, its table and entry are shown.
         w().actRedo->trigger();
         pickTable(2);
         w().actUndo->trigger();
-        QCOMPARE(w().document().tables[1].entries.Entries[3].Text, std::string("K002 text?"));
-        QCOMPARE(w().shownEntries().Entries[1].Text, std::string("K000 text"));
+        QCOMPARE(w().document().tables[1].entries.Entries[3].Text, std::string("K002 text"));
+        QCOMPARE(w().shownTable(), 1);
+        QCOMPARE(w().cmbTable->currentIndex(), 1);
+        QCOMPARE(w().lstID->selectedRow(), 2);
+        QCOMPARE(e_->memo(), QStringLiteral("K002 text"));
+        QVERIFY(!w().unsavedChanges());
     }
 
     void anOverviewRowOfMainShowsItInMain()
@@ -206,6 +223,120 @@ private slots:
         QVERIFY(asked.contains(QStringLiteral("Vice City kennt das Tag ~z~ nicht")));
         QVERIFY(!asked.contains(QStringLiteral("~B~")));
         QCOMPARE(w().shownEntries().Entries[2].Text, std::string("~r~abc"));
+    }
+
+    void eachCauseOfAnEditIsAskedAboutOnceAtApply()
+    {
+        openTables(ViceCityTables());
+        e_->click(1);
+        e_->typeAtEnd(QStringLiteral("~z~ ~z~ ~"));
+        e_->dialogs.answerQuestion(false);
+        w().cmdApply->click();
+        QCOMPARE(e_->dialogs.questions.size(), 1u);
+        QCOMPARE(e_->dialogs.questions[0].question.text,
+                 QStringLiteral(
+                     "Diese Änderung kann das Spiel zum Hängen bringen:\rVice City kennt das Tag ~z~ "
+                     "nicht\rOffene Tilde\rTrotzdem übernehmen?"));
+
+        w().cmdLang->click();
+        w().cmdApply->click();
+        QCOMPARE(e_->dialogs.questions.size(), 2u);
+        QCOMPARE(e_->dialogs.questions[1].question.text,
+                 QStringLiteral("This change may make the game hang:\rVice City does not know the tag ~z~\r"
+                                "Unclosed tilde\rApply anyway?"));
+        QCOMPARE(w().shownEntries().Entries[2].Text, std::string("~r~abc"));
+    }
+
+    void gtaIIIsLimitsAndKeyNamesAreNotViceCitys()
+    {
+        openTables(ViceCityTables());
+        e_->click(1);
+        const QString typed = QString(300, QLatin1Char('x')) + QStringLiteral("~k~~NOPE~");
+        e_->typeAtEnd(typed);
+        w().cmdApply->click();
+        QVERIFY(e_->dialogs.questions.empty());
+        QCOMPARE(w().shownEntries().Entries[2].Text, "~r~abc" + typed.toStdString());
+    }
+
+    void aTableNameThatStartsALaterOneIsAskedAboutAtSave()
+    {
+        openTables(ViceCityTables());
+        pickTable(2);
+        e_->dialogs.answerIdentifier(QStringLiteral("BANKS"));
+        e_->dialogs.answerQuestion(true); // the name's own warning
+        w().actRenameTable->trigger();
+        QCOMPARE(w().document().tables[2].name, std::string("BANKS"));
+        e_->dialogs.questions.clear();
+
+        e_->writeFile(QStringLiteral("target.gxt"), "kept");
+        e_->dialogs.answerQuestion(false);
+        e_->saveAs(QStringLiteral("target.gxt"));
+        QCOMPARE(e_->dialogs.questions.size(), 1u);
+        const Question& asked = e_->dialogs.questions[0].question;
+        QCOMPARE(asked.icon, MessageIcon::Warning);
+        QCOMPARE(asked.text,
+                 QStringLiteral("Mit dieser Datei kann das Spiel abstürzen, hängen oder Texte nicht "
+                                "finden:\rBANK: Der Name beginnt den der späteren Tabelle \"BANKS\"; "
+                                "Vice City lädt für sie diese Tabelle\r\rTrotzdem speichern?"));
+        QCOMPARE(e_->readFile(QStringLiteral("target.gxt")), QByteArray("kept"));
+        QVERIFY(w().unsavedChanges());
+
+        e_->dialogs.answerQuestion(true);
+        e_->saveAs(QStringLiteral("target.gxt"));
+        QCOMPARE(e_->dialogs.questions.size(), 2u);
+        QVERIFY(!w().unsavedChanges());
+        QVERIFY(e_->readFile(QStringLiteral("target.gxt")).contains("BANKS"));
+        // The file as saved has it: the next save does not ask again.
+        e_->saveAs(QStringLiteral("target.gxt"));
+        QCOMPARE(e_->dialogs.questions.size(), 2u);
+    }
+
+    void whatTheFileHadIsNotAskedAboutUnlessItBreaksTheGame()
+    {
+        const std::vector<TableBytesSpec> prefixed{{"MAIN", {{"A", u"a"}}},
+                                                   NumberedTable("BIKE", 1),
+                                                   NumberedTable("BIKE2", 1)};
+        openTables(prefixed);
+        e_->saveAs(QStringLiteral("prefixed.gxt"));
+        QVERIFY(e_->dialogs.questions.empty());
+        QCOMPARE(e_->readFile(QStringLiteral("prefixed.gxt")), bytesOf(prefixed));
+
+        const std::vector<TableBytesSpec> unclosed{{"MAIN", {{"A", u"~r"}, {"B", u"b"}}}};
+        openTables(unclosed);
+        w().cmdLang->click();
+        for (std::size_t save = 1; save <= 2; ++save) {
+            e_->dialogs.answerQuestion(true);
+            e_->saveAs(QStringLiteral("unclosed.gxt"));
+            QCOMPARE(e_->dialogs.questions.size(), save);
+            QCOMPARE(e_->dialogs.questions.back().question.text,
+                     QStringLiteral(
+                         "With this file the game may crash, hang or miss texts:\rMAIN, A: Unclosed "
+                         "tilde at character 1; Vice City reads on past the text\r\rSave anyway?"));
+        }
+        QCOMPARE(e_->readFile(QStringLiteral("unclosed.gxt")), bytesOf(unclosed));
+    }
+
+    void eachTableFindingIsWordedInBothLanguages()
+    {
+        using Kind = TableFindingKind;
+        for (const Kind kind :
+             {Kind::TooManyTables, Kind::EmptyTable, Kind::TableNamePrefix, Kind::NameTooLong,
+              Kind::KeysBeyondSearch, Kind::UnsortedKey, Kind::KeyTooLong, Kind::SharedHash,
+              Kind::UnusableKeyName, Kind::UnknownTag, Kind::UnclosedTag}) {
+            const TableFinding finding{kind, "MAIN", "KEY", 91, 90, "OTHER", u'z'};
+            for (const Game game : {Game::VC, Game::LCS, Game::SA}) {
+                const BothLanguages both =
+                    InBothLanguages([&finding, game] { return TableFindingReason(finding, game); });
+                QCOMPARE(BilingualFault(both), QString());
+            }
+        }
+        const std::vector<TableFinding> many(12, TableFinding{TableFindingKind::UnclosedTag, "MAIN", "A"});
+        const QString asked = SaveTablesAnywayQuestion(many, Game::LCS);
+        QCOMPARE(asked.count(QStringLiteral("MAIN, A: Offene Tilde")), 10);
+        QVERIFY(asked.contains(QStringLiteral("\r… und 2 weitere\r")));
+        QCOMPARE(BilingualFault(
+                     InBothLanguages([&many] { return SaveTablesAnywayQuestion(many, Game::SA); })),
+                 QString());
     }
 
     void anUnchangedFileSavesByteForByte()

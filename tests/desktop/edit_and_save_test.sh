@@ -55,10 +55,8 @@ await_window_gone '^Information$'
 # Pick BETA, the second row of lstID (rows 13 pixels high from 128,32).
 click_at "$main" 160 51
 # Type at the end of the text in rtfMain; the picture for the README shows the edit.
-click_at "$main" 360 140
-press "$main" ctrl+End
-type_into "$main" " Viel Glück"
-sleep 0.3
+type_at_end_of_text " Viel Glück"
+sleep 0.1
 if [ -n "$screenshot" ]; then
   if command -v import >/dev/null 2>&1; then
     mkdir -p "$(dirname "$screenshot")"
@@ -74,10 +72,7 @@ click_at "$main" 318 180
 xdotool mousemove --window "$main" 160 38 mousedown 1 \
   mousemove --window "$main" 160 51 mousemove --window "$main" 160 64 mouseup 1
 sleep 0.3
-click_at "$main" 360 140
-press "$main" ctrl+End
-type_into "$main" " Teil"
-sleep 0.2
+type_at_end_of_text " Teil"
 click_at "$main" 318 180
 
 # Save: cmdSave, the new name over the proposed one, then the confirmation.

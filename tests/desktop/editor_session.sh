@@ -25,6 +25,26 @@ fail() {
 # shellcheck source=xdotool_input.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xdotool_input.sh"
 
+# Starts the editor on FILE, as a file manager would, and answers the count it tells; sets
+# program_pid and main, the main window's id.
+start_editor_on() {
+  local count_message
+  "$lexivane" "$1" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  count_message="$(await_window '^Information$')"
+  press "$count_message" Return
+  await_window_gone '^Information$'
+  main="$(await_window '^Lexivane')"
+}
+
+# TEXT typed at the end of the text in rtfMain: a click below its last line, then Ctrl+End.
+type_at_end_of_text() {
+  click_at "$main" 360 140
+  press "$main" ctrl+End
+  type_into "$main" "$1"
+  sleep 0.2
+}
+
 # The open save dialog answered with FILE over the proposed name, then its confirmation.
 save_through_dialog() {
   local save_dialog saved_message

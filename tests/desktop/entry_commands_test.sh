@@ -41,12 +41,7 @@ printf '# lexivane-gxt text 1\nALPHA\tErster Text\nDELTA\tVierter\nGAMMA\tDritte
   > expected.txt
 "$gxt" import --charmap char.txt expected.txt expected.gxt
 
-"$lexivane" in.gxt >"$work/program.log" 2>&1 &
-program_pid=$!
-count_message="$(await_window '^Information$')"
-press "$count_message" Return
-await_window_gone '^Information$'
-main="$(await_window '^Lexivane')"
+start_editor_on in.gxt
 
 # ALPHA, the first row of lstID (rows 13 pixels high from 128,32); the keys act on the list.
 click_at "$main" 160 38

@@ -77,6 +77,28 @@ TEST(ReadTableFile, ReadsEveryTableAtItsOffsetWithTextsInStoredOrder)
     EXPECT_FALSE(second.padding);
 }
 
+TEST(ReadTableFile, ATextTwoKeyRecordsShareIsReadForEachInTheRecordsOrder)
+{
+    // Records C, B, D, A; B's and A's point at C's text, which is stored first.
+    TableBytesSpec main{"MAIN", {{"C", u"shared"}, {"B", u"own"}, {"D", u"d"}, {"A", u"a"}}};
+    main.records = {0, 1, 2, 3};
+    TableBytes file = TableFileBytes({main});
+    const std::size_t records = file.keysAt[0] + 8;
+    PutLe32(file.bytes, records + 12 * 1, 0);
+    PutLe32(file.bytes, records + 12 * 3, 0);
+
+    const TableFileRead read = ReadTableFile(file.bytes);
+    ASSERT_TRUE(read.file) << (read.fault ? DescribeTableFault(*read.fault) : "");
+    const TableFileTable& table = read.file->tables[0];
+    std::vector<std::pair<std::string, std::u16string>> entries;
+    for (const TableFileEntry& entry : table.entries)
+        entries.emplace_back(entry.key, entry.text);
+    const std::vector<std::pair<std::string, std::u16string>> expected{
+        {"C", u"shared"}, {"B", u"shared"}, {"A", u"shared"}, {"D", u"d"}};
+    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(table.keyRecordOrder, (std::vector<std::uint32_t>{0, 1, 3, 2}));
+}
+
 TEST(ReadTableFile, OtherLayoutsAreRefusedByWhatTheyAre)
 {
     const struct {

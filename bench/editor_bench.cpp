@@ -2,6 +2,7 @@
 // finds nothing, and showing one entry.
 
 #include "bench/bench_files.h"
+#include "bench/generated_table_file.h"
 
 #include "lang/entry_table.h"
 #include "lang/gxt_file.h"
@@ -12,11 +13,13 @@
 #include "ui/overview_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTextEdit>
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -252,6 +255,55 @@ void BM_EditorOverviewOpen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EditorOverviewOpen)->Unit(benchmark::kMillisecond);
+
+// About as many rows as the large file, in as many tables as Vice City loads: each row found
+// among them.
+constexpr GeneratedTablesShape ManyTablesFile{89, 8000, 80, 99, 48};
+constexpr int ManyTablesRows = 15000;
+
+const std::filesystem::path& ManyTablesPath()
+{
+    static const std::filesystem::path path = [] {
+        std::filesystem::path written = ScratchFolder() / "tables.gxt";
+        std::ofstream(written, std::ios::binary) << GenerateTableFileBytes(ManyTablesFile);
+        return written;
+    }();
+    return path;
+}
+
+// The overview of a file of many tables filtered, or opened and filtered: every row's folded
+// texts and findings, the keys' among their table's too, derived first. The needle goes first,
+// so that the view drops the rows at once, as in the large file's benchmarks.
+void BM_EditorOverviewOfTables(benchmark::State& state)
+{
+    BenchWindow bench;
+    bench.open(ManyTablesPath());
+    TfrmMain& w = bench.window();
+    const bool opening = state.range(0) == 1;
+    const QString needles[] = {QStringLiteral("Nirgendwo zu finden"), QStringLiteral("Nirgends zu sehen")};
+    const auto filter = [&w](const QString& needle) {
+        w.frmOverview->txtFilter->setText(needle);
+        // Each row's findings asked for too.
+        w.frmOverview->chkFindingsOnly->setChecked(true);
+        QCoreApplication::processEvents();
+    };
+    w.actOverviewTriggered(w.actOverview);
+    filter(needles[1]);
+    bool first = true;
+    for (auto _ : state) {
+        if (opening) {
+            delete w.frmOverview;
+            w.frmOverview = nullptr;
+            w.actOverviewTriggered(w.actOverview);
+        }
+        filter(needles[first ? 0 : 1]);
+        first = !first;
+    }
+    if (w.frmOverview->shownRows().rowCount() != 0 || w.frmOverview->rows().rowCount() < ManyTablesRows) {
+        state.SkipWithError("the filter did not go over every row");
+    }
+}
+BENCHMARK(BM_EditorOverviewOfTables)->ArgName("open")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace lexivane::bench

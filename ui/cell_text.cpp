@@ -26,9 +26,9 @@ void AppendOneLineText(QString& line, std::string_view chars)
     }
 }
 
-std::string RenderedChars(std::string_view markup)
+std::string RenderedChars(std::string_view markup, Game game)
 {
-    const StyledText styled = RenderMarkup(markup);
+    const StyledText styled = RenderMarkup(markup, game);
     std::string chars(styled.size(), '\0');
     for (std::size_t i = 0; i < styled.size(); ++i)
         chars[i] = styled[i].ch;

@@ -261,8 +261,9 @@ private:
     void restoreEdit(const QTextDocumentFragment& edit);
     void designOverview();
     void setOverviewTexts();
-    // A row activated in the overview: shown as a click in lstID would show it.
-    void showEntryOfOverview(int row);
+    // A row activated in the overview: its table picked and its entry shown, as a pick in
+    // cmbTable and a click in lstID would show it.
+    void showEntryOfOverview(int table, int row);
     void setEntryCommandTexts();
     void updateEntryCommands();
     // The selected item, for Rename and Delete; -1 when none is or the census runs.

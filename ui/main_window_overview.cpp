@@ -33,8 +33,9 @@ void TfrmMain::actOverviewTriggered(QObject*)
 {
     if (!frmOverview) {
         frmOverview = new OverviewWindow(dialogs_, document_, *lstIDItems_, this);
-        connect(frmOverview, &OverviewWindow::entryActivated, this,
-                [this](int row) { runGuarded(dialogs_, this, [this, row] { showEntryOfOverview(row); }); });
+        connect(frmOverview, &OverviewWindow::entryActivated, this, [this](int table, int row) {
+            runGuarded(dialogs_, this, [this, table, row] { showEntryOfOverview(table, row); });
+        });
         // Beside this window, where the screen has room.
         frmOverview->move(frameGeometry().topRight() + QPoint(8, 0));
     }
@@ -43,11 +44,13 @@ void TfrmMain::actOverviewTriggered(QObject*)
     frmOverview->activateWindow();
 }
 
-void TfrmMain::showEntryOfOverview(int row)
+void TfrmMain::showEntryOfOverview(int table, int row)
 {
-    // The question a click in lstID asks about an edit not yet applied. The overview's rows
-    // that stand in the list are those of the first table, MAIN in a file of tables.
-    if (!pickTable(0) || !mayShowInstead(row))
+    // The census walks the shown table, which stays until the walk ends.
+    if (table != shownTable_ && censusRunning())
+        return;
+    // The question a pick of the table or a click in lstID asks about an edit not yet applied.
+    if (!pickTable(table) || !mayShowInstead(row))
         return;
     showEntryAt(row);
     raise();

@@ -6,6 +6,8 @@
 #include "lang/game.h"
 #include "lang/identifier_rule.h"
 #include "lang/key_hash.h"
+#include "ui/overview_model.h"
+#include "ui/overview_window.h"
 #include "ui/platform/cp1252.h"
 #include "ui/platform/game_title.h"
 #include "ui/platform/interface_language.h"
@@ -151,6 +153,8 @@ void TfrmMain::actGameTriggered(QObject* Sender)
     if (document_.game != Game::III && document_.gameGuessed && settlePendingEdit()) {
         // The bytes stay as they are; the game's map, limits and checks follow the choice.
         document_.game = Sender == actGameLCS ? Game::LCS : Game::VC;
+        if (frmOverview)
+            frmOverview->rows().followGame();
         if (lstID->selectedRow() >= 0)
             lstIDClick(cmdGame);
     }

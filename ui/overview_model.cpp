@@ -1,15 +1,17 @@
 #include "ui/overview_model.h"
 
-#include "lang/char_map.h"
 #include "lang/entry_table.h"
+#include "lang/table_document.h"
 #include "rules/entry_rules.h"
 #include "rules/translation_rules.h"
 #include "ui/cell_text.h"
 #include "ui/edit_safety.h"
 #include "ui/overview_texts.h"
+#include "ui/platform/cp1252.h"
 #include "ui/platform/id_list_model.h"
 #include "ui/platform/shown_identifier.h"
 #include "ui/styled_text_delegate.h"
+#include "ui/table_finding_texts.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,17 +23,35 @@ namespace lexivane {
 
 namespace {
 
-QByteArray markupBytes(const std::string& fileText)
+QByteArray bytesOf(const std::string& markup)
 {
-    const std::string markup = MapChars(fileText, MapToDisplay);
     return QByteArray(markup.data(), static_cast<qsizetype>(markup.size()));
 }
 
-std::uint8_t marksOf(const TData& entry, const std::string& markup, const TData* source)
+// Every unit of the entry's text, as the rules of files of tables read it.
+std::u16string unitsOf(const TData& entry)
+{
+    if (!entry.Units.empty())
+        return entry.Units;
+    std::u16string units(entry.Text.size(), u'\0');
+    for (std::size_t i = 0; i < entry.Text.size(); ++i)
+        units[i] = static_cast<unsigned char>(entry.Text[i]);
+    return units;
+}
+
+// A finding of a key among the keys of its table (order, length, hash, name), which only the
+// whole table tells; a text's tags are the entry's own.
+bool isKeyFinding(TableFindingKind kind)
+{
+    return kind == TableFindingKind::UnsortedKey || kind == TableFindingKind::KeyTooLong
+           || kind == TableFindingKind::SharedHash || kind == TableFindingKind::UnusableKeyName;
+}
+
+std::uint8_t marksOf(const TData& entry, const std::string& markup, const TData* source,
+                     const std::string& sourceMarkup)
 {
     if (!source)
         return 0;
-    const std::string sourceMarkup = MapChars(source->Text, MapToDisplay);
     const TranslationComparison compared =
         CompareTranslation({sourceMarkup, source->Units}, {markup, entry.Units});
     std::uint8_t marks = 0;
@@ -45,10 +65,10 @@ std::uint8_t marksOf(const TData& entry, const std::string& markup, const TData*
 } // namespace
 
 OverviewModel::OverviewModel(Document& document, IdListModel& list, QObject* parent)
-    : QAbstractTableModel(parent), document_(document)
+    : QAbstractTableModel(parent), document_(document), list_(list)
 {
     derived_.resize(static_cast<std::size_t>(documentRows()));
-    followList(list);
+    followList();
 }
 
 OverviewModel::~OverviewModel() = default;
@@ -73,30 +93,47 @@ int OverviewModel::columnCount(const QModelIndex& parent) const
     return hasSource() ? ColumnCount : SourceColumn;
 }
 
+OverviewModel::Located OverviewModel::locate(int row) const
+{
+    for (std::size_t t = 0; t < document_.tables.size(); ++t) {
+        const int count = std::max(document_.tables[t].entries.EntryCount, 0);
+        if (row < count)
+            return {static_cast<int>(t), static_cast<std::size_t>(row + 1)};
+        row -= count;
+    }
+    return {-1, static_cast<std::size_t>(row)};
+}
+
 const TData& OverviewModel::entryOf(int row) const
 {
-    for (const GxtTable& table : document_.tables) {
-        if (row < table.entries.EntryCount)
-            return table.entries.Entries[static_cast<std::size_t>(row + 1)];
-        row -= table.entries.EntryCount;
-    }
-    return *missing_[static_cast<std::size_t>(row)].entry;
+    const Located at = locate(row);
+    if (at.table < 0)
+        return *missing_[at.slot].entry;
+    return document_.tables[static_cast<std::size_t>(at.table)].entries.Entries[at.slot];
 }
 
 const std::string& OverviewModel::tableNameOf(int row) const
 {
-    for (const GxtTable& table : document_.tables) {
-        if (row < table.entries.EntryCount)
-            return table.name;
-        row -= table.entries.EntryCount;
-    }
-    return missing_[static_cast<std::size_t>(row)].table;
+    const Located at = locate(row);
+    if (at.table < 0)
+        return missing_[at.slot].table;
+    return document_.tables[static_cast<std::size_t>(at.table)].name;
 }
 
-int OverviewModel::listRow(int row) const
+std::optional<OverviewModel::EntryPlace> OverviewModel::placeOf(int row) const
 {
-    return row >= 0 && !document_.tables.empty() && row < document_.tables.front().entries.EntryCount ? row
-                                                                                                      : -1;
+    if (row < 0 || row >= documentRows())
+        return std::nullopt;
+    const Located at = locate(row);
+    return EntryPlace{at.table, IdListModel::rowOfSlot(static_cast<std::int32_t>(at.slot))};
+}
+
+const TextChars& OverviewModel::charsOf(Game game) const
+{
+    std::optional<TextChars>& chars = chars_[static_cast<std::size_t>(game)];
+    if (!chars)
+        chars.emplace(game);
+    return *chars;
 }
 
 const OverviewModel::Derived& OverviewModel::derived(int row) const
@@ -105,27 +142,64 @@ const OverviewModel::Derived& OverviewModel::derived(int row) const
     if (known)
         return *known;
     known.emplace();
+    const Game game = document_.game;
     const TData* source = sourceEntryOf(row);
-    QString folded = ShownIdentifier(entryOf(row).ID);
-    const auto addText = [&folded](const std::string& markup) {
+    QString folded;
+    // GTA III's one table has no name to match.
+    if (game != Game::III) {
+        folded = fromCp1252(tableNameOf(row));
         folded.append(QChar(0));
-        AppendOneLineText(folded, RenderedChars(markup));
+    }
+    folded.append(ShownIdentifier(entryOf(row).ID));
+    const auto addText = [&folded](const std::string& markup, Game of) {
+        folded.append(QChar(0));
+        AppendOneLineText(folded, RenderedChars(markup, of));
         folded.append(QChar(0));
         AppendOneLineText(folded, markup);
     };
+    std::string sourceMarkup;
+    if (source)
+        sourceMarkup = charsOf(source_->game).display(*source);
     if (row < documentRows()) {
         const TData& entry = entryOf(row);
-        const std::string markup = MapChars(entry.Text, MapToDisplay);
-        addText(markup);
-        known->findings = FindStoredEntryFindings(document_.game, entry, markup);
-        known->marks = marksOf(entry, markup, source);
+        const std::string markup = charsOf(game).display(entry);
+        addText(markup, game);
+        if (game == Game::III)
+            known->findings = FindStoredEntryFindings(game, entry, markup);
+        else
+            known->tagFindings = FindTagProblems(unitsOf(entry), game);
+        known->marks = marksOf(entry, markup, source, sourceMarkup);
     } else {
         known->marks = static_cast<std::uint8_t>(SourceMark::Missing);
     }
     if (source)
-        addText(MapChars(source->Text, MapToDisplay));
+        addText(sourceMarkup, source_->game);
     known->folded = FoldedForFilter(std::move(folded));
     return *known;
+}
+
+const std::vector<TableFinding>* OverviewModel::keyFindingsOf(int row) const
+{
+    if (document_.game == Game::III || row >= documentRows())
+        return nullptr;
+    if (!keyFindings_) {
+        // Table by table, so that each finding is its table's even where two share a name.
+        TableFile file = FileOfTables(document_.game, document_.tables, document_.unitBits);
+        std::vector<KeyFindings> found(file.tables.size());
+        for (std::size_t t = 0; t < file.tables.size(); ++t) {
+            TableFile one{file.game, {}, file.unitBits};
+            one.tables.push_back(std::move(file.tables[t]));
+            for (TableFinding& finding : CheckTableFile(one)) {
+                if (isKeyFinding(finding.kind))
+                    found[t][finding.key].push_back(std::move(finding));
+            }
+        }
+        keyFindings_ = std::move(found);
+    }
+    const Located at = locate(row);
+    const KeyFindings& inTable = (*keyFindings_)[static_cast<std::size_t>(at.table)];
+    const auto found = inTable.find(entryOf(row).ID);
+    return found == inTable.end() ? nullptr : &found->second;
 }
 
 const QString& OverviewModel::foldedRow(int row) const
@@ -135,7 +209,8 @@ const QString& OverviewModel::foldedRow(int row) const
 
 bool OverviewModel::hasFindings(int row) const
 {
-    return !derived(row).findings.empty();
+    const Derived& known = derived(row);
+    return !known.findings.empty() || !known.tagFindings.empty() || keyFindingsOf(row) != nullptr;
 }
 
 std::uint8_t OverviewModel::marks(int row) const
@@ -143,10 +218,50 @@ std::uint8_t OverviewModel::marks(int row) const
     return derived(row).marks;
 }
 
-QString OverviewModel::shownText(const std::string& fileText) const
+QString OverviewModel::shownText(const TData& entry, Game game) const
 {
-    const std::string markup = MapChars(fileText, MapToDisplay);
-    return OneLineText(rawTags_ ? markup : RenderedChars(markup));
+    const std::string markup = charsOf(game).display(entry);
+    return OneLineText(rawTags_ ? markup : RenderedChars(markup, game));
+}
+
+QVariant OverviewModel::styledCell(const TData& entry, Game game, int role) const
+{
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return shownText(entry, game);
+    if (rawTags_)
+        return {};
+    if (role == StyledTextDelegate::MarkupRole)
+        return bytesOf(charsOf(game).display(entry));
+    if (role == StyledTextDelegate::GameRole && game != Game::III)
+        return static_cast<int>(game);
+    return {};
+}
+
+QVariant OverviewModel::findingsCell(int row, int role) const
+{
+    const Derived& known = derived(row);
+    const std::vector<TableFinding>* keyFindings = keyFindingsOf(row);
+    const std::size_t count =
+        known.findings.size() + known.tagFindings.size() + (keyFindings ? keyFindings->size() : 0);
+    if (count == 0)
+        return {};
+    if (role == Qt::DecorationRole)
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) {
+        QStringList reasons;
+        for (const GameFinding& finding : known.findings)
+            reasons << FindingReason(finding);
+        if (keyFindings) {
+            for (const TableFinding& finding : *keyFindings)
+                reasons << TableFindingReason(finding, document_.game);
+        }
+        for (const TableFinding& finding : known.tagFindings)
+            reasons << TableFindingReason(finding, document_.game);
+        return reasons.join(QLatin1Char('\n'));
+    }
+    if (role == Qt::DisplayRole)
+        return static_cast<int>(count);
+    return {};
 }
 
 QVariant OverviewModel::data(const QModelIndex& index, int role) const
@@ -157,6 +272,10 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
     const bool own = row < documentRows();
     const TData& entry = entryOf(row);
     switch (index.column()) {
+    case TableColumn:
+        if (role == Qt::DisplayRole)
+            return fromCp1252(tableNameOf(row));
+        break;
     case KeyColumn:
         if (role == Qt::DisplayRole)
             return ShownIdentifier(entry.ID);
@@ -165,10 +284,8 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
             return QGuiApplication::palette().brush(QPalette::PlaceholderText);
         break;
     case TextColumn:
-        if (own && (role == Qt::DisplayRole || role == Qt::ToolTipRole))
-            return shownText(entry.Text);
-        if (own && role == StyledTextDelegate::MarkupRole && !rawTags_)
-            return markupBytes(entry.Text);
+        if (own)
+            return styledCell(entry, document_.game, role);
         break;
     case LengthColumn:
         if (own && role == Qt::DisplayRole)
@@ -176,30 +293,13 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         break;
-    case FindingsColumn: {
-        if (!own)
-            break;
-        const std::vector<GameFinding>& findings = derived(row).findings;
-        if (findings.empty())
-            break;
-        if (role == Qt::DecorationRole)
-            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
-        if (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) {
-            QStringList reasons;
-            for (const GameFinding& finding : findings)
-                reasons << FindingReason(finding);
-            return reasons.join(QLatin1Char('\n'));
-        }
-        if (role == Qt::DisplayRole)
-            return static_cast<int>(findings.size());
+    case FindingsColumn:
+        if (own)
+            return findingsCell(row, role);
         break;
-    }
     case SourceColumn:
-        if (const TData* source = sourceEntryOf(row);
-            source && (role == Qt::DisplayRole || role == Qt::ToolTipRole))
-            return shownText(source->Text);
-        else if (source && role == StyledTextDelegate::MarkupRole && !rawTags_)
-            return markupBytes(source->Text);
+        if (const TData* source = sourceEntryOf(row))
+            return styledCell(*source, source_->game, role);
         break;
     case MarkColumn:
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
@@ -231,6 +331,17 @@ void OverviewModel::setRawTags(bool raw)
     rawTags_ = raw;
     if (rowCount() > 0)
         emit dataChanged(index(0, TextColumn), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+}
+
+void OverviewModel::followGame()
+{
+    for (std::optional<Derived>& known : derived_)
+        known.reset();
+    keyFindings_.reset();
+    indexSource();
+    updateMissing();
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 } // namespace lexivane

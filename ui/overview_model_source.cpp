@@ -1,22 +1,26 @@
-// The source file the overview compares with, and its entries the document lacks.
+// The source file the overview compares with, and its entries the document lacks: paired
+// table by table, the source's first table of a name and first entry of a key counting, as
+// compare pairs them.
 
 #include "ui/overview_model.h"
+
+#include "lang/key_hash.h"
 
 #include <unordered_set>
 
 namespace lexivane {
 
-namespace {
-
-std::string sourceKey(const std::string& table, const std::string& id)
+std::string OverviewModel::sourceKey(const std::string& table, const std::string& id) const
 {
     std::string key = table;
     key.push_back('\0');
-    key.append(id);
+    // San Andreas stores only the hash: a name and its 0xHASH are the same key.
+    if (document_.game == Game::SA || (source_ && source_->game == Game::SA))
+        key.append(HashSpelling(HashOfIdentifier(id)));
+    else
+        key.append(id);
     return key;
 }
-
-} // namespace
 
 const TData* OverviewModel::sourceEntryOf(int row) const
 {
@@ -28,27 +32,40 @@ const TData* OverviewModel::sourceEntryOf(int row) const
     return found == sourceEntries_.end() ? nullptr : found->second;
 }
 
-GxtLoadResult OverviewModel::loadSource(const std::filesystem::path& path)
+OverviewModel::SourceLoad OverviewModel::loadSource(const std::filesystem::path& path)
 {
     auto source = std::make_unique<Document>();
-    const GxtLoadResult result = LoadDocument(path, *source);
-    if (!result.loaded)
+    SourceLoad result{LoadDocument(path, *source)};
+    if (!result.read.loaded)
+        return result;
+    result.otherKind = (source->game == Game::III) != (document_.game == Game::III);
+    if (result.otherKind)
         return result;
     beginResetModel();
     source_ = std::move(source);
-    sourceEntries_.clear();
-    for (const GxtTable& table : source_->tables) {
-        for (std::int32_t slot = 1; slot <= table.entries.EntryCount; ++slot) {
-            const TData& entry = table.entries.Entries[static_cast<std::size_t>(slot)];
-            sourceEntries_.try_emplace(sourceKey(table.name, entry.ID), &entry);
-        }
-    }
+    indexSource();
     missing_.clear();
     derived_.clear();
     derived_.resize(static_cast<std::size_t>(documentRows()));
     endResetModel();
     updateMissing();
     return result;
+}
+
+void OverviewModel::indexSource()
+{
+    sourceEntries_.clear();
+    if (!source_)
+        return;
+    std::unordered_set<std::string_view> tables;
+    for (const GxtTable& table : source_->tables) {
+        if (!tables.insert(table.name).second)
+            continue;
+        for (std::int32_t slot = 1; slot <= table.entries.EntryCount; ++slot) {
+            const TData& entry = table.entries.Entries[static_cast<std::size_t>(slot)];
+            sourceEntries_.try_emplace(sourceKey(table.name, entry.ID), &entry);
+        }
+    }
 }
 
 void OverviewModel::updateMissing()
@@ -62,7 +79,10 @@ void OverviewModel::updateMissing()
     }
     std::vector<MissingEntry> missing;
     std::unordered_set<std::string> told;
+    std::unordered_set<std::string_view> tables;
     for (const GxtTable& table : source_->tables) {
+        if (!tables.insert(table.name).second)
+            continue;
         for (std::int32_t slot = 1; slot <= table.entries.EntryCount; ++slot) {
             const TData& entry = table.entries.Entries[static_cast<std::size_t>(slot)];
             const std::string key = sourceKey(table.name, entry.ID);

@@ -20,6 +20,7 @@ QString OverviewCommandText()
 QString OverviewColumnTitle(int column)
 {
     switch (column) {
+    case OverviewModel::TableColumn: return InInterfaceLanguage("Tabelle", "Table");
     case OverviewModel::KeyColumn: return InInterfaceLanguage("Bezeichner", "Identifier");
     case OverviewModel::TextColumn: return InInterfaceLanguage("Text", "Text");
     case OverviewModel::LengthColumn: return InInterfaceLanguage("Länge", "Length");
@@ -90,6 +91,20 @@ QString SourceFileText(const QString& fileName)
 QString NoSourceText()
 {
     return InInterfaceLanguage("Keine Quelldatei", "No source file");
+}
+
+QString OtherKindOfSourceText(const QString& fileName, bool tables)
+{
+    return (tables
+                ? InInterfaceLanguage("%1 ist eine Datei von GTA III mit einer Tabelle, die offene Datei hat "
+                                      "Tabellen: Verglichen werden nur zwei Dateien einer Art.",
+                                      "%1 is a GTA III file of one table, the open file has tables: only "
+                                      "two files of one kind are compared.")
+                : InInterfaceLanguage("%1 ist eine Datei mit Tabellen, die offene Datei von GTA III nicht: "
+                                      "Verglichen werden nur zwei Dateien einer Art.",
+                                      "%1 is a file of tables, the open GTA III file is not: only two files "
+                                      "of one kind are compared."))
+        .arg(fileName);
 }
 
 } // namespace lexivane

@@ -25,6 +25,8 @@ QString CompareWithText();
 // The source file's caption in the window, and the title of its open dialog.
 QString SourceFileText(const QString& fileName);
 QString NoSourceText();
+// A source file `fileName` of the other kind than the open file, which `tables` tells.
+QString OtherKindOfSourceText(const QString& fileName, bool tables);
 QString MissingText();
 QString UntranslatedText();
 QString PlaceholdersChangedText();

@@ -1,5 +1,6 @@
 #include "ui/overview_window.h"
 
+#include "lang/document.h"
 #include "ui/accessible_names.h"
 #include "ui/interface_texts.h"
 #include "ui/overview_filter.h"
@@ -44,6 +45,7 @@ OverviewWindow::OverviewWindow(Dialogs& dialogs, Document& document, IdListModel
       chkPlaceholders(new QCheckBox(this)),
       tblEntries(new QTableView(this)),
       dialogs_(dialogs),
+      document_(document),
       model_(new OverviewModel(document, list, this)),
       filter_(new OverviewFilter(*model_, this))
 {
@@ -94,6 +96,7 @@ OverviewWindow::OverviewWindow(Dialogs& dialogs, Document& document, IdListModel
     // One line a row: every row the same height, which a long table needs to scroll at once.
     tblEntries->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tblEntries->horizontalHeader()->setStretchLastSection(true);
+    tblEntries->setColumnWidth(OverviewModel::TableColumn, 70);
     tblEntries->setColumnWidth(OverviewModel::KeyColumn, 90);
     tblEntries->setColumnWidth(OverviewModel::TextColumn, 380);
     tblEntries->setColumnWidth(OverviewModel::LengthColumn, 55);
@@ -112,6 +115,10 @@ OverviewWindow::OverviewWindow(Dialogs& dialogs, Document& document, IdListModel
     connect(filter_, &QAbstractItemModel::rowsRemoved, this, &OverviewWindow::updateMatchCount);
     connect(filter_, &QAbstractItemModel::modelReset, this, &OverviewWindow::updateMatchCount);
     connect(filter_, &QAbstractItemModel::layoutChanged, this, &OverviewWindow::updateMatchCount);
+    // The filter drops a row before the document has: the count of all rows comes after.
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &OverviewWindow::updateMatchCount);
+    connect(model_, &QAbstractItemModel::modelReset, this, &OverviewWindow::followDocument);
+    followDocument();
 
     setTexts();
     const int rowHeight = tblEntries->verticalHeader()->defaultSectionSize();
@@ -147,9 +154,15 @@ void OverviewWindow::compareWith()
     dialog.defaultExtension = QStringLiteral("gxt");
     if (!dialogs_.runFileDialog(this, dialog))
         return;
-    const GxtLoadResult result = model_->loadSource(filePathOf(dialog.fileName));
-    if (!result.loaded) {
-        showPlainMessage(dialogs_, this, RefusalText(result.refusal));
+    const OverviewModel::SourceLoad result = model_->loadSource(filePathOf(dialog.fileName));
+    if (!result.read.loaded) {
+        showPlainMessage(dialogs_, this, RefusalText(result.read.refusal));
+        return;
+    }
+    if (result.otherKind) {
+        showMessageDialog(dialogs_, this, MessageIcon::Warning,
+                          OtherKindOfSourceText(QFileInfo(dialog.fileName).fileName(),
+                                                document_.game != Game::III));
         return;
     }
     sourceName_ = QFileInfo(dialog.fileName).fileName();
@@ -157,9 +170,11 @@ void OverviewWindow::compareWith()
     // The two texts share the room the other columns leave, the marks keeping theirs.
     const int marksWidth = 150;
     int room = tblEntries->viewport()->width() - marksWidth;
-    for (const int other :
-         {OverviewModel::KeyColumn, OverviewModel::LengthColumn, OverviewModel::FindingsColumn})
-        room -= tblEntries->columnWidth(other);
+    for (const int other : {OverviewModel::TableColumn, OverviewModel::KeyColumn, OverviewModel::LengthColumn,
+                            OverviewModel::FindingsColumn}) {
+        if (!tblEntries->isColumnHidden(other))
+            room -= tblEntries->columnWidth(other);
+    }
     tblEntries->setColumnWidth(OverviewModel::TextColumn, std::max(150, room / 2));
     tblEntries->setColumnWidth(OverviewModel::SourceColumn, std::max(150, room / 2));
 }
@@ -181,11 +196,21 @@ void OverviewWindow::updateMatchCount()
     lblMatches->setText(MatchCountText(filter_->rowCount(), model_->rowCount()));
 }
 
+void OverviewWindow::followDocument()
+{
+    tblEntries->setColumnHidden(OverviewModel::TableColumn, document_.game == Game::III);
+    if (model_->hasSource() || sourceName_.isEmpty())
+        return;
+    sourceName_.clear();
+    for (QCheckBox* mark : {chkMissing, chkUntranslated, chkPlaceholders})
+        mark->setChecked(false);
+    setTexts();
+}
+
 void OverviewWindow::activateRow(const QModelIndex& shown)
 {
-    const int row = model_->listRow(filter_->mapToSource(shown).row());
-    if (row >= 0)
-        emit entryActivated(row);
+    if (const auto place = model_->placeOf(filter_->mapToSource(shown).row()))
+        emit entryActivated(place->table, place->row);
 }
 
 } // namespace lexivane

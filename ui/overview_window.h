@@ -44,16 +44,20 @@ public:
     QTableView* tblEntries;
 
 signals:
-    // Row `listRow` of the identifier list was activated.
-    void entryActivated(int listRow);
+    // The entry of row `listRow` of table `table`'s identifier list was activated.
+    void entryActivated(int table, int listRow);
 
 private:
+    // After another file was opened: the table column for a file of tables only, and no
+    // source when the model dropped it.
+    void followDocument();
     void compareWith();
     void applyMarkFilter();
     void updateMatchCount();
     void activateRow(const QModelIndex& shown);
 
     Dialogs& dialogs_;
+    const Document& document_;
     OverviewModel* model_;
     OverviewFilter* filter_;
     QString sourceName_;

@@ -1,3 +1,4 @@
+#include "testing/ui/table_cells.h"
 #include "testing/ui/test_editor_window.h"
 #include "ui/cell_text.h"
 #include "ui/edit_safety.h"
@@ -12,7 +13,6 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,45 +26,22 @@
 #include <fstream>
 
 using namespace lexivane;
+using lexivane::testing::ColumnCells;
 using lexivane::testing::EditorWindow;
+using lexivane::testing::PixelsOfColour;
 
 namespace {
-
-QStringList column(const QAbstractItemModel& model, int column, int role = Qt::DisplayRole)
-{
-    QStringList cells;
-    for (int row = 0; row < model.rowCount(); ++row)
-        cells << model.index(row, column).data(role).toString();
-    return cells;
-}
 
 // The identifiers the overview shows, top to bottom.
 QStringList shownKeys(OverviewWindow& overview)
 {
-    return column(*overview.tblEntries->model(), OverviewModel::KeyColumn);
+    return ColumnCells(*overview.tblEntries->model(), OverviewModel::KeyColumn);
 }
 
 QString spokenName(QWidget* widget)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible ? accessible->text(QAccessible::Name) : QString();
-}
-
-// The pixels of `cell` painted in about `colour`.
-int pixelsOfColour(QTableView& table, const QModelIndex& cell, const QColor& colour)
-{
-    const QImage image = table.viewport()->grab(table.visualRect(cell)).toImage();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
-                    + std::abs(pixel.blue() - colour.blue())
-                < 60)
-                ++count;
-        }
-    }
-    return count;
 }
 
 } // namespace
@@ -161,16 +138,16 @@ private slots:
         e_->open({{"BBB", "Hello ~r~red ~1~"}});
         OverviewWindow& shown = overview();
         const QAbstractItemModel& rows = *shown.tblEntries->model();
-        QCOMPARE(column(rows, OverviewModel::TextColumn), QStringList{"Hello red [Zahl]"});
-        QCOMPARE(column(rows, OverviewModel::LengthColumn), QStringList{"16"});
+        QCOMPARE(ColumnCells(rows, OverviewModel::TextColumn), QStringList{"Hello red [Zahl]"});
+        QCOMPARE(ColumnCells(rows, OverviewModel::LengthColumn), QStringList{"16"});
         // Painted as the editor paints it: the red word in red, on black.
         const QModelIndex cell = rows.index(0, OverviewModel::TextColumn);
         const QColor red = toQColor(TagColors[static_cast<unsigned char>('r')]);
-        QVERIFY(pixelsOfColour(*shown.tblEntries, cell, red) > 0);
-        QVERIFY(pixelsOfColour(*shown.tblEntries, cell, Qt::black) > 0);
+        QVERIFY(PixelsOfColour(*shown.tblEntries, cell, red) > 0);
+        QVERIFY(PixelsOfColour(*shown.tblEntries, cell, Qt::black) > 0);
         shown.chkRawTags->click();
-        QCOMPARE(column(rows, OverviewModel::TextColumn), QStringList{"Hello ~r~red ~1~"});
-        QCOMPARE(pixelsOfColour(*shown.tblEntries, cell, red), 0);
+        QCOMPARE(ColumnCells(rows, OverviewModel::TextColumn), QStringList{"Hello ~r~red ~1~"});
+        QCOMPARE(PixelsOfColour(*shown.tblEntries, cell, red), 0);
     }
 
     void findingsShowAsAnIconWithTheirReasonAndFilter()
@@ -181,7 +158,7 @@ private slots:
                   {"LONG", std::string(256, 'x')}});
         OverviewWindow& shown = overview();
         const QAbstractItemModel& rows = *shown.tblEntries->model();
-        QCOMPARE(column(rows, OverviewModel::FindingsColumn, Qt::ToolTipRole),
+        QCOMPARE(ColumnCells(rows, OverviewModel::FindingsColumn, Qt::ToolTipRole),
                  (QStringList{"", "Unbekannter Key: NOPE", "Offene Tilde",
                               "Text länger als 255 Zeichen (256)"}));
         QVERIFY(rows.index(0, OverviewModel::FindingsColumn).data(Qt::DecorationRole).isNull());
@@ -247,9 +224,9 @@ private slots:
         QCOMPARE(shown.lblSource->text(), QStringLiteral("Quelle: source.gxt"));
         const QAbstractItemModel& rows = *shown.tblEntries->model();
         QCOMPARE(shownKeys(shown), (QStringList{"AAA", "BBB", "CCC", "EEE", "DDD"}));
-        QCOMPARE(column(rows, OverviewModel::SourceColumn),
+        QCOMPARE(ColumnCells(rows, OverviewModel::SourceColumn),
                  (QStringList{"Hello", "Same", "[Zahl] of [Zahl] points", "", "Only here"}));
-        QCOMPARE(column(rows, OverviewModel::MarkColumn),
+        QCOMPARE(ColumnCells(rows, OverviewModel::MarkColumn),
                  (QStringList{"", "Unübersetzt", "Platzhalter geändert", "", "Fehlt"}));
 
         shown.chkMissing->click();
@@ -292,7 +269,7 @@ private slots:
         shown.cmdCompare->click();
         QVERIFY(e_->dialogs.messages.empty());
         QVERIFY(shown.rows().hasSource());
-        QCOMPARE(column(*shown.tblEntries->model(), OverviewModel::SourceColumn), QStringList{"Hello"});
+        QCOMPARE(ColumnCells(*shown.tblEntries->model(), OverviewModel::SourceColumn), QStringList{"Hello"});
     }
 
     void activatingARowShowsItsEntryInTheMainWindow()
@@ -323,7 +300,7 @@ private slots:
         activate(1);
         QCOMPARE(w().lstID->selectedRow(), 1);
         QCOMPARE(e_->memo(), QStringLiteral("zwei"));
-        QCOMPARE(column(*shown.tblEntries->model(), OverviewModel::TextColumn),
+        QCOMPARE(ColumnCells(*shown.tblEntries->model(), OverviewModel::TextColumn),
                  (QStringList{"einss", "zwei"}));
     }
 
@@ -340,13 +317,14 @@ private slots:
         e_->dialogs.answerIdentifier(QStringLiteral("AAA"));
         w().actNewEntry->trigger();
         QCOMPARE(shownKeys(shown), (QStringList{"AAA", "BBB", "DDD"}));
-        QCOMPARE(column(*shown.tblEntries->model(), OverviewModel::MarkColumn), (QStringList{"", "", ""}));
+        QCOMPARE(ColumnCells(*shown.tblEntries->model(), OverviewModel::MarkColumn),
+                 (QStringList{"", "", ""}));
 
         e_->click(1);
         e_->dialogs.answerIdentifier(QStringLiteral("ZZZ"));
         w().actRenameEntry->trigger();
         QCOMPARE(shownKeys(shown), (QStringList{"AAA", "DDD", "ZZZ", "BBB"}));
-        QCOMPARE(column(*shown.tblEntries->model(), OverviewModel::TextColumn),
+        QCOMPARE(ColumnCells(*shown.tblEntries->model(), OverviewModel::TextColumn),
                  (QStringList{"", "vier", "zwei", ""}));
 
         e_->click(1);
@@ -365,6 +343,28 @@ private slots:
         // Another file opened: the rows start afresh.
         e_->open({{"NEW", "neu"}});
         QCOMPARE(shownKeys(shown), (QStringList{"NEW", "AAA", "BBB", "DDD"}));
+    }
+
+    // Without a source the rows have fewer columns: a stored text is still filtered anew, and
+    // the count follows a delete.
+    void followsApplyAndDeleteWithoutASource()
+    {
+        e_->open({{"AAA", "eins"}, {"BBB", "zwei"}});
+        OverviewWindow& shown = overview();
+        QAbstractItemModelTester tester(&shown.rows(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QTest::keyClicks(shown.txtFilter, QStringLiteral("uhr"));
+        QCOMPARE(shownKeys(shown), QStringList{});
+        e_->click(1);
+        e_->typeAtEnd(QStringLiteral(" Uhr"));
+        w().cmdApply->click();
+        QCOMPARE(shownKeys(shown), QStringList{"BBB"});
+        shown.txtFilter->clear();
+        e_->click(0);
+        e_->dialogs.answerQuestion(true);
+        w().actDeleteEntry->trigger();
+        QCOMPARE(shownKeys(shown), QStringList{"BBB"});
+        QCOMPARE(shown.lblMatches->text(), QStringLiteral("1 von 1 Einträgen"));
     }
 
     void followsTheLanguageSwitch()

@@ -33,8 +33,10 @@ void StyledTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setClipRect(option.rect);
     painter->fillRect(option.rect, selected ? option.palette.brush(QPalette::Highlight) : QBrush(Qt::black));
     const QByteArray bytes = markup.toByteArray();
+    const QVariant game = index.data(GameRole);
     const StyledText styled =
-        RenderMarkup(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        RenderMarkup(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                     game.isValid() ? static_cast<Game>(game.toInt()) : Game::III);
     const int margin =
         QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
     int x = option.rect.left() + margin;

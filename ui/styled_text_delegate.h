@@ -14,6 +14,8 @@ class StyledTextDelegate final : public QStyledItemDelegate {
 public:
     // The cell's markup in display characters, as a QByteArray.
     static constexpr int MarkupRole = Qt::UserRole + 1;
+    // The game whose markup it is, as an int of Game; none for GTA III.
+    static constexpr int GameRole = Qt::UserRole + 2;
 
     using QStyledItemDelegate::QStyledItemDelegate;
 

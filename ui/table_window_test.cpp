@@ -204,7 +204,7 @@ private slots:
         openTables(ViceCityTables());
         pickTable(2);
         w().actOverview->trigger();
-        emit w().frmOverview->entryActivated(1);
+        emit w().frmOverview->entryActivated(0, 1);
         QCOMPARE(w().shownTable(), 0);
         QCOMPARE(w().lstID->selectedRow(), 1);
         QCOMPARE(e_->memo(), QStringLiteral("~r~abc"));

@@ -15,7 +15,10 @@ IdListModel::IdListModel(EntryTable& table, QObject* parent) : QAbstractListMode
 
 void IdListModel::showTable(EntryTable& table)
 {
+    // Setting a pointer cannot throw: the flag is cleared again below.
+    switchingTable_ = true;
     resetAround([&] { table_ = &table; });
+    switchingTable_ = false;
 }
 
 void IdListModel::retarget(EntryTable& table)

@@ -35,6 +35,8 @@ public:
 
     // Rows of `table` from now on, as one reset. `table` outlives the model, or the next call.
     void showTable(EntryTable& table);
+    // True inside showTable's reset: the rows become another table's, and no table changed.
+    bool switchingTable() const { return switchingTable_; }
     // The same inside a resetAround, whose change may have moved the table.
     void retarget(EntryTable& table);
 
@@ -65,6 +67,7 @@ private:
     void requireRow(int row) const;
 
     EntryTable* table_;
+    bool switchingTable_ = false;
 };
 
 } // namespace lexivane

@@ -232,6 +232,27 @@ private slots:
         QCOMPARE(heard.reset.count(), 1);
     }
 
+    // A view of every table tells another table shown from a change of the tables.
+    void showingAnotherTableSaysSoInsideItsReset()
+    {
+        EntryTable first = tableOf({"A", "B"});
+        EntryTable second = tableOf({"C"});
+        IdListModel model(first);
+        std::vector<bool> switching;
+        const auto heard = [&] { switching.push_back(model.switchingTable()); };
+        connect(&model, &QAbstractItemModel::modelAboutToBeReset, this, heard);
+        connect(&model, &QAbstractItemModel::modelReset, this, heard);
+        model.showTable(second);
+        QCOMPARE(rows(model), QStringList{"C"});
+        QCOMPARE(switching, (std::vector<bool>{true, true}));
+        QVERIFY(!model.switchingTable());
+        model.resetAround([&] { second = tableOf({"D"}); });
+        QCOMPARE(switching, (std::vector<bool>{true, true, false, false}));
+        QCOMPARE(model.sortByteWise(), (std::vector<std::int32_t>{0, 1}));
+        QCOMPARE(switching.size(), std::size_t{6});
+        QVERIFY(!switching[4] && !switching[5]);
+    }
+
     void storingATextTellsItsRowAndDropsTheUnitsAsRead()
     {
         EntryTable table = tableOf({"A", "B"});

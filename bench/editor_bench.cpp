@@ -258,7 +258,7 @@ BENCHMARK(BM_EditorOverviewOpen)->Unit(benchmark::kMillisecond);
 
 // About as many rows as the large file, in as many tables as Vice City loads: each row found
 // among them.
-constexpr GeneratedTablesShape ManyTablesFile{89, 8000, 80, 99, 48};
+constexpr GeneratedTablesShape ManyTablesFile{Game::VC, 89, 8000, 80, 99, 48};
 constexpr int ManyTablesRows = 15000;
 
 const std::filesystem::path& ManyTablesPath()

@@ -47,7 +47,7 @@ TableFile GenerateTableFile(GeneratedTablesShape shape, std::uint32_t seed)
 {
     Draw draw(seed);
     TableFile file;
-    file.game = Game::VC;
+    file.game = shape.game;
     file.tables.push_back(MakeTable("MAIN", shape.mainKeys, shape.meanTextLength, draw, [&draw](int k) {
         return std::string(MainPrefixes[draw.below(MainPrefixes.size())]) + std::to_string(k);
     }));

@@ -1,4 +1,4 @@
-// Writes a generated language file: `lexivane-bench-gxt large|game|vc OUT`.
+// Writes a generated language file: `lexivane-bench-gxt large|game|vc|sa OUT`.
 
 #include "bench/generated_gxt.h"
 #include "bench/generated_table_file.h"
@@ -7,20 +7,32 @@
 
 #include <exception>
 #include <iostream>
+#include <string>
 #include <string_view>
+
+namespace {
+
+std::string Generated(std::string_view which)
+{
+    using namespace lexivane::bench;
+    if (which == "vc")
+        return GenerateTableFileBytes(ViceCityFile);
+    if (which == "sa")
+        return GenerateTableFileBytes(SanAndreasFile);
+    return GenerateGxtBytes(which == "large" ? LargeFile : GameFile);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    using namespace lexivane::bench;
     const std::string_view which = argc == 3 ? argv[1] : "";
-    if (which != "large" && which != "game" && which != "vc") {
-        std::cerr << "usage: lexivane-bench-gxt large|game|vc OUT\n";
+    if (which != "large" && which != "game" && which != "vc" && which != "sa") {
+        std::cerr << "usage: lexivane-bench-gxt large|game|vc|sa OUT\n";
         return 2;
     }
     try {
-        lexivane::ReplaceFileSafely(argv[2], which == "vc"
-                                                 ? GenerateTableFileBytes(ViceCityFile)
-                                                 : GenerateGxtBytes(which == "large" ? LargeFile : GameFile));
+        lexivane::ReplaceFileSafely(argv[2], Generated(which));
     } catch (const std::exception& error) {
         std::cerr << "lexivane-bench-gxt: " << argv[2] << ": " << error.what() << '\n';
         return 2;

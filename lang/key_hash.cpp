@@ -19,6 +19,17 @@ constexpr std::array<std::uint32_t, 256> CrcTable = [] {
 
 constexpr std::string_view Digits = "0123456789ABCDEF";
 
+int DigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
 } // namespace
 
 std::uint32_t KeyHash(std::string_view name)
@@ -34,9 +45,9 @@ std::uint32_t KeyHash(std::string_view name)
 
 std::string HashSpelling(std::uint32_t hash)
 {
-    std::string spelled = "0x";
-    for (int shift = 28; shift >= 0; shift -= 4)
-        spelled.push_back(Digits[(hash >> shift) & 15]);
+    std::string spelled = "0x00000000";
+    for (std::size_t d = 0; d < 8; ++d)
+        spelled[2 + d] = Digits[(hash >> (28 - 4 * d)) & 15];
     return spelled;
 }
 
@@ -45,11 +56,9 @@ std::optional<std::uint32_t> HashOfSpelling(std::string_view spelled)
     if (spelled.size() != 10 || !spelled.starts_with("0x"))
         return std::nullopt;
     std::uint32_t hash = 0;
-    for (char c : spelled.substr(2)) {
-        if (c >= 'a' && c <= 'f')
-            c = static_cast<char>(c - 'a' + 'A');
-        const std::size_t digit = Digits.find(c);
-        if (digit == std::string_view::npos)
+    for (const char c : spelled.substr(2)) {
+        const int digit = DigitValue(c);
+        if (digit < 0)
             return std::nullopt;
         hash = (hash << 4) | static_cast<std::uint32_t>(digit);
     }

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
+#include <utility>
 #include <variant>
 
 namespace lexivane {
@@ -116,16 +116,18 @@ public:
                 return Fault(TableFaultKind::TooLarge, table.name, at, copied_, MaxInputSize);
         }
 
-        // The texts in the order they are stored; a text two keys share is read for each.
-        std::vector<std::uint32_t> byOffset(count);
-        std::iota(byOffset.begin(), byOffset.end(), 0u);
-        std::stable_sort(byOffset.begin(), byOffset.end(), [&records](std::uint32_t a, std::uint32_t b) {
-            return records[a].offset < records[b].offset;
-        });
+        // The texts in the order they are stored, records of one text in their own order; a text
+        // two keys share is read for each. Each record's offset beside it, so that the sort reads
+        // no record.
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> byOffset(count); // offset, record
+        for (std::size_t r = 0; r < count; ++r)
+            byOffset[r] = {records[r].offset, static_cast<std::uint32_t>(r)};
+        std::sort(byOffset.begin(), byOffset.end());
         table.entries.resize(count);
         table.keyRecordOrder.resize(count);
         for (std::size_t e = 0; e < count; ++e) {
-            const Record& record = records[byOffset[e]];
+            const std::uint32_t r = byOffset[e].second;
+            const Record& record = records[r];
             TableFileEntry& entry = table.entries[e];
             if (shape_.hashed) {
                 entry.hash = record.hash;
@@ -140,7 +142,7 @@ public:
             else
                 for (std::size_t u = 0; u < record.units; ++u)
                     entry.text[u] = static_cast<char16_t>(units[2 * u] | (units[2 * u + 1] << 8));
-            table.keyRecordOrder[byOffset[e]] = static_cast<std::uint32_t>(e);
+            table.keyRecordOrder[r] = static_cast<std::uint32_t>(e);
         }
         if (shape_.hashed) {
             const std::string_view rest = data.substr(static_cast<std::size_t>(textsEnd));
@@ -208,6 +210,19 @@ void KeepPadding(const Image& image, const std::vector<TableSpan>& spans, TableF
     }
 }
 
+// Whether the table holds a key twice. Its key records, sorted by key as the game's search
+// needs them, hold equal keys side by side; only records out of that order are sorted first.
+bool HoldsDuplicateKey(const TableFileTable& table)
+{
+    std::vector<std::string_view> keys;
+    keys.reserve(table.keyRecordOrder.size());
+    for (const std::uint32_t e : table.keyRecordOrder)
+        keys.push_back(table.entries[e].key);
+    if (!std::is_sorted(keys.begin(), keys.end()))
+        std::sort(keys.begin(), keys.end());
+    return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
+}
+
 GameChoice ChooseGame(const TableFile& file)
 {
     if (file.tables.size() > TableLimit(Game::VC))
@@ -215,15 +230,8 @@ GameChoice ChooseGame(const TableFile& file)
     const auto byName = [](const TableFileTable& a, const TableFileTable& b) { return a.name < b.name; };
     if (file.tables.size() > 1 && !std::is_sorted(file.tables.begin() + 1, file.tables.end(), byName))
         return {Game::LCS, true, GameClue::NamesUnsorted};
-    for (const TableFileTable& table : file.tables) {
-        std::vector<std::string_view> keys;
-        keys.reserve(table.entries.size());
-        for (const TableFileEntry& entry : table.entries)
-            keys.push_back(entry.key);
-        std::sort(keys.begin(), keys.end());
-        if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
-            return {Game::LCS, true, GameClue::DuplicateKeys};
-    }
+    if (std::any_of(file.tables.begin(), file.tables.end(), HoldsDuplicateKey))
+        return {Game::LCS, true, GameClue::DuplicateKeys};
     return {Game::VC, true, GameClue::None};
 }
 
@@ -261,8 +269,11 @@ FileLayout LayoutOfFirstBytes(std::string_view bytes)
 
 std::string_view FieldName(const NameField& field)
 {
-    const std::string_view all(field.data(), field.size());
-    return all.substr(0, all.find('\0'));
+    // A loop over the eight bytes: a search through the library costs more than they do.
+    std::size_t length = 0;
+    while (length < field.size() && field[length] != '\0')
+        ++length;
+    return {field.data(), length};
 }
 
 TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game)

@@ -77,6 +77,28 @@ TEST(ReadTableFile, ReadsEveryTableAtItsOffsetWithTextsInStoredOrder)
     EXPECT_FALSE(second.padding);
 }
 
+TEST(ReadTableFile, ATextTwoKeyRecordsShareIsReadForEachInTheRecordsOrder)
+{
+    // Records C, B, D, A; B's and A's point at C's text, which is stored first.
+    TableBytesSpec main{"MAIN", {{"C", u"shared"}, {"B", u"own"}, {"D", u"d"}, {"A", u"a"}}};
+    main.records = {0, 1, 2, 3};
+    TableBytes file = TableFileBytes({main});
+    const std::size_t records = file.keysAt[0] + 8;
+    PutLe32(file.bytes, records + 12 * 1, 0);
+    PutLe32(file.bytes, records + 12 * 3, 0);
+
+    const TableFileRead read = ReadTableFile(file.bytes);
+    ASSERT_TRUE(read.file) << (read.fault ? DescribeTableFault(*read.fault) : "");
+    const TableFileTable& table = read.file->tables[0];
+    std::vector<std::pair<std::string, std::u16string>> entries;
+    for (const TableFileEntry& entry : table.entries)
+        entries.emplace_back(entry.key, entry.text);
+    const std::vector<std::pair<std::string, std::u16string>> expected{
+        {"C", u"shared"}, {"B", u"shared"}, {"A", u"shared"}, {"D", u"d"}};
+    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(table.keyRecordOrder, (std::vector<std::uint32_t>{0, 1, 3, 2}));
+}
+
 TEST(ReadTableFile, OtherLayoutsAreRefusedByWhatTheyAre)
 {
     const struct {
@@ -111,6 +133,11 @@ TEST(ReadTableFile, TheGameIsTakenFromTheFileAndSaysWhetherItWasAGuess)
     std::swap(unsorted[2], unsorted[3]);
     std::vector<TableBytesSpec> duplicates = SortedTables(5);
     duplicates[0].entries[1].keyField = duplicates[0].entries[0].keyField;
+    // Key records out of key order: a key twice, apart from each other, and no key twice.
+    std::vector<TableBytesSpec> apart = SortedTables(5);
+    apart[2].entries = {{"B", u"b"}, {"A", u"a"}, {"B", u"again"}};
+    std::vector<TableBytesSpec> unsortedRecords = SortedTables(5);
+    unsortedRecords[2].entries = {{"B", u"b"}, {"A", u"a"}, {"C", u"c"}};
     const struct {
         std::string what;
         std::vector<TableBytesSpec> tables;
@@ -122,6 +149,8 @@ TEST(ReadTableFile, TheGameIsTakenFromTheFileAndSaysWhetherItWasAGuess)
         {"91 tables", SortedTables(91), {}, {Game::LCS, false, GameClue::MoreTablesThanVc}},
         {"unsorted names", unsorted, {}, {Game::LCS, true, GameClue::NamesUnsorted}},
         {"duplicate keys", duplicates, {}, {Game::LCS, true, GameClue::DuplicateKeys}},
+        {"duplicate keys apart in unsorted records", apart, {}, {Game::LCS, true, GameClue::DuplicateKeys}},
+        {"unsorted records, no key twice", unsortedRecords, {}, {Game::VC, true, GameClue::None}},
         {"given over the count", SortedTables(91), Game::VC, {Game::VC, false, GameClue::Given}},
         {"given", SortedTables(3), Game::LCS, {Game::LCS, false, GameClue::Given}},
     };

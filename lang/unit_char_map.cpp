@@ -2,6 +2,8 @@
 
 #include "lang/whole_file.h"
 
+#include <cstdint>
+
 namespace lexivane {
 
 namespace {
@@ -36,53 +38,71 @@ constexpr unsigned char InvertedExclamation = 0xA1;
 
 } // namespace
 
-UnitCharMap::UnitCharMap()
-{
-    displayOfUnit_.fill(None);
-    unitOfDisplay_.fill(None);
-}
+struct UnitCharMap::Pairs {
+    static constexpr std::int16_t None = -1;
+    std::array<std::int16_t, 256> displayOfUnit;
+    std::array<std::int16_t, 256> unitOfDisplay;
 
-void UnitCharMap::set(unsigned char display, char16_t unit)
+    Pairs()
+    {
+        displayOfUnit.fill(None);
+        unitOfDisplay.fill(None);
+    }
+
+    void set(unsigned char display, char16_t unit)
+    {
+        displayOfUnit[unit] = display;
+        unitOfDisplay[display] = static_cast<std::int16_t>(unit);
+    }
+};
+
+UnitCharMap::UnitCharMap(const Pairs& pairs)
 {
-    displayOfUnit_[unit] = display;
-    unitOfDisplay_[display] = static_cast<std::int16_t>(unit);
+    // Unit 0 and display 0 end a text: neither is ever named.
+    for (std::size_t u = 1; u < 256; ++u) {
+        const std::int16_t d = pairs.displayOfUnit[u];
+        if (d > 0 && pairs.unitOfDisplay[static_cast<std::size_t>(d)] == static_cast<std::int16_t>(u)) {
+            displayOfUnit_[u] = static_cast<unsigned char>(d);
+            unitOfDisplay_[static_cast<std::size_t>(d)] = static_cast<char16_t>(u);
+        }
+    }
 }
 
 UnitCharMap UnitCharMap::BuiltIn(Game game)
 {
-    UnitCharMap map;
+    Pairs pairs;
     for (char16_t u = 1; u < 0x80; ++u)
-        map.set(static_cast<unsigned char>(u), u);
-    const auto add = [&map](const auto& runs) {
+        pairs.set(static_cast<unsigned char>(u), u);
+    const auto add = [&pairs](const auto& runs) {
         for (const Letters& run : runs)
             for (std::size_t i = 0; i < run.displays.size(); ++i)
-                map.set(static_cast<unsigned char>(run.displays[i]),
-                        static_cast<char16_t>(run.firstUnit + i));
+                pairs.set(static_cast<unsigned char>(run.displays[i]),
+                          static_cast<char16_t>(run.firstUnit + i));
     };
     if (game == Game::LCS) {
         for (char16_t u = 0x80; u < 0xC0; ++u)
-            map.set(static_cast<unsigned char>(u + 0x40), u);
+            pairs.set(static_cast<unsigned char>(u + 0x40), u);
         add(StoriesSigns);
-        return map;
+        return UnitCharMap(pairs);
     }
     add(ThirdLayout);
     if (game != Game::III) {
-        map.displayOfUnit_[0xB0] = None;
-        map.set(InvertedExclamation, u'^');
+        pairs.displayOfUnit[0xB0] = Pairs::None;
+        pairs.set(InvertedExclamation, u'^');
     }
-    return map;
+    return UnitCharMap(pairs);
 }
 
 UnitCharMap UnitCharMap::FromPairs(const CharMapTable& pairs)
 {
-    UnitCharMap map;
+    Pairs given;
     for (int c = 1; c < 256; ++c)
-        map.set(static_cast<unsigned char>(c), static_cast<char16_t>(c));
+        given.set(static_cast<unsigned char>(c), static_cast<char16_t>(c));
     for (const auto& pair : pairs) {
-        map.unitOfDisplay_[pair[0]] = pair[1];
-        map.displayOfUnit_[pair[1]] = pair[0];
+        given.unitOfDisplay[pair[0]] = pair[1];
+        given.displayOfUnit[pair[1]] = pair[0];
     }
-    return map;
+    return UnitCharMap(given);
 }
 
 UnitCharMap LoadUnitCharMap(const std::filesystem::path& path)

@@ -7,7 +7,6 @@
 #include "lang/table_file.h"
 
 #include <array>
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -28,31 +27,27 @@ public:
     std::optional<char16_t> unit(unsigned char display) const;
 
 private:
-    UnitCharMap();
-    void set(unsigned char display, char16_t unit);
+    // The pairs as given, later ones winning; a unit is named once both sides agree.
+    struct Pairs;
+    explicit UnitCharMap(const Pairs& pairs);
 
-    static constexpr std::int16_t None = -1;
-    std::array<std::int16_t, 256> displayOfUnit_; // by unit (units above 255 have none)
-    std::array<std::int16_t, 256> unitOfDisplay_;
+    // Resolved once, as every unit of every text passes through one of them: 0 stands for none.
+    std::array<unsigned char, 256> displayOfUnit_{}; // by unit (units above 255 have none)
+    std::array<char16_t, 256> unitOfDisplay_{};
 };
 
-// Inline: every unit of every text passes through one of them.
 inline std::optional<unsigned char> UnitCharMap::display(char16_t unit) const
 {
-    if (unit == 0 || unit > 0xFF)
+    if (unit > 0xFF || displayOfUnit_[unit] == 0)
         return std::nullopt;
-    const std::int16_t d = displayOfUnit_[unit];
-    if (d <= 0 || unitOfDisplay_[static_cast<std::size_t>(d)] != unit)
-        return std::nullopt;
-    return static_cast<unsigned char>(d);
+    return displayOfUnit_[unit];
 }
 
 inline std::optional<char16_t> UnitCharMap::unit(unsigned char display) const
 {
-    const std::int16_t u = unitOfDisplay_[display];
-    if (display == 0 || u <= 0 || displayOfUnit_[static_cast<std::size_t>(u)] != display)
+    if (unitOfDisplay_[display] == 0)
         return std::nullopt;
-    return static_cast<char16_t>(u);
+    return unitOfDisplay_[display];
 }
 
 // A user's map file (char.txt's format). Throws InOutError when it cannot be read and

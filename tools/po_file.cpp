@@ -2,8 +2,7 @@
 
 #include "lang/file_descriptor.h"
 #include "lang/whole_file.h"
-
-#include <gettext-po.h>
+#include "tools/po_library.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -75,12 +74,12 @@ public:
 };
 
 struct FileFree {
-    void operator()(po_file_t file) const { po_file_free(file); }
+    void operator()(po_file_t file) const { Po().po_file_free(file); }
 };
 using PoFilePtr = std::unique_ptr<std::remove_pointer_t<po_file_t>, FileFree>;
 
 struct IteratorFree {
-    void operator()(po_message_iterator_t it) const { po_message_iterator_free(it); }
+    void operator()(po_message_iterator_t it) const { Po().po_message_iterator_free(it); }
 };
 using IteratorPtr = std::unique_ptr<std::remove_pointer_t<po_message_iterator_t>, IteratorFree>;
 
@@ -109,14 +108,14 @@ std::string Header(const PoCatalog& catalog)
 void Append(po_message_iterator_t at, const char* context, const std::string& source,
             const std::string& translation, bool fuzzy)
 {
-    po_message_t message = po_message_create();
+    po_message_t message = Po().po_message_create();
     if (context != nullptr)
-        po_message_set_msgctxt(message, context);
-    po_message_set_msgid(message, source.c_str());
-    po_message_set_msgstr(message, translation.c_str());
+        Po().po_message_set_msgctxt(message, context);
+    Po().po_message_set_msgid(message, source.c_str());
+    Po().po_message_set_msgstr(message, translation.c_str());
     if (fuzzy)
-        po_message_set_fuzzy(message, 1);
-    po_message_insert(at, message);
+        Po().po_message_set_fuzzy(message, 1);
+    Po().po_message_insert(at, message);
 }
 
 std::string FirstError(const std::vector<PoProblem>& problems)
@@ -132,9 +131,9 @@ std::string FirstError(const std::vector<PoProblem>& problems)
 
 std::string PoFileBytes(const PoCatalog& catalog)
 {
-    PoFilePtr file(po_file_create());
+    PoFilePtr file(Po().po_file_create());
     {
-        IteratorPtr at(po_message_iterator(file.get(), nullptr));
+        IteratorPtr at(Po().po_message_iterator(file.get(), nullptr));
         Append(at.get(), nullptr, "", Header(catalog), false);
         for (const PoMessage& message : catalog.messages)
             Append(at.get(), message.context.c_str(), message.source, message.translation, message.fuzzy);
@@ -147,7 +146,7 @@ std::string PoFileBytes(const PoCatalog& catalog)
     std::vector<PoProblem> problems;
     {
         Gathering gathering(problems);
-        if (po_file_write(file.get(), name.c_str(), &Handler) == nullptr || gathering.fatalSeen())
+        if (Po().po_file_write(file.get(), name.c_str(), &Handler) == nullptr || gathering.fatalSeen())
             throw std::runtime_error(FirstError(problems));
     }
     if (::lseek(memory.get(), 0, SEEK_SET) != 0)
@@ -159,9 +158,17 @@ std::string PoFileBytes(const PoCatalog& catalog)
 PoRead ReadPoFile(const std::string& path)
 {
     PoRead read;
+    // A library that cannot be loaded is told as the problem with the file.
+    try {
+        static_cast<void>(Po());
+    } catch (const std::runtime_error& error) {
+        read.problems.push_back({std::nullopt, std::nullopt, error.what()});
+        read.failed = true;
+        return read;
+    }
     Gathering gathering(read.problems);
     errno = 0;
-    PoFilePtr file(po_file_read(path == "-" ? "/dev/stdin" : path.c_str(), &Handler));
+    PoFilePtr file(Po().po_file_read(path == "-" ? "/dev/stdin" : path.c_str(), &Handler));
     const int openError = errno;
     if (!file || gathering.fatalSeen()) {
         // A file that cannot be opened is not reported by the library.
@@ -170,20 +177,21 @@ PoRead ReadPoFile(const std::string& path)
         read.failed = true;
         return read;
     }
-    if (const char* header = po_file_domain_header(file.get(), nullptr)) {
-        if (char* language = po_header_field(header, "Language")) {
+    if (const char* header = Po().po_file_domain_header(file.get(), nullptr)) {
+        if (char* language = Po().po_header_field(header, "Language")) {
             read.catalog.language = language;
             std::free(language);
         }
     }
-    IteratorPtr it(po_message_iterator(file.get(), nullptr));
-    while (po_message_t message = po_next_message(it.get())) {
-        const char* context = po_message_msgctxt(message);
-        const char* source = po_message_msgid(message);
-        if (po_message_is_obsolete(message) || (context == nullptr && *source == '\0'))
+    IteratorPtr it(Po().po_message_iterator(file.get(), nullptr));
+    while (po_message_t message = Po().po_next_message(it.get())) {
+        const char* context = Po().po_message_msgctxt(message);
+        const char* source = Po().po_message_msgid(message);
+        if (Po().po_message_is_obsolete(message) || (context == nullptr && *source == '\0'))
             continue;
         read.catalog.messages.push_back({context != nullptr ? context : "", source,
-                                         po_message_msgstr(message), po_message_is_fuzzy(message) != 0});
+                                         Po().po_message_msgstr(message),
+                                         Po().po_message_is_fuzzy(message) != 0});
     }
     return read;
 }

@@ -109,6 +109,14 @@ void AppendHashedKey(std::string& out, const TableFileEntry& entry)
 std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntry& entry)
 {
     const std::size_t space = spelled.find(' ');
+    // A bare hash, as most keys of a file without names are, spells itself: nothing to decode.
+    if (space == std::string_view::npos) {
+        if (const auto hash = HashOfSpelling(spelled)) {
+            entry.key.clear();
+            entry.hash = hash;
+            return std::nullopt;
+        }
+    }
     std::string decoded;
     if (auto reason = DecodeTextFormField(spelled.substr(0, space), decoded))
         return "key: " + *reason;
@@ -139,24 +147,30 @@ std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntr
 
 void AppendTableText(std::string& out, std::u16string_view text, const UnitCharMap& map)
 {
-    // One pass, with room for a byte a unit: a plain display goes in as it is, any other is
-    // escaped as a field escapes it.
-    std::size_t at = out.size();
-    out.resize(at + text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto display = map.display(text[i]);
-        const char c = static_cast<char>(display.value_or(0));
-        if (c >= ' ' && c < 127 && c != '\\') {
-            out[at++] = c;
-            continue;
+    // Room for a byte a unit, filled through a pointer of its own: a store through the string
+    // would have its size and data read again at every unit. A plain display goes in as it is;
+    // any other unit ends the run and is escaped as a field escapes it.
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = out.size();
+        out.resize(start + text.size() - i);
+        char* const room = out.data() + start;
+        std::size_t filled = 0;
+        for (; i < text.size(); ++i) {
+            const char c = static_cast<char>(map.display(text[i]).value_or(0));
+            if (c < ' ' || c >= 127 || c == '\\')
+                break;
+            room[filled++] = c;
         }
-        out.resize(at);
-        if (display)
-            AppendTextFormField(out, {&c, 1});
-        else
+        out.resize(start + filled);
+        if (i == text.size())
+            return;
+        if (const auto display = map.display(text[i])) {
+            AppendTextFormByte(out, static_cast<char>(*display));
+        } else {
             AppendUnitEscape(out, text[i]);
-        at = out.size();
-        out.resize(at + text.size() - i - 1);
+        }
+        ++i;
     }
 }
 
@@ -178,29 +192,16 @@ void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::str
 std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map,
                                            std::u16string& units)
 {
-    // Most texts are plain ASCII, each byte its own element, so they skip the decoding.
-    const bool plain =
-        std::all_of(field.begin(), field.end(), [](char c) { return c >= ' ' && c < 127 && c != '\\'; });
-    std::u32string decoded;
-    if (!plain) {
-        if (auto reason = DecodeTextFormUnits(field, decoded))
-            return reason;
-    }
-    const std::size_t count = plain ? field.size() : decoded.size();
-    units.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const char32_t element = plain ? static_cast<unsigned char>(field[i]) : decoded[i];
-        if (element & EscapedUnit) {
-            units[i] = static_cast<char16_t>(element & 0xFFFF);
-        } else if (const auto unit = map.unit(static_cast<unsigned char>(element))) {
-            units[i] = *unit;
-        } else {
-            const char display = static_cast<char>(element);
-            return "\"" + Windows1252ForMessage({&display, 1})
-                   + "\" has no unit in the character map; write \\uHHHH for a unit as it is";
-        }
-    }
-    return std::nullopt;
+    std::optional<char> unmapped;
+    if (auto reason = DecodeTextFormUnits(field, map, units, unmapped))
+        return reason;
+    if (!unmapped)
+        return std::nullopt;
+    // Appended piece by piece: GCC 12 misreads a chain of operator+ on strings in Release.
+    std::string reason = "\"";
+    reason += Windows1252ForMessage({&*unmapped, 1});
+    reason += "\" has no unit in the character map; write \\uHHHH for a unit as it is";
+    return reason;
 }
 
 namespace {
@@ -282,6 +283,14 @@ bool IsTableTextForm(std::string_view input)
 
 void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map)
 {
+    // Room for the whole text at once, so that it is not copied as it grows: a byte a unit, and
+    // each line's key (a name, or San Andreas's 0xHASH), TAB and end; only escapes take more.
+    constexpr std::size_t LineRoom = 16;
+    std::size_t room = out.size() + 64 * (file.tables.size() + 1);
+    for (const TableFileTable& table : file.tables)
+        for (const TableFileEntry& entry : table.entries)
+            room += entry.text.size() + LineRoom;
+    out.reserve(room);
     out += TableTextFormHeader;
     out += " game=";
     out += GameName(file.game);
@@ -504,15 +513,13 @@ public:
             refuse(number, "text: " + *reason);
             return;
         }
-        if (hashed() && bits_ == 8) {
+        if (hashed() && bits_ == 8 && Widest(entry.text) > 0xFF) {
             const auto wide =
                 std::find_if(entry.text.begin(), entry.text.end(), [](char16_t u) { return u > 0xFF; });
-            if (wide != entry.text.end()) {
-                std::string unit;
-                AppendUnitEscape(unit, *wide);
-                refuse(number, "text: unit " + unit + " does not fit the file's 8-bit units");
-                return;
-            }
+            std::string unit;
+            AppendUnitEscape(unit, *wide);
+            refuse(number, "text: unit " + unit + " does not fit the file's 8-bit units");
+            return;
         }
         result_.file.tables.back().entries.push_back(std::move(entry));
     }
@@ -536,6 +543,15 @@ public:
     void refuse(std::size_t line, std::string reason) { result_.refusals.add(line, std::move(reason)); }
 
 private:
+    // The largest unit: one pass without an early end, which the compiler does many units at a time.
+    static char16_t Widest(std::u16string_view text)
+    {
+        char16_t widest = 0;
+        for (const char16_t unit : text)
+            widest = std::max(widest, unit);
+        return widest;
+    }
+
     static std::vector<std::string_view> Split(std::string_view s, char by)
     {
         std::vector<std::string_view> parts;

@@ -3,6 +3,7 @@
 #include "lang/entry_table.h"
 #include "lang/gxt_write.h"
 #include "lang/message_text.h"
+#include "lang/unit_char_map.h"
 #include "lang/windows1252.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ Spelling SpellingOf(std::uint8_t byte)
     return sp;
 }
 
-const std::array<Spelling, 256>& Spellings()
+inline const std::array<Spelling, 256>& Spellings()
 {
     static const std::array<Spelling, 256> table = [] {
         std::array<Spelling, 256> t{};
@@ -130,6 +131,12 @@ void AppendTextFormField(std::string& out, std::string_view bytes, std::u16strin
     AppendBytes(out, bytes.substr(from));
 }
 
+void AppendTextFormByte(std::string& out, char byte)
+{
+    const Spelling& sp = Spellings()[static_cast<unsigned char>(byte)];
+    out.append(sp.chars.data(), sp.length);
+}
+
 void AppendTextFormIdentifier(std::string& out, std::string_view id)
 {
     if (!id.empty() && id.front() == '#') {
@@ -171,6 +178,46 @@ std::size_t PassPlain(std::string_view field, std::size_t from, Output& bytes)
     const auto plainEnd = std::find_if_not(field.begin() + from, field.end(), IsTakenAsIs);
     const auto at = static_cast<std::size_t>(plainEnd - field.begin());
     bytes.append(field.data() + from, at - from);
+    return at;
+}
+
+// Decoded bytes through a map of units, straight into a table file's text. A byte without a
+// unit is left 0 and looked for once a run of them is in.
+struct MappedUnitOutput {
+    std::u16string& units;
+    const UnitCharMap& map;
+    std::optional<char>& unmapped;
+    void append(const char* at, std::size_t count)
+    {
+        const std::size_t from = units.size();
+        units.resize(from + count);
+        // Filled through a pointer of its own, not through the string at every unit.
+        char16_t* const room = units.data() + from;
+        for (std::size_t i = 0; i < count; ++i)
+            room[i] = map.unit(static_cast<unsigned char>(at[i])).value_or(0);
+        noteUnmapped(at, room, count);
+    }
+    void push_back(char c) { append(&c, 1); }
+    void unit(char16_t u) { units.push_back(u); }
+    void noteUnmapped(const char* at, const char16_t* room, std::size_t count)
+    {
+        const char16_t* const none = std::find(room, room + count, u'\0');
+        if (none != room + count && !unmapped)
+            unmapped = at[none - room];
+    }
+};
+
+// The plain bytes mapped as they are passed: one pass over them instead of a search and a copy.
+std::size_t PassPlain(std::string_view field, std::size_t from, MappedUnitOutput& output)
+{
+    const std::size_t start = output.units.size();
+    output.units.resize(start + field.size() - from);
+    char16_t* const room = output.units.data() + start;
+    std::size_t at = from;
+    for (; at < field.size() && IsTakenAsIs(field[at]); ++at)
+        room[at - from] = output.map.unit(static_cast<unsigned char>(field[at])).value_or(0);
+    output.units.resize(start + at - from);
+    output.noteUnmapped(field.data() + from, room, at - from);
     return at;
 }
 
@@ -424,6 +471,16 @@ std::optional<std::string> DecodeTextFormUnits(std::string_view field, std::u32s
     out.clear();
     out.reserve(field.size());
     MarkedOutput output{out};
+    return DecodeField(field, output, Units::Any);
+}
+
+std::optional<std::string> DecodeTextFormUnits(std::string_view field, const UnitCharMap& map,
+                                               std::u16string& units, std::optional<char>& unmapped)
+{
+    units.clear();
+    units.reserve(field.size());
+    unmapped.reset();
+    MappedUnitOutput output{units, map, unmapped};
     return DecodeField(field, output, Units::Any);
 }
 

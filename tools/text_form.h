@@ -15,6 +15,8 @@
 
 namespace lexivane {
 
+class UnitCharMap;
+
 inline constexpr std::string_view TextFormHeader = "# lexivane-gxt text 1\n";
 inline constexpr std::size_t TextFormMaxIdentifier = 8;
 
@@ -31,6 +33,9 @@ struct TextFormEntry {
 // codes Windows-1252 leaves undefined; every other byte as its character in UTF-8. With
 // `units` (one for each byte), each unit above 255 is written \uhhhh in its byte's place.
 void AppendTextFormField(std::string& out, std::string_view bytes, std::u16string_view units = {});
+
+// One byte as a field spells it: the same as AppendTextFormField of that byte alone.
+void AppendTextFormByte(std::string& out, char byte);
 
 // As a field, and a leading '#' as \x23 so that the line cannot read as a comment.
 void AppendTextFormIdentifier(std::string& out, std::string_view id);
@@ -55,6 +60,12 @@ inline constexpr char32_t EscapedUnit = 0x10000;
 // Decodes a text field whose \uHHHH may stand for any unit but 0: each element of `out` is a
 // byte, or EscapedUnit | the unit written \uHHHH. Returns the reason when it does not decode.
 std::optional<std::string> DecodeTextFormUnits(std::string_view field, std::u32string& out);
+
+// The same straight into a table file's units: each byte through `map` to its unit, \uHHHH the
+// unit it names. `unmapped` is the first byte the map has no unit for; `units` are then
+// meaningless, as they are when a reason is returned.
+std::optional<std::string> DecodeTextFormUnits(std::string_view field, const UnitCharMap& map,
+                                               std::u16string& units, std::optional<char>& unmapped);
 
 struct TextFormRefusal {
     std::size_t line;   // 1-based

@@ -109,8 +109,11 @@ private slots:
     {
         QFETCH(bool, openedFirst);
         openFan();
-        if (openedFirst)
+        if (openedFirst) {
             w().actOverview->trigger();
+            QCOMPARE(w().frmOverview->rows().index(1, OverviewModel::TextColumn).data().toString(),
+                     QStringLiteral("°xü"));
+        }
         loadMap(QStringLiteral("fan.txt"), FanMap);
         w().actOverview->trigger();
         OverviewWindow& overview = *w().frmOverview;
@@ -124,7 +127,8 @@ private slots:
         QCOMPARE(cell(0, OverviewModel::KeyColumn), QStringLiteral("B"));
 
         // The source is read through its own game's map: the same bytes, Vice City's letters.
-        e_->dialogs.answerFileDialog(e_->writeFile(QStringLiteral("source.gxt"), TableFileBytes(FanTables()).bytes));
+        e_->dialogs.answerFileDialog(
+            e_->writeFile(QStringLiteral("source.gxt"), TableFileBytes(FanTables()).bytes));
         overview.cmdCompare->click();
         QCOMPARE(cell(0, OverviewModel::TextColumn), QStringLiteral("äx¬"));
         QCOMPARE(cell(0, OverviewModel::SourceColumn), QStringLiteral("°xü"));

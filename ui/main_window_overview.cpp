@@ -33,8 +33,8 @@ void TfrmMain::actOverviewTriggered(QObject*)
 {
     if (!frmOverview) {
         // The texts as this window shows them, through the user's map where one is loaded.
-        frmOverview =
-            new OverviewWindow(dialogs_, document_, *lstIDItems_, [this] { return textChars(); }, this);
+        frmOverview = new OverviewWindow(
+            dialogs_, document_, *lstIDItems_, [this] { return textChars(); }, this);
         connect(frmOverview, &OverviewWindow::entryActivated, this, [this](int table, int row) {
             runGuarded(dialogs_, this, [this, table, row] { showEntryOfOverview(table, row); });
         });

@@ -68,7 +68,10 @@ std::uint8_t marksOf(const TData& entry, const std::string& markup, const TData*
 
 OverviewModel::OverviewModel(Document& document, IdListModel& list, DocumentChars documentChars,
                              QObject* parent)
-    : QAbstractTableModel(parent), document_(document), list_(list), askDocumentChars_(std::move(documentChars))
+    : QAbstractTableModel(parent),
+      document_(document),
+      list_(list),
+      askDocumentChars_(std::move(documentChars))
 {
     derived_.resize(static_cast<std::size_t>(documentRows()));
     followList();
@@ -138,11 +141,6 @@ const TextChars& OverviewModel::documentChars() const
     return *documentChars_;
 }
 
-const TextChars& OverviewModel::sourceChars() const
-{
-    return *sourceChars_;
-}
-
 const OverviewModel::Derived& OverviewModel::derived(int row) const
 {
     std::optional<Derived>& known = derived_[static_cast<std::size_t>(row)];
@@ -166,7 +164,7 @@ const OverviewModel::Derived& OverviewModel::derived(int row) const
     };
     std::string sourceMarkup;
     if (source)
-        sourceMarkup = sourceChars().display(*source);
+        sourceMarkup = sourceChars_->display(*source);
     if (row < documentRows()) {
         const TData& entry = entryOf(row);
         const std::string markup = documentChars().display(entry);
@@ -304,7 +302,7 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
         break;
     case SourceColumn:
         if (const TData* source = sourceEntryOf(row))
-            return styledCell(*source, sourceChars(), source_->game, role);
+            return styledCell(*source, *sourceChars_, source_->game, role);
         break;
     case MarkColumn:
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole)

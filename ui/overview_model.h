@@ -126,9 +126,8 @@ private:
     // The findings of the row's key among the keys of its table (files of tables); nullptr
     // for none.
     const std::vector<TableFinding>* keyFindingsOf(int row) const;
-    // The map of the document's texts, and of the source's.
+    // The map of the document's texts, asked for once after each change.
     const TextChars& documentChars() const;
-    const TextChars& sourceChars() const;
     // `entry`'s text of a `game` file on one line, as the editor shows it or raw.
     QString shownText(const TData& entry, const TextChars& chars, Game game) const;
     QVariant styledCell(const TData& entry, const TextChars& chars, Game game, int role) const;

@@ -115,7 +115,8 @@ void DeleteTablesStep::changeBack()
 {
     showTables_(shownBefore_, [this] {
         if (document_.tables.size() + deleted_.size() <= static_cast<std::size_t>(indices_.back()))
-            throw std::out_of_range("no place " + std::to_string(indices_.back()) + " to put a table back into");
+            throw std::out_of_range("no place " + std::to_string(indices_.back())
+                                    + " to put a table back into");
         // From the first, so that each goes back to the place it had among all of them.
         for (std::size_t i = 0; i < indices_.size(); ++i)
             document_.tables.insert(std::next(document_.tables.begin(), indices_[i]), std::move(deleted_[i]));

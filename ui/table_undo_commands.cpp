@@ -105,8 +105,8 @@ void DeleteTablesStep::change()
         for (const int index : indices_)
             deleted.push_back(std::move(document_.tables[static_cast<std::size_t>(index)]));
         // From the last, so that the places of the ones before stay as they were.
-        for (auto index = indices_.rbegin(); index != indices_.rend(); ++index)
-            document_.tables.erase(std::next(document_.tables.begin(), *index));
+        for (std::size_t i = indices_.size(); i-- > 0;)
+            document_.tables.erase(std::next(document_.tables.begin(), indices_[i]));
         deleted_ = std::move(deleted);
     });
 }

@@ -1,0 +1,171 @@
+#include "ui/main_window.h"
+
+#include "lang/key_hash.h"
+#include "testing/test_sa_bytes.h"
+#include "testing/test_table_bytes.h"
+#include "testing/ui/table_window_steps.h"
+#include "testing/ui/test_editor_window.h"
+#include "ui/disk_change_texts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+#include <vector>
+
+// Where a modder working on a file of tables could lose work or get another file than the one
+// the window shows: questions cancelled late in a save, the census, reloads, names lists.
+
+using namespace lexivane;
+using lexivane::testing::EditorWindow;
+using lexivane::testing::NumberedTable;
+using lexivane::testing::PickerItems;
+using lexivane::testing::PickTable;
+using lexivane::testing::QBytesOf;
+using lexivane::testing::SaBytesSpec;
+using lexivane::testing::SaFileBytes;
+using lexivane::testing::TableBytesSpec;
+using lexivane::testing::TableFileBytes;
+
+namespace {
+
+std::vector<TableBytesSpec> ViceCityTables()
+{
+    return {{"MAIN", {{"ABC", u"~r~abc"}, {"MID", u"mid"}}}, NumberedTable("BANK", 2)};
+}
+
+void writeAsAnotherProgram(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes.data(), static_cast<qint64>(bytes.size())), qint64(bytes.size()));
+}
+
+} // namespace
+
+class TableTrapsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<EditorWindow> e_;
+    TfrmMain& w() const { return *e_->window; }
+
+    void openViceCity()
+    {
+        e_->openBytes(QStringLiteral("vc.gxt"), TableFileBytes(ViceCityTables()).bytes);
+        e_->dialogs.messages.clear();
+    }
+
+    // A new table without entries, at the end.
+    void addEmptyTable(const QString& name)
+    {
+        e_->dialogs.answerIdentifier(name);
+        w().actNewTable->trigger();
+    }
+
+    QStringList questionTexts() const
+    {
+        QStringList texts;
+        for (const auto& shown : e_->dialogs.questions)
+            texts << shown.question.text;
+        return texts;
+    }
+
+private slots:
+    void init() { e_ = std::make_unique<EditorWindow>(); }
+    void cleanup() { e_.reset(); }
+
+    // Agreeing to remove the empty tables, then cancelling the save at the question about the
+    // other program's change: nothing was saved, so nothing was removed.
+    void aSaveCancelledAfterTheEmptyTablesQuestionKeepsThem()
+    {
+        openViceCity();
+        addEmptyTable(QStringLiteral("NEW"));
+        const QStringList tables = PickerItems(*w().cmbTable);
+        const std::string outside = TableFileBytes({NumberedTable("MAIN", 1)}).bytes;
+        writeAsAnotherProgram(e_->path(QStringLiteral("vc.gxt")), outside);
+        e_->dialogs.answerQuestion(true);  // remove NEW
+        e_->dialogs.answerQuestion(false); // do not write over the other program's file
+        e_->saveAs(QStringLiteral("vc.gxt"));
+        QCOMPARE(e_->dialogs.questions.size(), 2u);
+        QVERIFY2(questionTexts().constLast() == ChangedBeforeSaveQuestion(e_->path(QStringLiteral("vc.gxt"))),
+                 qPrintable(questionTexts().join(QLatin1Char('|'))));
+        QCOMPARE(e_->readFile(QStringLiteral("vc.gxt")), QBytesOf(outside));
+        QCOMPARE(PickerItems(*w().cmbTable), tables);
+        QCOMPARE(w().document().tables.size(), 3u);
+        // The last step is still the new table's.
+        w().actUndo->trigger();
+        QCOMPARE(PickerItems(*w().cmbTable), (QStringList{"MAIN (2)", "BANK (2)"}));
+        QVERIFY(!w().unsavedChanges());
+    }
+
+    // The census walks every table; a save from behind one of its reports leaves them be.
+    void aSaveWhileTheCensusRunsRemovesNoTable()
+    {
+        openViceCity();
+        addEmptyTable(QStringLiteral("NEW"));
+        bool saved = false;
+        e_->dialogs.whileMessageShows = [&](const Message&) {
+            if (saved)
+                return;
+            saved = true;
+            e_->dialogs.answerQuestion(true);
+            e_->saveAs(QStringLiteral("during.gxt"));
+        };
+        w().Button1Click(w().Button1);
+        QVERIFY(saved);
+        QCOMPARE(w().document().tables.size(), 3u);
+        QCOMPARE(PickerItems(*w().cmbTable), (QStringList{"MAIN (2)", "BANK (2)", "NEW (0)"}));
+        QVERIFY(!QFile::exists(e_->path(QStringLiteral("during.gxt"))));
+        QCOMPARE(w().windowTitle(), QStringLiteral("100%"));
+    }
+
+    // LCS picked for a file whose game was only guessed: reading it again after another
+    // program's change keeps LCS, as it keeps a map the user loaded for it.
+    void aReloadKeepsTheGamePicked()
+    {
+        // 0xA9 is é in LCS, ù in Vice City.
+        const auto fileOf = [](const std::u16string& text) {
+            return TableFileBytes({{"MAIN", {{"A", text}}}}).bytes;
+        };
+        e_->openBytes(QStringLiteral("lcs.gxt"), fileOf(u"caf\u00A9"));
+        w().actGameLCS->trigger();
+        QCOMPARE(w().document().game, Game::LCS);
+        e_->click(0);
+        QCOMPARE(w().rtfMain->toPlainText(), QStringLiteral("café"));
+
+        e_->dialogs.answerQuestion(true);
+        writeAsAnotherProgram(e_->path(QStringLiteral("lcs.gxt")), fileOf(u"th\u00A9"));
+        QTRY_COMPARE(e_->dialogs.questions.size(), 1u);
+        QTRY_COMPARE(w().document().table().Entries[1].Text, std::string("th\xA9"));
+        QCOMPARE(w().document().game, Game::LCS);
+        QCOMPARE(w().cmdGame->text(), QStringLiteral("LCS"));
+        // Still a guess the user may correct.
+        QVERIFY(w().cmdGame->isEnabled());
+        e_->click(0);
+        QCOMPARE(w().rtfMain->toPlainText(), QStringLiteral("thé"));
+        QVERIFY(!w().unsavedChanges());
+    }
+
+    // A names list written from a dump holds keys spelled as their hash: such a line is no
+    // name, and naming a key by it would save that key under another hash.
+    void aNameSpelledAsAHashNamesNoKey()
+    {
+        const std::string spelled = "0x0000ABCD";
+        const std::vector<SaBytesSpec> tables{
+            {"MAIN", {{KeyHash(spelled), u"spelled"}, {KeyHash("FEM_OK"), u"OK"}}}};
+        e_->openBytes(QStringLiteral("sa.gxt"), SaFileBytes(tables).bytes);
+        e_->dialogs.answerFileDialog(e_->writeFile(QStringLiteral("names.txt"), spelled + "\nFEM_OK\n"));
+        w().actLoadKeyNames->trigger();
+        QCOMPARE(e_->lastMessage().text, QStringLiteral("1 Schlüssel haben jetzt einen Namen."));
+        QVERIFY(!e_->listedIds().contains(QString::fromStdString(spelled)));
+        e_->saveAs(QStringLiteral("named.gxt"));
+        QCOMPARE(e_->readFile(QStringLiteral("named.gxt")), QBytesOf(SaFileBytes(tables).bytes));
+    }
+};
+
+QTEST_MAIN(TableTrapsTest)
+#include "table_traps_test.moc"

@@ -32,7 +32,9 @@ void TfrmMain::actLoadKeyNamesTriggered(QObject*)
                 const std::optional<std::uint32_t> hash = HashOfSpelling(id);
                 if (!hash)
                     continue;
-                if (const auto name = names.byHash.find(*hash); name != names.byHash.end()) {
+                // A line spelled as a hash is no name: the key would be saved under that hash.
+                if (const auto name = names.byHash.find(*hash);
+                    name != names.byHash.end() && HashOfIdentifier(name->second) == *hash) {
                     id = name->second;
                     ++named;
                 }

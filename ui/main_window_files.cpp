@@ -141,8 +141,12 @@ void TfrmMain::loadFile(const QString& fileName)
     const QString chosen = fileName;
     dlgOpen.fileName.clear();
     // A user's character map is the open file's: its reload keeps it, another file does not.
-    if (!isRememberedFile(chosen))
+    // So does the game picked where the file does not tell it.
+    const bool reload = isRememberedFile(chosen);
+    if (!reload)
         userCharMap_.reset();
+    const std::optional<Game> picked =
+        reload && document_.gameGuessed ? std::optional(document_.game) : std::nullopt;
     forgetFile();
     GxtLoadResult result;
     {
@@ -153,6 +157,8 @@ void TfrmMain::loadFile(const QString& fileName)
         steps_->clear();
         lstIDItems_->resetAround([&] {
             result = LoadDocument(toFilePath(chosen), document_);
+            if (picked && document_.gameGuessed)
+                document_.game = *picked;
             shownTable_ = 0;
             lstIDItems_->retarget(shownEntries());
         });

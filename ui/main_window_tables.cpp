@@ -13,7 +13,6 @@
 #include "ui/platform/game_title.h"
 #include "ui/platform/interface_language.h"
 #include "ui/platform/messages.h"
-#include "ui/table_undo_commands.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -175,10 +174,10 @@ void TfrmMain::actGameTriggered(QObject* Sender)
     showDocumentGame();
 }
 
-bool TfrmMain::removeEmptyTables()
+std::optional<std::vector<int>> TfrmMain::emptyTablesToRemove()
 {
     if (document_.game == Game::III)
-        return true;
+        return std::vector<int>{};
     // MAIN stays, if empty too: the game cannot do without it, and the save refuses it.
     std::vector<int> empty;
     QStringList names;
@@ -189,7 +188,7 @@ bool TfrmMain::removeEmptyTables()
         }
     }
     if (empty.empty())
-        return true;
+        return empty;
     if (!askWarningQuestion(
             dialogs_, this,
             InInterfaceLanguage("Diese Tabellen haben keine Einträge, und das Spiel lädt eine "
@@ -198,10 +197,8 @@ bool TfrmMain::removeEmptyTables()
                                 "These tables have no entries, and the game never finishes "
                                 "loading a file with one: %1. Remove them and save?")
                 .arg(names.join(QStringLiteral(", ")))))
-        return false;
-    // One step, which the user may take back after the save.
-    pushTableStep<DeleteTablesStep>(shownTable_, std::move(empty));
-    return true;
+        return std::nullopt;
+    return empty;
 }
 
 void TfrmMain::tellFoundInTable(int row)

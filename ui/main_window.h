@@ -230,7 +230,8 @@ private:
     // others in file order; its table and row, the row -1 for none.
     std::pair<int, int> findKeyInTables(const std::string& start) const;
     // Before a save: the mission tables without entries, which the game never finishes
-    // loading, to be removed as the user agrees; none when the user does not.
+    // loading, to be removed as the user agrees; none when the user does not, or while the
+    // census walks the tables.
     std::optional<std::vector<int>> emptyTablesToRemove();
     // Says in lblWarning that look-up found item `row` in the table now shown.
     void tellFoundInTable(int row);

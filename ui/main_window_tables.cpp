@@ -189,6 +189,9 @@ std::optional<std::vector<int>> TfrmMain::emptyTablesToRemove()
     }
     if (empty.empty())
         return empty;
+    // They must not go from under the census; the next save asks.
+    if (censusRunning())
+        return std::nullopt;
     if (!askWarningQuestion(
             dialogs_, this,
             InInterfaceLanguage("Diese Tabellen haben keine Einträge, und das Spiel lädt eine "

@@ -123,6 +123,38 @@ private slots:
         QCOMPARE(w().windowTitle(), QStringLiteral("100%"));
     }
 
+    // A game picked with an edit not yet applied asks about it first: Cancel keeps the game
+    // and the edit; Yes stores it through the game it was typed for. The bytes then stay as
+    // stored, shown through the other game's map, and undo takes back exactly them.
+    void aGamePickedSettlesTheEditFirstAndKeepsTheBytes()
+    {
+        // 0xAC is ü in Vice City, ì in LCS.
+        const std::vector<TableBytesSpec> tables{{"MAIN", {{"A", u"gr\u00AC"}}}};
+        e_->openBytes(QStringLiteral("vc.gxt"), TableFileBytes(tables).bytes);
+        e_->click(0);
+        e_->typeAtEnd(QStringLiteral("!"));
+        e_->dialogs.answerQuestion(Answer::Cancel);
+        w().actGameLCS->trigger();
+        QCOMPARE(w().document().game, Game::VC);
+        QVERIFY(w().actGameVC->isChecked());
+        QVERIFY(!w().actGameLCS->isChecked());
+        QVERIFY(w().editPending());
+        QCOMPARE(w().rtfMain->toPlainText(), QStringLiteral("grü!"));
+
+        e_->dialogs.answerQuestion(Answer::Yes);
+        w().actGameLCS->trigger();
+        QCOMPARE(w().document().game, Game::LCS);
+        QCOMPARE(w().shownEntries().Entries[1].Text, std::string("gr\xAC!"));
+        QCOMPARE(e_->memo(), QStringLiteral("grì!"));
+        QVERIFY(w().unsavedChanges());
+        w().actUndo->trigger();
+        QCOMPARE(w().shownEntries().Entries[1].Text, std::string("gr\xAC"));
+        QCOMPARE(e_->memo(), QStringLiteral("grì"));
+        QVERIFY(!w().unsavedChanges());
+        e_->saveAs(QStringLiteral("vc.gxt"));
+        QCOMPARE(e_->readFile(QStringLiteral("vc.gxt")), QBytesOf(TableFileBytes(tables).bytes));
+    }
+
     // LCS picked for a file whose game was only guessed: reading it again after another
     // program's change keeps LCS, as it keeps a map the user loaded for it.
     void aReloadKeepsTheGamePicked()

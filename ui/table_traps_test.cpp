@@ -197,6 +197,23 @@ private slots:
         e_->saveAs(QStringLiteral("named.gxt"));
         QCOMPARE(e_->readFile(QStringLiteral("named.gxt")), QBytesOf(SaFileBytes(tables).bytes));
     }
+
+    // Two names of one hash in a list: the first names the key, and the user learns that the
+    // other does not, as the command line tells it.
+    void aNameSharingAnotherNamesHashIsTold()
+    {
+        const std::vector<SaBytesSpec> tables{{"MAIN", {{KeyHash("FEM_OK"), u"OK"}}}};
+        e_->openBytes(QStringLiteral("sa.gxt"), SaFileBytes(tables).bytes);
+        e_->dialogs.answerFileDialog(e_->writeFile(QStringLiteral("names.txt"), "FEM_OK\nfem_ok\nFem_Ok\n"));
+        w().actLoadKeyNames->trigger();
+        QCOMPARE(e_->listedIds(), QStringList{"FEM_OK"});
+        const QString told = e_->lastMessage().text;
+        QVERIFY2(told.startsWith(QStringLiteral("1 Schlüssel haben jetzt einen Namen.")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("fem_ok hat den Hash %1 von FEM_OK")
+                                   .arg(QString::fromStdString(HashSpelling(KeyHash("FEM_OK"))))),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("1 weiterer")), qPrintable(told));
+    }
 };
 
 QTEST_MAIN(TableTrapsTest)

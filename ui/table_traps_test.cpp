@@ -212,7 +212,7 @@ private slots:
         QVERIFY2(told.contains(QStringLiteral("fem_ok hat den Hash %1 von FEM_OK")
                                    .arg(QString::fromStdString(HashSpelling(KeyHash("FEM_OK"))))),
                  qPrintable(told));
-        QVERIFY2(told.contains(QStringLiteral("1 weiterer")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Dazu 1 weitere wie dieser.")), qPrintable(told));
     }
 };
 

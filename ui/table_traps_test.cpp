@@ -3,10 +3,14 @@
 #include "lang/key_hash.h"
 #include "testing/test_sa_bytes.h"
 #include "testing/test_table_bytes.h"
+#include "testing/ui/table_cells.h"
 #include "testing/ui/table_window_steps.h"
 #include "testing/ui/test_editor_window.h"
 #include "ui/disk_change_texts.h"
+#include "ui/overview_model.h"
+#include "ui/overview_window.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -20,6 +24,7 @@
 // the window shows: questions cancelled late in a save, the census, reloads, names lists.
 
 using namespace lexivane;
+using lexivane::testing::ColumnCells;
 using lexivane::testing::EditorWindow;
 using lexivane::testing::NumberedTable;
 using lexivane::testing::PickerItems;
@@ -213,6 +218,45 @@ private slots:
                                    .arg(QString::fromStdString(HashSpelling(KeyHash("FEM_OK"))))),
                  qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("Dazu 1 weitere wie dieser.")), qPrintable(told));
+    }
+
+    // The overview follows a table deleted, put back and renamed; a save between the steps is
+    // the state that undo and redo come back to; a file read as LCS, its tables picked and keys
+    // looked up, saves as it was.
+    void theOverviewAndTheSavedStateFollowTableSteps()
+    {
+        openViceCity();
+        w().actOverview->trigger();
+        OverviewWindow& window = *w().frmOverview;
+        QAbstractItemModelTester tester(&window.rows(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto tables = [&window] { return ColumnCells(window.rows(), OverviewModel::TableColumn); };
+        PickTable(w(), 1);
+        e_->dialogs.answerQuestion(true);
+        w().actDeleteTable->trigger();
+        QCOMPARE(tables(), (QStringList{"MAIN", "MAIN"}));
+        w().actUndo->trigger();
+        QCOMPARE(tables(), (QStringList{"MAIN", "MAIN", "BANK", "BANK"}));
+        QVERIFY(!w().unsavedChanges());
+        e_->dialogs.answerIdentifier(QStringLiteral("X"));
+        w().actRenameTable->trigger();
+        QCOMPARE(tables(), (QStringList{"MAIN", "MAIN", "X", "X"}));
+        e_->saveAs(QStringLiteral("renamed.gxt"));
+        QVERIFY(!w().unsavedChanges());
+        w().actUndo->trigger();
+        QVERIFY(w().unsavedChanges());
+        QCOMPARE(tables(), (QStringList{"MAIN", "MAIN", "BANK", "BANK"}));
+        w().actRedo->trigger();
+        QVERIFY(!w().unsavedChanges());
+        QCOMPARE(tables(), (QStringList{"MAIN", "MAIN", "X", "X"}));
+
+        w().actGameLCS->trigger();
+        w().txtQuick->setText(QStringLiteral("K001"));
+        QCOMPARE(w().shownTable(), 1);
+        PickTable(w(), 0);
+        w().txtQuick->setText(QStringLiteral("M"));
+        e_->saveAs(QStringLiteral("again.gxt"));
+        QCOMPARE(e_->readFile(QStringLiteral("again.gxt")), e_->readFile(QStringLiteral("renamed.gxt")));
     }
 };
 

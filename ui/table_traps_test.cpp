@@ -107,6 +107,30 @@ private slots:
         QVERIFY(!w().unsavedChanges());
     }
 
+    // The same for a GTA III file not sorted when read: agreeing to sort it, then cancelling,
+    // leaves it in its order with its steps, and the next save asks again.
+    void aSaveCancelledAfterTheSortingQuestionLeavesTheOrder()
+    {
+        e_->open({{"B", "bee"}, {"A", "a"}});
+        e_->click(0);
+        e_->typeAtEnd(QStringLiteral("!"));
+        w().cmdApply->click();
+        const std::string outside = lexivane::testing::GxtBytes({{"C", "other"}});
+        writeAsAnotherProgram(e_->path(QStringLiteral("open.gxt")), outside);
+        e_->dialogs.answerQuestion(true);  // sort
+        e_->dialogs.answerQuestion(false); // do not write over the other program's file
+        e_->saveAs(QStringLiteral("open.gxt"));
+        QCOMPARE(e_->dialogs.questions.size(), 2u);
+        QCOMPARE(e_->readFile(QStringLiteral("open.gxt")), QBytesOf(outside));
+        QCOMPARE(e_->listedIds(), (QStringList{"B", "A"}));
+        w().actUndo->trigger();
+        QCOMPARE(e_->table().Entries[1].Text, std::string("bee"));
+        QVERIFY(!w().unsavedChanges());
+        e_->saveAs(QStringLiteral("other.gxt"));
+        QCOMPARE(e_->dialogs.questions.size(), 3u);
+        QCOMPARE(questionTexts().constLast(), questionTexts().constFirst());
+    }
+
     // The census walks every table; a save from behind one of its reports leaves them be.
     void aSaveWhileTheCensusRunsRemovesNoTable()
     {

@@ -287,8 +287,10 @@ private:
     // Selects item `row` and puts its identifier in txtQuick without the look-up reacting;
     // the editor keeps what it shows.
     void selectQuietly(int row);
-    // Before the first save of a file that was not sorted when read: whether to sort it.
-    void offerSorting();
+    // Before the first save of a file that was not sorted when read: whether to sort it, and,
+    // once nothing else stops the save, the sort.
+    bool sortingWanted();
+    void sortForSave();
     void wireHandlers();
     void runHandler(QObject* sender, Handler handler);
     // The characters the document's texts are shown and stored as: the user's map for a file

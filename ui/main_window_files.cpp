@@ -230,7 +230,7 @@ bool TfrmMain::saveTable()
     if (!dialogs_.runFileDialog(this, dlgSave))
         return false;
     // Asked before the busy cursor goes on: the questions wait for the user.
-    offerSorting();
+    const bool sorting = sortingWanted();
     // Asked about first, the empty tables go only once nothing else stops the save: until then
     // the checks look at the file without them.
     const std::optional<std::vector<int>> empty = emptyTablesToRemove();
@@ -250,6 +250,8 @@ bool TfrmMain::saveTable()
         return false;
     if (!mayWriteOver(dlgSave.fileName))
         return false;
+    if (sorting)
+        sortForSave();
     // One step, which the user may take back after the save.
     if (!empty->empty())
         pushTableStep<DeleteTablesStep>(shownTable_, *empty);

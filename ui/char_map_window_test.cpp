@@ -50,8 +50,7 @@ private:
 
     void openFan()
     {
-        e_->openBytes(QStringLiteral("fan.gxt"), TableFileBytes(FanTables()).bytes);
-        e_->dialogs.messages.clear();
+        e_->openQuietly(QStringLiteral("fan.gxt"), TableFileBytes(FanTables()).bytes);
     }
 
     void loadMap(const QString& name, const std::string& bytes)

@@ -40,8 +40,7 @@ private:
 
     void openFile()
     {
-        e_->openBytes(QStringLiteral("wide.gxt"), testing::GxtBytesTextsReversed(File));
-        e_->dialogs.messages.clear();
+        e_->openQuietly(QStringLiteral("wide.gxt"), testing::GxtBytesTextsReversed(File));
     }
 
 private slots:

@@ -86,8 +86,7 @@ private:
 
     void openViceCity()
     {
-        e_->openBytes(QStringLiteral("vc.gxt"), TableFileBytes(ViceCityTables()).bytes);
-        e_->dialogs.messages.clear();
+        e_->openQuietly(QStringLiteral("vc.gxt"), TableFileBytes(ViceCityTables()).bytes);
     }
 
     void activate(int row) { ActivateRow(overview(), row); }

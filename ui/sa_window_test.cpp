@@ -45,8 +45,7 @@ private:
 
     void openSa()
     {
-        e_->openBytes(QStringLiteral("sa.gxt"), SaFileBytes(SanAndreasTables()).bytes);
-        e_->dialogs.messages.clear();
+        e_->openQuietly(QStringLiteral("sa.gxt"), SaFileBytes(SanAndreasTables()).bytes);
     }
 
     void loadNames(const std::string& list)
@@ -165,8 +164,7 @@ private slots:
     {
         std::vector<SaBytesSpec> open = SanAndreasTables();
         open[0].entries[0].text = u"O~r";
-        e_->openBytes(QStringLiteral("open.gxt"), SaFileBytes(open).bytes);
-        e_->dialogs.messages.clear();
+        e_->openQuietly(QStringLiteral("open.gxt"), SaFileBytes(open).bytes);
         // San Andreas stops at the end of the text: what the file had is not asked about.
         e_->saveAs(QStringLiteral("open.gxt"));
         QVERIFY(e_->dialogs.questions.empty());

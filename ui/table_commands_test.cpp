@@ -49,8 +49,7 @@ private:
 
     void openTables(const std::vector<TableBytesSpec>& tables)
     {
-        e_->openBytes(QStringLiteral("vc.gxt"), TableFileBytes(tables).bytes);
-        e_->dialogs.messages.clear();
+        e_->openQuietly(QStringLiteral("vc.gxt"), TableFileBytes(tables).bytes);
     }
 
     void pickTable(int index) { PickTable(w(), index); }

@@ -69,8 +69,7 @@ private:
 
     void openTables()
     {
-        e_->openBytes(QStringLiteral("vc.gxt"), TableFileBytes(ViceCityTables()).bytes);
-        e_->dialogs.messages.clear();
+        e_->openQuietly(QStringLiteral("vc.gxt"), TableFileBytes(ViceCityTables()).bytes);
     }
 
     void pickTable(int index) { PickTable(w(), index); }

@@ -16,7 +16,7 @@
 
 using namespace lexivane;
 using lexivane::testing::EditorWindow;
-using lexivane::testing::QBytesOf;
+using lexivane::testing::FileBytesOf;
 using lexivane::testing::SaBytesSpec;
 using lexivane::testing::SaFileBytes;
 
@@ -27,11 +27,6 @@ std::vector<SaBytesSpec> SanAndreasTables()
     SaBytesSpec main{"MAIN", {{KeyHash("FEM_OK"), u"OK"}, {KeyHash("CRED212"), u"credits"}}};
     SaBytesSpec intro{"INTRO", {{0x00000010u, u"first"}, {KeyHash("IN_A"), u"~r~red"}}};
     return {main, intro};
-}
-
-QByteArray bytesOf(const std::vector<SaBytesSpec>& tables)
-{
-    return QBytesOf(SaFileBytes(tables).bytes);
 }
 
 } // namespace
@@ -75,7 +70,7 @@ private slots:
         QCOMPARE(w().document().tables[1].entries.Entries[2].ID, std::string("IN_A"));
         QVERIFY(!w().unsavedChanges());
         e_->saveAs(QStringLiteral("named.gxt"));
-        QCOMPARE(e_->readFile(QStringLiteral("named.gxt")), bytesOf(SanAndreasTables()));
+        QCOMPARE(e_->readFile(QStringLiteral("named.gxt")), FileBytesOf(SanAndreasTables()));
     }
 
     void lookUpByNameFindsAKeyShownByItsHash()
@@ -104,7 +99,7 @@ private slots:
         e_->saveAs(QStringLiteral("saved.gxt"));
         QCOMPARE(e_->lastMessage().text, QStringLiteral("Speichern ok."));
         tables[1].entries[1].text += u"!";
-        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), bytesOf(tables));
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), FileBytesOf(tables));
     }
 
     void newEntriesTakeANameOrAHashAndASharedHashIsRefusedNamingTheKey()
@@ -137,7 +132,7 @@ private slots:
         }
         QCOMPARE(tables[0].entries.size(), std::size_t(4));
         e_->saveAs(QStringLiteral("new.gxt"));
-        QCOMPARE(e_->readFile(QStringLiteral("new.gxt")), bytesOf(tables));
+        QCOMPARE(e_->readFile(QStringLiteral("new.gxt")), FileBytesOf(tables));
     }
 
     void applyAsksAboutTheTagsSanAndreasDoesNotKnow()
@@ -184,7 +179,7 @@ private slots:
                          .arg(QString::fromStdString(HashSpelling(KeyHash("CRED212"))))),
                  qPrintable(asked));
         QVERIFY(!asked.contains(QStringLiteral("FEM_OK")) && !asked.contains(QStringLiteral("Zeichen 2;")));
-        QCOMPARE(e_->readFile(QStringLiteral("open.gxt")), bytesOf(open));
+        QCOMPARE(e_->readFile(QStringLiteral("open.gxt")), FileBytesOf(open));
     }
 };
 

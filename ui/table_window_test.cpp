@@ -22,11 +22,11 @@ using namespace lexivane;
 using lexivane::testing::BilingualFault;
 using lexivane::testing::BothLanguages;
 using lexivane::testing::EditorWindow;
+using lexivane::testing::FileBytesOf;
 using lexivane::testing::InBothLanguages;
 using lexivane::testing::NumberedTable;
 using lexivane::testing::PickerItems;
 using lexivane::testing::PickTable;
-using lexivane::testing::QBytesOf;
 using lexivane::testing::TableBytesSpec;
 using lexivane::testing::TableFileBytes;
 
@@ -37,11 +37,6 @@ std::vector<TableBytesSpec> ViceCityTables()
 {
     TableBytesSpec main{"MAIN", {{"ZED", u"zed"}, {"ABC", u"~r~abc"}, {"MID", u"mid"}}, {1, 2, 0}};
     return {main, NumberedTable("BANK", 3), NumberedTable("COK", 2)};
-}
-
-QByteArray bytesOf(const std::vector<TableBytesSpec>& tables)
-{
-    return QBytesOf(TableFileBytes(tables).bytes);
 }
 
 } // namespace
@@ -175,7 +170,7 @@ private slots:
         QVERIFY2(e_->dialogs.questions.empty(), "no question about sorting");
 
         tables[1].entries[1].text += u"!";
-        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), bytesOf(tables));
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), FileBytesOf(tables));
     }
 
     void undoTakesBackAnEditInTheTableShown()
@@ -303,7 +298,7 @@ private slots:
         openTables(prefixed);
         e_->saveAs(QStringLiteral("prefixed.gxt"));
         QVERIFY(e_->dialogs.questions.empty());
-        QCOMPARE(e_->readFile(QStringLiteral("prefixed.gxt")), bytesOf(prefixed));
+        QCOMPARE(e_->readFile(QStringLiteral("prefixed.gxt")), FileBytesOf(prefixed));
 
         const std::vector<TableBytesSpec> unclosed{{"MAIN", {{"A", u"~r"}, {"B", u"b"}}}};
         openTables(unclosed);
@@ -317,7 +312,7 @@ private slots:
                          "With this file the game may crash, hang or miss texts:\rMAIN, A: Unclosed "
                          "tilde at character 1; Vice City reads on past the text\r\rSave anyway?"));
         }
-        QCOMPARE(e_->readFile(QStringLiteral("unclosed.gxt")), bytesOf(unclosed));
+        QCOMPARE(e_->readFile(QStringLiteral("unclosed.gxt")), FileBytesOf(unclosed));
     }
 
     void eachTableFindingIsWordedInBothLanguages()
@@ -347,7 +342,7 @@ private slots:
     {
         openTables(ViceCityTables());
         e_->saveAs(QStringLiteral("saved.gxt"));
-        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), bytesOf(ViceCityTables()));
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), FileBytesOf(ViceCityTables()));
     }
 
     void newAndDeletedEntriesChangeTheirTablesCount()
@@ -380,7 +375,7 @@ private slots:
         e_->dialogs.answerQuestion(true);
         e_->saveAs(QStringLiteral("target.gxt"));
         tables.pop_back();
-        QCOMPARE(e_->readFile(QStringLiteral("target.gxt")), bytesOf(tables));
+        QCOMPARE(e_->readFile(QStringLiteral("target.gxt")), FileBytesOf(tables));
         QCOMPARE(PickerItems(*w().cmbTable), (QStringList{"MAIN (3)", "BANK (3)"}));
         QCOMPARE(w().shownTable(), 0);
         QCOMPARE(e_->listedIds(), (QStringList{"ZED", "ABC", "MID"}));
@@ -410,7 +405,7 @@ private slots:
         QVERIFY(!w().actGameVC->isChecked());
         QVERIFY2(!w().unsavedChanges(), "the bytes are the same");
         e_->saveAs(QStringLiteral("as-lcs.gxt"));
-        QCOMPARE(e_->readFile(QStringLiteral("as-lcs.gxt")), bytesOf(ViceCityTables()));
+        QCOMPARE(e_->readFile(QStringLiteral("as-lcs.gxt")), FileBytesOf(ViceCityTables()));
 
         // More tables than Vice City loads: certainly LCS.
         std::vector<TableBytesSpec> many{NumberedTable("MAIN", 1)};
@@ -454,7 +449,7 @@ private slots:
         QCOMPARE(w().shownEntries().Entries[2].Text, std::string("\xBC\x83"));
         e_->saveAs(QStringLiteral("saved.gxt"));
         tables[0].entries[1].text = u"\u00BC\u0083";
-        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), bytesOf(tables));
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), FileBytesOf(tables));
     }
 
     void textSearchGoesOnThroughTheLaterTables()

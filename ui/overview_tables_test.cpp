@@ -91,6 +91,14 @@ private:
 
     void activate(int row) { ActivateRow(overview(), row); }
 
+    // BANK picked and K0015 added to it through the New command.
+    void newEntryInBank()
+    {
+        PickTable(w(), 1);
+        e_->dialogs.answerIdentifier(QStringLiteral("K0015"));
+        w().actNewEntry->trigger();
+    }
+
     void compareWith(const std::string& bytes) { CompareWith(*e_, bytes); }
 
 private slots:
@@ -194,9 +202,7 @@ private slots:
         openViceCity();
         OverviewWindow& window = overview();
         const auto tester = CheckedRows(window);
-        PickTable(w(), 1);
-        e_->dialogs.answerIdentifier(QStringLiteral("K0015"));
-        w().actNewEntry->trigger();
+        newEntryInBank();
         QCOMPARE(shown(OverviewModel::KeyColumn),
                  (QStringList{"ZED", "ABC", "LONGKEY1", "K000", "K001", "K0015", "K002", "K000", "K001"}));
         QCOMPARE(shown(OverviewModel::TableColumn).mid(3, 4), (QStringList{"BANK", "BANK", "BANK", "BANK"}));
@@ -227,9 +233,7 @@ private slots:
         openViceCity();
         OverviewWindow& window = overview();
         const auto tester = CheckedRows(window);
-        PickTable(w(), 1);
-        e_->dialogs.answerIdentifier(QStringLiteral("K0015"));
-        w().actNewEntry->trigger();
+        newEntryInBank();
         PickTable(w(), 2);
         w().actUndo->trigger();
         QCOMPARE(w().shownTable(), 1);

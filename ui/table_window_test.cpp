@@ -2,6 +2,7 @@
 
 #include "testing/test_table_bytes.h"
 #include "testing/ui/bilingual_texts.h"
+#include "testing/ui/overview_steps.h"
 #include "testing/ui/table_window_steps.h"
 #include "testing/ui/test_editor_window.h"
 #include "ui/overview_window.h"
@@ -27,6 +28,7 @@ using lexivane::testing::InBothLanguages;
 using lexivane::testing::NumberedTable;
 using lexivane::testing::PickerItems;
 using lexivane::testing::PickTable;
+using lexivane::testing::ShownOverview;
 using lexivane::testing::TableBytesSpec;
 using lexivane::testing::TableFileBytes;
 
@@ -202,8 +204,7 @@ private slots:
     {
         openTables(ViceCityTables());
         pickTable(2);
-        w().actOverview->trigger();
-        emit w().frmOverview->entryActivated(0, 1);
+        emit ShownOverview(w()).entryActivated(0, 1);
         QCOMPARE(w().shownTable(), 0);
         QCOMPARE(w().lstID->selectedRow(), 1);
         QCOMPARE(e_->memo(), QStringLiteral("~r~abc"));

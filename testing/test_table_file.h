@@ -12,7 +12,8 @@
 namespace lexivane::testing {
 
 // Table `name` of these entries, each key's field left for the writer to make.
-inline TableFileTable Table(std::string name, const std::vector<std::pair<std::string, std::u16string>>& entries)
+inline TableFileTable Table(std::string name,
+                            const std::vector<std::pair<std::string, std::u16string>>& entries)
 {
     TableFileTable table;
     table.name = std::move(name);

@@ -53,10 +53,7 @@ private:
     std::unique_ptr<EditorWindow> e_;
     TfrmMain& w() const { return *e_->window; }
 
-    void openFan()
-    {
-        e_->openQuietly(QStringLiteral("fan.gxt"), TableFileBytes(FanTables()).bytes);
-    }
+    void openFan() { e_->openQuietly(QStringLiteral("fan.gxt"), TableFileBytes(FanTables()).bytes); }
 
     void loadMap(const QString& name, const std::string& bytes)
     {

@@ -84,10 +84,7 @@ private:
         return ColumnCells(shownRows(), column, role);
     }
 
-    void openViceCity()
-    {
-        e_->openQuietly(QStringLiteral("vc.gxt"), TableFileBytes(ViceCityTables()).bytes);
-    }
+    void openViceCity() { e_->openQuietly(QStringLiteral("vc.gxt"), TableFileBytes(ViceCityTables()).bytes); }
 
     void activate(int row) { ActivateRow(overview(), row); }
 

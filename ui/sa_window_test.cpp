@@ -38,10 +38,7 @@ private:
     std::unique_ptr<EditorWindow> e_;
     TfrmMain& w() const { return *e_->window; }
 
-    void openSa()
-    {
-        e_->openQuietly(QStringLiteral("sa.gxt"), SaFileBytes(SanAndreasTables()).bytes);
-    }
+    void openSa() { e_->openQuietly(QStringLiteral("sa.gxt"), SaFileBytes(SanAndreasTables()).bytes); }
 
     void loadNames(const std::string& list)
     {

@@ -6,6 +6,7 @@
 #include "lang/game.h"
 #include "lang/identifier_rule.h"
 #include "lang/key_hash.h"
+#include "lang/text_chars.h"
 #include "ui/char_map_texts.h"
 #include "ui/overview_model.h"
 #include "ui/overview_window.h"
@@ -13,6 +14,7 @@
 #include "ui/platform/game_title.h"
 #include "ui/platform/interface_language.h"
 #include "ui/platform/messages.h"
+#include "ui/reference_tip.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -65,6 +67,10 @@ void TfrmMain::designTables()
     const auto countChanged = [this] { setTableCountText(shownTable_); };
     connect(lstIDItems_, &QAbstractItemModel::rowsInserted, this, countChanged);
     connect(lstIDItems_, &QAbstractItemModel::rowsRemoved, this, countChanged);
+    // LCS: a key name shows what it draws.
+    rtfMain->setKeyNameTip([this](const std::string& name) {
+        return ReferenceTip(name, document_.tables, textChars(), document_.game);
+    });
     showDocumentGame();
 }
 

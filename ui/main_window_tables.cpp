@@ -6,6 +6,7 @@
 #include "lang/game.h"
 #include "lang/identifier_rule.h"
 #include "lang/key_hash.h"
+#include "lang/table_document.h"
 #include "lang/text_chars.h"
 #include "ui/char_map_texts.h"
 #include "ui/overview_model.h"
@@ -170,6 +171,10 @@ void TfrmMain::actGameTriggered(QObject* Sender)
     if (document_.game != Game::III && document_.gameGuessed && settlePendingEdit()) {
         // The bytes stay as they are; the game's map, limits and checks follow the choice.
         document_.game = Sender == actGameLCS ? Game::LCS : Game::VC;
+        // What the file as read holds by the chosen game's rules is not new at Save; once
+        // changed, the file as read is no longer at hand.
+        if (!document_.isModified())
+            findingsAsSaved_ = CheckTableFile(FileOfTables(document_.game, document_.tables, document_.unitBits));
         if (frmOverview)
             frmOverview->rows().followGame();
         if (lstID->selectedRow() >= 0)

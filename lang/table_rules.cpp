@@ -85,7 +85,8 @@ void CheckHashedKeys(const TableFileTable& table, const std::vector<std::uint32_
 }
 
 // Each key a reference of `text` draws that `referable` lacks, with where its name stands.
-void FindMissingReferences(std::u16string_view text, Game game, const std::unordered_set<std::string>& referable,
+void FindMissingReferences(std::u16string_view text, Game game,
+                           const std::unordered_set<std::string>& referable,
                            std::vector<TableFinding>& findings)
 {
     struct Collector {
@@ -277,7 +278,8 @@ std::string DescribeTableFinding(const TableFinding& f)
         return "the \"~\" at character " + std::to_string(f.value + 1)
                + " is never closed; the game reads on past the text";
     case TableFindingKind::MissingReference:
-        return "the reference at character " + std::to_string(f.value + 1) + " draws the entry " + Quoted(f.other)
+        return "the reference at character " + std::to_string(f.value + 1) + " draws the entry "
+               + Quoted(f.other)
                + " for one controller setup, which MAIN does not hold; the game finds no text for it";
     }
     return {};

@@ -248,8 +248,8 @@ TEST(GameMarkup, KeyNameAtGivesTheWholeNameAsTheCaptureWritesIt)
         std::size_t at;
         std::optional<std::string> name;
     } cases[] = {
-        {3, std::nullopt}, {4, "PED_SPRINT"}, {7, "PED_SPRINT"}, {13, "PED_SPRINT"}, {14, std::nullopt},
-        {99, std::nullopt},
+        {3, std::nullopt},  {4, "PED_SPRINT"},  {7, "PED_SPRINT"},
+        {13, "PED_SPRINT"}, {14, std::nullopt}, {99, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(KeyNameAt(styled, c.at), c.name) << c.at;

@@ -129,7 +129,8 @@ TEST_F(TableCommandsTest, CheckTellsOfLibertyCityReferencesToEntriesMainLacks)
     Write("lcs.gxt", TableFileBytes({main, bike}).bytes);
     const ToolRun run = Run({"check", "--game", "lcs", "lcs.gxt"});
     EXPECT_EQ(run.exitCode, 1);
-    const std::string tail = " for one controller setup, which MAIN does not hold; the game finds no text for it\n";
+    const std::string tail =
+        " for one controller setup, which MAIN does not hold; the game finds no text for it\n";
     EXPECT_NE(run.out.find("MAIN\tR: the reference at character 11 draws the entry \"C1RUN\"" + tail),
               std::string::npos)
         << run.out;

@@ -174,7 +174,8 @@ void TfrmMain::actGameTriggered(QObject* Sender)
         // What the file as read holds by the chosen game's rules is not new at Save; once
         // changed, the file as read is no longer at hand.
         if (!document_.isModified())
-            findingsAsSaved_ = CheckTableFile(FileOfTables(document_.game, document_.tables, document_.unitBits));
+            findingsAsSaved_ =
+                CheckTableFile(FileOfTables(document_.game, document_.tables, document_.unitBits));
         if (frmOverview)
             frmOverview->rows().followGame();
         if (lstID->selectedRow() >= 0)

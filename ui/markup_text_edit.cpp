@@ -6,9 +6,9 @@
 
 #include <QHelpEvent>
 #include <QMimeData>
-#include <QToolTip>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QToolTip>
 
 #include <optional>
 #include <string>

@@ -16,8 +16,9 @@ QString ReferenceTip(const std::string& name, const std::vector<GxtTable>& table
 {
     if (!KeyTagsReferToEntries(game))
         return {};
-    QStringList lines{InInterfaceLanguage("%1 zeigt hier je nach Steuerung:", "%1 shows here, by controller setup:")
-                          .arg(GameTitleText(game))};
+    QStringList lines{
+        InInterfaceLanguage("%1 zeigt hier je nach Steuerung:", "%1 shows here, by controller setup:")
+            .arg(GameTitleText(game))};
     for (const std::string& key : ReferencedKeys(name)) {
         const TData* entry = FindReferencedEntry(tables, key);
         const QString shown = entry ? OneLineText(RenderedChars(chars.display(*entry), game))

@@ -55,10 +55,10 @@ void PrintTo(const SaveCase& c, std::ostream* out)
     *out << c.what;
 }
 
-const auto addTable = [](std::string name) {
+const auto addTable = [](const std::string& name) {
     return [name](TableFile& file) { file.tables.push_back(Table(name, {{"X", u"x"}})); };
 };
-const auto setText = [](std::size_t table, std::size_t entry, std::u16string text) {
+const auto setText = [](std::size_t table, std::size_t entry, const std::u16string& text) {
     return [=](TableFile& file) { file.tables[table].entries[entry].text = text; };
 };
 

@@ -5,9 +5,14 @@
 #include "testing/ui/table_window_steps.h"
 #include "testing/ui/test_editor_window.h"
 #include "ui/char_map_texts.h"
+#include "ui/overview_model.h"
+#include "ui/overview_window.h"
 
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -91,6 +96,62 @@ private slots:
         w().txtSearch->setText(QStringLiteral("äx"));
         w().cmdGoSearch->click();
         QCOMPARE(w().lstID->selectedRow(), 1);
+    }
+
+    void theOverviewShowsAndFiltersThroughTheMap_data()
+    {
+        QTest::addColumn<bool>("openedFirst");
+        QTest::newRow("overview open as the map loads") << true;
+        QTest::newRow("overview opened after") << false;
+    }
+
+    void theOverviewShowsAndFiltersThroughTheMap()
+    {
+        QFETCH(bool, openedFirst);
+        openFan();
+        if (openedFirst) {
+            w().actOverview->trigger();
+            QCOMPARE(w().frmOverview->rows().index(1, OverviewModel::TextColumn).data().toString(),
+                     QStringLiteral("°xü"));
+        }
+        loadMap(QStringLiteral("fan.txt"), FanMap);
+        w().actOverview->trigger();
+        OverviewWindow& overview = *w().frmOverview;
+        const QAbstractItemModel& rows = *overview.tblEntries->model();
+        const auto cell = [&rows](int row, int column) { return rows.index(row, column).data().toString(); };
+        QCOMPARE(cell(1, OverviewModel::TextColumn), QStringLiteral("äx¬"));
+        QCOMPARE(rows.index(1, OverviewModel::TextColumn).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("äx¬"));
+        overview.txtFilter->setText(QStringLiteral("ÄX"));
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(cell(0, OverviewModel::KeyColumn), QStringLiteral("B"));
+
+        // The source is read through its own game's map: the same bytes, Vice City's letters.
+        e_->dialogs.answerFileDialog(
+            e_->writeFile(QStringLiteral("source.gxt"), TableFileBytes(FanTables()).bytes));
+        overview.cmdCompare->click();
+        QCOMPARE(cell(0, OverviewModel::TextColumn), QStringLiteral("äx¬"));
+        QCOMPARE(cell(0, OverviewModel::SourceColumn), QStringLiteral("°xü"));
+    }
+
+    void theOverviewFollowsTheMapOfTheFileOpen()
+    {
+        openFan();
+        w().actOverview->trigger();
+        OverviewWindow& overview = *w().frmOverview;
+        const QAbstractItemModel& rows = *overview.tblEntries->model();
+        overview.txtFilter->setText(QStringLiteral("äx"));
+        QCOMPARE(rows.rowCount(), 0);
+        // Filtered anew as the map loads.
+        loadMap(QStringLiteral("fan.txt"), FanMap);
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.index(0, OverviewModel::TextColumn).data().toString(), QStringLiteral("äx¬"));
+        // Another file opened: the game's map again, also in the overview.
+        e_->openBytes(QStringLiteral("other.gxt"), TableFileBytes(FanTables()).bytes);
+        QCOMPARE(rows.rowCount(), 0);
+        overview.txtFilter->setText(QStringLiteral("°xü"));
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.index(0, OverviewModel::KeyColumn).data().toString(), QStringLiteral("B"));
     }
 
     void aLetterTheMapCannotStoreIsRefusedNamingIt()

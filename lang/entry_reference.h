@@ -1,6 +1,6 @@
 #pragma once
 
-// Liberty City Stories' "~k~ ~NAME~" draws another entry: C0NAME or C1NAME, by the player's
+// Liberty City Stories' "~k~ ~NAME~", with its space, draws another entry: C0NAME or C1NAME, by the player's
 // controller setup. The game looks the key up as any other, in MAIN, the file's first table;
 // whether it searches a mission table too is not known, so only MAIN is taken to hold them.
 
@@ -15,8 +15,6 @@
 #include <vector>
 
 namespace lexivane {
-
-inline constexpr std::string_view ReferencedTable = "MAIN";
 
 // Whether a key tag's name in `game` names entries of the file rather than a control action.
 constexpr bool KeyTagsReferToEntries(Game game)

@@ -25,6 +25,8 @@ enum class TableFindingKind {
     UnusableKeyName,  // San Andreas: empty or starting with a space: never looked up
     UnknownTag,       // `tag` the tag's first character, `value` its position (units, from 0)
     UnclosedTag,      // the "~" at `value` is never closed: the game reads on past the text
+    MissingReference, // Liberty City Stories: "~k~ ~NAME~" with its name at `value` draws the entry
+                      // `other` (C0NAME or C1NAME), which MAIN does not hold
 };
 
 struct TableFinding {
@@ -58,7 +60,8 @@ bool IsKnownTagLetter(const TagLetters& known, char16_t c);
 // and key.
 std::vector<TableFinding> FindTagProblems(std::u16string_view text, Game game);
 
-// Every finding of the file: tables first, in table order, then each table's keys.
+// Every finding of the file: tables first, in table order, then each table's keys, each
+// entry's tags and then its references to entries MAIN lacks.
 std::vector<TableFinding> CheckTableFile(const TableFile& file);
 
 // The finding in English (UTF-8), without its table and key.

@@ -1,5 +1,7 @@
 #include "lang/entry_reference.h"
 
+#include <algorithm>
+
 namespace lexivane {
 
 namespace {
@@ -12,12 +14,25 @@ bool Findable(std::string_view key)
 
 } // namespace
 
+namespace {
+
+constexpr std::array<std::string_view, 2> ReferencePrefixes{"C0", "C1"};
+
+} // namespace
+
 std::array<std::string, 2> ReferencedKeys(std::string_view name)
 {
-    std::array<std::string, 2> keys{"C0", "C1"};
-    for (std::string& key : keys)
-        key += name;
+    std::array<std::string, 2> keys;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        keys[i] = ReferencePrefixes[i];
+        keys[i] += name;
+    }
     return keys;
+}
+
+bool MayBeReferenced(std::string_view key)
+{
+    return std::ranges::any_of(ReferencePrefixes, [key](std::string_view prefix) { return key.starts_with(prefix); });
 }
 
 std::unordered_set<std::string> ReferableKeys(const TableFile& file)

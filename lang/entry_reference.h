@@ -25,6 +25,10 @@ constexpr bool KeyTagsReferToEntries(Game game)
 // The keys of the entries "~k~ ~NAME~" draws, one for each controller setup.
 std::array<std::string, 2> ReferencedKeys(std::string_view name);
 
+// Whether `key` is one a reference may draw (C0NAME, C1NAME): in those texts the game turns
+// "~X~ ~T~ ~O~ ~S~" into button glyphs.
+bool MayBeReferenced(std::string_view key);
+
 // The keys of `file`'s first table that the game's search can find.
 std::unordered_set<std::string> ReferableKeys(const TableFile& file);
 

@@ -137,7 +137,7 @@ void CheckKeys(const TableFileTable& table, Game game, const std::unordered_set<
     }
     for (const TableFileEntry& entry : table.entries) {
         const std::size_t first = findings.size();
-        for (TableFinding& finding : FindTagProblems(entry.text, game))
+        for (TableFinding& finding : FindTagProblems(entry.text, game, entry.key))
             findings.push_back(std::move(finding));
         if (referable)
             FindMissingReferences(entry.text, game, *referable, findings);
@@ -150,18 +150,21 @@ void CheckKeys(const TableFileTable& table, Game game, const std::unordered_set<
 
 } // namespace
 
-TagLetters KnownTagLetters(Game game)
+TagLetters KnownTagLetters(Game game, std::string_view key)
 {
     switch (game) {
     case Game::III: return {u"bghlprwyn1ak", false};
     case Game::VC: return {u"bghlopqrtwxyBfn1ak", false};
-    case Game::LCS: return {u"bghlopqrtwxyYBfn1ak", false};
+    case Game::LCS:
+        if (MayBeReferenced(key))
+            return {u"bghlopqrtwxyYBfn1akXTOS", false};
+        return {u"bghlopqrtwxyYBfn1ak", false};
     case Game::SA: return {u"bghlopqrstwxyzn<>udmjvack1", true};
     }
     return {};
 }
 
-std::vector<TableFinding> FindTagProblems(std::u16string_view text, Game game)
+std::vector<TableFinding> FindTagProblems(std::u16string_view text, Game game, std::string_view key)
 {
     struct Collector {
         TagLetters known;
@@ -184,7 +187,7 @@ std::vector<TableFinding> FindTagProblems(std::u16string_view text, Game game)
             findings.push_back(std::move(finding));
         }
     };
-    Collector collector{KnownTagLetters(game)};
+    Collector collector{KnownTagLetters(game, key)};
     ScanGameTags(text, game, collector);
     return std::move(collector.findings);
 }

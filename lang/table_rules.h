@@ -52,13 +52,14 @@ struct TagLetters {
     std::u16string_view letters;
     bool caseFolded; // San Andreas: letters read in either case, but for 'l'
 };
-TagLetters KnownTagLetters(Game game);
+// `key`, where given, is the entry's: Liberty City Stories' referenced entries know more.
+TagLetters KnownTagLetters(Game game, std::string_view key = {});
 // Whether `c` is one of `known`, in either case where the game reads both.
 bool IsKnownTagLetter(const TagLetters& known, char16_t c);
 
 // The tags of one text the game does not know, and a "~" left open, as findings without table
 // and key.
-std::vector<TableFinding> FindTagProblems(std::u16string_view text, Game game);
+std::vector<TableFinding> FindTagProblems(std::u16string_view text, Game game, std::string_view key = {});
 
 // Every finding of the file: tables first, in table order, then each table's keys, each
 // entry's tags and then its references to entries MAIN lacks.

@@ -99,6 +99,17 @@ TEST(CheckTableFile, EveryFindingOfTheFormatIsReportedWithItsTableAndKey)
          Clean(Game::LCS),
          [](TableFile& f) { f.tables[1].entries[0].text = u"a ~Y~b"; },
          {}},
+        {"buttons in the entries an LCS reference draws",
+         Clean(Game::LCS),
+         [](TableFile& f) {
+             f.tables[0].entries.push_back({"C0RUN", {}, u"~X~ ~T~ ~O~ ~S~"});
+             f.tables[0].entries.push_back({"C1RUN", {}, u"~X~"});
+         },
+         {}},
+        {"the same buttons in another LCS entry",
+         Clean(Game::LCS),
+         [](TableFile& f) { f.tables[1].entries[0].text = u"~X~ ~o~"; },
+         {Finding(TableFindingKind::UnknownTag, "BIKE", "B1", 0, 0, "", u'X')}},
         {"a button in LCS: a known tag, referring to keys too long to be found",
          Clean(Game::LCS),
          [](TableFile& f) { f.tables[1].entries[0].text = u"~k~ ~PED_SPRINT~"; },

@@ -1,5 +1,7 @@
 #include "lang/key_hash.h"
 
+#include "lang/hex_digit.h"
+
 #include <array>
 
 namespace lexivane {
@@ -18,17 +20,6 @@ constexpr std::array<std::uint32_t, 256> CrcTable = [] {
 }();
 
 constexpr std::string_view Digits = "0123456789ABCDEF";
-
-int DigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -57,7 +48,7 @@ std::optional<std::uint32_t> HashOfSpelling(std::string_view spelled)
         return std::nullopt;
     std::uint32_t hash = 0;
     for (const char c : spelled.substr(2)) {
-        const int digit = DigitValue(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0)
             return std::nullopt;
         hash = (hash << 4) | static_cast<std::uint32_t>(digit);

@@ -27,8 +27,8 @@ using namespace lexivane;
 using lexivane::testing::BilingualFault;
 using lexivane::testing::BothLanguages;
 using lexivane::testing::EditorWindow;
+using lexivane::testing::FileBytesOf;
 using lexivane::testing::InBothLanguages;
-using lexivane::testing::QBytesOf;
 using lexivane::testing::TableBytesSpec;
 using lexivane::testing::TableFileBytes;
 
@@ -53,11 +53,7 @@ private:
     std::unique_ptr<EditorWindow> e_;
     TfrmMain& w() const { return *e_->window; }
 
-    void openFan()
-    {
-        e_->openBytes(QStringLiteral("fan.gxt"), TableFileBytes(FanTables()).bytes);
-        e_->dialogs.messages.clear();
-    }
+    void openFan() { e_->openQuietly(QStringLiteral("fan.gxt"), TableFileBytes(FanTables()).bytes); }
 
     void loadMap(const QString& name, const std::string& bytes)
     {
@@ -89,7 +85,7 @@ private slots:
         e_->saveAs(QStringLiteral("saved.gxt"));
         std::vector<TableBytesSpec> expected = FanTables();
         expected[0].entries[1].text = u"\u00B0x\u00AC\u00B0";
-        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), QBytesOf(TableFileBytes(expected).bytes));
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), FileBytesOf(expected));
 
         // The search folds the texts through it too.
         e_->click(0);

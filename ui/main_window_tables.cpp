@@ -6,6 +6,8 @@
 #include "lang/game.h"
 #include "lang/identifier_rule.h"
 #include "lang/key_hash.h"
+#include "lang/table_document.h"
+#include "lang/text_chars.h"
 #include "ui/char_map_texts.h"
 #include "ui/overview_model.h"
 #include "ui/overview_window.h"
@@ -13,6 +15,7 @@
 #include "ui/platform/game_title.h"
 #include "ui/platform/interface_language.h"
 #include "ui/platform/messages.h"
+#include "ui/reference_tip.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -67,6 +70,10 @@ void TfrmMain::designTables()
     const auto countChanged = [this] { setTableCountText(shownTable_); };
     connect(lstIDItems_, &QAbstractItemModel::rowsInserted, this, countChanged);
     connect(lstIDItems_, &QAbstractItemModel::rowsRemoved, this, countChanged);
+    // LCS: a key name shows what it draws.
+    rtfMain->setKeyNameTip([this](const std::string& name) {
+        return ReferenceTip(name, document_.tables, textChars(), document_.game);
+    });
     showDocumentGame();
 }
 
@@ -166,6 +173,11 @@ void TfrmMain::actGameTriggered(QObject* Sender)
     if (document_.game != Game::III && document_.gameGuessed && settlePendingEdit()) {
         // The bytes stay as they are; the game's map, limits and checks follow the choice.
         document_.game = Sender == actGameLCS ? Game::LCS : Game::VC;
+        // What the file as read holds by the chosen game's rules is not new at Save; once
+        // changed, the file as read is no longer at hand.
+        if (!document_.isModified())
+            findingsAsSaved_ =
+                CheckTableFile(FileOfTables(document_.game, document_.tables, document_.unitBits));
         if (frmOverview)
             frmOverview->rows().followTexts();
         if (lstID->selectedRow() >= 0)

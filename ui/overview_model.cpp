@@ -30,17 +30,6 @@ QByteArray bytesOf(const std::string& markup)
     return QByteArray(markup.data(), static_cast<qsizetype>(markup.size()));
 }
 
-// Every unit of the entry's text, as the rules of files of tables read it.
-std::u16string unitsOf(const TData& entry)
-{
-    if (!entry.Units.empty())
-        return entry.Units;
-    std::u16string units(entry.Text.size(), u'\0');
-    for (std::size_t i = 0; i < entry.Text.size(); ++i)
-        units[i] = static_cast<unsigned char>(entry.Text[i]);
-    return units;
-}
-
 // A finding of a key among the keys of its table (order, length, hash, name), which only the
 // whole table tells; a text's tags are the entry's own.
 bool isKeyFinding(TableFindingKind kind)
@@ -172,7 +161,7 @@ const OverviewModel::Derived& OverviewModel::derived(int row) const
         if (game == Game::III)
             known->findings = FindStoredEntryFindings(game, entry, markup);
         else
-            known->tagFindings = FindTagProblems(unitsOf(entry), game);
+            known->tagFindings = FindTagProblems(UnitsOf(entry), game, entry.ID);
         known->marks = marksOf(entry, markup, source, sourceMarkup, game);
     } else {
         known->marks = static_cast<std::uint8_t>(SourceMark::Missing);

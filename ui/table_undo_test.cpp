@@ -67,11 +67,7 @@ private:
     std::unique_ptr<EditorWindow> e_;
     TfrmMain& w() const { return *e_->window; }
 
-    void openTables()
-    {
-        e_->openBytes(QStringLiteral("vc.gxt"), TableFileBytes(ViceCityTables()).bytes);
-        e_->dialogs.messages.clear();
-    }
+    void openTables() { e_->openQuietly(QStringLiteral("vc.gxt"), TableFileBytes(ViceCityTables()).bytes); }
 
     void pickTable(int index) { PickTable(w(), index); }
 

@@ -26,6 +26,7 @@
 using namespace lexivane;
 using lexivane::testing::ColumnCells;
 using lexivane::testing::EditorWindow;
+using lexivane::testing::FileBytesOf;
 using lexivane::testing::NumberedTable;
 using lexivane::testing::PickerItems;
 using lexivane::testing::PickTable;
@@ -58,11 +59,7 @@ private:
     std::unique_ptr<EditorWindow> e_;
     TfrmMain& w() const { return *e_->window; }
 
-    void openViceCity()
-    {
-        e_->openBytes(QStringLiteral("vc.gxt"), TableFileBytes(ViceCityTables()).bytes);
-        e_->dialogs.messages.clear();
-    }
+    void openViceCity() { e_->openQuietly(QStringLiteral("vc.gxt"), TableFileBytes(ViceCityTables()).bytes); }
 
     // A new table without entries, at the end.
     void addEmptyTable(const QString& name)
@@ -181,7 +178,7 @@ private slots:
         QCOMPARE(e_->memo(), QStringLiteral("grì"));
         QVERIFY(!w().unsavedChanges());
         e_->saveAs(QStringLiteral("vc.gxt"));
-        QCOMPARE(e_->readFile(QStringLiteral("vc.gxt")), QBytesOf(TableFileBytes(tables).bytes));
+        QCOMPARE(e_->readFile(QStringLiteral("vc.gxt")), FileBytesOf(tables));
     }
 
     // LCS picked for a file whose game was only guessed: reading it again after another
@@ -224,7 +221,7 @@ private slots:
         QCOMPARE(e_->lastMessage().text, QStringLiteral("1 Schlüssel haben jetzt einen Namen."));
         QVERIFY(!e_->listedIds().contains(QString::fromStdString(spelled)));
         e_->saveAs(QStringLiteral("named.gxt"));
-        QCOMPARE(e_->readFile(QStringLiteral("named.gxt")), QBytesOf(SaFileBytes(tables).bytes));
+        QCOMPARE(e_->readFile(QStringLiteral("named.gxt")), FileBytesOf(tables));
     }
 
     // Two names of one hash in a list: the first names the key, and the user learns that the

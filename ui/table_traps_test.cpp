@@ -9,6 +9,7 @@
 #include "ui/disk_change_texts.h"
 #include "ui/overview_model.h"
 #include "ui/overview_window.h"
+#include "ui/platform/messages.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -222,6 +223,35 @@ private slots:
         QVERIFY(!e_->listedIds().contains(QString::fromStdString(spelled)));
         e_->saveAs(QStringLiteral("named.gxt"));
         QCOMPARE(e_->readFile(QStringLiteral("named.gxt")), FileBytesOf(tables));
+    }
+
+    // A key renamed to a name whose hash another key has is refused naming that key; one known
+    // only by its hash, deleted and put back after a names list came, keeps its hash.
+    void aSanAndreasKeyKeepsItsHashThroughRenameDeleteAndUndo()
+    {
+        const std::vector<SaBytesSpec> tables{{"MAIN", {{0x10u, u"ten"}, {KeyHash("FEM_OK"), u"OK"}}}};
+        e_->openQuietly(QStringLiteral("sa.gxt"), SaFileBytes(tables).bytes);
+        const QString hashed = QString::fromStdString(HashSpelling(0x10u));
+        const int row = static_cast<int>(e_->listedIds().indexOf(hashed));
+        e_->click(row);
+        e_->dialogs.answerIdentifier(QStringLiteral("fem_ok"));
+        w().actRenameEntry->trigger();
+        QCOMPARE(e_->lastMessage().icon, MessageIcon::Error);
+        QVERIFY2(e_->lastMessage().text.contains(QString::fromStdString(HashSpelling(KeyHash("FEM_OK")))),
+                 qPrintable(e_->lastMessage().text));
+        QVERIFY(!w().unsavedChanges());
+
+        e_->dialogs.answerQuestion(true);
+        w().actDeleteEntry->trigger();
+        QCOMPARE(w().shownEntries().EntryCount, 1);
+        e_->dialogs.answerFileDialog(e_->writeFile(QStringLiteral("names.txt"), "FEM_OK\n"));
+        w().actLoadKeyNames->trigger();
+        w().actUndo->trigger();
+        QVERIFY(e_->listedIds().contains(hashed));
+        QVERIFY(e_->listedIds().contains(QStringLiteral("FEM_OK")));
+        QVERIFY(!w().unsavedChanges());
+        e_->saveAs(QStringLiteral("saved.gxt"));
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), FileBytesOf(tables));
     }
 
     // Two names of one hash in a list: the first names the key, and the user learns that the

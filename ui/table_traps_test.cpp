@@ -129,19 +129,21 @@ private slots:
         QCOMPARE(questionTexts().constLast(), questionTexts().constFirst());
     }
 
-    // The census walks every table; a save from behind one of its reports leaves them be.
+    // The census walks every table; a save while it runs leaves them be.
     void aSaveWhileTheCensusRunsRemovesNoTable()
     {
         openViceCity();
         addEmptyTable(QStringLiteral("NEW"));
         bool saved = false;
-        e_->dialogs.whileMessageShows = [&](const Message&) {
-            if (saved)
-                return;
-            saved = true;
-            e_->dialogs.answerQuestion(true);
-            e_->saveAs(QStringLiteral("during.gxt"));
-        };
+        // Between two entries, where the census lets the window work.
+        QMetaObject::invokeMethod(
+            &w(),
+            [&] {
+                saved = true;
+                e_->dialogs.answerQuestion(true);
+                e_->saveAs(QStringLiteral("during.gxt"));
+            },
+            Qt::QueuedConnection);
         w().Button1Click(w().Button1);
         QVERIFY(saved);
         QCOMPARE(w().document().tables.size(), 3u);

@@ -160,7 +160,7 @@ void TfrmMain::showTable(int index)
 void TfrmMain::cmbTableChange(QObject*)
 {
     lookUpMovedTo_ = -1;
-    // The census walks the shown table; it stays until the walk ends.
+    // The census lists what it finds in memRAW; showing another table would empty it mid-walk.
     if (censusRunning() || !pickTable(cmbTable->currentIndex())) {
         const QSignalBlocker blocked(cmbTable);
         cmbTable->setCurrentIndex(shownTable_);

@@ -32,7 +32,8 @@ std::array<std::string, 2> ReferencedKeys(std::string_view name)
 
 bool MayBeReferenced(std::string_view key)
 {
-    return std::ranges::any_of(ReferencePrefixes, [key](std::string_view prefix) { return key.starts_with(prefix); });
+    return std::ranges::any_of(ReferencePrefixes,
+                               [key](std::string_view prefix) { return key.starts_with(prefix); });
 }
 
 std::unordered_set<std::string> ReferableKeys(const TableFile& file)

@@ -257,7 +257,7 @@ TableFile LibertyCityReferences()
 TEST(CheckTableFile, LibertyCityReferencesNeedTheirEntriesInMain)
 {
     using Change = std::function<void(TableFile&)>;
-    const auto refer = [](std::size_t table, std::u16string text) {
+    const auto refer = [](std::size_t table, const std::u16string& text) {
         return [table, text](TableFile& f) { f.tables[table].entries.push_back({"REF", {}, text}); };
     };
     const auto missing = [](std::string table, std::uint64_t at, std::string key) {

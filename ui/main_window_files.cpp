@@ -237,8 +237,9 @@ bool TfrmMain::saveTable()
     if (!empty)
         return false;
     std::optional<TableFile> written = writtenFile(document_);
-    for (auto index = empty->rbegin(); index != empty->rend(); ++index)
-        written->tables.erase(written->tables.begin() + *index);
+    // From the last, so that the places of the ones before stay as they were.
+    for (std::size_t i = empty->size(); written && i-- > 0;)
+        written->tables.erase(written->tables.begin() + (*empty)[i]);
     if (const std::optional<TableFault> fault = written ? FindWriteFault(*written) : std::nullopt) {
         showMessageDialog(dialogs_, this, MessageIcon::Warning, TableWriteFaultText(*fault));
         return false;

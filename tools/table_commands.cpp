@@ -172,11 +172,12 @@ int ExportTableFile(const std::string& path, const TableFile& file, const Invoca
     const bool csv = invocation.textFormat == TextFormat::Csv;
     const std::string target = invocation.operands.size() < 2 ? "-" : invocation.operands[1];
     const bool written = WriteOutput(target, path, [&file, &map, csv](const ByteSink& sink) {
+        if (!csv) {
+            WriteTableTextForm(file, *map, sink);
+            return;
+        }
         std::string text;
-        if (csv)
-            AppendTableCsv(text, file, *map);
-        else
-            AppendTableTextForm(text, file, *map);
+        AppendTableCsv(text, file, *map);
         sink(text);
     });
     if (!written)

@@ -96,14 +96,16 @@ std::string RecordKeySpelling(const TableFileEntry& entry, Game game)
 void AppendHashedKey(std::string& out, const TableFileEntry& entry)
 {
     if (entry.key.empty()) {
-        out += HashSpelling(EntryHash(entry));
+        AppendHashSpelling(out, EntryHash(entry));
         return;
     }
     std::string spelled;
     AppendKey(spelled, entry.key);
     AppendWithoutSpaces(out, spelled);
-    if (HashOfSpelling(entry.key) || EntryHash(entry) != KeyHash(entry.key))
-        out += ' ' + HashSpelling(EntryHash(entry));
+    if (HashOfSpelling(entry.key) || EntryHash(entry) != KeyHash(entry.key)) {
+        out += ' ';
+        AppendHashSpelling(out, EntryHash(entry));
+    }
 }
 
 std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntry& entry)
@@ -281,16 +283,17 @@ bool IsTableTextForm(std::string_view input)
     return rest.empty() || rest[0] == ' ' || rest[0] == '\n' || rest[0] == '\r';
 }
 
-void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map)
+void WriteTableTextForm(const TableFile& file, const UnitCharMap& map, const ByteSink& sink)
 {
-    // Room for the whole text at once, so that it is not copied as it grows: a byte a unit, and
-    // each line's key (a name, or San Andreas's 0xHASH), TAB and end; only escapes take more.
-    constexpr std::size_t LineRoom = 16;
-    std::size_t room = out.size() + 64 * (file.tables.size() + 1);
-    for (const TableFileTable& table : file.tables)
-        for (const TableFileEntry& entry : table.entries)
-            room += entry.text.size() + LineRoom;
-    out.reserve(room);
+    // Handed on in pieces of about PieceSize, so that the whole text never stands in memory.
+    std::string out;
+    out.reserve(PieceSize + PieceSize / 2);
+    const auto handOn = [&out, &sink] {
+        if (out.size() >= PieceSize) {
+            sink(out);
+            out.clear();
+        }
+    };
     out += TableTextFormHeader;
     out += " game=";
     out += GameName(file.game);
@@ -330,6 +333,7 @@ void AppendTableTextForm(std::string& out, const TableFile& file, const UnitChar
         out += '\n';
         const bool hashed = file.game == Game::SA;
         for (const TableFileEntry& entry : table.entries) {
+            handOn();
             if (hashed) {
                 AppendHashedKey(out, entry);
                 out += '\t';
@@ -349,6 +353,12 @@ void AppendTableTextForm(std::string& out, const TableFile& file, const UnitChar
         }
         AppendRecordOrders(out, table, file.game);
     }
+    sink(out);
+}
+
+void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map)
+{
+    WriteTableTextForm(file, map, [&out](std::string_view piece) { out += piece; });
 }
 
 namespace {

@@ -21,6 +21,7 @@
 // Texts are written through a map of units: a unit it names as its character, any other as
 // \uHHHH. Names and keys are bytes, never mapped.
 
+#include "lang/byte_sink.h"
 #include "lang/table_file.h"
 #include "lang/unit_char_map.h"
 #include "tools/text_form.h"
@@ -71,7 +72,9 @@ std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntr
 // bytes after their 0, key records of a duplicate key out of their texts' order, padding.
 bool HoldsUnreadBytes(const TableFile& file);
 
-// Appends the whole text form of `file`.
+// Hands the whole text form of `file` to `sink`, in pieces.
+void WriteTableTextForm(const TableFile& file, const UnitCharMap& map, const ByteSink& sink);
+// The same appended to `out`.
 void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map);
 
 struct TableTextFormParse {

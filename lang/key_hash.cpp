@@ -19,15 +19,22 @@ constexpr std::array<std::uint32_t, 256> CrcTable = [] {
 
 constexpr std::string_view Digits = "0123456789ABCDEF";
 
+// Each byte's value as a hex digit, -1 for none: a look-up for every digit of every key read.
+constexpr std::array<std::int8_t, 256> DigitValues = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (int d = 0; d < 10; ++d)
+        values['0' + d] = static_cast<std::int8_t>(d);
+    for (int d = 0; d < 6; ++d) {
+        values['A' + d] = static_cast<std::int8_t>(10 + d);
+        values['a' + d] = static_cast<std::int8_t>(10 + d);
+    }
+    return values;
+}();
+
 int DigitValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
+    return DigitValues[static_cast<unsigned char>(c)];
 }
 
 } // namespace

@@ -122,7 +122,7 @@ int ShowInTableFile(const std::string& path, const TableFile& file, const Invoca
         if (ColourWanted(invocation.color)) {
             out += StyledTableText(found->text, *map, file.game);
         } else {
-            AppendTableText(out, found->text, *map);
+            TableTextSpeller(*map).append(out, found->text);
             out += '\n';
         }
         return WriteStdout(out) ? ExitSuccess : ExitFailure;
@@ -140,6 +140,7 @@ int ShowInTableFile(const std::string& path, const TableFile& file, const Invoca
 int FindInTableFile(const TableFile& file, const UnitCharMap& map, std::string_view folded, std::string& out)
 {
     bool any = false;
+    const TableTextSpeller speller(map);
     std::string display;
     for (const TableFileTable& table : file.tables) {
         for (const TableFileEntry& entry : table.entries) {
@@ -157,7 +158,7 @@ int FindInTableFile(const TableFile& file, const UnitCharMap& map, std::string_v
             out += '\t';
             AppendName(out, KeyShown(entry));
             out += '\t';
-            AppendTableText(out, entry.text, map);
+            speller.append(out, entry.text);
             out += '\n';
         }
     }

@@ -147,7 +147,17 @@ std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntr
     return std::nullopt;
 }
 
-void AppendTableText(std::string& out, std::u16string_view text, const UnitCharMap& map)
+TableTextSpeller::TableTextSpeller(const UnitCharMap& map) : map_(map)
+{
+    // Printable ASCII but the backslash; every other display is escaped.
+    for (std::size_t unit = 0; unit < plain_.size(); ++unit) {
+        const char c = static_cast<char>(map.display(static_cast<char16_t>(unit)).value_or(0));
+        if (c >= ' ' && c < 127 && c != '\\')
+            plain_[unit] = c;
+    }
+}
+
+void TableTextSpeller::append(std::string& out, std::u16string_view text) const
 {
     // Room for a byte a unit, filled through a pointer of its own: a store through the string
     // would have its size and data read again at every unit. A plain display goes in as it is;
@@ -159,15 +169,15 @@ void AppendTableText(std::string& out, std::u16string_view text, const UnitCharM
         char* const room = out.data() + start;
         std::size_t filled = 0;
         for (; i < text.size(); ++i) {
-            const char c = static_cast<char>(map.display(text[i]).value_or(0));
-            if (c < ' ' || c >= 127 || c == '\\')
+            const char16_t unit = text[i];
+            if (unit >= plain_.size() || plain_[unit] == 0)
                 break;
-            room[filled++] = c;
+            room[filled++] = plain_[unit];
         }
         out.resize(start + filled);
         if (i == text.size())
             return;
-        if (const auto display = map.display(text[i])) {
+        if (const auto display = map_.display(text[i])) {
             AppendTextFormByte(out, static_cast<char>(*display));
         } else {
             AppendUnitEscape(out, text[i]);
@@ -286,6 +296,7 @@ bool IsTableTextForm(std::string_view input)
 void WriteTableTextForm(const TableFile& file, const UnitCharMap& map, const ByteSink& sink)
 {
     // Handed on in pieces of about PieceSize, so that the whole text never stands in memory.
+    const TableTextSpeller speller(map);
     std::string out;
     out.reserve(PieceSize + PieceSize / 2);
     const auto handOn = [&out, &sink] {
@@ -337,7 +348,7 @@ void WriteTableTextForm(const TableFile& file, const UnitCharMap& map, const Byt
             if (hashed) {
                 AppendHashedKey(out, entry);
                 out += '\t';
-                AppendTableText(out, entry.text, map);
+                speller.append(out, entry.text);
                 out += '\n';
                 continue;
             }
@@ -348,7 +359,7 @@ void WriteTableTextForm(const TableFile& file, const UnitCharMap& map, const Byt
             }
             AppendKey(out, entry.key);
             out += '\t';
-            AppendTableText(out, entry.text, map);
+            speller.append(out, entry.text);
             out += '\n';
         }
         AppendRecordOrders(out, table, file.game);

@@ -563,6 +563,13 @@ public:
 
     void refuse(std::size_t line, std::string reason) { result_.refusals.add(line, std::move(reason)); }
 
+    // Room for the current table's entries, so that they are not moved as it grows.
+    void reserveEntries(std::size_t count)
+    {
+        if (!result_.file.tables.empty())
+            result_.file.tables.back().entries.reserve(std::min(count, TableTextFormMaxEntries));
+    }
+
 private:
     // The largest unit: one pass without an early end, which the compiler does many units at a time.
     static char16_t Widest(std::u16string_view text)
@@ -712,6 +719,21 @@ private:
     std::size_t entries_ = 0;
 };
 
+// The lines up to the next "@table" line: about as many entries as the table holds.
+std::size_t LinesBeforeNextTable(std::string_view rest)
+{
+    std::size_t lines = 0;
+    std::size_t at = 0;
+    while (at < rest.size() && !rest.substr(at).starts_with("@table")) {
+        ++lines;
+        const std::size_t end = rest.find('\n', at);
+        if (end == std::string_view::npos)
+            break;
+        at = end + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 TableTextFormParse ParseTableTextForm(std::string_view input, const UnitCharMap* map)
@@ -720,12 +742,14 @@ TableTextFormParse ParseTableTextForm(std::string_view input, const UnitCharMap*
     Reader reader(result, map);
     if (input.starts_with("\xEF\xBB\xBF"))
         input.remove_prefix(3);
+    // Most texts hold no carriage return at all: then no line is searched for one.
+    const bool holdsReturn = input.find('\r') != std::string_view::npos;
     std::size_t pos = 0;
     std::size_t number = 0;
     while (pos < input.size()) {
         const std::string_view line = TakeTextFormLine(input, pos);
         ++number;
-        if (line.find('\r') != std::string_view::npos) {
+        if (holdsReturn && line.find('\r') != std::string_view::npos) {
             reader.refuse(number, "raw carriage return; write \\r");
             continue;
         }
@@ -739,9 +763,11 @@ TableTextFormParse ParseTableTextForm(std::string_view input, const UnitCharMap*
         }
         if (line.empty() || line.front() == '#')
             continue;
-        if (line.front() == '@')
+        if (line.front() == '@') {
             reader.directive(line, number);
-        else
+            if (line.starts_with("@table"))
+                reader.reserveEntries(LinesBeforeNextTable(input.substr(pos)));
+        } else
             reader.entry(line, number);
     }
     if (number == 0)

@@ -5,6 +5,16 @@
 
 namespace lexivane {
 
+std::u16string UnitsOf(const TData& entry)
+{
+    if (!entry.Units.empty())
+        return entry.Units;
+    std::u16string units(entry.Text.size(), u'\0');
+    for (std::size_t i = 0; i < entry.Text.size(); ++i)
+        units[i] = static_cast<unsigned char>(entry.Text[i]);
+    return units;
+}
+
 void EntrySlots::grow(std::size_t count)
 {
     if (count > Slots)

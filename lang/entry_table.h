@@ -22,6 +22,9 @@ struct TData {
     std::u16string Units;
 };
 
+// Every unit of the entry's text: Units where it holds them, else each byte of Text as one unit.
+std::u16string UnitsOf(const TData& entry);
+
 inline constexpr std::int32_t MaxEntries = 16384;
 
 // Slots 0..MaxEntries, stored only up to the highest one written: a document of many tables

@@ -49,5 +49,14 @@ TEST(EntryTable, MovesItsSlotsWithoutMovingTheEntries)
     static_assert(!std::is_copy_constructible_v<EntryTable>);
 }
 
+TEST(EntryTable, UnitsOfAnEntryAreItsWideUnitsElseItsBytesUnsigned)
+{
+    // Bytes above 127 are units up to 255, never negative ones widened.
+    EXPECT_EQ(UnitsOf(TData{"A", "a\xFC\x80", {}}), std::u16string(u"a\u00FC\u0080"));
+    EXPECT_EQ(UnitsOf(TData{"B", "", {}}), std::u16string());
+    const TData wide{"C", std::string("x") + WideUnitStandIn, u"x\u0416"};
+    EXPECT_EQ(UnitsOf(wide), std::u16string(u"x\u0416"));
+}
+
 } // namespace
 } // namespace lexivane

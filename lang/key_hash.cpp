@@ -1,5 +1,7 @@
 #include "lang/key_hash.h"
 
+#include "lang/hex_digit.h"
+
 #include <array>
 
 namespace lexivane {
@@ -18,24 +20,6 @@ constexpr std::array<std::uint32_t, 256> CrcTable = [] {
 }();
 
 constexpr std::string_view Digits = "0123456789ABCDEF";
-
-// Each byte's value as a hex digit, -1 for none: a look-up for every digit of every key read.
-constexpr std::array<std::int8_t, 256> DigitValues = [] {
-    std::array<std::int8_t, 256> values{};
-    values.fill(-1);
-    for (int d = 0; d < 10; ++d)
-        values['0' + d] = static_cast<std::int8_t>(d);
-    for (int d = 0; d < 6; ++d) {
-        values['A' + d] = static_cast<std::int8_t>(10 + d);
-        values['a' + d] = static_cast<std::int8_t>(10 + d);
-    }
-    return values;
-}();
-
-int DigitValue(char c)
-{
-    return DigitValues[static_cast<unsigned char>(c)];
-}
 
 } // namespace
 
@@ -71,7 +55,7 @@ std::optional<std::uint32_t> HashOfSpelling(std::string_view spelled)
         return std::nullopt;
     std::uint32_t hash = 0;
     for (const char c : spelled.substr(2)) {
-        const int digit = DigitValue(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0)
             return std::nullopt;
         hash = (hash << 4) | static_cast<std::uint32_t>(digit);

@@ -28,16 +28,6 @@ std::int64_t KeepText(std::u16string&& text, TData& data)
     return wide;
 }
 
-std::u16string UnitsOf(const TData& data)
-{
-    if (!data.Units.empty())
-        return data.Units;
-    std::u16string units(data.Text.size(), u'\0');
-    for (std::size_t i = 0; i < data.Text.size(); ++i)
-        units[i] = static_cast<unsigned char>(data.Text[i]);
-    return units;
-}
-
 bool KeysAsRead(const EntryTable& entries, const TableLayout& layout)
 {
     if (layout.keyFields.size() != static_cast<std::size_t>(entries.EntryCount))

@@ -1,5 +1,7 @@
 #include "lang/table_rules.h"
 
+#include "testing/test_table_file.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,14 +9,7 @@
 namespace lexivane {
 namespace {
 
-TableFileTable Table(std::string name, const std::vector<std::pair<std::string, std::u16string>>& entries)
-{
-    TableFileTable table;
-    table.name = std::move(name);
-    for (const auto& [key, text] : entries)
-        table.entries.push_back({key, {}, text});
-    return table;
-}
+using testing::Table;
 
 TableFinding Finding(TableFindingKind kind, std::string table, std::string key = {}, std::uint64_t value = 0,
                      std::uint64_t limit = 0, std::string other = {}, char16_t tag = 0)

@@ -1,6 +1,7 @@
 #include "rules/table_save_rules.h"
 
 #include "lang/key_hash.h"
+#include "testing/test_table_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,7 @@
 namespace lexivane {
 namespace {
 
-TableFileTable Table(std::string name, const std::vector<std::pair<std::string, std::u16string>>& entries)
-{
-    TableFileTable table;
-    table.name = std::move(name);
-    for (const auto& [key, text] : entries)
-        table.entries.push_back({key, {}, text});
-    return table;
-}
+using testing::Table;
 
 TableFile FileOf(Game game, std::vector<TableFileTable> tables)
 {
@@ -55,10 +49,10 @@ void PrintTo(const SaveCase& c, std::ostream* out)
     *out << c.what;
 }
 
-const auto addTable = [](std::string name) {
+const auto addTable = [](const std::string& name) {
     return [name](TableFile& file) { file.tables.push_back(Table(name, {{"X", u"x"}})); };
 };
-const auto setText = [](std::size_t table, std::size_t entry, std::u16string text) {
+const auto setText = [](std::size_t table, std::size_t entry, const std::u16string& text) {
     return [=](TableFile& file) { file.tables[table].entries[entry].text = text; };
 };
 
@@ -148,7 +142,7 @@ std::vector<SaveCase> SaveCases()
     };
 }
 
-class FindSaveFindingsCase : public testing::TestWithParam<SaveCase> {};
+class FindSaveFindingsCase : public ::testing::TestWithParam<SaveCase> {};
 
 TEST_P(FindSaveFindingsCase, AsksAboutWhatBreaksTheGameOrIsNew)
 {
@@ -160,7 +154,7 @@ TEST_P(FindSaveFindingsCase, AsksAboutWhatBreaksTheGameOrIsNew)
     EXPECT_EQ(KindsOf(FindSaveFindings(written, had)), c.asked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FindSaveFindingsCase, testing::ValuesIn(SaveCases()));
+INSTANTIATE_TEST_SUITE_P(Cases, FindSaveFindingsCase, ::testing::ValuesIn(SaveCases()));
 
 TEST(FindSaveFindings, TooManyTablesAreAskedAboutEverySave)
 {

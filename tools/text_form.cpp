@@ -2,6 +2,7 @@
 
 #include "lang/entry_table.h"
 #include "lang/gxt_write.h"
+#include "lang/hex_digit.h"
 #include "lang/message_text.h"
 #include "lang/unit_char_map.h"
 #include "lang/windows1252.h"
@@ -54,17 +55,6 @@ bool IsPlain(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 32 && byte < 127 && byte != '\\';
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // Length of the UTF-8 sequence that `lead` starts, for quoting it in a message.
@@ -324,7 +314,7 @@ std::variant<char16_t, std::string> UnitEscape(std::string_view escape, bool any
     const std::string_view spelled = escape.substr(0, 6);
     char16_t unit = 0;
     for (std::size_t k = 2; k < 6; ++k) {
-        const int digit = k < spelled.size() ? HexValue(spelled[k]) : -1;
+        const int digit = k < spelled.size() ? HexDigitValue(spelled[k]) : -1;
         if (digit < 0) {
             std::string reason = "\\u needs four hex digits: \"";
             reason.append(spelled.substr(0, k + 1));
@@ -400,8 +390,8 @@ std::optional<std::string> DecodeField(std::string_view field, Output& bytes, Un
             continue;
         case 'x':
             if (i + 3 < field.size()) {
-                const int hi = HexValue(field[i + 2]);
-                const int lo = HexValue(field[i + 3]);
+                const int hi = HexDigitValue(field[i + 2]);
+                const int lo = HexDigitValue(field[i + 3]);
                 if (hi >= 0 && lo >= 0) {
                     if (hi == 0 && lo == 0)
                         return ByteZeroReason();

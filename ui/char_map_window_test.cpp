@@ -5,9 +5,14 @@
 #include "testing/ui/table_window_steps.h"
 #include "testing/ui/test_editor_window.h"
 #include "ui/char_map_texts.h"
+#include "ui/overview_model.h"
+#include "ui/overview_window.h"
 
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -22,8 +27,8 @@ using namespace lexivane;
 using lexivane::testing::BilingualFault;
 using lexivane::testing::BothLanguages;
 using lexivane::testing::EditorWindow;
+using lexivane::testing::FileBytesOf;
 using lexivane::testing::InBothLanguages;
-using lexivane::testing::QBytesOf;
 using lexivane::testing::TableBytesSpec;
 using lexivane::testing::TableFileBytes;
 
@@ -48,11 +53,7 @@ private:
     std::unique_ptr<EditorWindow> e_;
     TfrmMain& w() const { return *e_->window; }
 
-    void openFan()
-    {
-        e_->openBytes(QStringLiteral("fan.gxt"), TableFileBytes(FanTables()).bytes);
-        e_->dialogs.messages.clear();
-    }
+    void openFan() { e_->openQuietly(QStringLiteral("fan.gxt"), TableFileBytes(FanTables()).bytes); }
 
     void loadMap(const QString& name, const std::string& bytes)
     {
@@ -84,13 +85,69 @@ private slots:
         e_->saveAs(QStringLiteral("saved.gxt"));
         std::vector<TableBytesSpec> expected = FanTables();
         expected[0].entries[1].text = u"\u00B0x\u00AC\u00B0";
-        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), QBytesOf(TableFileBytes(expected).bytes));
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), FileBytesOf(expected));
 
         // The search folds the texts through it too.
         e_->click(0);
         w().txtSearch->setText(QStringLiteral("äx"));
         w().cmdGoSearch->click();
         QCOMPARE(w().lstID->selectedRow(), 1);
+    }
+
+    void theOverviewShowsAndFiltersThroughTheMap_data()
+    {
+        QTest::addColumn<bool>("openedFirst");
+        QTest::newRow("overview open as the map loads") << true;
+        QTest::newRow("overview opened after") << false;
+    }
+
+    void theOverviewShowsAndFiltersThroughTheMap()
+    {
+        QFETCH(bool, openedFirst);
+        openFan();
+        if (openedFirst) {
+            w().actOverview->trigger();
+            QCOMPARE(w().frmOverview->rows().index(1, OverviewModel::TextColumn).data().toString(),
+                     QStringLiteral("°xü"));
+        }
+        loadMap(QStringLiteral("fan.txt"), FanMap);
+        w().actOverview->trigger();
+        OverviewWindow& overview = *w().frmOverview;
+        const QAbstractItemModel& rows = *overview.tblEntries->model();
+        const auto cell = [&rows](int row, int column) { return rows.index(row, column).data().toString(); };
+        QCOMPARE(cell(1, OverviewModel::TextColumn), QStringLiteral("äx¬"));
+        QCOMPARE(rows.index(1, OverviewModel::TextColumn).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("äx¬"));
+        overview.txtFilter->setText(QStringLiteral("ÄX"));
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(cell(0, OverviewModel::KeyColumn), QStringLiteral("B"));
+
+        // The source is read through its own game's map: the same bytes, Vice City's letters.
+        e_->dialogs.answerFileDialog(
+            e_->writeFile(QStringLiteral("source.gxt"), TableFileBytes(FanTables()).bytes));
+        overview.cmdCompare->click();
+        QCOMPARE(cell(0, OverviewModel::TextColumn), QStringLiteral("äx¬"));
+        QCOMPARE(cell(0, OverviewModel::SourceColumn), QStringLiteral("°xü"));
+    }
+
+    void theOverviewFollowsTheMapOfTheFileOpen()
+    {
+        openFan();
+        w().actOverview->trigger();
+        OverviewWindow& overview = *w().frmOverview;
+        const QAbstractItemModel& rows = *overview.tblEntries->model();
+        overview.txtFilter->setText(QStringLiteral("äx"));
+        QCOMPARE(rows.rowCount(), 0);
+        // Filtered anew as the map loads.
+        loadMap(QStringLiteral("fan.txt"), FanMap);
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.index(0, OverviewModel::TextColumn).data().toString(), QStringLiteral("äx¬"));
+        // Another file opened: the game's map again, also in the overview.
+        e_->openBytes(QStringLiteral("other.gxt"), TableFileBytes(FanTables()).bytes);
+        QCOMPARE(rows.rowCount(), 0);
+        overview.txtFilter->setText(QStringLiteral("°xü"));
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.index(0, OverviewModel::KeyColumn).data().toString(), QStringLiteral("B"));
     }
 
     void aLetterTheMapCannotStoreIsRefusedNamingIt()

@@ -1,6 +1,7 @@
 #include "ui/colour_list.h"
 
 #include "testing/ui/bilingual_texts.h"
+#include "testing/ui/image_pixels.h"
 #include "ui/platform/qcolor_conversion.h"
 
 #include <QAbstractItemView>
@@ -10,6 +11,7 @@
 
 using namespace lexivane;
 using lexivane::testing::BilingualFault;
+using lexivane::testing::PixelsOf;
 
 Q_DECLARE_METATYPE(lexivane::Game)
 
@@ -35,15 +37,6 @@ QRect writing(const QImage& image, QRgb background)
             if (image.pixel(x, y) != background)
                 box |= QRect(x, y, 1, 1);
     return box;
-}
-
-int pixelsOf(const QImage& image, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == colour;
-    return count;
 }
 
 } // namespace
@@ -77,7 +70,7 @@ private slots:
         const QRect text = writing(image, background);
         QVERIFY(!text.isEmpty());
         QVERIFY2(text.left() >= 4 && text.top() >= 1, qPrintable(QString::number(text.left())));
-        QVERIFY(pixelsOf(image, qRgb(0, 0, 0)) > 0);
+        QVERIFY(PixelsOf(image, qRgb(0, 0, 0)) > 0);
     }
 
     void theNameStartsAtTheSecondCharacter()
@@ -182,13 +175,13 @@ private slots:
         box.resize(81, 22);
         box.setCurrentIndex(-1);
         const QRgb pink = qRgb(255, 0, 255);
-        QCOMPARE(pixelsOf(box.grab().toImage(), pink), 0);
+        QCOMPARE(PixelsOf(box.grab().toImage(), pink), 0);
         box.setCurrentIndex(6);
-        QVERIFY(pixelsOf(box.grab().toImage(), pink) > 100);
+        QVERIFY(PixelsOf(box.grab().toImage(), pink) > 100);
         box.setCurrentIndex(1);
         const QImage red = box.grab().toImage();
-        QCOMPARE(pixelsOf(red, pink), 0);
-        QVERIFY(pixelsOf(red, qRgb(255, 0, 0)) > 100);
+        QCOMPARE(PixelsOf(red, pink), 0);
+        QVERIFY(PixelsOf(red, qRgb(255, 0, 0)) > 100);
     }
 };
 

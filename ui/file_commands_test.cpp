@@ -384,8 +384,7 @@ private slots:
         const QString name = QStringLiteral("existing.gxt");
         const QByteArray existing = QByteArray::fromStdString(GxtBytes({{"OLD", "kept"}}));
         const QString target = e_->writeFile(name, existing.toStdString());
-        e_->openBytes(QStringLiteral("new.gxt"), GxtBytes({{"NEW", std::string(100000, 'n')}}));
-        e_->dialogs.messages.clear();
+        e_->openQuietly(QStringLiteral("new.gxt"), GxtBytes({{"NEW", std::string(100000, 'n')}}));
         e_->dialogs.answerFileDialog(target);
         const lexivane::testing::FileSizeLimit limit(4096);
         w().cmdSave->click();

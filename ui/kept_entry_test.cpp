@@ -38,11 +38,7 @@ private:
     std::unique_ptr<EditorWindow> e_;
     TfrmMain& w() { return *e_->window; }
 
-    void openFile()
-    {
-        e_->openBytes(QStringLiteral("wide.gxt"), testing::GxtBytesTextsReversed(File));
-        e_->dialogs.messages.clear();
-    }
+    void openFile() { e_->openQuietly(QStringLiteral("wide.gxt"), testing::GxtBytesTextsReversed(File)); }
 
 private slots:
     void init() { e_ = std::make_unique<EditorWindow>(); }

@@ -8,6 +8,8 @@
 #include "lang/whole_file.h"
 #include "ui/char_map_texts.h"
 #include "ui/interface_texts.h"
+#include "ui/overview_model.h"
+#include "ui/overview_window.h"
 #include "ui/platform/file_error_texts.h"
 #include "ui/platform/file_names.h"
 #include "ui/platform/game_title.h"
@@ -84,6 +86,8 @@ void TfrmMain::actLoadCharMapTriggered(QObject*)
         return;
     userCharMap_ = UnitCharMap::FromPairs(pairs);
     userCharMapFile_ = name;
+    if (frmOverview)
+        frmOverview->rows().followTexts();
     setGameTexts();
     if (lstID->selectedRow() >= 0)
         lstIDClick(actLoadCharMap);

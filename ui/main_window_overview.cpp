@@ -32,7 +32,9 @@ void TfrmMain::setOverviewTexts()
 void TfrmMain::actOverviewTriggered(QObject*)
 {
     if (!frmOverview) {
-        frmOverview = new OverviewWindow(dialogs_, document_, *lstIDItems_, this);
+        // The texts as this window shows them, through the user's map where one is loaded.
+        frmOverview = new OverviewWindow(
+            dialogs_, document_, *lstIDItems_, [this] { return textChars(); }, this);
         connect(frmOverview, &OverviewWindow::entryActivated, this, [this](int table, int row) {
             runGuarded(dialogs_, this, [this, table, row] { showEntryOfOverview(table, row); });
         });

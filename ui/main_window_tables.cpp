@@ -13,13 +13,16 @@
 #include "ui/platform/game_title.h"
 #include "ui/platform/interface_language.h"
 #include "ui/platform/messages.h"
+#include "ui/table_undo_commands.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QUndoStack>
+
+#include <utility>
+#include <vector>
 
 namespace lexivane {
 namespace {
@@ -165,7 +168,7 @@ void TfrmMain::actGameTriggered(QObject* Sender)
         // The bytes stay as they are; the game's map, limits and checks follow the choice.
         document_.game = Sender == actGameLCS ? Game::LCS : Game::VC;
         if (frmOverview)
-            frmOverview->rows().followGame();
+            frmOverview->rows().followTexts();
         if (lstID->selectedRow() >= 0)
             lstIDClick(cmdGame);
     }
@@ -174,12 +177,18 @@ void TfrmMain::actGameTriggered(QObject* Sender)
 
 bool TfrmMain::removeEmptyTables()
 {
+    if (document_.game == Game::III)
+        return true;
+    // MAIN stays, if empty too: the game cannot do without it, and the save refuses it.
+    std::vector<int> empty;
     QStringList names;
     for (std::size_t t = 1; t < document_.tables.size(); ++t) {
-        if (document_.tables[t].entries.EntryCount == 0)
+        if (document_.tables[t].entries.EntryCount == 0) {
+            empty.push_back(static_cast<int>(t));
             names << fromCp1252(document_.tables[t].name);
+        }
     }
-    if (document_.game == Game::III || names.isEmpty())
+    if (empty.empty())
         return true;
     if (!askWarningQuestion(
             dialogs_, this,
@@ -190,29 +199,8 @@ bool TfrmMain::removeEmptyTables()
                                 "loading a file with one: %1. Remove them and save?")
                 .arg(names.join(QStringLiteral(", ")))))
         return false;
-    // MAIN stays, if empty too: the game cannot do without it, and the save refuses it.
-    const auto goes = [this](std::size_t t) { return t > 0 && document_.tables[t].entries.EntryCount == 0; };
-    const std::size_t shown =
-        goes(static_cast<std::size_t>(shownTable_)) ? 0 : static_cast<std::size_t>(shownTable_);
-    showStoredText(-1);
-    // The steps name tables by their place, which the removal moves.
-    steps_->clear();
-    lstIDItems_->resetAround([&] {
-        std::size_t kept = 0;
-        for (std::size_t t = 0; t < document_.tables.size(); ++t) {
-            if (goes(t))
-                continue;
-            if (t == shown)
-                shownTable_ = static_cast<int>(kept);
-            if (kept != t)
-                document_.tables[kept] = std::move(document_.tables[t]);
-            ++kept;
-        }
-        document_.tables.resize(kept);
-        lstIDItems_->retarget(shownEntries());
-    });
-    document_.markChanged();
-    showTablesOfDocument();
+    // One step, which the user may take back after the save.
+    pushTableStep<DeleteTablesStep>(shownTable_, std::move(empty));
     return true;
 }
 

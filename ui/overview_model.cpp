@@ -19,6 +19,8 @@
 #include <QPalette>
 #include <QStyle>
 
+#include <utility>
+
 namespace lexivane {
 
 namespace {
@@ -26,17 +28,6 @@ namespace {
 QByteArray bytesOf(const std::string& markup)
 {
     return QByteArray(markup.data(), static_cast<qsizetype>(markup.size()));
-}
-
-// Every unit of the entry's text, as the rules of files of tables read it.
-std::u16string unitsOf(const TData& entry)
-{
-    if (!entry.Units.empty())
-        return entry.Units;
-    std::u16string units(entry.Text.size(), u'\0');
-    for (std::size_t i = 0; i < entry.Text.size(); ++i)
-        units[i] = static_cast<unsigned char>(entry.Text[i]);
-    return units;
 }
 
 // A finding of a key among the keys of its table (order, length, hash, name), which only the
@@ -64,8 +55,12 @@ std::uint8_t marksOf(const TData& entry, const std::string& markup, const TData*
 
 } // namespace
 
-OverviewModel::OverviewModel(Document& document, IdListModel& list, QObject* parent)
-    : QAbstractTableModel(parent), document_(document), list_(list)
+OverviewModel::OverviewModel(Document& document, IdListModel& list, DocumentChars documentChars,
+                             QObject* parent)
+    : QAbstractTableModel(parent),
+      document_(document),
+      list_(list),
+      askDocumentChars_(std::move(documentChars))
 {
     derived_.resize(static_cast<std::size_t>(documentRows()));
     followList();
@@ -128,12 +123,11 @@ std::optional<OverviewModel::EntryPlace> OverviewModel::placeOf(int row) const
     return EntryPlace{at.table, IdListModel::rowOfSlot(static_cast<std::int32_t>(at.slot))};
 }
 
-const TextChars& OverviewModel::charsOf(Game game) const
+const TextChars& OverviewModel::documentChars() const
 {
-    std::optional<TextChars>& chars = chars_[static_cast<std::size_t>(game)];
-    if (!chars)
-        chars.emplace(game);
-    return *chars;
+    if (!documentChars_)
+        documentChars_.emplace(askDocumentChars_());
+    return *documentChars_;
 }
 
 const OverviewModel::Derived& OverviewModel::derived(int row) const
@@ -159,15 +153,15 @@ const OverviewModel::Derived& OverviewModel::derived(int row) const
     };
     std::string sourceMarkup;
     if (source)
-        sourceMarkup = charsOf(source_->game).display(*source);
+        sourceMarkup = sourceChars_->display(*source);
     if (row < documentRows()) {
         const TData& entry = entryOf(row);
-        const std::string markup = charsOf(game).display(entry);
+        const std::string markup = documentChars().display(entry);
         addText(markup, game);
         if (game == Game::III)
             known->findings = FindStoredEntryFindings(game, entry, markup);
         else
-            known->tagFindings = FindTagProblems(unitsOf(entry), game);
+            known->tagFindings = FindTagProblems(UnitsOf(entry), game);
         known->marks = marksOf(entry, markup, source, sourceMarkup, game);
     } else {
         known->marks = static_cast<std::uint8_t>(SourceMark::Missing);
@@ -218,20 +212,20 @@ std::uint8_t OverviewModel::marks(int row) const
     return derived(row).marks;
 }
 
-QString OverviewModel::shownText(const TData& entry, Game game) const
+QString OverviewModel::shownText(const TData& entry, const TextChars& chars, Game game) const
 {
-    const std::string markup = charsOf(game).display(entry);
+    const std::string markup = chars.display(entry);
     return OneLineText(rawTags_ ? markup : RenderedChars(markup, game));
 }
 
-QVariant OverviewModel::styledCell(const TData& entry, Game game, int role) const
+QVariant OverviewModel::styledCell(const TData& entry, const TextChars& chars, Game game, int role) const
 {
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return shownText(entry, game);
+        return shownText(entry, chars, game);
     if (rawTags_)
         return {};
     if (role == StyledTextDelegate::MarkupRole)
-        return bytesOf(charsOf(game).display(entry));
+        return bytesOf(chars.display(entry));
     if (role == StyledTextDelegate::GameRole && game != Game::III)
         return static_cast<int>(game);
     return {};
@@ -277,15 +271,13 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
             return fromCp1252(tableNameOf(row));
         break;
     case KeyColumn:
-        if (role == Qt::DisplayRole)
-            return ShownIdentifier(entry.ID);
         // Only the source holds it: a name, not an entry of the document.
         if (role == Qt::ForegroundRole && !own)
             return QGuiApplication::palette().brush(QPalette::PlaceholderText);
-        break;
+        return ShownIdentifierCell(entry.ID, role);
     case TextColumn:
         if (own)
-            return styledCell(entry, document_.game, role);
+            return styledCell(entry, documentChars(), document_.game, role);
         break;
     case LengthColumn:
         if (own && role == Qt::DisplayRole)
@@ -299,7 +291,7 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
         break;
     case SourceColumn:
         if (const TData* source = sourceEntryOf(row))
-            return styledCell(*source, source_->game, role);
+            return styledCell(*source, *sourceChars_, source_->game, role);
         break;
     case MarkColumn:
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
@@ -333,8 +325,9 @@ void OverviewModel::setRawTags(bool raw)
         emit dataChanged(index(0, TextColumn), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
-void OverviewModel::followGame()
+void OverviewModel::followTexts()
 {
+    documentChars_.reset();
     for (std::optional<Derived>& known : derived_)
         known.reset();
     keyFindings_.reset();

@@ -14,8 +14,8 @@
 #include <QAbstractTableModel>
 #include <QString>
 
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,9 +50,16 @@ public:
         ColumnCount
     };
 
+    // The characters the document's texts are shown as, which the main window decides: the
+    // game's map or a user's map in its place.
+    using DocumentChars = std::function<TextChars()>;
+
     // `list` is the identifier list over one of the document's tables: the model follows its
-    // rows and stored texts in whichever table it shows. Both outlive the model.
-    OverviewModel(Document& document, IdListModel& list, QObject* parent = nullptr);
+    // rows and stored texts in whichever table it shows. Both outlive the model. The texts are
+    // shown, filtered and checked through `documentChars`, asked again at each reset and
+    // followTexts(); the source's through its own game's map.
+    OverviewModel(Document& document, IdListModel& list, DocumentChars documentChars,
+                  QObject* parent = nullptr);
     ~OverviewModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -90,9 +97,9 @@ public:
     std::optional<EntryPlace> placeOf(int row) const;
     // The header and the words of the marks, in the interface language.
     void retranslate();
-    // After the document's game changed (the guess of Vice City or LCS corrected): every row
-    // shown and checked as that game's.
-    void followGame();
+    // After the document's game changed (the guess of Vice City or LCS corrected) or the map
+    // its texts are shown through: every row shown and checked anew.
+    void followTexts();
 
 private:
     struct Derived {
@@ -119,10 +126,11 @@ private:
     // The findings of the row's key among the keys of its table (files of tables); nullptr
     // for none.
     const std::vector<TableFinding>* keyFindingsOf(int row) const;
-    const TextChars& charsOf(Game game) const;
+    // The map of the document's texts, asked for once after each change.
+    const TextChars& documentChars() const;
     // `entry`'s text of a `game` file on one line, as the editor shows it or raw.
-    QString shownText(const TData& entry, Game game) const;
-    QVariant styledCell(const TData& entry, Game game, int role) const;
+    QString shownText(const TData& entry, const TextChars& chars, Game game) const;
+    QVariant styledCell(const TData& entry, const TextChars& chars, Game game, int role) const;
     QVariant findingsCell(int row, int role) const;
     void forgetRow(int row);
     // After keys came, went or were renamed: the keys' findings, which depend on the keys
@@ -157,7 +165,10 @@ private:
     // By table, each key's findings; none until asked for after a change of keys.
     using KeyFindings = std::unordered_map<std::string, std::vector<TableFinding>>;
     mutable std::optional<std::vector<KeyFindings>> keyFindings_;
-    mutable std::array<std::optional<TextChars>, 4> chars_;
+    DocumentChars askDocumentChars_;
+    mutable std::optional<TextChars> documentChars_;
+    // The source game's map, made as the source is read.
+    std::optional<TextChars> sourceChars_;
 };
 
 } // namespace lexivane

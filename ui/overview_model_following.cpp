@@ -76,6 +76,8 @@ void OverviewModel::followList()
         derived_.clear();
         derived_.resize(static_cast<std::size_t>(documentRows()));
         keyFindings_.reset();
+        // Another file, or the same read again: its game, and the window's map for it.
+        documentChars_.reset();
         // A file of the other kind opened: the source pairs none of its entries.
         if (source_ && (source_->game == Game::III) != (document_.game == Game::III))
             source_.reset();

@@ -43,6 +43,7 @@ OverviewModel::SourceLoad OverviewModel::loadSource(const std::filesystem::path&
         return result;
     beginResetModel();
     source_ = std::move(source);
+    sourceChars_.emplace(source_->game);
     indexSource();
     missing_.clear();
     derived_.clear();

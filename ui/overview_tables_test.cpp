@@ -2,6 +2,7 @@
 #include "markup/styled_text.h"
 #include "testing/test_sa_bytes.h"
 #include "testing/test_table_bytes.h"
+#include "testing/ui/overview_steps.h"
 #include "testing/ui/table_cells.h"
 #include "testing/ui/table_window_steps.h"
 #include "testing/ui/test_editor_window.h"
@@ -10,7 +11,6 @@
 #include "ui/overview_window.h"
 #include "ui/platform/qcolor_conversion.h"
 
-#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -27,13 +27,17 @@
 // activation in any table, the comparison table by table.
 
 using namespace lexivane;
+using lexivane::testing::ActivateRow;
+using lexivane::testing::CheckedRows;
 using lexivane::testing::ColumnCells;
+using lexivane::testing::CompareWith;
 using lexivane::testing::EditorWindow;
 using lexivane::testing::NumberedTable;
 using lexivane::testing::PickTable;
 using lexivane::testing::PixelsOfColour;
 using lexivane::testing::SaBytesSpec;
 using lexivane::testing::SaFileBytes;
+using lexivane::testing::ShownOverview;
 using lexivane::testing::TableBytesSpec;
 using lexivane::testing::TableFileBytes;
 
@@ -72,11 +76,7 @@ private:
     std::unique_ptr<EditorWindow> e_;
     TfrmMain& w() { return *e_->window; }
 
-    OverviewWindow& overview()
-    {
-        w().actOverview->trigger();
-        return *w().frmOverview;
-    }
+    OverviewWindow& overview() { return ShownOverview(w()); }
 
     const QAbstractItemModel& shownRows() { return *overview().tblEntries->model(); }
     QStringList shown(int column, int role = Qt::DisplayRole)
@@ -84,26 +84,19 @@ private:
         return ColumnCells(shownRows(), column, role);
     }
 
-    void openViceCity()
+    void openViceCity() { e_->openQuietly(QStringLiteral("vc.gxt"), TableFileBytes(ViceCityTables()).bytes); }
+
+    void activate(int row) { ActivateRow(overview(), row); }
+
+    // BANK picked and K0015 added to it through the New command.
+    void newEntryInBank()
     {
-        e_->openBytes(QStringLiteral("vc.gxt"), TableFileBytes(ViceCityTables()).bytes);
-        e_->dialogs.messages.clear();
+        PickTable(w(), 1);
+        e_->dialogs.answerIdentifier(QStringLiteral("K0015"));
+        w().actNewEntry->trigger();
     }
 
-    // The user's Enter on the overview's row `row`, as shown.
-    void activate(int row)
-    {
-        QTableView& table = *overview().tblEntries;
-        table.setFocus();
-        table.setCurrentIndex(table.model()->index(row, OverviewModel::TextColumn));
-        QTest::keyClick(&table, Qt::Key_Return);
-    }
-
-    void compareWith(const std::string& bytes)
-    {
-        e_->dialogs.answerFileDialog(e_->writeFile(QStringLiteral("source.gxt"), bytes));
-        overview().cmdCompare->click();
-    }
+    void compareWith(const std::string& bytes) { CompareWith(*e_, bytes); }
 
 private slots:
     void init() { e_ = std::make_unique<EditorWindow>(); }
@@ -113,8 +106,7 @@ private slots:
     {
         openViceCity();
         OverviewWindow& window = overview();
-        QAbstractItemModelTester tester(&window.rows(),
-                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto tester = CheckedRows(window);
         QCOMPARE(shown(OverviewModel::TableColumn),
                  (QStringList{"MAIN", "MAIN", "MAIN", "BANK", "BANK", "BANK", "COK", "COK"}));
         QCOMPARE(shown(OverviewModel::KeyColumn),
@@ -206,11 +198,8 @@ private slots:
     {
         openViceCity();
         OverviewWindow& window = overview();
-        QAbstractItemModelTester tester(&window.rows(),
-                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
-        PickTable(w(), 1);
-        e_->dialogs.answerIdentifier(QStringLiteral("K0015"));
-        w().actNewEntry->trigger();
+        const auto tester = CheckedRows(window);
+        newEntryInBank();
         QCOMPARE(shown(OverviewModel::KeyColumn),
                  (QStringList{"ZED", "ABC", "LONGKEY1", "K000", "K001", "K0015", "K002", "K000", "K001"}));
         QCOMPARE(shown(OverviewModel::TableColumn).mid(3, 4), (QStringList{"BANK", "BANK", "BANK", "BANK"}));
@@ -240,11 +229,8 @@ private slots:
     {
         openViceCity();
         OverviewWindow& window = overview();
-        QAbstractItemModelTester tester(&window.rows(),
-                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
-        PickTable(w(), 1);
-        e_->dialogs.answerIdentifier(QStringLiteral("K0015"));
-        w().actNewEntry->trigger();
+        const auto tester = CheckedRows(window);
+        newEntryInBank();
         PickTable(w(), 2);
         w().actUndo->trigger();
         QCOMPARE(w().shownTable(), 1);
@@ -260,8 +246,7 @@ private slots:
     {
         openViceCity();
         OverviewWindow& window = overview();
-        QAbstractItemModelTester tester(&window.rows(),
-                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto tester = CheckedRows(window);
         e_->dialogs.answerIdentifier(QStringLiteral("NEW"));
         w().actNewTable->trigger();
         e_->dialogs.answerIdentifier(QStringLiteral("N1"));
@@ -302,8 +287,7 @@ private slots:
         window.chkRawTags->click();
 
         // Read as LCS, where "~n~" is a line break.
-        QAbstractItemModelTester tester(&window.rows(),
-                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto tester = CheckedRows(window);
         w().actGameLCS->trigger();
         QCOMPARE(w().document().game, Game::LCS);
         QCOMPARE(shown(OverviewModel::TextColumn).at(7), QStringLiteral("a~n~\u00B6b"));
@@ -339,8 +323,7 @@ private slots:
         w().cmdLang->click();
 
         // Without ZED the keys stand in order: ABC's own finding goes with it.
-        QAbstractItemModelTester tester(&window.rows(),
-                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto tester = CheckedRows(window);
         e_->click(0);
         e_->dialogs.answerQuestion(true);
         w().actDeleteEntry->trigger();
@@ -387,8 +370,7 @@ private slots:
                                              "Andreas kann ihn verfehlen")
                                   .arg(hashOf(0x20))}));
 
-        QAbstractItemModelTester tester(&window.rows(),
-                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto tester = CheckedRows(window);
         e_->dialogs.answerFileDialog(e_->writeFile(QStringLiteral("names.txt"), "FEM_OK\n"));
         w().actLoadKeyNames->trigger();
         QCOMPARE(shown(OverviewModel::KeyColumn), (QStringList{"FEM_OK", hashOf(0x20), hashOf(0x10)}));

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace lexivane {
 
@@ -32,7 +33,8 @@ constexpr int ShownRows = 20;
 
 } // namespace
 
-OverviewWindow::OverviewWindow(Dialogs& dialogs, Document& document, IdListModel& list, QWidget* parent)
+OverviewWindow::OverviewWindow(Dialogs& dialogs, Document& document, IdListModel& list,
+                               std::function<TextChars()> documentChars, QWidget* parent)
     : QWidget(parent, Qt::Window),
       txtFilter(new QLineEdit(this)),
       lblMatches(new QLabel(this)),
@@ -46,7 +48,7 @@ OverviewWindow::OverviewWindow(Dialogs& dialogs, Document& document, IdListModel
       tblEntries(new QTableView(this)),
       dialogs_(dialogs),
       document_(document),
-      model_(new OverviewModel(document, list, this)),
+      model_(new OverviewModel(document, list, std::move(documentChars), this)),
       filter_(new OverviewFilter(*model_, this))
 {
     txtFilter->setObjectName(QStringLiteral("txtFilter"));

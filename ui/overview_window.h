@@ -4,7 +4,11 @@
 // the user types, with the rules' findings and, against a source file, what is left to
 // translate. Activating a row asks the main window to show that entry.
 
+#include "lang/text_chars.h"
+
 #include <QWidget>
+
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -24,7 +28,9 @@ class OverviewWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    OverviewWindow(Dialogs& dialogs, Document& document, IdListModel& list, QWidget* parent = nullptr);
+    // The texts are shown through `documentChars`, as OverviewModel takes it.
+    OverviewWindow(Dialogs& dialogs, Document& document, IdListModel& list,
+                   std::function<TextChars()> documentChars, QWidget* parent = nullptr);
 
     // All texts again, in the interface language.
     void setTexts();

@@ -1,3 +1,4 @@
+#include "testing/ui/overview_steps.h"
 #include "testing/ui/table_cells.h"
 #include "testing/ui/test_editor_window.h"
 #include "ui/cell_text.h"
@@ -9,7 +10,6 @@
 #include "ui/platform/file_names.h"
 #include "ui/platform/qcolor_conversion.h"
 
-#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -26,9 +26,13 @@
 #include <fstream>
 
 using namespace lexivane;
+using lexivane::testing::ActivateRow;
+using lexivane::testing::CheckedRows;
 using lexivane::testing::ColumnCells;
+using lexivane::testing::CompareWith;
 using lexivane::testing::EditorWindow;
 using lexivane::testing::PixelsOfColour;
+using lexivane::testing::ShownOverview;
 
 namespace {
 
@@ -53,26 +57,13 @@ private:
     std::unique_ptr<EditorWindow> e_;
     TfrmMain& w() { return *e_->window; }
 
-    OverviewWindow& overview()
-    {
-        w().actOverview->trigger();
-        return *w().frmOverview;
-    }
+    OverviewWindow& overview() { return ShownOverview(w()); }
 
-    // The user's Enter on the overview's row `row`, as shown.
-    void activate(int row)
-    {
-        QTableView& table = *overview().tblEntries;
-        table.setFocus();
-        table.setCurrentIndex(table.model()->index(row, OverviewModel::TextColumn));
-        QTest::keyClick(&table, Qt::Key_Return);
-    }
+    void activate(int row) { ActivateRow(overview(), row); }
 
     void compareWith(const lexivane::testing::GxtEntryList& source)
     {
-        e_->dialogs.answerFileDialog(
-            e_->writeFile(QStringLiteral("source.gxt"), lexivane::testing::GxtBytes(source)));
-        overview().cmdCompare->click();
+        CompareWith(*e_, lexivane::testing::GxtBytes(source));
     }
 
 private slots:
@@ -308,8 +299,7 @@ private slots:
     {
         e_->open({{"BBB", "zwei"}, {"DDD", "vier"}});
         OverviewWindow& shown = overview();
-        QAbstractItemModelTester tester(&shown.rows(),
-                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto tester = CheckedRows(shown);
         compareWith({{"AAA", "one"}, {"BBB", "two"}, {"DDD", "four"}});
         QCOMPARE(shownKeys(shown), (QStringList{"BBB", "DDD", "AAA"}));
 
@@ -351,8 +341,7 @@ private slots:
     {
         e_->open({{"AAA", "eins"}, {"BBB", "zwei"}});
         OverviewWindow& shown = overview();
-        QAbstractItemModelTester tester(&shown.rows(),
-                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto tester = CheckedRows(shown);
         QTest::keyClicks(shown.txtFilter, QStringLiteral("uhr"));
         QCOMPARE(shownKeys(shown), QStringList{});
         e_->click(1);

@@ -16,7 +16,7 @@
 
 using namespace lexivane;
 using lexivane::testing::EditorWindow;
-using lexivane::testing::QBytesOf;
+using lexivane::testing::FileBytesOf;
 using lexivane::testing::SaBytesSpec;
 using lexivane::testing::SaFileBytes;
 
@@ -29,11 +29,6 @@ std::vector<SaBytesSpec> SanAndreasTables()
     return {main, intro};
 }
 
-QByteArray bytesOf(const std::vector<SaBytesSpec>& tables)
-{
-    return QBytesOf(SaFileBytes(tables).bytes);
-}
-
 } // namespace
 
 class SaWindowTest : public QObject {
@@ -43,11 +38,7 @@ private:
     std::unique_ptr<EditorWindow> e_;
     TfrmMain& w() const { return *e_->window; }
 
-    void openSa()
-    {
-        e_->openBytes(QStringLiteral("sa.gxt"), SaFileBytes(SanAndreasTables()).bytes);
-        e_->dialogs.messages.clear();
-    }
+    void openSa() { e_->openQuietly(QStringLiteral("sa.gxt"), SaFileBytes(SanAndreasTables()).bytes); }
 
     void loadNames(const std::string& list)
     {
@@ -76,7 +67,7 @@ private slots:
         QCOMPARE(w().document().tables[1].entries.Entries[2].ID, std::string("IN_A"));
         QVERIFY(!w().unsavedChanges());
         e_->saveAs(QStringLiteral("named.gxt"));
-        QCOMPARE(e_->readFile(QStringLiteral("named.gxt")), bytesOf(SanAndreasTables()));
+        QCOMPARE(e_->readFile(QStringLiteral("named.gxt")), FileBytesOf(SanAndreasTables()));
     }
 
     void lookUpByNameFindsAKeyShownByItsHash()
@@ -105,7 +96,7 @@ private slots:
         e_->saveAs(QStringLiteral("saved.gxt"));
         QCOMPARE(e_->lastMessage().text, QStringLiteral("Speichern ok."));
         tables[1].entries[1].text += u"!";
-        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), bytesOf(tables));
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), FileBytesOf(tables));
     }
 
     void newEntriesTakeANameOrAHashAndASharedHashIsRefusedNamingTheKey()
@@ -138,7 +129,7 @@ private slots:
         }
         QCOMPARE(tables[0].entries.size(), std::size_t(4));
         e_->saveAs(QStringLiteral("new.gxt"));
-        QCOMPARE(e_->readFile(QStringLiteral("new.gxt")), bytesOf(tables));
+        QCOMPARE(e_->readFile(QStringLiteral("new.gxt")), FileBytesOf(tables));
     }
 
     void applyAsksAboutTheTagsSanAndreasDoesNotKnow()
@@ -165,8 +156,7 @@ private slots:
     {
         std::vector<SaBytesSpec> open = SanAndreasTables();
         open[0].entries[0].text = u"O~r";
-        e_->openBytes(QStringLiteral("open.gxt"), SaFileBytes(open).bytes);
-        e_->dialogs.messages.clear();
+        e_->openQuietly(QStringLiteral("open.gxt"), SaFileBytes(open).bytes);
         // San Andreas stops at the end of the text: what the file had is not asked about.
         e_->saveAs(QStringLiteral("open.gxt"));
         QVERIFY(e_->dialogs.questions.empty());
@@ -186,7 +176,7 @@ private slots:
                          .arg(QString::fromStdString(HashSpelling(KeyHash("CRED212"))))),
                  qPrintable(asked));
         QVERIFY(!asked.contains(QStringLiteral("FEM_OK")) && !asked.contains(QStringLiteral("Zeichen 2;")));
-        QCOMPARE(e_->readFile(QStringLiteral("open.gxt")), bytesOf(open));
+        QCOMPARE(e_->readFile(QStringLiteral("open.gxt")), FileBytesOf(open));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ui/styled_text_delegate.h"
 
+#include "testing/ui/image_pixels.h"
 #include "ui/cell_text.h"
 #include "ui/rich_text_bridge.h"
 
@@ -14,6 +15,7 @@
 // Table cells of markup read as the game of their file reads it.
 
 using namespace lexivane;
+using lexivane::testing::PixelsOf;
 
 Q_DECLARE_METATYPE(lexivane::Game)
 
@@ -37,20 +39,11 @@ QImage paintedCell(const QByteArray& markup, std::optional<Game> game)
     return image;
 }
 
-int pixelsOf(const QImage& image, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == colour;
-    return count;
-}
-
 // The pixels neither the black ground nor a token's plate: the letters' ink.
 int inkOf(const QImage& image)
 {
-    return image.width() * image.height() - pixelsOf(image, qRgb(0, 0, 0))
-           - pixelsOf(image, TokenPlateColour().rgb());
+    return image.width() * image.height() - PixelsOf(image, qRgb(0, 0, 0))
+           - PixelsOf(image, TokenPlateColour().rgb());
 }
 
 } // namespace
@@ -87,10 +80,10 @@ private slots:
     void aCellIsPaintedInTheColoursOfItsGame()
     {
         const QRgb salmon = qRgb(229, 125, 126);
-        QVERIFY(pixelsOf(paintedCell("~o~xxxx", Game::VC), salmon) > 0);
+        QVERIFY(PixelsOf(paintedCell("~o~xxxx", Game::VC), salmon) > 0);
         // Without a game of its own the cell is GTA III's, which has no "~o~".
         const QImage third = paintedCell("~o~xxxx", std::nullopt);
-        QCOMPARE(pixelsOf(third, salmon), 0);
+        QCOMPARE(PixelsOf(third, salmon), 0);
         QCOMPARE(third, paintedCell("~o~xxxx", Game::III));
     }
 
@@ -98,8 +91,8 @@ private slots:
     void aTagShownAsATokenIsPaintedOnItsPlate()
     {
         const QRgb plate = TokenPlateColour().rgb();
-        QVERIFY(pixelsOf(paintedCell("~<~ links", Game::SA), plate) > 0);
-        QCOMPARE(pixelsOf(paintedCell("~<~ links", Game::III), plate), 0);
+        QVERIFY(PixelsOf(paintedCell("~<~ links", Game::SA), plate) > 0);
+        QCOMPARE(PixelsOf(paintedCell("~<~ links", Game::III), plate), 0);
     }
 
     void aBoldRunIsPaintedBold()

@@ -19,10 +19,10 @@
 
 using namespace lexivane;
 using lexivane::testing::EditorWindow;
+using lexivane::testing::FileBytesOf;
 using lexivane::testing::NumberedTable;
 using lexivane::testing::PickerItems;
 using lexivane::testing::PickTable;
-using lexivane::testing::QBytesOf;
 using lexivane::testing::TableBytesSpec;
 using lexivane::testing::TableFileBytes;
 
@@ -31,11 +31,6 @@ namespace {
 std::vector<TableBytesSpec> ViceCityTables()
 {
     return {NumberedTable("MAIN", 2), NumberedTable("BANK", 3), NumberedTable("COK", 2)};
-}
-
-QByteArray bytesOf(const std::vector<TableBytesSpec>& tables)
-{
-    return QBytesOf(TableFileBytes(tables).bytes);
 }
 
 } // namespace
@@ -49,8 +44,7 @@ private:
 
     void openTables(const std::vector<TableBytesSpec>& tables)
     {
-        e_->openBytes(QStringLiteral("vc.gxt"), TableFileBytes(tables).bytes);
-        e_->dialogs.messages.clear();
+        e_->openQuietly(QStringLiteral("vc.gxt"), TableFileBytes(tables).bytes);
     }
 
     void pickTable(int index) { PickTable(w(), index); }
@@ -95,7 +89,7 @@ private slots:
         e_->saveAs(QStringLiteral("saved.gxt"));
         tables[1].entries[0].text += u"?";
         tables.push_back({"ROB_2", {{"K000", u""}}});
-        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), bytesOf(tables));
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), FileBytesOf(tables));
     }
 
     void aRenamedTableIsSavedUnderItsNewName()
@@ -111,7 +105,7 @@ private slots:
         QVERIFY(w().unsavedChanges());
         e_->saveAs(QStringLiteral("saved.gxt"));
         tables[2].name = "DRUG";
-        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), bytesOf(tables));
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), FileBytesOf(tables));
     }
 
     void deletingATableWithEntriesAsksFirst()
@@ -134,7 +128,7 @@ private slots:
         QVERIFY(w().unsavedChanges());
         e_->saveAs(QStringLiteral("saved.gxt"));
         tables.erase(tables.begin() + 1);
-        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), bytesOf(tables));
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), FileBytesOf(tables));
     }
 
     void anEmptyTableIsDeletedWithoutAQuestion()

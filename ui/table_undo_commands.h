@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace lexivane {
 
@@ -72,6 +73,26 @@ private:
 
     int index_;
     GxtTable deleted_;
+};
+
+// Delete of several tables at once, as Save removes the empty ones: tables `indices` (each
+// after MAIN, ascending) go in one step. The table shown before stays shown where it stays,
+// MAIN where it goes; taken back, every table stands where it stood and the one shown before
+// is shown again.
+class DeleteTablesStep final : public TableStep {
+public:
+    DeleteTablesStep(Document& document, ShowTables showTables, int shownBefore, std::vector<int> indices);
+    int tableToShow(bool undone) const override { return undone ? shownBefore_ : shownAfter_; }
+
+private:
+    void change() override;
+    void changeBack() override;
+
+    int shownBefore_;
+    int shownAfter_;
+    std::vector<int> indices_;
+    // While the step is done: the tables it deleted, in the order of `indices_`.
+    std::vector<GxtTable> deleted_;
 };
 
 } // namespace lexivane

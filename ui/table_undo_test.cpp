@@ -67,11 +67,7 @@ private:
     std::unique_ptr<EditorWindow> e_;
     TfrmMain& w() const { return *e_->window; }
 
-    void openTables()
-    {
-        e_->openBytes(QStringLiteral("vc.gxt"), TableFileBytes(ViceCityTables()).bytes);
-        e_->dialogs.messages.clear();
-    }
+    void openTables() { e_->openQuietly(QStringLiteral("vc.gxt"), TableFileBytes(ViceCityTables()).bytes); }
 
     void pickTable(int index) { PickTable(w(), index); }
 
@@ -269,6 +265,66 @@ private slots:
         QVERIFY(w().unsavedChanges());
         e_->dialogs.answerIdentifier(QStringLiteral("K001"));
         w().actNewEntry->trigger();
+        QVERIFY(w().unsavedChanges());
+    }
+
+    void emptyTablesRemovedAtSaveAreOneStepToTakeBack_data()
+    {
+        QTest::addColumn<int>("shownBefore");
+        QTest::addColumn<int>("shownAfter");
+        QTest::newRow("MAIN shown") << 0 << 0;
+        QTest::newRow("an empty table shown") << 3 << 0;
+        QTest::newRow("a table after the empty ones shown") << 4 << 2;
+    }
+
+    void emptyTablesRemovedAtSaveAreOneStepToTakeBack()
+    {
+        QFETCH(int, shownBefore);
+        QFETCH(int, shownAfter);
+        const std::vector<TableBytesSpec> withEmpty{NumberedTable("MAIN", 2), NumberedTable("NONE", 0),
+                                                    NumberedTable("BANK", 3), NumberedTable("VOID", 0),
+                                                    NumberedTable("COK", 2)};
+        e_->openBytes(QStringLiteral("vc.gxt"), TableFileBytes(withEmpty).bytes);
+        e_->dialogs.messages.clear();
+        const QByteArray opened = documentBytes(w().document());
+        const QStringList openedTables{"MAIN (2)", "NONE (0)", "BANK (3)", "VOID (0)", "COK (2)"};
+        // A step before the save, which stays on the stack behind the removal.
+        pickTable(2);
+        e_->click(1);
+        applyTyped(QStringLiteral("!"));
+        const QByteArray edited = documentBytes(w().document());
+        pickTable(shownBefore);
+
+        e_->dialogs.answerQuestion(true);
+        e_->saveAs(QStringLiteral("saved.gxt"));
+        QCOMPARE(e_->dialogs.questions.size(), 1u);
+        std::vector<TableBytesSpec> kept{withEmpty[0], withEmpty[2], withEmpty[4]};
+        kept[1].entries[1].text = u"K001 text!";
+        const QByteArray saved = QBytesOf(TableFileBytes(kept).bytes);
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), saved);
+        QCOMPARE(PickerItems(*w().cmbTable), (QStringList{"MAIN (2)", "BANK (3)", "COK (2)"}));
+        verifyShown(shownAfter, -1);
+        QVERIFY(!w().unsavedChanges());
+
+        // Both tables come back in one step, where they stood; the document is no longer the file.
+        lookElsewhere();
+        w().actUndo->trigger();
+        QCOMPARE(documentBytes(w().document()), edited);
+        QCOMPARE(PickerItems(*w().cmbTable), openedTables);
+        verifyShown(shownBefore, -1);
+        QVERIFY(w().unsavedChanges());
+
+        lookElsewhere();
+        w().actRedo->trigger();
+        QCOMPARE(documentBytes(w().document()), saved);
+        verifyShown(shownAfter, -1);
+        QVERIFY(!w().unsavedChanges());
+
+        // Behind the removal, the edit made before it.
+        w().actUndo->trigger();
+        w().actUndo->trigger();
+        QCOMPARE(documentBytes(w().document()), opened);
+        QCOMPARE(PickerItems(*w().cmbTable), openedTables);
         QVERIFY(w().unsavedChanges());
     }
 

@@ -2,6 +2,7 @@
 
 #include "testing/test_table_bytes.h"
 #include "testing/ui/bilingual_texts.h"
+#include "testing/ui/overview_steps.h"
 #include "testing/ui/table_window_steps.h"
 #include "testing/ui/test_editor_window.h"
 #include "ui/overview_window.h"
@@ -22,11 +23,12 @@ using namespace lexivane;
 using lexivane::testing::BilingualFault;
 using lexivane::testing::BothLanguages;
 using lexivane::testing::EditorWindow;
+using lexivane::testing::FileBytesOf;
 using lexivane::testing::InBothLanguages;
 using lexivane::testing::NumberedTable;
 using lexivane::testing::PickerItems;
 using lexivane::testing::PickTable;
-using lexivane::testing::QBytesOf;
+using lexivane::testing::ShownOverview;
 using lexivane::testing::TableBytesSpec;
 using lexivane::testing::TableFileBytes;
 
@@ -37,11 +39,6 @@ std::vector<TableBytesSpec> ViceCityTables()
 {
     TableBytesSpec main{"MAIN", {{"ZED", u"zed"}, {"ABC", u"~r~abc"}, {"MID", u"mid"}}, {1, 2, 0}};
     return {main, NumberedTable("BANK", 3), NumberedTable("COK", 2)};
-}
-
-QByteArray bytesOf(const std::vector<TableBytesSpec>& tables)
-{
-    return QBytesOf(TableFileBytes(tables).bytes);
 }
 
 } // namespace
@@ -55,8 +52,7 @@ private:
 
     void openTables(const std::vector<TableBytesSpec>& tables)
     {
-        e_->openBytes(QStringLiteral("vc.gxt"), TableFileBytes(tables).bytes);
-        e_->dialogs.messages.clear();
+        e_->openQuietly(QStringLiteral("vc.gxt"), TableFileBytes(tables).bytes);
     }
 
     void pickTable(int index) { PickTable(w(), index); }
@@ -176,7 +172,7 @@ private slots:
         QVERIFY2(e_->dialogs.questions.empty(), "no question about sorting");
 
         tables[1].entries[1].text += u"!";
-        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), bytesOf(tables));
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), FileBytesOf(tables));
     }
 
     void undoTakesBackAnEditInTheTableShown()
@@ -208,8 +204,7 @@ private slots:
     {
         openTables(ViceCityTables());
         pickTable(2);
-        w().actOverview->trigger();
-        emit w().frmOverview->entryActivated(0, 1);
+        emit ShownOverview(w()).entryActivated(0, 1);
         QCOMPARE(w().shownTable(), 0);
         QCOMPARE(w().lstID->selectedRow(), 1);
         QCOMPARE(e_->memo(), QStringLiteral("~r~abc"));
@@ -304,7 +299,7 @@ private slots:
         openTables(prefixed);
         e_->saveAs(QStringLiteral("prefixed.gxt"));
         QVERIFY(e_->dialogs.questions.empty());
-        QCOMPARE(e_->readFile(QStringLiteral("prefixed.gxt")), bytesOf(prefixed));
+        QCOMPARE(e_->readFile(QStringLiteral("prefixed.gxt")), FileBytesOf(prefixed));
 
         const std::vector<TableBytesSpec> unclosed{{"MAIN", {{"A", u"~r"}, {"B", u"b"}}}};
         openTables(unclosed);
@@ -318,7 +313,7 @@ private slots:
                          "With this file the game may crash, hang or miss texts:\rMAIN, A: Unclosed "
                          "tilde at character 1; Vice City reads on past the text\r\rSave anyway?"));
         }
-        QCOMPARE(e_->readFile(QStringLiteral("unclosed.gxt")), bytesOf(unclosed));
+        QCOMPARE(e_->readFile(QStringLiteral("unclosed.gxt")), FileBytesOf(unclosed));
     }
 
     void eachTableFindingIsWordedInBothLanguages()
@@ -348,7 +343,7 @@ private slots:
     {
         openTables(ViceCityTables());
         e_->saveAs(QStringLiteral("saved.gxt"));
-        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), bytesOf(ViceCityTables()));
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), FileBytesOf(ViceCityTables()));
     }
 
     void newAndDeletedEntriesChangeTheirTablesCount()
@@ -381,7 +376,7 @@ private slots:
         e_->dialogs.answerQuestion(true);
         e_->saveAs(QStringLiteral("target.gxt"));
         tables.pop_back();
-        QCOMPARE(e_->readFile(QStringLiteral("target.gxt")), bytesOf(tables));
+        QCOMPARE(e_->readFile(QStringLiteral("target.gxt")), FileBytesOf(tables));
         QCOMPARE(PickerItems(*w().cmbTable), (QStringList{"MAIN (3)", "BANK (3)"}));
         QCOMPARE(w().shownTable(), 0);
         QCOMPARE(e_->listedIds(), (QStringList{"ZED", "ABC", "MID"}));
@@ -411,7 +406,7 @@ private slots:
         QVERIFY(!w().actGameVC->isChecked());
         QVERIFY2(!w().unsavedChanges(), "the bytes are the same");
         e_->saveAs(QStringLiteral("as-lcs.gxt"));
-        QCOMPARE(e_->readFile(QStringLiteral("as-lcs.gxt")), bytesOf(ViceCityTables()));
+        QCOMPARE(e_->readFile(QStringLiteral("as-lcs.gxt")), FileBytesOf(ViceCityTables()));
 
         // More tables than Vice City loads: certainly LCS.
         std::vector<TableBytesSpec> many{NumberedTable("MAIN", 1)};
@@ -455,7 +450,7 @@ private slots:
         QCOMPARE(w().shownEntries().Entries[2].Text, std::string("\xBC\x83"));
         e_->saveAs(QStringLiteral("saved.gxt"));
         tables[0].entries[1].text = u"\u00BC\u0083";
-        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), bytesOf(tables));
+        QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")), FileBytesOf(tables));
     }
 
     void textSearchGoesOnThroughTheLaterTables()

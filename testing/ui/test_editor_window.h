@@ -55,11 +55,7 @@ public:
     }
 
     // Opens a file of these entries (texts in file bytes) and forgets the count message.
-    void open(const GxtEntryList& entries)
-    {
-        openBytes(QStringLiteral("open.gxt"), GxtBytes(entries));
-        dialogs.messages.clear();
-    }
+    void open(const GxtEntryList& entries) { openQuietly(QStringLiteral("open.gxt"), GxtBytes(entries)); }
 
     // Opens `fileName` through the open dialog, as the user would, keeping its messages.
     void openPath(const QString& fileName)
@@ -70,6 +66,13 @@ public:
 
     // Writes `bytes` as `name` in the folder and opens that file as openPath does.
     void openBytes(const QString& name, const std::string& bytes) { openPath(writeFile(name, bytes)); }
+
+    // Opens `bytes` as openBytes does and forgets the count message.
+    void openQuietly(const QString& name, const std::string& bytes)
+    {
+        openBytes(name, bytes);
+        dialogs.messages.clear();
+    }
 
     // Saves under `name` in the folder through the save dialog, as the user would.
     void saveAs(const QString& name)

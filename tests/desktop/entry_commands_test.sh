@@ -8,16 +8,10 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (no xdotool or xmodmap).
 set -euo pipefail
 
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --lexivane) lexivane="$2" ;;
-    --gxt) gxt="$2" ;;
-    --close-window) close_window="$2" ;;
-    --charmap) charmap="$2" ;;
-    *) echo "usage: see the head of $0" >&2; exit 2 ;;
-  esac
-  shift 2
-done
+# shellcheck source=read_options.sh
+source "$(dirname "$0")/read_options.sh"
+lexivane="" gxt="" close_window="" charmap=""
+read_options lexivane gxt close-window charmap -- "$@"
 
 # shellcheck source=editor_session.sh
 source "$(dirname "$0")/editor_session.sh"

@@ -10,16 +10,12 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (openbox, xdotool, xclip or gio missing).
 set -euo pipefail
 
-screenshot=""
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --build) build="$(realpath "$2")" ;;
-    --close-window) close_window="$2" ;;
-    --screenshot) screenshot="$(realpath -m "$2")" ;;
-    *) echo "usage: see the head of $0" >&2; exit 2 ;;
-  esac
-  shift 2
-done
+# shellcheck source=read_options.sh
+source "$(dirname "$0")/read_options.sh"
+build="" close_window="" screenshot=""
+read_options build close-window screenshot -- "$@"
+build="$(realpath "$build")"
+[ -z "$screenshot" ] || screenshot="$(realpath -m "$screenshot")"
 
 # shellcheck source=await_window.sh
 source "$(dirname "$0")/await_window.sh"

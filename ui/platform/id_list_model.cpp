@@ -3,9 +3,6 @@
 #include "lang/entry_order.h"
 #include "ui/platform/shown_identifier.h"
 
-#include <QGuiApplication>
-#include <QPalette>
-
 #include <stdexcept>
 #include <utility>
 
@@ -35,12 +32,7 @@ QVariant IdListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    if (role == Qt::DisplayRole)
-        return ShownIdentifier(id(index.row()));
-    // A spelled identifier looks like a placeholder, not like a name of its own.
-    if (role == Qt::ForegroundRole && IsShownSpelled(id(index.row())))
-        return QGuiApplication::palette().brush(QPalette::PlaceholderText);
-    return {};
+    return ShownIdentifierCell(id(index.row()), role);
 }
 
 const std::string& IdListModel::id(int row) const

@@ -3,6 +3,9 @@
 #include "lang/message_text.h"
 #include "lang/windows1252.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 #include <string>
 
 namespace lexivane {
@@ -48,6 +51,15 @@ QString ShownIdentifier(std::string_view id)
         }
     }
     return QString::fromStdString(shown);
+}
+
+QVariant ShownIdentifierCell(std::string_view id, int role)
+{
+    if (role == Qt::DisplayRole)
+        return ShownIdentifier(id);
+    if (role == Qt::ForegroundRole && IsShownSpelled(id))
+        return QGuiApplication::palette().brush(QPalette::PlaceholderText);
+    return {};
 }
 
 } // namespace lexivane

@@ -3,6 +3,7 @@
 // An identifier as the list shows it: visible whatever bytes it holds.
 
 #include <QString>
+#include <QVariant>
 
 #include <string_view>
 
@@ -16,5 +17,9 @@ QString ShownIdentifier(std::string_view id);
 
 // Whether ShownIdentifier spells `id` otherwise than as its characters.
 bool IsShownSpelled(std::string_view id);
+
+// A list's or table's cell of `id` for `role`: ShownIdentifier's text, and a spelled one in the
+// placeholder colour, so that it does not look like a name of its own. Nothing for other roles.
+QVariant ShownIdentifierCell(std::string_view id, int role);
 
 } // namespace lexivane

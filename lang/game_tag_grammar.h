@@ -20,6 +20,14 @@ bool IsKeyTagLetter(Char letter, Game game)
     return letter == Char('k') || (game == Game::SA && letter == Char('K'));
 }
 
+// Whether the key name that ScanGameTags gives as starting at `start` is written "~k~ ~NAME~",
+// with the space by which Liberty City Stories refers to entries.
+template <typename Char>
+bool IsSpacedKeyName(std::basic_string_view<Char> text, std::size_t start)
+{
+    return start >= 2 && text[start - 2] == Char(' ');
+}
+
 // Calls, in text order:
 //   handler.tag(letter, at)          a tag; `letter` its first character ("~" for "~~"), `at`
 //                                    where its "~" stands

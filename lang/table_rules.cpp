@@ -1,10 +1,13 @@
 #include "lang/table_rules.h"
 
+#include "lang/entry_reference.h"
 #include "lang/game_tag_grammar.h"
 #include "lang/key_hash.h"
 #include "lang/message_text.h"
 
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace lexivane {
 
@@ -81,7 +84,44 @@ void CheckHashedKeys(const TableFileTable& table, const std::vector<std::uint32_
     }
 }
 
-void CheckKeys(const TableFileTable& table, Game game, std::vector<TableFinding>& findings)
+// Each key a reference of `text` draws that `referable` lacks, with where its name stands.
+void FindMissingReferences(std::u16string_view text, Game game,
+                           const std::unordered_set<std::string>& referable,
+                           std::vector<TableFinding>& findings)
+{
+    struct Collector {
+        std::u16string_view text;
+        const std::unordered_set<std::string>& referable;
+        std::vector<TableFinding>& findings;
+        void tag(char16_t, std::size_t) {}
+        void keyName(std::size_t start, std::size_t end)
+        {
+            if (!IsSpacedKeyName(text, start))
+                return;
+            std::string name;
+            bool spelled = true; // a unit beyond one byte matches no key
+            for (std::size_t i = start; i < end; ++i) {
+                spelled = spelled && text[i] <= 0xFF;
+                name += static_cast<char>(text[i]);
+            }
+            for (std::string& key : ReferencedKeys(name)) {
+                if (spelled && referable.contains(key))
+                    continue;
+                TableFinding finding{TableFindingKind::MissingReference};
+                finding.value = start;
+                finding.other = std::move(key);
+                findings.push_back(std::move(finding));
+            }
+        }
+        void keyWithoutName() {}
+        void unclosed(std::size_t) {}
+    };
+    Collector collector{text, referable, findings};
+    ScanGameTags(text, game, collector);
+}
+
+void CheckKeys(const TableFileTable& table, Game game, const std::unordered_set<std::string>* referable,
+               std::vector<TableFinding>& findings)
 {
     if (table.entries.size() > SearchableKeys) {
         TableFinding finding = Found(TableFindingKind::KeysBeyondSearch, table.name);
@@ -96,28 +136,35 @@ void CheckKeys(const TableFileTable& table, Game game, std::vector<TableFinding>
         CheckNamedKeys(table, order, findings);
     }
     for (const TableFileEntry& entry : table.entries) {
-        for (TableFinding& finding : FindTagProblems(entry.text, game)) {
-            finding.table = table.name;
-            finding.key = KeyShown(entry);
+        const std::size_t first = findings.size();
+        for (TableFinding& finding : FindTagProblems(entry.text, game, entry.key))
             findings.push_back(std::move(finding));
+        if (referable)
+            FindMissingReferences(entry.text, game, *referable, findings);
+        for (std::size_t f = first; f < findings.size(); ++f) {
+            findings[f].table = table.name;
+            findings[f].key = KeyShown(entry);
         }
     }
 }
 
 } // namespace
 
-TagLetters KnownTagLetters(Game game)
+TagLetters KnownTagLetters(Game game, std::string_view key)
 {
     switch (game) {
     case Game::III: return {u"bghlprwyn1ak", false};
     case Game::VC: return {u"bghlopqrtwxyBfn1ak", false};
-    case Game::LCS: return {u"bghlopqrtwxyYBfn1ak", false};
+    case Game::LCS:
+        if (MayBeReferenced(key))
+            return {u"bghlopqrtwxyYBfn1akXTOS", false};
+        return {u"bghlopqrtwxyYBfn1ak", false};
     case Game::SA: return {u"bghlopqrstwxyzn<>udmjvack1", true};
     }
     return {};
 }
 
-std::vector<TableFinding> FindTagProblems(std::u16string_view text, Game game)
+std::vector<TableFinding> FindTagProblems(std::u16string_view text, Game game, std::string_view key)
 {
     struct Collector {
         TagLetters known;
@@ -140,7 +187,7 @@ std::vector<TableFinding> FindTagProblems(std::u16string_view text, Game game)
             findings.push_back(std::move(finding));
         }
     };
-    Collector collector{KnownTagLetters(game)};
+    Collector collector{KnownTagLetters(game, key)};
     ScanGameTags(text, game, collector);
     return std::move(collector.findings);
 }
@@ -173,8 +220,11 @@ std::vector<TableFinding> CheckTableFile(const TableFile& file)
             }
         }
     }
+    std::optional<std::unordered_set<std::string>> referable;
+    if (KeyTagsReferToEntries(file.game))
+        referable = ReferableKeys(file);
     for (const TableFileTable& table : file.tables)
-        CheckKeys(table, file.game, findings);
+        CheckKeys(table, file.game, referable ? &*referable : nullptr, findings);
     return findings;
 }
 
@@ -230,6 +280,10 @@ std::string DescribeTableFinding(const TableFinding& f)
     case TableFindingKind::UnclosedTag:
         return "the \"~\" at character " + std::to_string(f.value + 1)
                + " is never closed; the game reads on past the text";
+    case TableFindingKind::MissingReference:
+        return "the reference at character " + std::to_string(f.value + 1) + " draws the entry "
+               + Quoted(f.other)
+               + " for one controller setup, which MAIN does not hold; the game finds no text for it";
     }
     return {};
 }

@@ -25,6 +25,8 @@ enum class TableFindingKind {
     UnusableKeyName,  // San Andreas: empty or starting with a space: never looked up
     UnknownTag,       // `tag` the tag's first character, `value` its position (units, from 0)
     UnclosedTag,      // the "~" at `value` is never closed: the game reads on past the text
+    MissingReference, // Liberty City Stories: "~k~ ~NAME~" with its name at `value` draws the entry
+                      // `other` (C0NAME or C1NAME), which MAIN does not hold
 };
 
 struct TableFinding {
@@ -50,15 +52,17 @@ struct TagLetters {
     std::u16string_view letters;
     bool caseFolded; // San Andreas: letters read in either case, but for 'l'
 };
-TagLetters KnownTagLetters(Game game);
+// `key`, where given, is the entry's: Liberty City Stories' referenced entries know more.
+TagLetters KnownTagLetters(Game game, std::string_view key = {});
 // Whether `c` is one of `known`, in either case where the game reads both.
 bool IsKnownTagLetter(const TagLetters& known, char16_t c);
 
 // The tags of one text the game does not know, and a "~" left open, as findings without table
 // and key.
-std::vector<TableFinding> FindTagProblems(std::u16string_view text, Game game);
+std::vector<TableFinding> FindTagProblems(std::u16string_view text, Game game, std::string_view key = {});
 
-// Every finding of the file: tables first, in table order, then each table's keys.
+// Every finding of the file: tables first, in table order, then each table's keys, each
+// entry's tags and then its references to entries MAIN lacks.
 std::vector<TableFinding> CheckTableFile(const TableFile& file);
 
 // The finding in English (UTF-8), without its table and key.

@@ -99,10 +99,22 @@ TEST(CheckTableFile, EveryFindingOfTheFormatIsReportedWithItsTableAndKey)
          Clean(Game::LCS),
          [](TableFile& f) { f.tables[1].entries[0].text = u"a ~Y~b"; },
          {}},
-        {"a button in LCS",
+        {"buttons in the entries an LCS reference draws",
+         Clean(Game::LCS),
+         [](TableFile& f) {
+             f.tables[0].entries.push_back({"C0RUN", {}, u"~X~ ~T~ ~O~ ~S~"});
+             f.tables[0].entries.push_back({"C1RUN", {}, u"~X~"});
+         },
+         {}},
+        {"the same buttons in another LCS entry",
+         Clean(Game::LCS),
+         [](TableFile& f) { f.tables[1].entries[0].text = u"~X~ ~o~"; },
+         {Finding(TableFindingKind::UnknownTag, "BIKE", "B1", 0, 0, "", u'X')}},
+        {"a button in LCS: a known tag, referring to keys too long to be found",
          Clean(Game::LCS),
          [](TableFile& f) { f.tables[1].entries[0].text = u"~k~ ~PED_SPRINT~"; },
-         {}},
+         {Finding(TableFindingKind::MissingReference, "BIKE", "B1", 5, 0, "C0PED_SPRINT"),
+          Finding(TableFindingKind::MissingReference, "BIKE", "B1", 5, 0, "C1PED_SPRINT")}},
         {"an unclosed tag",
          Clean(Game::VC),
          [](TableFile& f) { f.tables[0].entries[1].text = u"~r~ok ~w"; },
@@ -230,6 +242,89 @@ TEST(FindTagProblems, OnlyTheFirstCharacterCountsAndTheTagRunsToTheNextTilde)
             found.emplace_back(f.kind, f.value);
         EXPECT_EQ(found, c.found) << std::string(c.text.begin(), c.text.end());
     }
+}
+
+// MAIN holds both entries of JUMP and only the first controller setup's of RUN.
+TableFile LibertyCityReferences()
+{
+    TableFile file;
+    file.game = Game::LCS;
+    file.tables.push_back(Table("MAIN", {{"C0JUMP", u"cross"}, {"C0RUN", u"circle"}, {"C1JUMP", u"square"}}));
+    file.tables.push_back(Table("BIKE", {{"B1", u"plain"}}));
+    return file;
+}
+
+TEST(CheckTableFile, LibertyCityReferencesNeedTheirEntriesInMain)
+{
+    using Change = std::function<void(TableFile&)>;
+    const auto refer = [](std::size_t table, std::u16string text) {
+        return [table, text](TableFile& f) { f.tables[table].entries.push_back({"REF", {}, text}); };
+    };
+    const auto missing = [](std::string table, std::uint64_t at, std::string key) {
+        return Finding(TableFindingKind::MissingReference, std::move(table), "REF", at, 0, std::move(key));
+    };
+    const struct {
+        std::string what;
+        Game game;
+        Change change;
+        std::vector<TableFinding> findings;
+    } cases[] = {
+        {"both entries held", Game::LCS, refer(1, u"Press ~k~ ~JUMP~"), {}},
+        {"from MAIN itself", Game::LCS, refer(0, u"~k~ ~JUMP~"), {}},
+        {"one controller setup's entry lacking",
+         Game::LCS,
+         refer(1, u"Hold ~k~ ~RUN~"),
+         {missing("BIKE", 10, "C1RUN")}},
+        {"neither held, each reference told",
+         Game::LCS,
+         refer(0, u"~k~ ~DUCK~ or ~k~ ~DUCK~"),
+         {missing("MAIN", 5, "C0DUCK"), missing("MAIN", 5, "C1DUCK"), missing("MAIN", 19, "C0DUCK"),
+          missing("MAIN", 19, "C1DUCK")}},
+        {"the entries in a mission table are not looked up",
+         Game::LCS,
+         [](TableFile& f) {
+             f.tables[1].entries.push_back({"C0DUCK", {}, u"x"});
+             f.tables[1].entries.push_back({"C1DUCK", {}, u"x"});
+             f.tables[1].entries.push_back({"REF", {}, u"~k~ ~DUCK~"});
+         },
+         {missing("BIKE", 5, "C0DUCK"), missing("BIKE", 5, "C1DUCK")}},
+        {"a key of 8 characters is never found",
+         Game::LCS,
+         [](TableFile& f) {
+             f.tables[0].entries.insert(f.tables[0].entries.begin(), {"C0CROUCH", {}, u"x"});
+             f.tables[0].entries.push_back({"REF", {}, u"~k~ ~CROUCH~"});
+         },
+         {Finding(TableFindingKind::KeyTooLong, "MAIN", "C0CROUCH", 8, 7), missing("MAIN", 5, "C0CROUCH"),
+          missing("MAIN", 5, "C1CROUCH")}},
+        {"names are matched exactly",
+         Game::LCS,
+         refer(1, u"~k~ ~jump~"),
+         {missing("BIKE", 5, "C0jump"), missing("BIKE", 5, "C1jump")}},
+        {"without the space it is no reference", Game::LCS, refer(1, u"~k~~DUCK~"), {}},
+        {"after the tag's other findings",
+         Game::LCS,
+         refer(1, u"~z~~k~ ~RUN~"),
+         {Finding(TableFindingKind::UnknownTag, "BIKE", "REF", 0, 0, "", u'z'), missing("BIKE", 8, "C1RUN")}},
+        {"Vice City reads no reference: the name is a tag of its own",
+         Game::VC,
+         refer(1, u"~k~ ~DUCK~"),
+         {Finding(TableFindingKind::UnknownTag, "BIKE", "REF", 4, 0, "", u'D')}},
+    };
+    for (const auto& c : cases) {
+        TableFile file = LibertyCityReferences();
+        file.game = c.game;
+        c.change(file);
+        EXPECT_EQ(CheckTableFile(file), c.findings) << c.what;
+    }
+}
+
+TEST(DescribeTableFinding, NamesTheMissingEntryAndWhereItsReferenceStands)
+{
+    const std::string text =
+        DescribeTableFinding(Finding(TableFindingKind::MissingReference, "T", "K", 10, 0, "C1RUN"));
+    EXPECT_NE(text.find("\"C1RUN\""), std::string::npos) << text;
+    EXPECT_NE(text.find("character 11"), std::string::npos) << text;
+    EXPECT_NE(text.find("MAIN"), std::string::npos) << text;
 }
 
 TEST(DescribeTableFinding, NamesTheTagAndWhereItStands)

@@ -15,6 +15,18 @@ char UpperAsciiLetter(char c)
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// A key name's character as the game has it: shown "Ped-Sprint", written PED_SPRINT.
+char KeyNameChar(char shown)
+{
+    const char c = UpperAsciiLetter(shown);
+    return c == '-' ? '_' : c;
+}
+
+bool IsKeyNameChar(const StyledChar& ch)
+{
+    return ch.underline && !ch.italic;
+}
+
 // Only the letters with a colour of their own are written: the letters without one would all
 // match black, and among them are "a" (a placeholder) and "k" (a key tag). Where the game gives
 // two letters one colour, the letter the character was shown with is kept; San Andreas's "~h~"
@@ -90,7 +102,7 @@ CaptureResult CaptureMarkup(const StyledText& styled, Game game)
         const bool endPass = i == n;
         const Color color = endPass ? (n == 0 ? DefaultColor : styled[n - 1].color) : styled[i].color;
         const char tag = endPass ? (n == 0 ? '\0' : styled[n - 1].tag) : styled[i].tag;
-        const bool underlined = !endPass && styled[i].underline && !styled[i].italic;
+        const bool underlined = !endPass && IsKeyNameChar(styled[i]);
         const bool italic = !endPass && styled[i].italic && !styled[i].underline;
 
         // Closing first keeps the colour of the character behind a key name.
@@ -139,15 +151,26 @@ CaptureResult CaptureMarkup(const StyledText& styled, Game game)
                 markup += game == Game::LCS ? "~k~ ~" : "~k~~";
                 inKey = true;
             }
-            c = UpperAsciiLetter(c);
-            if (c == '-')
-                c = '_';
+            c = KeyNameChar(c);
         }
         // Everything else, tokens, a typed "~" and line breaks included, is copied as it stands.
         markup += c;
         ++i;
     }
     return result;
+}
+
+std::optional<std::string> KeyNameAt(const StyledText& styled, std::size_t i)
+{
+    if (i >= styled.size() || !IsKeyNameChar(styled[i]))
+        return std::nullopt;
+    std::size_t start = i;
+    while (start > 0 && IsKeyNameChar(styled[start - 1]))
+        --start;
+    std::string name;
+    for (std::size_t p = start; p < styled.size() && IsKeyNameChar(styled[p]); ++p)
+        name += KeyNameChar(styled[p].ch);
+    return name;
 }
 
 } // namespace lexivane

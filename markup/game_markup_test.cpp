@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -237,6 +238,26 @@ TEST(GameMarkup, KeyNameTypedIsWrittenAsTheGameReadsIt)
     EXPECT_EQ(CaptureMarkup(styled, Game::LCS).markup, "~k~ ~RUN~");
     EXPECT_EQ(CaptureMarkup(styled, Game::VC).markup, "~k~~RUN~");
     EXPECT_EQ(CaptureMarkup(styled, Game::SA).markup, "~k~~RUN~");
+}
+
+TEST(GameMarkup, KeyNameAtGivesTheWholeNameAsTheCaptureWritesIt)
+{
+    // "Run ~k~ ~PED_SPRINT~!" shows "Run Ped-Sprint!"; the name stands at 4 to 13.
+    const StyledText styled = RenderMarkup("Run ~k~ ~PED_SPRINT~!", Game::LCS);
+    const struct {
+        std::size_t at;
+        std::optional<std::string> name;
+    } cases[] = {
+        {3, std::nullopt},  {4, "PED_SPRINT"},  {7, "PED_SPRINT"},
+        {13, "PED_SPRINT"}, {14, std::nullopt}, {99, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeyNameAt(styled, c.at), c.name) << c.at;
+    // Italic as well is no key name: the capture writes it as neither.
+    StyledText both = styled;
+    both[4].italic = true;
+    EXPECT_EQ(KeyNameAt(both, 4), std::nullopt);
+    EXPECT_EQ(KeyNameAt(both, 5), "ED_SPRINT");
 }
 
 TEST(GameMarkup, TagColoursPerGame)

@@ -43,4 +43,8 @@ struct CaptureResult {
 
 CaptureResult CaptureMarkup(const StyledText& styled, Game game = Game::III);
 
+// The key name that the character at `i` is shown as part of, as a capture writes it back;
+// none where the character is not a key name's.
+std::optional<std::string> KeyNameAt(const StyledText& styled, std::size_t i);
+
 } // namespace lexivane

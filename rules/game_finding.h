@@ -29,8 +29,10 @@ enum class FindingKind {
     FontGlyphs, // value: bytes without a glyph; offset, other: the first of them
     OpenTilde,  // a tag or a key name left open
     KeyTagWithoutName,
-    UnknownKeyName, // other: the name as written; offset: where it starts in the markup
-    UnknownTag,     // other: the tag's first character; offset: where its "~" stands
+    UnknownKeyName,   // other: the name as written; offset: where it starts in the markup
+    UnknownTag,       // other: the tag's first character; offset: where its "~" stands
+    MissingReference, // Liberty City Stories: other: the key of an entry a reference draws,
+                      // which MAIN lacks; offset: where the reference's name starts
     // An edit of an entry's text.
     PlaceholdersChanged, // before, after: the placeholders in order, '1' a number, 'a' a text
 };

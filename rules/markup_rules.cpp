@@ -1,5 +1,7 @@
 #include "rules/markup_rules.h"
 
+#include "lang/entry_reference.h"
+#include "lang/game_tag_grammar.h"
 #include "lang/table_rules.h"
 #include "markup/markup_facts.h"
 
@@ -62,7 +64,8 @@ void FindMarkupFindings(Game game, std::string_view key, std::string_view markup
         add(std::move(finding));
 }
 
-std::vector<GameFinding> FindEditFindings(Game game, std::string_view stored, std::string_view edited)
+std::vector<GameFinding> FindEditFindings(Game game, std::string_view stored, std::string_view edited,
+                                          const ReferableEntry& referable)
 {
     const MarkupFacts before = AnalyseMarkup(stored, game);
     const MarkupFacts now = AnalyseMarkup(edited, game);
@@ -76,6 +79,24 @@ std::vector<GameFinding> FindEditFindings(Game game, std::string_view stored, st
         const std::string& name = now.keyNames[k];
         if (NamesUnknownKey(game, name) && !told(FindingKind::UnknownKeyName, name))
             found.push_back(UnknownKeyName(now, k));
+    }
+    if (referable && KeyTagsReferToEntries(game)) {
+        for (std::size_t k = 0; k < now.keyNames.size(); ++k) {
+            const std::string& name = now.keyNames[k];
+            if (!IsSpacedKeyName(edited, now.keyNameStarts[k]))
+                continue;
+            // A reference the stored text held already is no change of the edit's.
+            if (std::find(before.keyNames.begin(), before.keyNames.end(), name) != before.keyNames.end())
+                continue;
+            for (std::string& key : ReferencedKeys(name)) {
+                if (referable(key) || told(FindingKind::MissingReference, key))
+                    continue;
+                GameFinding finding{FindingKind::MissingReference};
+                finding.other = std::move(key);
+                finding.offset = now.keyNameStarts[k];
+                found.push_back(std::move(finding));
+            }
+        }
     }
     // A tag the stored text held already is no change of the edit's.
     const std::vector<GameFinding> heldBefore = UnknownTags(game, before);

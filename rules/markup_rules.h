@@ -7,6 +7,7 @@
 #include "rules/game_finding.h"
 #include "rules/game_rules.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -18,11 +19,18 @@ namespace lexivane {
 void FindMarkupFindings(Game game, std::string_view key, std::string_view markup,
                         std::vector<GameFinding>& found);
 
+// Whether the file holds an entry of `key` where the game looks up what a reference draws
+// (lang/entry_reference.h).
+using ReferableEntry = std::function<bool(std::string_view key)>;
+
 // The findings of storing `edited` in place of `stored`, in this order: UnknownKeyName for
-// each distinct unknown name, UnknownTag for each distinct tag the game does not know that
-// `stored` does not hold already, PlaceholdersChanged when the sequence differs from the
-// stored one (the game fills them in order), OpenTilde, TextLength where the game has a limit.
-// They name no key.
-std::vector<GameFinding> FindEditFindings(Game game, std::string_view stored, std::string_view edited);
+// each distinct unknown name, MissingReference for each distinct key a reference draws that
+// `referable` denies and `stored` does not refer to already (the games whose key tags refer
+// to entries, when `referable` is given), UnknownTag for each distinct tag the game does not
+// know that `stored` does not hold already, PlaceholdersChanged when the sequence differs from
+// the stored one (the game fills them in order), OpenTilde, TextLength where the game has a
+// limit. They name no key.
+std::vector<GameFinding> FindEditFindings(Game game, std::string_view stored, std::string_view edited,
+                                          const ReferableEntry& referable = {});
 
 } // namespace lexivane

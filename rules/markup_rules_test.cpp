@@ -114,6 +114,61 @@ const EditCase EditCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditFindingsOfEachGame, testing::ValuesIn(EditCases));
 
+// MAIN holds C0RUN and C1RUN, and C0JUMP only.
+bool HeldInMain(std::string_view key)
+{
+    return key == "C0RUN" || key == "C1RUN" || key == "C0JUMP";
+}
+
+struct ReferenceCase {
+    std::string what;
+    Game game;
+    std::string stored;
+    std::string edited;
+    std::vector<std::string> missing;    // each MissingReference's key
+    std::vector<std::size_t> offsets;    // and where its name starts
+    std::vector<FindingKind> kinds = {}; // every finding's kind, where more than these
+};
+
+TEST(MarkupRulesTest, AnEditsNewReferencesNeedTheirEntries)
+{
+    using K = FindingKind;
+    const ReferenceCase cases[] = {
+        {"both held", Game::LCS, "", "Run: ~k~ ~RUN~", {}, {}},
+        {"one controller setup's lacking", Game::LCS, "", "Jump: ~k~ ~JUMP~", {"C1JUMP"}, {11}},
+        {"neither held, told once", Game::LCS, "", "~k~ ~DUCK~ ~k~ ~DUCK~", {"C0DUCK", "C1DUCK"}, {5, 5}},
+        {"a reference the stored text held is no change", Game::LCS, "~k~ ~DUCK~", "Now ~k~ ~DUCK~", {}, {}},
+        {"without the space it is no reference", Game::LCS, "", "~k~~DUCK~", {}, {}},
+        {"Vice City reads no references", Game::VC, "", "~k~~DUCK~", {}, {}},
+        {"before unknown tags and the rest",
+         Game::LCS,
+         "",
+         "~z~ ~k~ ~JUMP~ ~",
+         {"C1JUMP"},
+         {9},
+         {K::MissingReference, K::UnknownTag, K::OpenTilde}},
+    };
+    for (const ReferenceCase& c : cases) {
+        std::vector<std::string> missing;
+        std::vector<std::size_t> offsets;
+        std::vector<FindingKind> kinds;
+        for (const GameFinding& finding : FindEditFindings(c.game, c.stored, c.edited, HeldInMain)) {
+            kinds.push_back(finding.kind);
+            if (finding.kind != K::MissingReference)
+                continue;
+            missing.push_back(finding.other);
+            offsets.push_back(finding.offset);
+        }
+        EXPECT_EQ(missing, c.missing) << c.what;
+        EXPECT_EQ(offsets, c.offsets) << c.what;
+        if (!c.kinds.empty()) {
+            EXPECT_EQ(kinds, c.kinds) << c.what;
+        }
+    }
+    // Without a file to look in, nothing is told.
+    EXPECT_TRUE(FindEditFindings(Game::LCS, "", "~k~ ~DUCK~").empty());
+}
+
 TEST(MarkupRulesTest, FileMarkupOfALaterGameNamesEachUnknownTagWhereItStands)
 {
     std::vector<GameFinding> found;

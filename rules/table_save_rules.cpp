@@ -24,7 +24,9 @@ SaveWeight WeightOf(const TableFinding& finding, Game game)
     case TableFindingKind::KeysBeyondSearch:
     case TableFindingKind::KeyTooLong:
     case TableFindingKind::SharedHash:
-    case TableFindingKind::UnusableKeyName: return SaveWeight::Harms;
+    case TableFindingKind::UnusableKeyName:
+    // The game finds no text to draw: a text missing, nothing worse.
+    case TableFindingKind::MissingReference: return SaveWeight::Harms;
     case TableFindingKind::UnsortedKey:
     case TableFindingKind::UnknownTag: return SaveWeight::Never;
     }
@@ -51,6 +53,7 @@ bool SameCause(const TableFinding& a, const TableFinding& b)
     case TableFindingKind::UnusableKeyName: return a.key == b.key;
     case TableFindingKind::UnknownTag: return a.key == b.key && a.tag == b.tag;
     case TableFindingKind::UnclosedTag: return a.key == b.key;
+    case TableFindingKind::MissingReference: return a.key == b.key && a.other == b.other;
     case TableFindingKind::TooManyTables:
     case TableFindingKind::EmptyTable:
     case TableFindingKind::NameTooLong:

@@ -135,6 +135,18 @@ std::vector<SaveCase> SaveCases()
          sharedHash,
          [sharedHashNamed](TableFile& file) { file = sharedHashNamed; },
          {}},
+        {"LCS, a reference to an entry MAIN lacks, new: asked",
+         FileOf(Game::LCS, {Table("MAIN", {{"C0RUN", u"run"}, {"C1RUN", u"run"}, {"R", u"~k~ ~RUN~"}})}),
+         setText(0, 2, u"~k~ ~DUCK~"),
+         {TableFindingKind::MissingReference, TableFindingKind::MissingReference}},
+        {"LCS, an entry a reference draws removed: asked",
+         FileOf(Game::LCS, {Table("MAIN", {{"C0RUN", u"run"}, {"C1RUN", u"run"}, {"R", u"~k~ ~RUN~"}})}),
+         [](TableFile& file) { file.tables[0].entries.erase(file.tables[0].entries.begin() + 1); },
+         {TableFindingKind::MissingReference}},
+        {"LCS, a missing entry the file had: a text missing, not asked again",
+         FileOf(Game::LCS, {Table("MAIN", {{"C0RUN", u"run"}, {"R", u"~k~ ~RUN~"}})}),
+         setText(0, 1, u"Hold ~k~ ~RUN~"),
+         {}},
         {"San Andreas, a name that starts with a space, new",
          FileOf(Game::SA, {Table("MAIN", {{"A", u"a"}})}),
          [](TableFile& file) { file.tables[0].entries[0].key = " A"; },
@@ -183,6 +195,16 @@ TEST(SameCause, CountsAroundAFindingDoNotMakeItAnother)
     TableFinding otherTag = tag;
     otherTag.tag = u'Z';
     EXPECT_FALSE(SameCause(tag, otherTag));
+    const TableFinding missing{TableFindingKind::MissingReference, "MAIN", "A", 5, 0, "C1RUN"};
+    TableFinding moved = missing;
+    moved.value = 12;
+    EXPECT_TRUE(SameCause(missing, moved));
+    TableFinding otherSetup = missing;
+    otherSetup.other = "C0RUN";
+    EXPECT_FALSE(SameCause(missing, otherSetup));
+    TableFinding otherEntry = missing;
+    otherEntry.key = "B";
+    EXPECT_FALSE(SameCause(missing, otherEntry));
 }
 
 } // namespace

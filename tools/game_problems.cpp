@@ -58,6 +58,7 @@ std::string_view KindName(FindingKind kind)
     case FindingKind::KeyTagWithoutName: return "key-without-name";
     case FindingKind::UnknownKeyName: return "unknown-key";
     case FindingKind::UnknownTag: return "unknown-tag";
+    case FindingKind::MissingReference: return "missing-entry";
     case FindingKind::PlaceholdersChanged: return "placeholders";
     }
     return "";
@@ -108,6 +109,9 @@ std::string Detail(Game game, const GameFinding& f, std::u16string_view units)
     case FindingKind::UnknownTag:
         return "tag " + Quoted("~" + f.other + "~") + Character(f.offset)
                + " is not one the game knows; it draws nothing";
+    case FindingKind::MissingReference:
+        return "reference" + Character(f.offset) + " draws the entry " + Quoted(f.other)
+               + " for one controller setup, which MAIN does not hold";
     case FindingKind::PlaceholdersChanged:
         return "placeholders " + PlaceholderList(f.before) + " before, " + PlaceholderList(f.after) + " now";
     }

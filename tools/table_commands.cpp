@@ -39,6 +39,7 @@ std::string_view FindingKindName(TableFindingKind kind)
     case TableFindingKind::UnusableKeyName: return "key-name";
     case TableFindingKind::UnknownTag: return "unknown-tag";
     case TableFindingKind::UnclosedTag: return "open-tilde";
+    case TableFindingKind::MissingReference: return "missing-entry";
     }
     return {};
 }
@@ -258,6 +259,7 @@ int CheckTableFileFindings(const std::string& path, const TableFile& file, std::
         }
         if (!found.key.empty() || found.kind == TableFindingKind::UnsortedKey
             || found.kind == TableFindingKind::UnknownTag || found.kind == TableFindingKind::UnclosedTag
+            || found.kind == TableFindingKind::MissingReference
             || found.kind == TableFindingKind::UnusableKeyName) {
             finding.identifier.emplace();
             AppendTextFormIdentifier(*finding.identifier, found.key);

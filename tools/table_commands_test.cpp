@@ -121,6 +121,34 @@ TEST_F(TableCommandsTest, CheckReportsEachFindingWithTableAndKey)
     EXPECT_NE(json.out.find("\"table\":\"BIKE\"}"), std::string::npos) << json.out;
 }
 
+TEST_F(TableCommandsTest, CheckTellsOfLibertyCityReferencesToEntriesMainLacks)
+{
+    // MAIN holds C0RUN but not C1RUN; BIKE's own C0DUCK and C1DUCK are not looked up.
+    TableBytesSpec main{"MAIN", {{"C0RUN", u"cross"}, {"R", u"Hold ~k~ ~RUN~"}}};
+    TableBytesSpec bike{"BIKE", {{"B1", u"~k~ ~DUCK~"}, {"C0DUCK", u"o"}, {"C1DUCK", u"o"}}};
+    Write("lcs.gxt", TableFileBytes({main, bike}).bytes);
+    const ToolRun run = Run({"check", "--game", "lcs", "lcs.gxt"});
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string tail =
+        " for one controller setup, which MAIN does not hold; the game finds no text for it\n";
+    EXPECT_NE(run.out.find("MAIN\tR: the reference at character 11 draws the entry \"C1RUN\"" + tail),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("BIKE\tB1: the reference at character 6 draws the entry \"C0DUCK\"" + tail),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("BIKE\tB1: the reference at character 6 draws the entry \"C1DUCK\"" + tail),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("C0RUN"), std::string::npos) << run.out;
+    const ToolRun json = Run({"check", "--game", "lcs", "--format", "json", "lcs.gxt"});
+    EXPECT_NE(json.out.find("{\"file\":\"lcs.gxt\",\"identifier\":\"R\",\"kind\":\"missing-entry\","),
+              std::string::npos)
+        << json.out;
+    // Vice City's key names are control actions, which name no entry.
+    EXPECT_EQ(Run({"check", "--game", "vc", "lcs.gxt"}).out.find("draws the entry"), std::string::npos);
+}
+
 TEST_F(TableCommandsTest, OtherFilesAndGamesAreRefusedByName)
 {
     Write("m.gxt", MissionFile());

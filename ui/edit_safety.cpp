@@ -39,6 +39,12 @@ QString FindingReason(const GameFinding& finding, Game game)
     case FindingKind::UnknownTag:
         return InInterfaceLanguage("%1 kennt das Tag ~%2~ nicht", "%1 does not know the tag ~%2~")
             .arg(GameTitleText(game), fromCp1252(finding.other));
+    case FindingKind::MissingReference:
+        return InInterfaceLanguage("Verweis auf den Eintrag %1, den MAIN nicht enthält; %2 zeigt bei "
+                                   "einer Steuerung keinen Text dafür",
+                                   "Reference to the entry %1, which MAIN does not hold; %2 shows no "
+                                   "text for it with one controller setup")
+            .arg(fromCp1252(finding.other), GameTitleText(game));
     case FindingKind::PlaceholdersChanged: {
         const QString format = InInterfaceLanguage("Platzhalter geändert: vorher %s, jetzt %s",
                                                    "Placeholders changed: before %s, now %s");
@@ -79,10 +85,11 @@ QString FindingReason(const GameFinding& finding, Game game)
     }
 }
 
-QStringList EditRisks(Game game, std::string_view stored, std::string_view edited)
+QStringList EditRisks(Game game, std::string_view stored, std::string_view edited,
+                      const ReferableEntry& referable)
 {
     QStringList risks;
-    for (const GameFinding& finding : FindEditFindings(game, stored, edited))
+    for (const GameFinding& finding : FindEditFindings(game, stored, edited, referable))
         risks << FindingReason(finding, game);
     return risks;
 }

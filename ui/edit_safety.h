@@ -6,6 +6,7 @@
 #include "lang/game.h"
 #include "rules/game_finding.h"
 #include "rules/game_rules.h"
+#include "rules/markup_rules.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,10 +21,12 @@ QString FindingReason(const GameFinding& finding, Game game = Game::III);
 
 // One line for each finding of storing `edited` in place of `stored` (both markup in display
 // characters) in a file of `game`, in the order FindEditFindings (rules/markup_rules.h) gives
-// them: each distinct unknown key name, each tag the game does not know that the stored text
-// does not hold, a placeholder sequence that differs from the stored one, a tilde left open,
-// a text longer than the game takes.
-QStringList EditRisks(Game game, std::string_view stored, std::string_view edited);
+// them: each distinct unknown key name, each entry a new reference draws that `referable`
+// denies, each tag the game does not know that the stored text does not hold, a placeholder
+// sequence that differs from the stored one, a tilde left open, a text longer than the game
+// takes.
+QStringList EditRisks(Game game, std::string_view stored, std::string_view edited,
+                      const ReferableEntry& referable = {});
 
 // The question before storing an edit with these risks.
 QString ApplyAnywayQuestion(const QStringList& risks);

@@ -74,6 +74,18 @@ QString KeyNamesLoadedMessage(long long named)
                      named);
 }
 
+QString KeyNameClashNote(const QString& other, const QString& hash, const QString& kept, long long more)
+{
+    QString note =
+        InInterfaceLanguage("%1 hat den Hash %2 von %3, das ihn benennt; das Spiel findet nur einen.",
+                            "%1 has the hash %2 of %3, which names it; the game finds only one.")
+            .arg(other, hash, kept);
+    if (more > 0)
+        note += QLatin1Char(' ')
+                + withLimit(InInterfaceLanguage("Dazu %d weitere wie dieser.", "And %d more like it."), more);
+    return note;
+}
+
 QString IdentifierRefusal(IdentifierFault fault, const QString& typed, const QString& other)
 {
     switch (fault) {

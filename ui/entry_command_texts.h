@@ -24,6 +24,8 @@ QString CancelButtonText();
 QString LoadKeyNamesCommandText();
 QString KeyNamesFileFilter();
 QString KeyNamesLoadedMessage(long long named);
+// A names list gave hash `hash` to `kept` and to `other` as well, and to `more` further names.
+QString KeyNameClashNote(const QString& other, const QString& hash, const QString& kept, long long more);
 
 QString IdentifierRefusal(IdentifierFault fault, const QString& typed, const QString& other = {});
 

@@ -202,9 +202,10 @@ private:
     void setShownRow(int row) { shown_ = lstIDItems_->index(row); }
     // Writes the table through the save dialog; true when the file was written.
     bool saveTable();
-    // Before a save: false when the file would harm the game (file size, table findings) and
-    // the user does not save anyway.
-    bool gameRisksAccepted();
+    // Before a save of `written`, the file of tables to be written (none for GTA III): false
+    // when the file would harm the game (file size, table findings) and the user does not save
+    // anyway.
+    bool gameRisksAccepted(const std::optional<TableFile>& written);
     // Whether the editor may show item `row` in place of the one it shows.
     bool mayShowInstead(int row);
 
@@ -229,8 +230,9 @@ private:
     // others in file order; its table and row, the row -1 for none.
     std::pair<int, int> findKeyInTables(const std::string& start) const;
     // Before a save: the mission tables without entries, which the game never finishes
-    // loading, removed as the user agrees; false when the user does not.
-    bool removeEmptyTables();
+    // loading, to be removed as the user agrees; none when the user does not, or while the
+    // census walks the tables.
+    std::optional<std::vector<int>> emptyTablesToRemove();
     // Says in lblWarning that look-up found item `row` in the table now shown.
     void tellFoundInTable(int row);
     // The table commands (main_window_table_commands.cpp).
@@ -285,8 +287,10 @@ private:
     // Selects item `row` and puts its identifier in txtQuick without the look-up reacting;
     // the editor keeps what it shows.
     void selectQuietly(int row);
-    // Before the first save of a file that was not sorted when read: whether to sort it.
-    void offerSorting();
+    // Before the first save of a file that was not sorted when read: whether to sort it, and,
+    // once nothing else stops the save, the sort.
+    bool sortingWanted();
+    void sortForSave();
     void wireHandlers();
     void runHandler(QObject* sender, Handler handler);
     // The characters the document's texts are shown and stored as: the user's map for a file

@@ -3,6 +3,7 @@
 #include "ui/main_window.h"
 
 #include "lang/char_map.h"
+#include "lang/entry_reference.h"
 #include "lang/entry_table.h"
 #include "lang/message_text.h"
 #include "lang/text_chars.h"
@@ -139,7 +140,11 @@ bool TfrmMain::editAccepted(int row, const std::string& markup)
     if (row < 0)
         return true;
     const TextChars chars = textChars();
-    const QStringList risks = EditRisks(document_.game, displayTextOfRow(chars, shownEntries(), row), markup);
+    const auto referable = [this](std::string_view key) {
+        return FindReferencedEntry(document_.tables, key) != nullptr;
+    };
+    const QStringList risks =
+        EditRisks(document_.game, displayTextOfRow(chars, shownEntries(), row), markup, referable);
     return risks.isEmpty() || askWarningQuestion(dialogs_, this, ApplyAnywayQuestion(risks));
 }
 

@@ -177,15 +177,21 @@ void TfrmMain::selectQuietly(int row)
     txtQuick->setText(fromCp1252(lstIDItems_->id(row)));
 }
 
-void TfrmMain::offerSorting()
+bool TfrmMain::sortingWanted()
 {
     // The census walks the table in its order; it is asked at the next save. The key records
     // of a file of tables are sorted as they are written, its texts keep their order.
     if (document_.game != Game::III || sortingOffered_ || censusRunning() || IsSortedByteWise(shownEntries()))
-        return;
+        return false;
+    // Agreed to, it is asked again should the save not happen.
+    const bool wanted = askWarningQuestion(dialogs_, this, SortBeforeSaveQuestion());
+    sortingOffered_ = !wanted;
+    return wanted;
+}
+
+void TfrmMain::sortForSave()
+{
     sortingOffered_ = true;
-    if (!askWarningQuestion(dialogs_, this, SortBeforeSaveQuestion()))
-        return;
     const int selected = lstID->selectedRow();
     const int shown = shownRow();
     const std::vector<std::int32_t> newSlot = lstIDItems_->sortByteWise();

@@ -14,6 +14,7 @@
 #include "ui/platform/file_names.h"
 #include "ui/platform/messages.h"
 #include "ui/table_finding_texts.h"
+#include "ui/table_undo_commands.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -24,8 +25,10 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace lexivane {
 namespace {
@@ -141,8 +144,12 @@ void TfrmMain::loadFile(const QString& fileName)
     const QString chosen = fileName;
     dlgOpen.fileName.clear();
     // A user's character map is the open file's: its reload keeps it, another file does not.
-    if (!isRememberedFile(chosen))
+    // So does the game picked where the file does not tell it.
+    const bool reload = isRememberedFile(chosen);
+    if (!reload)
         userCharMap_.reset();
+    const std::optional<Game> picked =
+        reload && document_.gameGuessed ? std::optional(document_.game) : std::nullopt;
     forgetFile();
     GxtLoadResult result;
     {
@@ -153,6 +160,8 @@ void TfrmMain::loadFile(const QString& fileName)
         steps_->clear();
         lstIDItems_->resetAround([&] {
             result = LoadDocument(toFilePath(chosen), document_);
+            if (picked && document_.gameGuessed)
+                document_.game = *picked;
             shownTable_ = 0;
             lstIDItems_->retarget(shownEntries());
         });
@@ -221,20 +230,31 @@ bool TfrmMain::saveTable()
     if (!dialogs_.runFileDialog(this, dlgSave))
         return false;
     // Asked before the busy cursor goes on: the questions wait for the user.
-    offerSorting();
-    if (!removeEmptyTables())
+    const bool sorting = sortingWanted();
+    // Asked about first, the empty tables go only once nothing else stops the save: until then
+    // the checks look at the file without them.
+    const std::optional<std::vector<int>> empty = emptyTablesToRemove();
+    if (!empty)
         return false;
-    if (const std::optional<TableFault> fault = FindDocumentWriteFault(document_)) {
+    std::optional<TableFile> written = writtenFile(document_);
+    for (auto index = empty->rbegin(); index != empty->rend(); ++index)
+        written->tables.erase(written->tables.begin() + *index);
+    if (const std::optional<TableFault> fault = written ? FindWriteFault(*written) : std::nullopt) {
         showMessageDialog(dialogs_, this, MessageIcon::Warning, TableWriteFaultText(*fault));
         return false;
     }
-    if (!gameRisksAccepted())
+    if (!gameRisksAccepted(written))
         return false;
     if (document_.game == Game::III && document_.table().EntryCount == 0 && fileSize(dlgSave.fileName) > 0
         && !askWarningQuestion(dialogs_, this, emptyOverFileQuestion(dlgSave.fileName)))
         return false;
     if (!mayWriteOver(dlgSave.fileName))
         return false;
+    if (sorting)
+        sortForSave();
+    // One step, which the user may take back after the save.
+    if (!empty->empty())
+        pushTableStep<DeleteTablesStep>(shownTable_, *empty);
     {
         BusyCursor busy;
         const QScopedValueRollback held(diskChecksHeld_, true);
@@ -248,9 +268,8 @@ bool TfrmMain::saveTable()
     return true;
 }
 
-bool TfrmMain::gameRisksAccepted()
+bool TfrmMain::gameRisksAccepted(const std::optional<TableFile>& written)
 {
-    const std::optional<TableFile> written = writtenFile(document_);
     const std::uint64_t size =
         written ? WrittenTableFileSize(*written) : SerializedGxtSize(document_.table());
     if (const auto tooLarge = FindFileSizeFinding(document_.game, size);

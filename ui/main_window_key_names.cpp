@@ -6,6 +6,7 @@
 #include "lang/key_names.h"
 #include "lang/whole_file.h"
 #include "ui/entry_command_texts.h"
+#include "ui/platform/cp1252.h"
 #include "ui/platform/file_names.h"
 #include "ui/platform/messages.h"
 
@@ -32,7 +33,9 @@ void TfrmMain::actLoadKeyNamesTriggered(QObject*)
                 const std::optional<std::uint32_t> hash = HashOfSpelling(id);
                 if (!hash)
                     continue;
-                if (const auto name = names.byHash.find(*hash); name != names.byHash.end()) {
+                // A line spelled as a hash is no name: the key would be saved under that hash.
+                if (const auto name = names.byHash.find(*hash);
+                    name != names.byHash.end() && HashOfIdentifier(name->second) == *hash) {
                     id = name->second;
                     ++named;
                 }
@@ -42,7 +45,15 @@ void TfrmMain::actLoadKeyNamesTriggered(QObject*)
     setShownRow(shown);
     if (selected >= 0)
         selectQuietly(selected);
-    showMessageDialog(dialogs_, this, MessageIcon::Information, KeyNamesLoadedMessage(named));
+    QString told = KeyNamesLoadedMessage(named);
+    // Only the first name of a hash names its key; the user learns which did not.
+    if (!names.clashes.empty()) {
+        const KeyNameClash& first = names.clashes.front();
+        told += QLatin1Char('\r')
+                + KeyNameClashNote(fromCp1252(first.other), QString::fromStdString(HashSpelling(first.hash)),
+                                   fromCp1252(first.kept), static_cast<long long>(names.clashes.size()) - 1);
+    }
+    showMessageDialog(dialogs_, this, MessageIcon::Information, told);
 }
 
 } // namespace lexivane

@@ -6,6 +6,8 @@
 #include "lang/game.h"
 #include "lang/identifier_rule.h"
 #include "lang/key_hash.h"
+#include "lang/table_document.h"
+#include "lang/text_chars.h"
 #include "ui/char_map_texts.h"
 #include "ui/overview_model.h"
 #include "ui/overview_window.h"
@@ -13,7 +15,7 @@
 #include "ui/platform/game_title.h"
 #include "ui/platform/interface_language.h"
 #include "ui/platform/messages.h"
-#include "ui/table_undo_commands.h"
+#include "ui/reference_tip.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -68,6 +70,10 @@ void TfrmMain::designTables()
     const auto countChanged = [this] { setTableCountText(shownTable_); };
     connect(lstIDItems_, &QAbstractItemModel::rowsInserted, this, countChanged);
     connect(lstIDItems_, &QAbstractItemModel::rowsRemoved, this, countChanged);
+    // LCS: a key name shows what it draws.
+    rtfMain->setKeyNameTip([this](const std::string& name) {
+        return ReferenceTip(name, document_.tables, textChars(), document_.game);
+    });
     showDocumentGame();
 }
 
@@ -167,6 +173,11 @@ void TfrmMain::actGameTriggered(QObject* Sender)
     if (document_.game != Game::III && document_.gameGuessed && settlePendingEdit()) {
         // The bytes stay as they are; the game's map, limits and checks follow the choice.
         document_.game = Sender == actGameLCS ? Game::LCS : Game::VC;
+        // What the file as read holds by the chosen game's rules is not new at Save; once
+        // changed, the file as read is no longer at hand.
+        if (!document_.isModified())
+            findingsAsSaved_ =
+                CheckTableFile(FileOfTables(document_.game, document_.tables, document_.unitBits));
         if (frmOverview)
             frmOverview->rows().followTexts();
         if (lstID->selectedRow() >= 0)
@@ -175,10 +186,10 @@ void TfrmMain::actGameTriggered(QObject* Sender)
     showDocumentGame();
 }
 
-bool TfrmMain::removeEmptyTables()
+std::optional<std::vector<int>> TfrmMain::emptyTablesToRemove()
 {
     if (document_.game == Game::III)
-        return true;
+        return std::vector<int>{};
     // MAIN stays, if empty too: the game cannot do without it, and the save refuses it.
     std::vector<int> empty;
     QStringList names;
@@ -189,7 +200,10 @@ bool TfrmMain::removeEmptyTables()
         }
     }
     if (empty.empty())
-        return true;
+        return empty;
+    // They must not go from under the census; the next save asks.
+    if (censusRunning())
+        return std::nullopt;
     if (!askWarningQuestion(
             dialogs_, this,
             InInterfaceLanguage("Diese Tabellen haben keine Einträge, und das Spiel lädt eine "
@@ -198,10 +212,8 @@ bool TfrmMain::removeEmptyTables()
                                 "These tables have no entries, and the game never finishes "
                                 "loading a file with one: %1. Remove them and save?")
                 .arg(names.join(QStringLiteral(", ")))))
-        return false;
-    // One step, which the user may take back after the save.
-    pushTableStep<DeleteTablesStep>(shownTable_, std::move(empty));
-    return true;
+        return std::nullopt;
+    return empty;
 }
 
 void TfrmMain::tellFoundInTable(int row)

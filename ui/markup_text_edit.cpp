@@ -4,9 +4,11 @@
 #include "ui/platform/cp1252.h"
 #include "ui/rich_text_bridge.h"
 
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QToolTip>
 
 #include <optional>
 #include <string>
@@ -32,6 +34,35 @@ std::optional<std::string> markupOf(const QMimeData& source)
 } // namespace
 
 MarkupTextEdit::MarkupTextEdit(QWidget* parent) : EntryTextEdit(parent) {}
+
+QString MarkupTextEdit::keyNameTipAt(const QPoint& point) const
+{
+    if (!keyNameTip_)
+        return {};
+    const int position = cursorForPosition(point).position();
+    const StyledText styled = readStyledText(*document()).styled;
+    // The caret stands between two characters; the mouse rests on either.
+    for (const int at : {position, position - 1}) {
+        if (at < 0)
+            continue;
+        if (const std::optional<std::string> name = KeyNameAt(styled, static_cast<std::size_t>(at)))
+            return keyNameTip_(*name);
+    }
+    return {};
+}
+
+bool MarkupTextEdit::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return EntryTextEdit::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = keyNameTipAt(help->pos());
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, viewport());
+    return true;
+}
 
 QMimeData* MarkupTextEdit::createMimeDataFromSelection() const
 {

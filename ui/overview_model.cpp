@@ -161,7 +161,7 @@ const OverviewModel::Derived& OverviewModel::derived(int row) const
         if (game == Game::III)
             known->findings = FindStoredEntryFindings(game, entry, markup);
         else
-            known->tagFindings = FindTagProblems(UnitsOf(entry), game);
+            known->tagFindings = FindTagProblems(UnitsOf(entry), game, entry.ID);
         known->marks = marksOf(entry, markup, source, sourceMarkup, game);
     } else {
         known->marks = static_cast<std::uint8_t>(SourceMark::Missing);

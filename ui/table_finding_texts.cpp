@@ -80,6 +80,12 @@ QString TableFindingReason(const TableFinding& f, Game game)
         return InInterfaceLanguage("Offene Tilde bei Zeichen %1; %2 liest über den Text hinaus",
                                    "Unclosed tilde at character %1; %2 reads on past the text")
             .arg(number(f.value + 1), GameTitleText(game));
+    case TableFindingKind::MissingReference:
+        return InInterfaceLanguage("Der Verweis bei Zeichen %1 zeigt bei einer Steuerung den Eintrag %2, "
+                                   "den MAIN nicht enthält; %3 findet keinen Text dafür",
+                                   "The reference at character %1 shows the entry %2 with one controller "
+                                   "setup, which MAIN does not hold; %3 finds no text for it")
+            .arg(number(f.value + 1), quoted(f.other), GameTitleText(game));
     }
     return {};
 }

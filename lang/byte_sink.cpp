@@ -2,17 +2,18 @@
 
 namespace lexivane {
 
-PieceBuffer::PieceBuffer(const ByteSink& sink) : sink_(sink), piece_(PieceSize, '\0') {}
+PieceBuffer::PieceBuffer(const ByteSink& sink) : sink_(sink), piece_(new char[PieceSize]) {}
 
 char* PieceBuffer::room(std::size_t count)
 {
-    if (used_ + count > piece_.size()) {
+    if (used_ + count > size_) {
         flush();
-        if (count > piece_.size()) {
-            piece_.resize(count);
+        if (count > size_) {
+            piece_.reset(new char[count]);
+            size_ = count;
         }
     }
-    char* at = piece_.data() + used_;
+    char* at = piece_.get() + used_;
     used_ += count;
     return at;
 }
@@ -20,7 +21,7 @@ char* PieceBuffer::room(std::size_t count)
 void PieceBuffer::flush()
 {
     if (used_ > 0) {
-        sink_(std::string_view(piece_.data(), used_));
+        sink_(std::string_view(piece_.get(), used_));
         used_ = 0;
     }
 }

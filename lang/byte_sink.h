@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,10 @@ public:
 
 private:
     const ByteSink& sink_;
-    std::string piece_;
+    // Not zero-filled: every byte handed on is written first, and a page is only touched once
+    // it is used.
+    std::unique_ptr<char[]> piece_;
+    std::size_t size_ = PieceSize;
     std::size_t used_ = 0;
 };
 

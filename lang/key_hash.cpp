@@ -36,10 +36,17 @@ std::uint32_t KeyHash(std::string_view name)
 
 std::string HashSpelling(std::uint32_t hash)
 {
-    std::string spelled = "0x00000000";
+    std::string spelled;
+    AppendHashSpelling(spelled, hash);
+    return spelled;
+}
+
+void AppendHashSpelling(std::string& out, std::uint32_t hash)
+{
+    char spelled[10] = {'0', 'x'};
     for (std::size_t d = 0; d < 8; ++d)
         spelled[2 + d] = Digits[(hash >> (28 - 4 * d)) & 15];
-    return spelled;
+    out.append(spelled, sizeof spelled);
 }
 
 std::optional<std::uint32_t> HashOfSpelling(std::string_view spelled)

@@ -14,6 +14,8 @@ std::uint32_t KeyHash(std::string_view name);
 
 // "0x" and 8 upper-case hex digits, as a key without a known name is shown and written.
 std::string HashSpelling(std::uint32_t hash);
+// The same spelling at the end of `out`.
+void AppendHashSpelling(std::string& out, std::uint32_t hash);
 
 // The hash a spelling "0x" + 8 hex digits (either case) stands for; none for anything else.
 std::optional<std::uint32_t> HashOfSpelling(std::string_view spelled);

@@ -21,6 +21,9 @@ TEST(KeyHash, IsTheGamesHashOfTheUpperCasedName)
     }
     EXPECT_EQ(HashSpelling(0x9F5E42AB), "0x9F5E42AB");
     EXPECT_EQ(HashSpelling(0x0000000A), "0x0000000A");
+    std::string line = "KEY ";
+    AppendHashSpelling(line, 0xFB369906);
+    EXPECT_EQ(line, "KEY 0xFB369906");
 }
 
 TEST(KeyHash, OnlyTenCharactersOfHexSpellAHash)

@@ -267,6 +267,9 @@ TEST(WriteSanAndreasFile, WhatTheGameCannotLoadOrFindIsRefusedNamingWhatAndWhere
         {"a long name", base(), add(0, {"A_NAME_OF_MANY_CHARACTERS", {}, u"x"}), std::nullopt},
         {"unit above 8 bits", base(), [](TableFile& f) { f.tables[1].entries[0].text = u"ab\u0100"; },
          TableFault{TableFaultKind::UnitTooWide, "BIKE", "0x00001234", 0, 2, 0x100}},
+        {"a 0 unit after one above 8 bits", base(),
+         [](TableFile& f) { f.tables[1].entries[0].text = std::u16string(u"a\u0100b") + u'\0'; },
+         TableFault{TableFaultKind::TextHoldsZero, "BIKE", "0x00001234", 0, 3, 0}},
         {"unit above 8 bits, 16-bit file", base(),
          [](TableFile& f) {
              f.unitBits = 16;

@@ -76,14 +76,13 @@ std::optional<TableFault> NameFault(TableFaultKind tooLong, TableFaultKind holds
 // Records of one hash load, and the game finds one of them, as it finds one of another game's
 // keys stored twice: a name given twice or a hash stored twice is written as it stands, so that
 // a file comes back as it was read (check reports it). Two names of one hash are refused: one of
-// the two keys meant could never be shown.
+// the two keys meant could never be shown. The key is spelled for the fault only.
 std::optional<TableFault> HashedKeyFault(const TableFileTable& table)
 {
     std::unordered_map<std::uint32_t, const TableFileEntry*> named;
     for (const TableFileEntry& entry : table.entries) {
-        const std::string shown = KeyShown(entry);
         const auto fault = [&](TableFaultKind kind, std::uint64_t value = 0, std::uint64_t limit = 0) {
-            return TableFault{kind, table.name, shown, 0, value, limit};
+            return TableFault{kind, table.name, KeyShown(entry), 0, value, limit};
         };
         if (entry.key.empty()) {
             if (!entry.hash)
@@ -111,6 +110,30 @@ std::optional<TableFault> HashedKeyFault(const TableFileTable& table)
     return std::nullopt;
 }
 
+// A text's first 0 unit, which would end it there, else its first unit wider than `widest`.
+std::optional<TableFault> TextFault(const TableFileTable& table, const TableFileEntry& entry, char16_t widest)
+{
+    // One pass over the units for both; only a text that holds either is searched again.
+    char16_t lowest = 0xFFFF;
+    char16_t highest = 0;
+    for (const char16_t unit : entry.text) {
+        lowest = std::min(lowest, unit);
+        highest = std::max(highest, unit);
+    }
+    if (lowest > 0 && highest <= widest)
+        return std::nullopt;
+    if (const std::size_t zero = entry.text.find(u'\0'); zero != std::u16string::npos)
+        return TableFault{TableFaultKind::TextHoldsZero, table.name, KeyShown(entry), 0, zero, 0};
+    const auto wide =
+        std::find_if(entry.text.begin(), entry.text.end(), [widest](char16_t u) { return u > widest; });
+    return TableFault{TableFaultKind::UnitTooWide,
+                      table.name,
+                      KeyShown(entry),
+                      0,
+                      static_cast<std::uint64_t>(wide - entry.text.begin()),
+                      *wide};
+}
+
 std::optional<TableFault> TableWriteFault(const TableFileTable& table, const TableShape& shape)
 {
     if (auto fault = NameFault(TableFaultKind::NameTooLong, TableFaultKind::NameHoldsZero, table.name)) {
@@ -123,6 +146,7 @@ std::optional<TableFault> TableWriteFault(const TableFileTable& table, const Tab
         if (auto fault = HashedKeyFault(table))
             return fault;
     }
+    const char16_t widest = shape.unitSize == 1 ? 0xFF : 0xFFFF;
     for (const TableFileEntry& entry : table.entries) {
         if (!shape.hashed) {
             if (auto fault = NameFault(TableFaultKind::KeyTooLong, TableFaultKind::KeyHoldsZero, entry.key)) {
@@ -131,19 +155,8 @@ std::optional<TableFault> TableWriteFault(const TableFileTable& table, const Tab
                 return fault;
             }
         }
-        if (const std::size_t zero = entry.text.find(u'\0'); zero != std::u16string::npos)
-            return TableFault{TableFaultKind::TextHoldsZero, table.name, KeyShown(entry), 0, zero, 0};
-        if (shape.unitSize == 1) {
-            const auto wide =
-                std::find_if(entry.text.begin(), entry.text.end(), [](char16_t u) { return u > 0xFF; });
-            if (wide != entry.text.end())
-                return TableFault{TableFaultKind::UnitTooWide,
-                                  table.name,
-                                  KeyShown(entry),
-                                  0,
-                                  static_cast<std::uint64_t>(wide - entry.text.begin()),
-                                  *wide};
-        }
+        if (auto fault = TextFault(table, entry, widest))
+            return fault;
     }
     return std::nullopt;
 }

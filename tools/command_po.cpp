@@ -86,6 +86,7 @@ PoCatalog MakeTableCatalog(const TableFile& source, const TableFile* translation
 {
     PoCatalog catalog;
     catalog.language = invocation.language;
+    const TableTextSpeller speller(map);
     std::unordered_map<std::string, const TableFileEntry*> translated;
     if (translation)
         for (const TableFileTable& table : translation->tables)
@@ -98,9 +99,9 @@ PoCatalog MakeTableCatalog(const TableFile& source, const TableFile* translation
             PoMessage message{EntryContext(source, table.name, entry), {}, {}};
             if (entry.text.empty() || !seen.insert(matched).second)
                 continue;
-            AppendTableText(message.source, entry.text, map);
+            speller.append(message.source, entry.text);
             if (const auto found = translated.find(matched); found != translated.end()) {
-                AppendTableText(message.translation, found->second->text, map);
+                speller.append(message.translation, found->second->text);
                 message.fuzzy = invocation.fuzzySame && message.translation == message.source;
             }
             catalog.messages.push_back(std::move(message));

@@ -123,7 +123,7 @@ int ShowInTableFile(const std::string& path, const TableFile& file, const Invoca
         if (ColourWanted(invocation.color)) {
             out += StyledTableText(found->text, *map, file.game);
         } else {
-            AppendTableText(out, found->text, *map);
+            TableTextSpeller(*map).append(out, found->text);
             out += '\n';
         }
         return WriteStdout(out) ? ExitSuccess : ExitFailure;
@@ -141,6 +141,7 @@ int ShowInTableFile(const std::string& path, const TableFile& file, const Invoca
 int FindInTableFile(const TableFile& file, const UnitCharMap& map, std::string_view folded, std::string& out)
 {
     bool any = false;
+    const TableTextSpeller speller(map);
     std::string display;
     for (const TableFileTable& table : file.tables) {
         for (const TableFileEntry& entry : table.entries) {
@@ -158,7 +159,7 @@ int FindInTableFile(const TableFile& file, const UnitCharMap& map, std::string_v
             out += '\t';
             AppendName(out, KeyShown(entry));
             out += '\t';
-            AppendTableText(out, entry.text, map);
+            speller.append(out, entry.text);
             out += '\n';
         }
     }
@@ -173,11 +174,12 @@ int ExportTableFile(const std::string& path, const TableFile& file, const Invoca
     const bool csv = invocation.textFormat == TextFormat::Csv;
     const std::string target = invocation.operands.size() < 2 ? "-" : invocation.operands[1];
     const bool written = WriteOutput(target, path, [&file, &map, csv](const ByteSink& sink) {
+        if (!csv) {
+            WriteTableTextForm(file, *map, sink);
+            return;
+        }
         std::string text;
-        if (csv)
-            AppendTableCsv(text, file, *map);
-        else
-            AppendTableTextForm(text, file, *map);
+        AppendTableCsv(text, file, *map);
         sink(text);
     });
     if (!written)

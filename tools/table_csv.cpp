@@ -20,6 +20,7 @@ bool IsTableCsv(std::string_view csv)
 void AppendTableCsv(std::string& out, const TableFile& file, const UnitCharMap& map)
 {
     AppendCsvRecord(out, {"table", "key", "text"});
+    const TableTextSpeller speller(map);
     std::string key;
     std::string text;
     for (const TableFileTable& table : file.tables) {
@@ -31,7 +32,7 @@ void AppendTableCsv(std::string& out, const TableFile& file, const UnitCharMap& 
             else
                 AppendTextFormField(key, entry.key);
             text.clear();
-            AppendTableText(text, entry.text, map);
+            speller.append(text, entry.text);
             AppendCsvRecord(out, {name, key, text});
         }
     }

@@ -96,14 +96,16 @@ std::string RecordKeySpelling(const TableFileEntry& entry, Game game)
 void AppendHashedKey(std::string& out, const TableFileEntry& entry)
 {
     if (entry.key.empty()) {
-        out += HashSpelling(EntryHash(entry));
+        AppendHashSpelling(out, EntryHash(entry));
         return;
     }
     std::string spelled;
     AppendKey(spelled, entry.key);
     AppendWithoutSpaces(out, spelled);
-    if (HashOfSpelling(entry.key) || EntryHash(entry) != KeyHash(entry.key))
-        out += ' ' + HashSpelling(EntryHash(entry));
+    if (HashOfSpelling(entry.key) || EntryHash(entry) != KeyHash(entry.key)) {
+        out += ' ';
+        AppendHashSpelling(out, EntryHash(entry));
+    }
 }
 
 std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntry& entry)
@@ -145,7 +147,17 @@ std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntr
     return std::nullopt;
 }
 
-void AppendTableText(std::string& out, std::u16string_view text, const UnitCharMap& map)
+TableTextSpeller::TableTextSpeller(const UnitCharMap& map) : map_(map)
+{
+    // Printable ASCII but the backslash; every other display is escaped.
+    for (std::size_t unit = 0; unit < plain_.size(); ++unit) {
+        const char c = static_cast<char>(map.display(static_cast<char16_t>(unit)).value_or(0));
+        if (c >= ' ' && c < 127 && c != '\\')
+            plain_[unit] = c;
+    }
+}
+
+void TableTextSpeller::append(std::string& out, std::u16string_view text) const
 {
     // Room for a byte a unit, filled through a pointer of its own: a store through the string
     // would have its size and data read again at every unit. A plain display goes in as it is;
@@ -157,15 +169,15 @@ void AppendTableText(std::string& out, std::u16string_view text, const UnitCharM
         char* const room = out.data() + start;
         std::size_t filled = 0;
         for (; i < text.size(); ++i) {
-            const char c = static_cast<char>(map.display(text[i]).value_or(0));
-            if (c < ' ' || c >= 127 || c == '\\')
+            const char16_t unit = text[i];
+            if (unit >= plain_.size() || plain_[unit] == 0)
                 break;
-            room[filled++] = c;
+            room[filled++] = plain_[unit];
         }
         out.resize(start + filled);
         if (i == text.size())
             return;
-        if (const auto display = map.display(text[i])) {
+        if (const auto display = map_.display(text[i])) {
             AppendTextFormByte(out, static_cast<char>(*display));
         } else {
             AppendUnitEscape(out, text[i]);
@@ -281,16 +293,18 @@ bool IsTableTextForm(std::string_view input)
     return rest.empty() || rest[0] == ' ' || rest[0] == '\n' || rest[0] == '\r';
 }
 
-void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map)
+void WriteTableTextForm(const TableFile& file, const UnitCharMap& map, const ByteSink& sink)
 {
-    // Room for the whole text at once, so that it is not copied as it grows: a byte a unit, and
-    // each line's key (a name, or San Andreas's 0xHASH), TAB and end; only escapes take more.
-    constexpr std::size_t LineRoom = 16;
-    std::size_t room = out.size() + 64 * (file.tables.size() + 1);
-    for (const TableFileTable& table : file.tables)
-        for (const TableFileEntry& entry : table.entries)
-            room += entry.text.size() + LineRoom;
-    out.reserve(room);
+    // Handed on in pieces of about PieceSize, so that the whole text never stands in memory.
+    const TableTextSpeller speller(map);
+    std::string out;
+    out.reserve(PieceSize + PieceSize / 2);
+    const auto handOn = [&out, &sink] {
+        if (out.size() >= PieceSize) {
+            sink(out);
+            out.clear();
+        }
+    };
     out += TableTextFormHeader;
     out += " game=";
     out += GameName(file.game);
@@ -330,10 +344,11 @@ void AppendTableTextForm(std::string& out, const TableFile& file, const UnitChar
         out += '\n';
         const bool hashed = file.game == Game::SA;
         for (const TableFileEntry& entry : table.entries) {
+            handOn();
             if (hashed) {
                 AppendHashedKey(out, entry);
                 out += '\t';
-                AppendTableText(out, entry.text, map);
+                speller.append(out, entry.text);
                 out += '\n';
                 continue;
             }
@@ -344,11 +359,17 @@ void AppendTableTextForm(std::string& out, const TableFile& file, const UnitChar
             }
             AppendKey(out, entry.key);
             out += '\t';
-            AppendTableText(out, entry.text, map);
+            speller.append(out, entry.text);
             out += '\n';
         }
         AppendRecordOrders(out, table, file.game);
     }
+    sink(out);
+}
+
+void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map)
+{
+    WriteTableTextForm(file, map, [&out](std::string_view piece) { out += piece; });
 }
 
 namespace {
@@ -542,6 +563,13 @@ public:
 
     void refuse(std::size_t line, std::string reason) { result_.refusals.add(line, std::move(reason)); }
 
+    // Room for the current table's entries, so that they are not moved as it grows.
+    void reserveEntries(std::size_t count)
+    {
+        if (!result_.file.tables.empty())
+            result_.file.tables.back().entries.reserve(std::min(count, TableTextFormMaxEntries));
+    }
+
 private:
     // The largest unit: one pass without an early end, which the compiler does many units at a time.
     static char16_t Widest(std::u16string_view text)
@@ -691,6 +719,21 @@ private:
     std::size_t entries_ = 0;
 };
 
+// The lines up to the next "@table" line: about as many entries as the table holds.
+std::size_t LinesBeforeNextTable(std::string_view rest)
+{
+    std::size_t lines = 0;
+    std::size_t at = 0;
+    while (at < rest.size() && !rest.substr(at).starts_with("@table")) {
+        ++lines;
+        const std::size_t end = rest.find('\n', at);
+        if (end == std::string_view::npos)
+            break;
+        at = end + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 TableTextFormParse ParseTableTextForm(std::string_view input, const UnitCharMap* map)
@@ -699,12 +742,14 @@ TableTextFormParse ParseTableTextForm(std::string_view input, const UnitCharMap*
     Reader reader(result, map);
     if (input.starts_with("\xEF\xBB\xBF"))
         input.remove_prefix(3);
+    // Most texts hold no carriage return at all: then no line is searched for one.
+    const bool holdsReturn = input.find('\r') != std::string_view::npos;
     std::size_t pos = 0;
     std::size_t number = 0;
     while (pos < input.size()) {
         const std::string_view line = TakeTextFormLine(input, pos);
         ++number;
-        if (line.find('\r') != std::string_view::npos) {
+        if (holdsReturn && line.find('\r') != std::string_view::npos) {
             reader.refuse(number, "raw carriage return; write \\r");
             continue;
         }
@@ -718,9 +763,11 @@ TableTextFormParse ParseTableTextForm(std::string_view input, const UnitCharMap*
         }
         if (line.empty() || line.front() == '#')
             continue;
-        if (line.front() == '@')
+        if (line.front() == '@') {
             reader.directive(line, number);
-        else
+            if (line.starts_with("@table"))
+                reader.reserveEntries(LinesBeforeNextTable(input.substr(pos)));
+        } else
             reader.entry(line, number);
     }
     if (number == 0)

@@ -21,10 +21,12 @@
 // Texts are written through a map of units: a unit it names as its character, any other as
 // \uHHHH. Names and keys are bytes, never mapped.
 
+#include "lang/byte_sink.h"
 #include "lang/table_file.h"
 #include "lang/unit_char_map.h"
 #include "tools/text_form.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,9 +46,19 @@ bool IsTableTextForm(std::string_view input);
 std::string_view GameName(Game game);
 std::optional<Game> GameOfName(std::string_view name);
 
-// Appends a text as form 2 spells it: each unit the map names as its character, escaped as in
-// form 1, any other as \uHHHH.
-void AppendTableText(std::string& out, std::u16string_view text, const UnitCharMap& map);
+// Spells texts as form 2 does: each unit the map names as its character, escaped as in form 1,
+// any other as \uHHHH. Which units are written as they are is resolved once, for the many texts
+// spelled through one map.
+class TableTextSpeller {
+public:
+    explicit TableTextSpeller(const UnitCharMap& map);
+    // Appends `text` spelled.
+    void append(std::string& out, std::u16string_view text) const;
+
+private:
+    const UnitCharMap& map_;
+    std::array<char, 256> plain_{}; // by unit: its display where written as it is, else 0
+};
 
 // A text in display characters, for the rules on markup: each unit the map names as its
 // character, any other as WideUnitStandIn; `wide` gets every unit when there is such a one,
@@ -54,7 +66,7 @@ void AppendTableText(std::string& out, std::u16string_view text, const UnitCharM
 void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::string& display,
                       std::u16string& wide);
 
-// A text spelled as AppendTableText spells it, in units through the map. Returns the reason
+// A text spelled as TableTextSpeller spells it, in units through the map. Returns the reason
 // when it does not decode or names a character the map has no unit for.
 std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map,
                                            std::u16string& units);
@@ -71,7 +83,9 @@ std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntr
 // bytes after their 0, key records of a duplicate key out of their texts' order, padding.
 bool HoldsUnreadBytes(const TableFile& file);
 
-// Appends the whole text form of `file`.
+// Hands the whole text form of `file` to `sink`, in pieces.
+void WriteTableTextForm(const TableFile& file, const UnitCharMap& map, const ByteSink& sink);
+// The same appended to `out`.
 void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map);
 
 struct TableTextFormParse {

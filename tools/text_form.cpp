@@ -204,10 +204,16 @@ std::size_t PassPlain(std::string_view field, std::size_t from, MappedUnitOutput
     output.units.resize(start + field.size() - from);
     char16_t* const room = output.units.data() + start;
     std::size_t at = from;
-    for (; at < field.size() && IsTakenAsIs(field[at]); ++at)
-        room[at - from] = output.map.unit(static_cast<unsigned char>(field[at])).value_or(0);
+    // A byte without a unit is noted in the same pass; only then is it looked for.
+    bool unnamed = false;
+    for (; at < field.size() && IsTakenAsIs(field[at]); ++at) {
+        const char16_t unit = output.map.unit(static_cast<unsigned char>(field[at])).value_or(0);
+        room[at - from] = unit;
+        unnamed = unnamed || unit == 0;
+    }
     output.units.resize(start + at - from);
-    output.noteUnmapped(field.data() + from, room, at - from);
+    if (unnamed)
+        output.noteUnmapped(field.data() + from, room, at - from);
     return at;
 }
 

@@ -69,6 +69,28 @@ QString KeptEntryWarning()
     return KeptEntryWarningOf(Game::III);
 }
 
+QString KeyTagWarningOf(Game game)
+{
+    switch (game) {
+    case Game::III: return LangText(14);
+    case Game::LCS:
+        return InInterfaceLanguage("Die unterstrichenen Namen verweisen auf Einträge: %1 zeigt hier je nach "
+                                   "Steuerung den Text von C0NAME oder C1NAME aus MAIN (Mauszeiger auf den "
+                                   "Namen zeigt beide).",
+                                   "The underlined names refer to entries: %1 shows the text of C0NAME or "
+                                   "C1NAME from MAIN here, by controller setup (rest the mouse on a name to "
+                                   "see both).")
+            .arg(GameTitleText(game));
+    case Game::VC:
+    case Game::SA: break;
+    }
+    return InInterfaceLanguage("Die unterstrichenen Zeichenketten müssen Steuerungsaktionen nennen, die %1 "
+                               "kennt, z. B. PED_SPRINT oder VEHICLE_ENTER_EXIT.",
+                               "The underlined strings must name control actions %1 knows, e.g. PED_SPRINT "
+                               "or VEHICLE_ENTER_EXIT.")
+        .arg(GameTitleText(game));
+}
+
 QString KeptEntryWarningOf(Game game)
 {
     if (game != Game::III) {

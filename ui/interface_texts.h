@@ -21,4 +21,8 @@ QString KeptEntryWarningOf(Game game);
 // GTA III's.
 QString KeptEntryWarning();
 
+// The warning label's text while an entry with a key tag is shown: GTA III's text 14; the
+// later games' name their game, and Liberty City Stories' tags refer to entries.
+QString KeyTagWarningOf(Game game);
+
 } // namespace lexivane

@@ -111,6 +111,17 @@ private slots:
         }
     }
 
+    void theKeyTagNoteIsTheGamesOwn()
+    {
+        QCOMPARE(KeyTagWarningOf(Game::III), LangText(14));
+        QVERIFY(KeyTagWarningOf(Game::SA).contains(QStringLiteral("San Andreas kennt")));
+        QVERIFY(KeyTagWarningOf(Game::LCS).contains(QStringLiteral("C0NAME oder C1NAME aus MAIN")));
+        English = true;
+        QCOMPARE(KeyTagWarningOf(Game::III), LangText(14));
+        QVERIFY(KeyTagWarningOf(Game::SA).contains(QStringLiteral("San Andreas knows")));
+        QVERIFY(KeyTagWarningOf(Game::LCS).contains(QStringLiteral("C0NAME or C1NAME from MAIN")));
+    }
+
     void wideCharacterTextsFollowTheLanguage()
     {
         QCOMPARE(WideCharsWarningFormat(),

@@ -101,7 +101,7 @@ void TfrmMain::lstIDClick(QObject* Sender)
     if (kept)
         lblWarning->setText(keptEntryWarning());
     else
-        lblWarning->setText(contains(text, "~k~") ? shownText(LangText(14)) : QString());
+        lblWarning->setText(contains(text, "~k~") ? shownText(KeyTagWarningOf(document_.game)) : QString());
 }
 
 void TfrmMain::cmdApplyClick(QObject*)

@@ -39,7 +39,7 @@ void TfrmMain::cmdLangClick(QObject*)
     else if (keptEntryShown)
         lblWarning->setText(keptEntryWarning());
     else if (!lblWarning->text().isEmpty())
-        lblWarning->setText(shownText(LangText(14)));
+        lblWarning->setText(shownText(KeyTagWarningOf(document_.game)));
 }
 
 } // namespace lexivane

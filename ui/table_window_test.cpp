@@ -291,6 +291,23 @@ private slots:
         QCOMPARE(e_->dialogs.questions.size(), 2u);
     }
 
+    void theKeyTagNoteNamesTheGameOfTheFile()
+    {
+        openTables({{"MAIN", {{"A", u"press ~k~~PED_SPRINT~"}, {"B", u"plain"}}}, NumberedTable("BIKE", 1)});
+        w().lstID->selectRow(0);
+        w().lstIDClick(w().lstID);
+        QCOMPARE(w().lblWarning->text(),
+                 QStringLiteral("Die unterstrichenen Zeichenketten müssen Steuerungsaktionen nennen, die "
+                                "Vice City kennt, z. B. PED_SPRINT oder VEHICLE_ENTER_EXIT."));
+        w().cmdLang->click();
+        QCOMPARE(w().lblWarning->text(),
+                 QStringLiteral("The underlined strings must name control actions "
+                                "Vice City knows, e.g. PED_SPRINT or VEHICLE_ENTER_EXIT."));
+        w().lstID->selectRow(1);
+        w().lstIDClick(w().lstID);
+        QVERIFY(w().lblWarning->text().isEmpty());
+    }
+
     void whatTheFileHadIsNotAskedAboutUnlessItBreaksTheGame()
     {
         const std::vector<TableBytesSpec> prefixed{{"MAIN", {{"A", u"a"}}},

@@ -21,9 +21,9 @@ GameFinding UnknownKeyName(const MarkupFacts& facts, std::size_t k)
 }
 
 // The tags of `facts` that `game` does not know, each where it stands.
-std::vector<GameFinding> UnknownTags(Game game, const MarkupFacts& facts)
+std::vector<GameFinding> UnknownTags(Game game, const MarkupFacts& facts, std::string_view key)
 {
-    const TagLetters known = KnownTagLetters(game);
+    const TagLetters known = KnownTagLetters(game, key);
     std::vector<GameFinding> found;
     for (std::size_t t = 0; t < facts.tagLetters.size(); ++t) {
         const char letter = facts.tagLetters[t];
@@ -60,12 +60,12 @@ void FindMarkupFindings(Game game, std::string_view key, std::string_view markup
         if (NamesUnknownKey(game, facts.keyNames[k]))
             add(UnknownKeyName(facts, k));
     }
-    for (GameFinding& finding : UnknownTags(game, facts))
+    for (GameFinding& finding : UnknownTags(game, facts, key))
         add(std::move(finding));
 }
 
 std::vector<GameFinding> FindEditFindings(Game game, std::string_view stored, std::string_view edited,
-                                          const ReferableEntry& referable)
+                                          const ReferableEntry& referable, std::string_view key)
 {
     const MarkupFacts before = AnalyseMarkup(stored, game);
     const MarkupFacts now = AnalyseMarkup(edited, game);
@@ -99,8 +99,8 @@ std::vector<GameFinding> FindEditFindings(Game game, std::string_view stored, st
         }
     }
     // A tag the stored text held already is no change of the edit's.
-    const std::vector<GameFinding> heldBefore = UnknownTags(game, before);
-    for (GameFinding& finding : UnknownTags(game, now)) {
+    const std::vector<GameFinding> heldBefore = UnknownTags(game, before, key);
+    for (GameFinding& finding : UnknownTags(game, now, key)) {
         const bool held = std::any_of(heldBefore.begin(), heldBefore.end(),
                                       [&finding](const GameFinding& f) { return f.other == finding.other; });
         if (!held && !told(FindingKind::UnknownTag, finding.other))

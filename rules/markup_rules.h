@@ -29,8 +29,8 @@ using ReferableEntry = std::function<bool(std::string_view key)>;
 // to entries, when `referable` is given), UnknownTag for each distinct tag the game does not
 // know that `stored` does not hold already, PlaceholdersChanged when the sequence differs from
 // the stored one (the game fills them in order), OpenTilde, TextLength where the game has a
-// limit. They name no key.
+// limit. They name no key; `key`, the entry's, tells which tags it knows (KnownTagLetters).
 std::vector<GameFinding> FindEditFindings(Game game, std::string_view stored, std::string_view edited,
-                                          const ReferableEntry& referable = {});
+                                          const ReferableEntry& referable = {}, std::string_view key = {});
 
 } // namespace lexivane

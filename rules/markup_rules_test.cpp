@@ -169,6 +169,18 @@ TEST(MarkupRulesTest, AnEditsNewReferencesNeedTheirEntries)
     EXPECT_TRUE(FindEditFindings(Game::LCS, "", "~k~ ~DUCK~").empty());
 }
 
+TEST(MarkupRulesTest, TheEntriesAnLcsReferenceDrawsKnowItsButtonTags)
+{
+    for (const std::string_view key : {"C0RUN", "C1RUN"})
+        EXPECT_TRUE(FindEditFindings(Game::LCS, "run", "~X~ ~T~ ~O~ ~S~ run", {}, key).empty()) << key;
+    const std::vector<GameFinding> elsewhere = FindEditFindings(Game::LCS, "run", "~X~ run", {}, "RUN");
+    ASSERT_EQ(elsewhere.size(), 1u);
+    EXPECT_EQ(elsewhere[0].kind, FindingKind::UnknownTag);
+    EXPECT_EQ(elsewhere[0].other, "X");
+    // Vice City draws no such buttons, whatever the key.
+    EXPECT_EQ(FindEditFindings(Game::VC, "run", "~X~ run", {}, "C0RUN").size(), 1u);
+}
+
 TEST(MarkupRulesTest, FileMarkupOfALaterGameNamesEachUnknownTagWhereItStands)
 {
     std::vector<GameFinding> found;

@@ -86,10 +86,10 @@ QString FindingReason(const GameFinding& finding, Game game)
 }
 
 QStringList EditRisks(Game game, std::string_view stored, std::string_view edited,
-                      const ReferableEntry& referable)
+                      const ReferableEntry& referable, std::string_view key)
 {
     QStringList risks;
-    for (const GameFinding& finding : FindEditFindings(game, stored, edited, referable))
+    for (const GameFinding& finding : FindEditFindings(game, stored, edited, referable, key))
         risks << FindingReason(finding, game);
     return risks;
 }

@@ -24,9 +24,9 @@ QString FindingReason(const GameFinding& finding, Game game = Game::III);
 // them: each distinct unknown key name, each entry a new reference draws that `referable`
 // denies, each tag the game does not know that the stored text does not hold, a placeholder
 // sequence that differs from the stored one, a tilde left open, a text longer than the game
-// takes.
+// takes. `key` is the entry's.
 QStringList EditRisks(Game game, std::string_view stored, std::string_view edited,
-                      const ReferableEntry& referable = {});
+                      const ReferableEntry& referable = {}, std::string_view key = {});
 
 // The question before storing an edit with these risks.
 QString ApplyAnywayQuestion(const QStringList& risks);

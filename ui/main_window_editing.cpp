@@ -144,7 +144,8 @@ bool TfrmMain::editAccepted(int row, const std::string& markup)
         return FindReferencedEntry(document_.tables, key) != nullptr;
     };
     const QStringList risks =
-        EditRisks(document_.game, displayTextOfRow(chars, shownEntries(), row), markup, referable);
+        EditRisks(document_.game, displayTextOfRow(chars, shownEntries(), row), markup, referable,
+                  shownEntries().Entries[static_cast<std::size_t>(row + 1)].ID);
     return risks.isEmpty() || askWarningQuestion(dialogs_, this, ApplyAnywayQuestion(risks));
 }
 

@@ -502,5 +502,32 @@ TEST_F(SaPoTest, RefusesAContextWhoseNameAndHashDisagree)
     }
 }
 
+// The tool opens the gettext library only for its PO commands: one the loader cannot load is
+// told, and nothing is written.
+TEST_F(PoTest, AGettextLibraryThatCannotBeLoadedIsToldAndNothingIsWritten)
+{
+    ASSERT_EQ(Run({"po", "--raw", "american.gxt", "-o", "de.po"}).exitCode, 0);
+    std::filesystem::create_directory(dir_ / "lib");
+    Write("lib/libgettextpo.so.0", ""); // found first, and no library
+    Write("kept.po", "kept");
+    const std::map<std::string, std::optional<std::string>> broken{
+        {"LD_LIBRARY_PATH", (dir_ / "lib").string()}};
+
+    const ToolRun po = Run({"po", "--raw", "american.gxt", "-o", "kept.po"}, broken);
+    EXPECT_EQ(po.exitCode, 2);
+    EXPECT_NE(po.err.find("the gettext library libgettextpo.so.0 cannot be loaded"), std::string::npos)
+        << po.err;
+    EXPECT_EQ(Read("kept.po"), "kept");
+
+    const ToolRun import = Run({"po-import", "de.po", "american.gxt", "out.gxt"}, broken);
+    EXPECT_EQ(import.exitCode, 2);
+    EXPECT_NE(import.err.find("de.po: the gettext library libgettextpo.so.0 cannot be loaded"),
+              std::string::npos)
+        << import.err;
+    EXPECT_FALSE(Exists("out.gxt"));
+    // The other commands never need it.
+    EXPECT_EQ(Run({"list", "american.gxt"}, broken).exitCode, 0);
+}
+
 } // namespace
 } // namespace lexivane::testing

@@ -71,14 +71,6 @@ private:
         QVERIFY(e.window->unsavedChanges());
     }
 
-    QStringList questionTexts(const EditorWindow& e) const
-    {
-        QStringList texts;
-        for (const auto& shown : e.dialogs.questions)
-            texts << shown.question.text;
-        return texts;
-    }
-
 private slots:
     void init() { e_ = std::make_unique<EditorWindow>(); }
     void cleanup() { e_.reset(); }
@@ -104,7 +96,7 @@ private slots:
 
         e_->dialogs.answerQuestion(overwrite);
         e_->saveAs(QStringLiteral("open.gxt"));
-        QCOMPARE(questionTexts(*e_), QStringList{ChangedBeforeSaveQuestion(file())});
+        QCOMPARE(e_->dialogs.questionTexts(), QStringList{ChangedBeforeSaveQuestion(file())});
         const Question& asked = e_->dialogs.questions.back().question;
         QCOMPARE(asked.icon, MessageIcon::Warning);
         QCOMPARE(asked.yes, QStringLiteral("Überschreiben"));
@@ -180,7 +172,7 @@ private slots:
         e_->open(TwoEntries);
         writeAsAnotherProgram(file(), GxtBytes(OutsideEntries), how);
         e_->dialogs.answerQuestion(false);
-        QTRY_COMPARE(questionTexts(*e_), QStringList{ReloadQuestion(file())});
+        QTRY_COMPARE(e_->dialogs.questionTexts(), QStringList{ReloadQuestion(file())});
         const Question& offer = e_->dialogs.questions.back().question;
         QCOMPARE(offer.icon, MessageIcon::Question);
         QCOMPARE(offer.yes, QStringLiteral("Neu laden"));
@@ -237,7 +229,7 @@ private slots:
         noticed.clear();
         writeAsAnotherProgram(file(), GxtBytes(OutsideEntries), Write::InPlace);
         QTRY_VERIFY(noticed.count() > 0);
-        QTRY_COMPARE(questionTexts(*e_), QStringList{ReloadQuestion(file())});
+        QTRY_COMPARE(e_->dialogs.questionTexts(), QStringList{ReloadQuestion(file())});
     }
 
     // A second window on the same file: its save is noticed by the first, which offers to
@@ -254,7 +246,7 @@ private slots:
         QCOMPARE(second.messageTexts().constLast(), QStringLiteral("Speichern ok."));
         const QByteArray secondsBytes = e_->readFile(QStringLiteral("open.gxt"));
 
-        QTRY_COMPARE(questionTexts(*e_), QStringList{ReloadQuestion(file())});
+        QTRY_COMPARE(e_->dialogs.questionTexts(), QStringList{ReloadQuestion(file())});
         QTRY_VERIFY(secondNoticed.count() > 0);
         QVERIFY(second.dialogs.questions.empty());
 
@@ -263,7 +255,7 @@ private slots:
         w().document().markChanged();
         e_->dialogs.answerQuestion(false);
         e_->saveAs(QStringLiteral("open.gxt"));
-        QCOMPARE(questionTexts(*e_).constLast(), ChangedBeforeSaveQuestion(file()));
+        QCOMPARE(e_->dialogs.questionTexts().constLast(), ChangedBeforeSaveQuestion(file()));
         QCOMPARE(e_->readFile(QStringLiteral("open.gxt")), secondsBytes);
         QVERIFY(w().unsavedChanges());
     }
@@ -303,21 +295,21 @@ private slots:
             std::filesystem::rename(fresh, path);
         }
         e_->dialogs.answerQuestion(false);
-        QTRY_COMPARE(questionTexts(*e_), QStringList{ReloadQuestion(name)});
+        QTRY_COMPARE(e_->dialogs.questionTexts(), QStringList{ReloadQuestion(name)});
         // The watch follows the file that took the name: a write into it is noticed too.
         {
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
             out << GxtBytes({{"GAMMA", "third"}});
         }
         e_->dialogs.answerQuestion(false);
-        QTRY_COMPARE(questionTexts(*e_), (QStringList{ReloadQuestion(name), ReloadQuestion(name)}));
+        QTRY_COMPARE(e_->dialogs.questionTexts(), (QStringList{ReloadQuestion(name), ReloadQuestion(name)}));
         writeOutside();
 
         w().document().markChanged();
         e_->dialogs.answerQuestion(false);
         e_->dialogs.answerFileDialog(name);
         w().cmdSave->click();
-        QCOMPARE(questionTexts(*e_).constLast(), ChangedBeforeSaveQuestion(name));
+        QCOMPARE(e_->dialogs.questionTexts().constLast(), ChangedBeforeSaveQuestion(name));
         std::ifstream saved(path, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
         QCOMPARE(QByteArray::fromStdString(bytes), QByteArray::fromStdString(outside));

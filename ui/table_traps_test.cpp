@@ -69,14 +69,6 @@ private:
         w().actNewTable->trigger();
     }
 
-    QStringList questionTexts() const
-    {
-        QStringList texts;
-        for (const auto& shown : e_->dialogs.questions)
-            texts << shown.question.text;
-        return texts;
-    }
-
 private slots:
     void init() { e_ = std::make_unique<EditorWindow>(); }
     void cleanup() { e_.reset(); }
@@ -94,8 +86,9 @@ private slots:
         e_->dialogs.answerQuestion(false); // do not write over the other program's file
         e_->saveAs(QStringLiteral("vc.gxt"));
         QCOMPARE(e_->dialogs.questions.size(), 2u);
-        QVERIFY2(questionTexts().constLast() == ChangedBeforeSaveQuestion(e_->path(QStringLiteral("vc.gxt"))),
-                 qPrintable(questionTexts().join(QLatin1Char('|'))));
+        QVERIFY2(e_->dialogs.questionTexts().constLast()
+                     == ChangedBeforeSaveQuestion(e_->path(QStringLiteral("vc.gxt"))),
+                 qPrintable(e_->dialogs.questionTexts().join(QLatin1Char('|'))));
         QCOMPARE(e_->readFile(QStringLiteral("vc.gxt")), QBytesOf(outside));
         QCOMPARE(PickerItems(*w().cmbTable), tables);
         QCOMPARE(w().document().tables.size(), 3u);
@@ -126,7 +119,7 @@ private slots:
         QVERIFY(!w().unsavedChanges());
         e_->saveAs(QStringLiteral("other.gxt"));
         QCOMPARE(e_->dialogs.questions.size(), 3u);
-        QCOMPARE(questionTexts().constLast(), questionTexts().constFirst());
+        QCOMPARE(e_->dialogs.questionTexts().constLast(), e_->dialogs.questionTexts().constFirst());
     }
 
     // The census walks every table; a save while it runs leaves them be.

@@ -83,14 +83,6 @@ private:
         }
     }
 
-    QStringList questionTexts() const
-    {
-        QStringList texts;
-        for (const auto& shown : e_->dialogs.questions)
-            texts << shown.question.text;
-        return texts;
-    }
-
 private slots:
     void init() { e_ = std::make_unique<EditorWindow>(); }
     void cleanup() { e_.reset(); }
@@ -239,7 +231,7 @@ private slots:
                 saveDialogAnswered ? std::optional(e_->path(QStringLiteral("saved.gxt"))) : std::nullopt);
         e_->dialogs.answerFileDialog(next);
         w().cmdOpen->click();
-        QCOMPARE(questionTexts(), QStringList{QStringLiteral("Änderungen speichern?")});
+        QCOMPARE(e_->dialogs.questionTexts(), QStringList{QStringLiteral("Änderungen speichern?")});
         QCOMPARE(e_->folder().exists(QStringLiteral("saved.gxt")), saved);
         if (saved) {
             const QByteArray expected =
@@ -258,8 +250,9 @@ private slots:
         e_->dialogs.answerQuestion(Answer::Yes);
         e_->dialogs.answerQuestion(Answer::Cancel);
         w().cmdOpen->click();
-        QCOMPARE(questionTexts(), (QStringList{QStringLiteral("Die Änderung an ALPHA übernehmen?"),
-                                               QStringLiteral("Änderungen speichern?")}));
+        QCOMPARE(e_->dialogs.questionTexts(),
+                 (QStringList{QStringLiteral("Die Änderung an ALPHA übernehmen?"),
+                              QStringLiteral("Änderungen speichern?")}));
         QCOMPARE(storedText(0), std::string("first edited"));
         QVERIFY(e_->dialogs.fileDialogs.size() == 1u);
     }
@@ -281,7 +274,7 @@ private slots:
         e_->dialogs.answerQuestion(answer);
         e_->dialogs.answerFileDialog(e_->path(QStringLiteral("saved.gxt")));
         QCOMPARE(w().close(), closes);
-        QCOMPARE(questionTexts(), QStringList{QStringLiteral("Änderungen speichern?")});
+        QCOMPARE(e_->dialogs.questionTexts(), QStringList{QStringLiteral("Änderungen speichern?")});
         QCOMPARE(e_->folder().exists(QStringLiteral("saved.gxt")), answer == Answer::Yes);
     }
 
@@ -321,7 +314,7 @@ private slots:
         ScriptedSession session;
         w().commitDataRequest(session);
         QCOMPARE(session.cancelled, cancelled);
-        QCOMPARE(questionTexts(), questions);
+        QCOMPARE(e_->dialogs.questionTexts(), questions);
         QCOMPARE(e_->folder().exists(QStringLiteral("saved.gxt")), saved);
         if (saved) {
             QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")),
@@ -411,7 +404,8 @@ private slots:
         e_->dialogs.answerQuestion(answer);
         e_->dialogs.answerFileDialog(e_->path(QStringLiteral("saved.gxt")));
         w().cmdSave->click();
-        QCOMPARE(questionTexts(), QStringList{QStringLiteral("Die Änderung an ALPHA übernehmen?")});
+        QCOMPARE(e_->dialogs.questionTexts(),
+                 QStringList{QStringLiteral("Die Änderung an ALPHA übernehmen?")});
         QCOMPARE(e_->dialogs.fileDialogs.size(), saved ? 2u : 1u);
         if (saved) {
             QCOMPARE(e_->readFile(QStringLiteral("saved.gxt")),
@@ -442,7 +436,8 @@ private slots:
         e_->pickColour(1);
         QVERIFY(w().editPending());
         e_->click(1);
-        QCOMPARE(questionTexts(), QStringList{QStringLiteral("Die Änderung an ALPHA übernehmen?")});
+        QCOMPARE(e_->dialogs.questionTexts(),
+                 QStringList{QStringLiteral("Die Änderung an ALPHA übernehmen?")});
     }
 
     void questionsFollowTheLanguage()
@@ -453,8 +448,8 @@ private slots:
         e_->dialogs.answerQuestion(Answer::Yes);
         e_->dialogs.answerQuestion(Answer::Cancel);
         QVERIFY(!w().close());
-        QCOMPARE(questionTexts(), (QStringList{QStringLiteral("Apply the change to ALPHA?"),
-                                               QStringLiteral("Save the changes?")}));
+        QCOMPARE(e_->dialogs.questionTexts(), (QStringList{QStringLiteral("Apply the change to ALPHA?"),
+                                                           QStringLiteral("Save the changes?")}));
         const Question& asked = e_->dialogs.questions[0].question;
         QCOMPARE(asked.caption, QStringLiteral("Bestätigen"));
         QCOMPARE(asked.yes, QStringLiteral("Yes"));

@@ -55,6 +55,14 @@ void ScriptedDialogs::answerIdentifier(std::optional<QString> identifier)
     identifierAnswers_.push_back(std::move(identifier));
 }
 
+QStringList ScriptedDialogs::questionTexts() const
+{
+    QStringList texts;
+    for (const ShownQuestion& shown : questions)
+        texts << shown.question.text;
+    return texts;
+}
+
 std::optional<QString> ScriptedDialogs::askIdentifier(QWidget*, const IdentifierRequest& request)
 {
     identifierRequests.push_back(request);

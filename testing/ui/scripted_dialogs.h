@@ -53,6 +53,8 @@ public:
     // Runs while each message shows, after it is recorded: the state behind a modal box.
     std::function<void(const Message&)> whileMessageShows;
     std::vector<ShownQuestion> questions;
+    // The text of each question, in order.
+    QStringList questionTexts() const;
     // The third button of each question that had one, in order.
     QStringList cancelButtons;
     // Runs while each question shows, after it is recorded.

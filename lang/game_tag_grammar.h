@@ -20,6 +20,17 @@ bool IsKeyTagLetter(Char letter, Game game)
     return letter == Char('k') || (game == Game::SA && letter == Char('K'));
 }
 
+// Whether `text` holds a key tag written whole, "~k~" (San Andreas: "~K~" too).
+template <typename Char>
+bool HoldsKeyTag(std::basic_string_view<Char> text, Game game)
+{
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        if (text[i] == Char('~') && IsKeyTagLetter(text[i + 1], game) && text[i + 2] == Char('~'))
+            return true;
+    }
+    return false;
+}
+
 // Whether the key name that ScanGameTags gives as starting at `start` is written "~k~ ~NAME~",
 // with the space by which Liberty City Stories refers to entries.
 template <typename Char>

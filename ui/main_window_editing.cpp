@@ -5,6 +5,7 @@
 #include "lang/char_map.h"
 #include "lang/entry_reference.h"
 #include "lang/entry_table.h"
+#include "lang/game_tag_grammar.h"
 #include "lang/message_text.h"
 #include "lang/text_chars.h"
 #include "markup/markup.h"
@@ -101,7 +102,9 @@ void TfrmMain::lstIDClick(QObject* Sender)
     if (kept)
         lblWarning->setText(keptEntryWarning());
     else
-        lblWarning->setText(contains(text, "~k~") ? shownText(KeyTagWarningOf(document_.game)) : QString());
+        lblWarning->setText(HoldsKeyTag(std::string_view(text), document_.game)
+                                ? shownText(KeyTagWarningOf(document_.game))
+                                : QString());
 }
 
 void TfrmMain::cmdApplyClick(QObject*)

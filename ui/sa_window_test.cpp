@@ -152,6 +152,16 @@ private slots:
                      "~f~ nicht\rTrotzdem übernehmen?"));
     }
 
+    // San Andreas reads "~K~" as "~k~": its key name is told of as well.
+    void theKeyTagNoteTakesTheTagInEitherCase()
+    {
+        e_->openQuietly(QStringLiteral("keys.gxt"),
+                        SaFileBytes({{"MAIN", {{KeyHash("HELP"), u"press ~K~~PED_SPRINT~"}}}}).bytes);
+        e_->click(0);
+        QVERIFY2(w().lblWarning->text().contains(QStringLiteral("San Andreas kennt")),
+                 qPrintable(w().lblWarning->text()));
+    }
+
     void aTagLeftOpenIsAskedAboutAtSaveWhenTheEditBroughtItIn()
     {
         std::vector<SaBytesSpec> open = SanAndreasTables();

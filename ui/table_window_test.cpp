@@ -306,6 +306,11 @@ private slots:
         w().lstID->selectRow(1);
         w().lstIDClick(w().lstID);
         QVERIFY(w().lblWarning->text().isEmpty());
+        // Vice City's letters are case-sensitive: "~K~" is no key tag there.
+        openTables({{"MAIN", {{"A", u"press ~K~~PED_SPRINT~"}}}});
+        w().lstID->selectRow(0);
+        w().lstIDClick(w().lstID);
+        QVERIFY(w().lblWarning->text().isEmpty());
     }
 
     void whatTheFileHadIsNotAskedAboutUnlessItBreaksTheGame()

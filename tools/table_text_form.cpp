@@ -164,15 +164,41 @@ TableTextSpeller::TableTextSpeller(const UnitCharMap& map)
 
 void TableTextSpeller::append(std::string& out, std::u16string_view text) const
 {
-    appendNarrowed(out, text);
+    // Narrowed to bytes in one pass without an early end, which the compiler does many units at a
+    // time; the rare text with a unit above 255 is spelled unit by unit instead.
+    narrowed_.resize(text.size());
+    char* const bytes = narrowed_.data();
+    std::size_t wide = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bytes[i] = static_cast<char>(text[i]);
+        wide += text[i] > 0xFF;
+    }
+    if (wide == 0)
+        appendBytes(out, narrowed_);
+    else
+        appendEach(out, text);
 }
 
 void TableTextSpeller::append(std::string& out, StoredText text) const
 {
-    if (text.unitSize == 1)
+    if (text.unitSize == 1) {
         appendBytes(out, text.bytes);
+        return;
+    }
+    // Units of two bytes, the low one first: narrowed as above.
+    const std::size_t count = text.size();
+    narrowed_.resize(count);
+    char* const bytes = narrowed_.data();
+    const char* const units = text.bytes.data();
+    std::size_t wide = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes[i] = units[2 * i];
+        wide += units[2 * i + 1] != 0;
+    }
+    if (wide == 0)
+        appendBytes(out, narrowed_);
     else
-        appendNarrowed(out, text);
+        appendEach(out, text);
 }
 
 void TableTextSpeller::appendBytes(std::string& out, std::string_view units) const
@@ -189,26 +215,6 @@ void TableTextSpeller::appendBytes(std::string& out, std::string_view units) con
         out += spellings_[static_cast<unsigned char>(*other)];
         from = other + 1;
     }
-}
-
-template <typename Units>
-void TableTextSpeller::appendNarrowed(std::string& out, const Units& text) const
-{
-    // Narrowed to bytes in one pass without an early end, which the compiler does many units at a
-    // time; a text with a unit above 255, rare, is spelled unit by unit instead.
-    const std::size_t count = text.size();
-    narrowed_.resize(count);
-    char* const bytes = narrowed_.data();
-    std::size_t wide = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const char16_t unit = text[i];
-        bytes[i] = static_cast<char>(unit);
-        wide += unit > 0xFF;
-    }
-    if (wide == 0)
-        appendBytes(out, narrowed_);
-    else
-        appendEach(out, text);
 }
 
 template <typename Units>

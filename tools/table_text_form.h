@@ -62,8 +62,6 @@ public:
 private:
     void appendBytes(std::string& out, std::string_view units) const;
     template <typename Units>
-    void appendNarrowed(std::string& out, const Units& text) const;
-    template <typename Units>
     void appendEach(std::string& out, const Units& text) const;
 
     std::array<std::string, 256> spellings_{}; // by unit; every unit above 255 is \uHHHH

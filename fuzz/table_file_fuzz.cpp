@@ -1,9 +1,11 @@
 // The table-file reader on arbitrary bytes (Vice City, LCS and San Andreas layouts): a file or a
-// fault, never a crash; a file it reads and the writer takes comes back from its bytes, and from
-// its text form, as the same file.
+// fault, never a crash; a file it reads gives the same text form from its bytes as from its
+// document, and one the writer takes comes back from its bytes, and from its text form, as the
+// same file.
 
 #include "fuzz/fuzz_check.h"
 #include "lang/table_file.h"
+#include "lang/table_file_view.h"
 #include "tools/table_text_form.h"
 
 #include <cstddef>
@@ -52,6 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const TableFile& file = *read.file;
+    // The text form written straight from the bytes is the one written from their document.
+    const TableFileViewRead viewed = ViewTableFile(bytes);
+    FUZZ_CHECK(viewed.view.has_value());
+    const UnitCharMap map = UnitCharMap::BuiltIn(file.game);
+    std::string fromBytes;
+    WriteTableTextForm(*viewed.view, nullptr, map, [&fromBytes](std::string_view piece) { fromBytes += piece; });
+    std::string fromDocument;
+    AppendTableTextForm(fromDocument, file, map);
+    FUZZ_CHECK(fromBytes == fromDocument);
+
     std::optional<TableFault> fault;
     const std::string written = WriteTableFile(file, fault);
     if (fault) {

@@ -1,32 +1,17 @@
 #include "lang/table_file.h"
+#include "lang/table_file_view.h"
 
 #include "lang/key_hash.h"
 #include "lang/table_shape.h"
 #include "lang/whole_file.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 #include <variant>
 
 namespace lexivane {
 
 namespace {
-
-std::uint32_t U32At(std::string_view bytes, std::uint64_t at)
-{
-    std::uint32_t value = 0;
-    for (std::size_t i = 4; i-- > 0;)
-        value = (value << 8) | static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(at) + i]);
-    return value;
-}
-
-NameField FieldAt(std::string_view bytes, std::uint64_t at)
-{
-    NameField field;
-    std::memcpy(field.data(), bytes.data() + at, field.size());
-    return field;
-}
 
 // The file's bytes with every read checked against its end.
 class Image {
@@ -58,98 +43,72 @@ public:
     TableReader(const Image& image, const TableShape& shape) : image_(image), shape_(shape) {}
 
     // The table whose key block starts at `keysAt`: its entries, or why they cannot be read.
-    std::optional<TableFault> read(TableFileTable& table, std::uint64_t keysAt, TableSpan& span)
+    std::optional<TableFault> read(TableView& table, std::uint64_t keysAt, TableSpan& span)
     {
         const std::string_view bytes = image_.bytes();
-        if (auto fault = chunkHeader(table.name, keysAt, "TKEY"))
+        const std::string name(table.name);
+        if (auto fault = chunkHeader(name, keysAt, "TKEY"))
             return fault;
         const std::uint64_t keySize = U32At(bytes, keysAt + 4);
         if (keySize % shape_.recordSize != 0)
-            return Fault(TableFaultKind::KeyBlockSize, table.name, keysAt, keySize, shape_.recordSize);
+            return Fault(TableFaultKind::KeyBlockSize, name, keysAt, keySize, shape_.recordSize);
         if (!image_.holds(keysAt + 8, keySize))
-            return Fault(TableFaultKind::ChunkCutShort, table.name, keysAt, keySize,
-                         image_.size() - keysAt - 8);
+            return Fault(TableFaultKind::ChunkCutShort, name, keysAt, keySize, image_.size() - keysAt - 8);
         const std::uint64_t dataAt = keysAt + 8 + keySize;
-        if (auto fault = chunkHeader(table.name, dataAt, "TDAT"))
+        if (auto fault = chunkHeader(name, dataAt, "TDAT"))
             return fault;
         const std::uint64_t dataSize = U32At(bytes, dataAt + 4);
         if (dataSize % shape_.unitSize != 0)
-            return Fault(TableFaultKind::OddDataSize, table.name, dataAt, dataSize);
+            return Fault(TableFaultKind::OddDataSize, name, dataAt, dataSize);
         if (!image_.holds(dataAt + 8, dataSize))
-            return Fault(TableFaultKind::ChunkCutShort, table.name, dataAt, dataSize,
-                         image_.size() - dataAt - 8);
+            return Fault(TableFaultKind::ChunkCutShort, name, dataAt, dataSize, image_.size() - dataAt - 8);
         span.end = dataAt + 8 + dataSize;
 
         const std::size_t count = static_cast<std::size_t>(keySize / shape_.recordSize);
         const std::string_view data =
             bytes.substr(static_cast<std::size_t>(dataAt + 8), static_cast<std::size_t>(dataSize));
-        struct Record {
-            std::uint32_t offset;
-            std::uint32_t units;
-            NameField field;
-            std::uint32_t hash;
-        };
-        std::vector<Record> records(count);
+        table.keys = bytes.substr(static_cast<std::size_t>(keysAt + 8), static_cast<std::size_t>(keySize));
+        table.data = data;
+        // Each record's offset beside it, so that the sort below reads no record; its units apart.
+        byOffset_.resize(count);
+        units_.resize(count);
         std::uint64_t textsEnd = 0;
         for (std::size_t r = 0; r < count; ++r) {
             const std::uint64_t at = keysAt + 8 + shape_.recordSize * static_cast<std::uint64_t>(r);
-            Record& record = records[r];
-            record.offset = U32At(bytes, at);
-            if (shape_.hashed)
-                record.hash = U32At(bytes, at + 4);
-            else
-                record.field = FieldAt(bytes, at + 4);
+            const std::uint32_t offset = U32At(bytes, at);
             const auto keyFault = [&](TableFaultKind kind) {
-                TableFault fault = Fault(kind, table.name, at, record.offset, dataSize);
-                fault.key = shape_.hashed ? HashSpelling(record.hash) : std::string(FieldName(record.field));
+                TableFault fault = Fault(kind, name, at, offset, dataSize);
+                fault.key = shape_.hashed ? HashSpelling(U32At(bytes, at + 4))
+                                          : std::string(FieldName(FieldAt(bytes, at + 4)));
                 return fault;
             };
-            if (record.offset >= dataSize)
+            if (offset >= dataSize)
                 return keyFault(TableFaultKind::KeyOffsetBeyondData);
-            const std::optional<std::uint64_t> units = unitsToEnd(data, record.offset);
+            const std::optional<std::uint64_t> units = unitsToEnd(data, offset);
             if (!units)
                 return keyFault(TableFaultKind::TextWithoutEnd);
-            record.units = static_cast<std::uint32_t>(*units);
-            textsEnd = std::max(textsEnd, record.offset + shape_.unitSize * (*units + 1));
+            textsEnd = std::max(textsEnd, offset + shape_.unitSize * (*units + 1));
+            // What the document made of the view takes: every text in 16-bit units.
             copied_ += 2 * (*units + 1);
             if (copied_ > MaxInputSize)
-                return Fault(TableFaultKind::TooLarge, table.name, at, copied_, MaxInputSize);
+                return Fault(TableFaultKind::TooLarge, name, at, copied_, MaxInputSize);
+            byOffset_[r] = {offset, static_cast<std::uint32_t>(r)};
+            units_[r] = static_cast<std::uint32_t>(*units);
         }
-
         // The texts in the order they are stored, records of one text in their own order; a text
-        // two keys share is read for each. Each record's offset beside it, so that the sort reads
-        // no record.
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> byOffset(count); // offset, record
-        for (std::size_t r = 0; r < count; ++r)
-            byOffset[r] = {records[r].offset, static_cast<std::uint32_t>(r)};
-        std::sort(byOffset.begin(), byOffset.end());
+        // two keys share stands for each.
+        std::sort(byOffset_.begin(), byOffset_.end());
         table.entries.resize(count);
-        table.keyRecordOrder.resize(count);
         for (std::size_t e = 0; e < count; ++e) {
-            const std::uint32_t r = byOffset[e].second;
-            const Record& record = records[r];
-            TableFileEntry& entry = table.entries[e];
-            if (shape_.hashed) {
-                entry.hash = record.hash;
-            } else {
-                entry.keyField = record.field;
-                entry.key = FieldName(record.field);
-            }
-            entry.text.resize(record.units);
-            const auto* units = reinterpret_cast<const std::uint8_t*>(data.data() + record.offset);
-            if (shape_.unitSize == 1)
-                std::copy(units, units + record.units, entry.text.begin());
-            else
-                for (std::size_t u = 0; u < record.units; ++u)
-                    entry.text[u] = static_cast<char16_t>(units[2 * u] | (units[2 * u + 1] << 8));
-            table.keyRecordOrder[r] = static_cast<std::uint32_t>(e);
+            const auto [offset, record] = byOffset_[e];
+            table.entries[e] = {offset, units_[record], record};
         }
         if (shape_.hashed) {
             const std::string_view rest = data.substr(static_cast<std::size_t>(textsEnd));
             const bool isDefault = rest.size() == (4 - textsEnd % 4) % 4
                                    && std::all_of(rest.begin(), rest.end(), [](char c) { return c == 0; });
             if (!isDefault)
-                table.dataPadding = std::string(rest);
+                table.dataPadding = rest;
         }
         return std::nullopt;
     }
@@ -185,12 +144,15 @@ private:
 
     const Image& image_;
     const TableShape& shape_;
+    // Kept from table to table: by record, its text's offset and the record, and its units.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> byOffset_;
+    std::vector<std::uint32_t> units_;
     std::uint64_t copied_ = 0;
 };
 
 // The bytes after each table up to the next table's start (or the file's end), kept only where
 // they are not the default zeros up to a multiple of 4.
-void KeepPadding(const Image& image, const std::vector<TableSpan>& spans, TableFile& file)
+void KeepPadding(const Image& image, const std::vector<TableSpan>& spans, TableFileView& file)
 {
     std::vector<std::uint64_t> starts;
     starts.reserve(spans.size() + 1);
@@ -206,38 +168,39 @@ void KeepPadding(const Image& image, const std::vector<TableSpan>& spans, TableF
         const bool isDefault = gap.size() == (4 - end % 4) % 4
                                && std::all_of(gap.begin(), gap.end(), [](char c) { return c == 0; });
         if (!isDefault)
-            file.tables[t].padding = std::string(gap);
+            file.tables[t].padding = gap;
     }
 }
 
 // Whether the table holds a key twice. Its key records, sorted by key as the game's search
 // needs them, hold equal keys side by side; only records out of that order are sorted first.
-bool HoldsDuplicateKey(const TableFileTable& table)
+bool HoldsDuplicateKey(const TableFileView& file, const TableView& table)
 {
     std::vector<std::string_view> keys;
-    keys.reserve(table.keyRecordOrder.size());
-    for (const std::uint32_t e : table.keyRecordOrder)
-        keys.push_back(table.entries[e].key);
+    keys.reserve(table.entries.size());
+    for (std::uint32_t r = 0; r < table.entries.size(); ++r)
+        keys.push_back(file.key(table, r));
     if (!std::is_sorted(keys.begin(), keys.end()))
         std::sort(keys.begin(), keys.end());
     return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
 }
 
-GameChoice ChooseGame(const TableFile& file)
+GameChoice ChooseGame(const TableFileView& file)
 {
     if (file.tables.size() > TableLimit(Game::VC))
         return {Game::LCS, false, GameClue::MoreTablesThanVc};
-    const auto byName = [](const TableFileTable& a, const TableFileTable& b) { return a.name < b.name; };
+    const auto byName = [](const TableView& a, const TableView& b) { return a.name < b.name; };
     if (file.tables.size() > 1 && !std::is_sorted(file.tables.begin() + 1, file.tables.end(), byName))
         return {Game::LCS, true, GameClue::NamesUnsorted};
-    if (std::any_of(file.tables.begin(), file.tables.end(), HoldsDuplicateKey))
+    if (std::any_of(file.tables.begin(), file.tables.end(),
+                    [&file](const TableView& table) { return HoldsDuplicateKey(file, table); }))
         return {Game::LCS, true, GameClue::DuplicateKeys};
     return {Game::VC, true, GameClue::None};
 }
 
-TableFileRead Refused(TableFault fault)
+TableFileViewRead Refused(TableFault fault)
 {
-    TableFileRead result;
+    TableFileViewRead result;
     result.fault = std::move(fault);
     return result;
 }
@@ -276,7 +239,7 @@ std::string_view FieldName(const NameField& field)
     return {field.data(), length};
 }
 
-TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game)
+TableFileViewRead ViewTableFile(std::string_view bytes, std::optional<Game> game)
 {
     const FileLayout layout = LayoutOfFirstBytes(bytes);
     switch (layout) {
@@ -288,7 +251,7 @@ TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game)
     const bool hashed = layout == FileLayout::HashedTables;
     if (game && (hashed ? *game != Game::SA : *game != Game::VC && *game != Game::LCS))
         return Refused(Fault(TableFaultKind::NotTableGame, {}, 0, static_cast<std::uint64_t>(*game)));
-    TableFile file;
+    TableFileView file;
     if (hashed) {
         file.game = Game::SA;
         file.unitBits = static_cast<std::uint8_t>(bytes[2]);
@@ -313,28 +276,29 @@ TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game)
     std::vector<TableSpan> spans(count);
     TableReader reader(image, shape);
     for (std::size_t t = 0; t < count; ++t) {
-        TableFileTable& table = file.tables[t];
+        TableView& table = file.tables[t];
         const std::uint64_t recordAt = listStart + 12 * static_cast<std::uint64_t>(t);
         table.nameField = FieldAt(bytes, recordAt);
-        table.name = FieldName(table.nameField);
+        table.name = bytes.substr(static_cast<std::size_t>(recordAt), FieldName(table.nameField).size());
+        const std::string name(table.name);
         const std::uint64_t start = U32At(bytes, recordAt + 8);
         spans[t].start = start;
         std::uint64_t keysAt = start;
         if (t == 0) {
             // The loader reads MAIN's chunks straight after the table list.
             if (start != listStart + listSize)
-                return Refused(Fault(TableFaultKind::MainNotAfterList, table.name, recordAt, start,
+                return Refused(Fault(TableFaultKind::MainNotAfterList, name, recordAt, start,
                                      listStart + listSize));
         } else {
             if (start >= image.size())
                 return Refused(
-                    Fault(TableFaultKind::OffsetOutsideFile, table.name, recordAt, start, image.size()));
+                    Fault(TableFaultKind::OffsetOutsideFile, name, recordAt, start, image.size()));
             if (!image.holds(start, 8))
                 return Refused(
-                    Fault(TableFaultKind::ChunkCutShort, table.name, start, 8, image.size() - start));
+                    Fault(TableFaultKind::ChunkCutShort, name, start, 8, image.size() - start));
             table.repeatedField = FieldAt(bytes, start);
-            if (FieldName(table.repeatedField) != table.name) {
-                TableFault fault = Fault(TableFaultKind::NameNotRepeated, table.name, start);
+            if (FieldName(table.repeatedField) != name) {
+                TableFault fault = Fault(TableFaultKind::NameNotRepeated, name, start);
                 fault.key = FieldName(table.repeatedField);
                 return Refused(std::move(fault));
             }
@@ -345,12 +309,23 @@ TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game)
     }
     KeepPadding(image, spans, file);
 
-    TableFileRead result;
+    TableFileViewRead result;
     result.choice = game     ? GameChoice{*game, false, GameClue::Given}
                     : hashed ? GameChoice{Game::SA, false, GameClue::Layout}
                              : ChooseGame(file);
     file.game = result.choice.game;
-    result.file = std::move(file);
+    result.view = std::move(file);
+    return result;
+}
+
+TableFileRead ReadTableFile(std::string_view bytes, std::optional<Game> game)
+{
+    TableFileViewRead viewed = ViewTableFile(bytes, game);
+    TableFileRead result;
+    result.fault = std::move(viewed.fault);
+    result.choice = viewed.choice;
+    if (viewed.view)
+        result.file = TableFileOfView(*viewed.view);
     return result;
 }
 

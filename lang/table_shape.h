@@ -4,8 +4,11 @@
 // and a text unit are. The reader and the writer share it.
 
 #include "lang/game.h"
+#include "lang/table_file.h"
 
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 namespace lexivane {
 
@@ -17,6 +20,23 @@ struct TableShape {
 
     std::uint64_t listStart() const { return listAt + 8; } // the first table record
 };
+
+// A number as the file stores it: four bytes, the lowest first. The bytes must be there.
+inline std::uint32_t U32At(std::string_view bytes, std::uint64_t at)
+{
+    // Spelled out byte by byte, which the compiler makes one load of.
+    const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.data() + at);
+    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8)
+           | (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+}
+
+// The name or key field at `at`, whose eight bytes must be there.
+inline NameField FieldAt(std::string_view bytes, std::uint64_t at)
+{
+    NameField field;
+    std::memcpy(field.data(), bytes.data() + at, field.size());
+    return field;
+}
 
 inline TableShape TableShapeOf(Game game, std::uint16_t unitBits)
 {

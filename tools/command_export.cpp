@@ -52,10 +52,10 @@ int RunExport(const Invocation& invocation)
     const std::string& source = invocation.operands[0];
     const CharMapChoice map = SelectCharMap(invocation);
     InputFile input;
-    if (map == CharMapChoice::Failed || !ViewInputFile(source, input, invocation))
+    if (map == CharMapChoice::Failed || !ViewInputFile(source, input, invocation, TableNeed::View))
         return ExitFailure;
-    if (input.tables)
-        return ExportTableFile(source, *input.tables, invocation);
+    if (input.tableView)
+        return ExportTableFile(source, input, invocation);
     const bool mapped = map == CharMapChoice::Mapped;
 
     const std::string target = invocation.operands.size() < 2 ? "-" : invocation.operands[1];

@@ -23,9 +23,9 @@ constexpr std::array<std::string_view, 4> FileMagics{GxtMagic, "TABL",
                                                      std::string_view("\x04\x00\x10\x00", 4)};
 
 // Throws InOutError when the list cannot be read; two names of one hash are told.
-void NameKeys(const std::string& namesPath, TableFile& file)
+KeyNames ReadKeyNames(const std::string& namesPath)
 {
-    const KeyNames names = ParseKeyNames(ReadWholeFile(namesPath));
+    KeyNames names = ParseKeyNames(ReadWholeFile(namesPath));
     for (const KeyNameClash& clash : names.clashes) {
         std::string message = "note: \"";
         AppendTextFormField(message, clash.other);
@@ -33,34 +33,36 @@ void NameKeys(const std::string& namesPath, TableFile& file)
         AppendTextFormField(message, clash.kept);
         ReportError(namesPath, message + "\", which names it; the game finds only one");
     }
-    NameHashedKeys(file, names);
+    return names;
 }
 
-bool ReadTables(const std::string& path, InputFile& input, const Invocation* invocation)
+bool ReadTables(const std::string& path, InputFile& input, const Invocation* invocation, TableNeed need)
 {
     const std::optional<Game> game = invocation ? invocation->game : std::nullopt;
-    TableFileRead read = ReadTableFile(input.image->bytes(), game);
-    if (!read.file) {
+    TableFileViewRead read = ViewTableFile(input.image->bytes(), game);
+    if (!read.view) {
         ReportError(path, DescribeTableFault(*read.fault));
         return false;
     }
     if (read.choice.guessed)
         ReportError(path, "note: read as a " + std::string(GameTitle(read.choice.game))
                               + " file, which the file alone does not tell; --game vc or --game lcs chooses");
-    input.tables = std::move(read.file);
-    if (invocation && invocation->names && input.tables->game == Game::SA) {
+    input.tableView = std::move(read.view);
+    if (invocation && invocation->names && input.tableView->game == Game::SA) {
         try {
-            NameKeys(*invocation->names, *input.tables);
+            input.keyNames = ReadKeyNames(*invocation->names);
         } catch (const std::exception& error) {
             ReportFailure(*invocation->names, error);
             return false;
         }
     }
+    if (need == TableNeed::Document)
+        input.tables = TableDocument(input);
     return true;
 }
 
 // `invocation` null: the command reads no files of tables.
-bool View(const std::string& path, InputFile& input, const Invocation* invocation)
+bool View(const std::string& path, InputFile& input, const Invocation* invocation, TableNeed need)
 {
     try {
         // Standard input is read to its end, no further than a file is read.
@@ -72,7 +74,7 @@ bool View(const std::string& path, InputFile& input, const Invocation* invocatio
         if ((layout == FileLayout::Tables || layout == FileLayout::HashedTables)
             && !input.image->tooLarge()) {
             if (invocation)
-                return ReadTables(path, input, invocation);
+                return ReadTables(path, input, invocation, need);
             ReportError(
                 path,
                 "a Vice City, Liberty City Stories or San Andreas file (tables), which this command does "
@@ -95,12 +97,20 @@ bool View(const std::string& path, InputFile& input, const Invocation* invocatio
 
 bool ViewInputFile(const std::string& path, InputFile& input)
 {
-    return View(path, input, nullptr);
+    return View(path, input, nullptr, TableNeed::Document);
 }
 
-bool ViewInputFile(const std::string& path, InputFile& input, const Invocation& invocation)
+bool ViewInputFile(const std::string& path, InputFile& input, const Invocation& invocation, TableNeed need)
 {
-    return View(path, input, &invocation);
+    return View(path, input, &invocation, need);
+}
+
+TableFile TableDocument(const InputFile& input)
+{
+    TableFile file = TableFileOfView(*input.tableView);
+    if (input.keyNames)
+        NameHashedKeys(file, *input.keyNames);
+    return file;
 }
 
 std::string_view FileText(const GxtEntryView& entry, std::string& buffer, std::u16string& units)

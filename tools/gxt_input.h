@@ -3,7 +3,9 @@
 // The inputs every command shares: the language file and the character map.
 
 #include "lang/gxt_view.h"
+#include "lang/key_names.h"
 #include "lang/table_file.h"
+#include "lang/table_file_view.h"
 #include "lang/whole_file.h"
 #include "tools/invocation.h"
 
@@ -18,17 +20,29 @@ namespace lexivane {
 struct InputFile {
     std::optional<FileImage> image;
     GxtView view;
-    std::optional<TableFile> tables; // a file of tables, read whole, for the commands that take one
+    std::optional<TableFileView> tableView; // a file of tables, seen in `image`
+    std::optional<TableFile> tables;        // the same read whole, unless the command takes the view
+    std::optional<KeyNames> keyNames;       // San Andreas: the --names list, when given
+};
+
+// What a command takes of a file of tables.
+enum class TableNeed {
+    Document, // the whole document: `tables`
+    View,     // only `tableView`: the texts stay in the file's bytes
 };
 
 // Maps the language file ("-": reads standard input) and views its entries. Reports why and
 // returns false when it is unreadable or refused; a file of tables is refused, naming its game.
 bool ViewInputFile(const std::string& path, InputFile& input);
 
-// As ViewInputFile, and a file of tables (Vice City, LCS, San Andreas) is read into `tables`,
-// for the game --game gives; a guessed game is told on standard error. San Andreas's hashes are
-// named from the --names list.
-bool ViewInputFile(const std::string& path, InputFile& input, const Invocation& invocation);
+// As ViewInputFile, and a file of tables (Vice City, LCS, San Andreas) is seen in `tableView`
+// and, as `need` says, read into `tables`, for the game --game gives; a guessed game is told on
+// standard error. San Andreas's hashes are named from the --names list.
+bool ViewInputFile(const std::string& path, InputFile& input, const Invocation& invocation,
+                   TableNeed need = TableNeed::Document);
+
+// The document of the file of tables `input` sees, its hashes named as ViewInputFile names them.
+TableFile TableDocument(const InputFile& input);
 
 // The entry's text in file characters, decoded into `buffer`. `units` gets every unit of the
 // text when one is above 255 (the text form writes those as \uHHHH), and is emptied otherwise.

@@ -166,32 +166,34 @@ int FindInTableFile(const TableFile& file, const UnitCharMap& map, std::string_v
     return any ? ExitSuccess : ExitNothing;
 }
 
-int ExportTableFile(const std::string& path, const TableFile& file, const Invocation& invocation)
+int ExportTableFile(const std::string& path, const InputFile& input, const Invocation& invocation)
 {
-    const std::optional<UnitCharMap> map = SelectUnitCharMap(invocation, file.game);
+    const TableFileView& view = *input.tableView;
+    const std::optional<UnitCharMap> map = SelectUnitCharMap(invocation, view.game);
     if (!map)
         return ExitFailure;
     const bool csv = invocation.textFormat == TextFormat::Csv;
+    const std::optional<TableFile> file = csv ? std::optional(TableDocument(input)) : std::nullopt;
     const std::string target = invocation.operands.size() < 2 ? "-" : invocation.operands[1];
-    const bool written = WriteOutput(target, path, [&file, &map, csv](const ByteSink& sink) {
-        if (!csv) {
-            WriteTableTextForm(file, *map, sink);
+    const bool written = WriteOutput(target, path, [&input, &view, &file, &map](const ByteSink& sink) {
+        if (!file) {
+            WriteTableTextForm(view, input.keyNames ? &*input.keyNames : nullptr, *map, sink);
             return;
         }
         std::string text;
-        AppendTableCsv(text, file, *map);
+        AppendTableCsv(text, *file, *map);
         sink(text);
     });
     if (!written)
         return ExitFailure;
-    if (csv && HoldsUnreadBytes(file))
+    if (csv && HoldsUnreadBytes(*file))
         ReportError(path,
                     "warning: the file holds bytes the game never reads (name and key fields after their 0 "
                     "byte, the order of a duplicate key's records, padding), which CSV does not keep; the "
                     "text form keeps them");
-    if (csv && file.game == Game::SA && file.unitBits != 8)
+    if (csv && view.game == Game::SA && view.unitBits != 8)
         ReportError(path,
-                    "warning: the file's texts are " + std::to_string(file.unitBits)
+                    "warning: the file's texts are " + std::to_string(view.unitBits)
                         + "-bit units, which CSV does not record: its import makes an 8-bit file; the text "
                           "form keeps them");
     return ExitSuccess;

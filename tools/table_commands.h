@@ -5,6 +5,7 @@
 
 #include "lang/table_file.h"
 #include "lang/unit_char_map.h"
+#include "tools/gxt_input.h"
 #include "tools/invocation.h"
 
 #include <optional>
@@ -28,8 +29,9 @@ int ShowInTableFile(const std::string& path, const TableFile& file, const Invoca
 // TABLE<TAB>KEY<TAB>text for each text holding `folded` (already folded to capitals).
 int FindInTableFile(const TableFile& file, const UnitCharMap& map, std::string_view folded, std::string& out);
 
-// The file as text form 2, or as a CSV table (--format csv).
-int ExportTableFile(const std::string& path, const TableFile& file, const Invocation& invocation);
+// The file of tables `input` holds as text form 2, written from its bytes, or as a CSV table
+// (--format csv), written from its document.
+int ExportTableFile(const std::string& path, const InputFile& input, const Invocation& invocation);
 
 // Form 2 text to a table file.
 int ImportTableText(const std::string& source, std::string_view text, const Invocation& invocation);

@@ -81,31 +81,34 @@ void AppendKey(std::string& out, std::string_view key)
     }
 }
 
-std::string RecordKeySpelling(const TableFileEntry& entry, Game game)
+// An entry's key as the writer takes it, from a document or from a file's bytes; the key a
+// record is found by (recordKey below) holds only the name or, in San Andreas, the hash.
+struct EntryKey {
+    std::string_view name; // as the game reads it; San Andreas: empty while only the hash is known
+    NameField field{};     // Vice City, LCS: the field as read
+    std::uint32_t hash = 0; // San Andreas: the hash it is stored by
+};
+
+void AppendKeyOfHash(std::string& out, std::string_view name, std::uint32_t hash)
 {
+    if (name.empty()) {
+        AppendHashSpelling(out, hash);
+        return;
+    }
     std::string spelled;
-    if (game == Game::SA)
-        spelled = HashSpelling(EntryHash(entry));
-    else
-        AppendDirectiveName(spelled, entry.key);
-    return spelled;
+    AppendKey(spelled, name);
+    AppendWithoutSpaces(out, spelled);
+    if (HashOfSpelling(name) || hash != KeyHash(name)) {
+        out += ' ';
+        AppendHashSpelling(out, hash);
+    }
 }
 
 } // namespace
 
 void AppendHashedKey(std::string& out, const TableFileEntry& entry)
 {
-    if (entry.key.empty()) {
-        AppendHashSpelling(out, EntryHash(entry));
-        return;
-    }
-    std::string spelled;
-    AppendKey(spelled, entry.key);
-    AppendWithoutSpaces(out, spelled);
-    if (HashOfSpelling(entry.key) || EntryHash(entry) != KeyHash(entry.key)) {
-        out += ' ';
-        AppendHashSpelling(out, EntryHash(entry));
-    }
+    AppendKeyOfHash(out, entry.key, EntryHash(entry));
 }
 
 std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntry& entry)
@@ -147,42 +150,82 @@ std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntr
     return std::nullopt;
 }
 
-TableTextSpeller::TableTextSpeller(const UnitCharMap& map) : map_(map)
+TableTextSpeller::TableTextSpeller(const UnitCharMap& map)
 {
-    // Printable ASCII but the backslash; every other display is escaped.
-    for (std::size_t unit = 0; unit < plain_.size(); ++unit) {
-        const char c = static_cast<char>(map.display(static_cast<char16_t>(unit)).value_or(0));
-        if (c >= ' ' && c < 127 && c != '\\')
-            plain_[unit] = c;
+    for (std::size_t unit = 0; unit < spellings_.size(); ++unit) {
+        std::string& spelled = spellings_[unit];
+        if (const auto display = map.display(static_cast<char16_t>(unit)))
+            AppendTextFormByte(spelled, static_cast<char>(*display));
+        else
+            AppendUnitEscape(spelled, static_cast<char16_t>(unit));
+        asIs_[unit] = spelled.size() == 1 && static_cast<unsigned char>(spelled[0]) == unit;
     }
 }
 
 void TableTextSpeller::append(std::string& out, std::u16string_view text) const
 {
-    // Room for a byte a unit, filled through a pointer of its own: a store through the string
-    // would have its size and data read again at every unit. A plain display goes in as it is;
-    // any other unit ends the run and is escaped as a field escapes it.
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t start = out.size();
-        out.resize(start + text.size() - i);
-        char* const room = out.data() + start;
-        std::size_t filled = 0;
-        for (; i < text.size(); ++i) {
-            const char16_t unit = text[i];
-            if (unit >= plain_.size() || plain_[unit] == 0)
-                break;
-            room[filled++] = plain_[unit];
-        }
-        out.resize(start + filled);
-        if (i == text.size())
+    // Narrowed to bytes in one pass without an early end, which the compiler does many units at a
+    // time; the rare text with a unit above 255 is spelled unit by unit instead.
+    narrowed_.resize(text.size());
+    char* const bytes = narrowed_.data();
+    std::size_t wide = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bytes[i] = static_cast<char>(text[i]);
+        wide += text[i] > 0xFF;
+    }
+    if (wide == 0)
+        appendBytes(out, narrowed_);
+    else
+        appendEach(out, text);
+}
+
+void TableTextSpeller::append(std::string& out, StoredText text) const
+{
+    if (text.unitSize == 1) {
+        appendBytes(out, text.bytes);
+        return;
+    }
+    // Units of two bytes, the low one first: narrowed as above.
+    const std::size_t count = text.size();
+    narrowed_.resize(count);
+    char* const bytes = narrowed_.data();
+    const char* const units = text.bytes.data();
+    std::size_t wide = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes[i] = units[2 * i];
+        wide += units[2 * i + 1] != 0;
+    }
+    if (wide == 0)
+        appendBytes(out, narrowed_);
+    else
+        appendEach(out, text);
+}
+
+void TableTextSpeller::appendBytes(std::string& out, std::string_view units) const
+{
+    // Runs of units spelled as the bytes they are go in whole; each other unit by its spelling.
+    const auto isAsIs = [this](char unit) { return asIs_[static_cast<unsigned char>(unit)]; };
+    const char* from = units.data();
+    const char* const end = from + units.size();
+    while (true) {
+        const char* const other = std::find_if_not(from, end, isAsIs);
+        out.append(from, static_cast<std::size_t>(other - from));
+        if (other == end)
             return;
-        if (const auto display = map_.display(text[i])) {
-            AppendTextFormByte(out, static_cast<char>(*display));
-        } else {
-            AppendUnitEscape(out, text[i]);
-        }
-        ++i;
+        out += spellings_[static_cast<unsigned char>(*other)];
+        from = other + 1;
+    }
+}
+
+template <typename Units>
+void TableTextSpeller::appendEach(std::string& out, const Units& text) const
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (unit < spellings_.size())
+            out += spellings_[unit];
+        else
+            AppendUnitEscape(out, unit);
     }
 }
 
@@ -218,13 +261,19 @@ std::optional<std::string> DecodeTableText(std::string_view field, const UnitCha
 
 namespace {
 
-// The key records of each duplicate key whose order is not that of their texts.
-void AppendRecordOrders(std::string& out, const TableFileTable& table, Game game)
+// The key records of each duplicate key whose order is not that of their texts: `order` as the
+// writer stores them, `keyOf` each entry's key by its index.
+template <typename KeyOf>
+void AppendRecordOrders(std::string& out, const std::vector<std::uint32_t>& order, const KeyOf& keyOf, Game game)
 {
-    const std::vector<std::uint32_t> order = WrittenRecordOrder(table, game);
+    const bool hashed = game == Game::SA;
+    const auto same = [hashed](const EntryKey& a, const EntryKey& b) {
+        return hashed ? a.hash == b.hash : a.name == b.name;
+    };
     for (std::size_t from = 0; from < order.size();) {
+        const EntryKey key = keyOf(order[from]);
         std::size_t to = from + 1;
-        while (to < order.size() && SameRecordKey(table.entries[order[to]], table.entries[order[from]], game))
+        while (to < order.size() && same(keyOf(order[to]), key))
             ++to;
         if (!std::is_sorted(order.begin() + static_cast<std::ptrdiff_t>(from),
                             order.begin() + static_cast<std::ptrdiff_t>(to))) {
@@ -232,7 +281,10 @@ void AppendRecordOrders(std::string& out, const TableFileTable& table, Game game
                                               order.begin() + static_cast<std::ptrdiff_t>(to));
             std::sort(byText.begin(), byText.end());
             out += "@records ";
-            out += RecordKeySpelling(table.entries[order[from]], game);
+            if (hashed)
+                AppendHashSpelling(out, key.hash);
+            else
+                AppendDirectiveName(out, key.name);
             for (std::size_t r = from; r < to; ++r) {
                 const auto rank = std::lower_bound(byText.begin(), byText.end(), order[r]) - byText.begin();
                 out += ' ' + std::to_string(rank + 1);
@@ -241,6 +293,75 @@ void AppendRecordOrders(std::string& out, const TableFileTable& table, Game game
         }
         from = to;
     }
+}
+
+// Where the writer takes the entries' keys and texts from: a document read whole...
+class DocumentEntries {
+public:
+    explicit DocumentEntries(Game game) : game_(game) {}
+
+    EntryKey key(const TableFileTable& /*table*/, const TableFileEntry& entry) const
+    {
+        return {entry.key, entry.keyField, game_ == Game::SA ? EntryHash(entry) : 0};
+    }
+    EntryKey recordKey(const TableFileTable& table, const TableFileEntry& entry) const
+    {
+        return key(table, entry);
+    }
+    std::u16string_view text(const TableFileTable& /*table*/, const TableFileEntry& entry) const
+    {
+        return entry.text;
+    }
+    std::vector<std::uint32_t> writtenRecordOrder(const TableFileTable& table) const
+    {
+        return WrittenRecordOrder(table, game_);
+    }
+
+private:
+    Game game_;
+};
+
+// ...or the file's bytes, San Andreas's hashes named from a list as NameHashedKeys names them.
+class StoredEntries {
+public:
+    StoredEntries(const TableFileView& file, const KeyNames* names) : file_(file), names_(names) {}
+
+    EntryKey key(const TableView& table, const TableEntryView& entry) const
+    {
+        EntryKey key = recordKey(table, entry);
+        if (file_.game != Game::SA)
+            key.field = file_.keyField(table, entry.record);
+        else if (names_)
+            if (const auto found = names_->byHash.find(key.hash); found != names_->byHash.end())
+                key.name = found->second;
+        return key;
+    }
+    EntryKey recordKey(const TableView& table, const TableEntryView& entry) const
+    {
+        if (file_.game != Game::SA)
+            return {file_.key(table, entry.record), {}, 0};
+        return {{}, {}, file_.hash(table, entry.record)};
+    }
+    StoredText text(const TableView& table, const TableEntryView& entry) const
+    {
+        return file_.text(table, entry);
+    }
+    std::vector<std::uint32_t> writtenRecordOrder(const TableView& table) const
+    {
+        return WrittenRecordOrder(file_, table);
+    }
+
+private:
+    const TableFileView& file_;
+    const KeyNames* names_;
+};
+
+template <typename Table, typename Entries>
+void AppendRecordOrders(std::string& out, const Table& table, const Entries& entries, Game game)
+{
+    AppendRecordOrders(
+        out, entries.writtenRecordOrder(table),
+        [&table, &entries](std::uint32_t e) { return entries.recordKey(table, table.entries[e]); }, game);
 }
 
 } // namespace
@@ -257,7 +378,7 @@ bool HoldsUnreadBytes(const TableFile& file)
             if (FieldFor(entry.key, entry.keyField) != ZeroFilled(entry.key))
                 return true;
         std::string records;
-        AppendRecordOrders(records, table, file.game);
+        AppendRecordOrders(records, table, DocumentEntries(file.game), file.game);
         if (!records.empty())
             return true;
     }
@@ -293,7 +414,12 @@ bool IsTableTextForm(std::string_view input)
     return rest.empty() || rest[0] == ' ' || rest[0] == '\n' || rest[0] == '\r';
 }
 
-void WriteTableTextForm(const TableFile& file, const UnitCharMap& map, const ByteSink& sink)
+namespace {
+
+// The text form of a document or of a file's bytes: both hold their tables alike, and `entries`
+// tells each entry's key and text.
+template <typename File, typename Entries>
+void WriteTables(const File& file, const Entries& entries, const UnitCharMap& map, const ByteSink& sink)
 {
     // Handed on in pieces of about PieceSize, so that the whole text never stands in memory.
     const TableTextSpeller speller(map);
@@ -310,8 +436,7 @@ void WriteTableTextForm(const TableFile& file, const UnitCharMap& map, const Byt
     out += GameName(file.game);
     if (file.game == Game::SA && file.unitBits != 8)
         out += " bits=" + std::to_string(file.unitBits);
-    if (std::any_of(file.tables.begin(), file.tables.end(),
-                    [](const TableFileTable& t) { return t.padding; })) {
+    if (std::any_of(file.tables.begin(), file.tables.end(), [](const auto& t) { return t.padding; })) {
         out += " padding=";
         for (std::size_t t = 0; t < file.tables.size(); ++t) {
             if (t > 0)
@@ -323,8 +448,9 @@ void WriteTableTextForm(const TableFile& file, const UnitCharMap& map, const Byt
         }
     }
     out += '\n';
+    const bool hashed = file.game == Game::SA;
     for (std::size_t t = 0; t < file.tables.size(); ++t) {
-        const TableFileTable& table = file.tables[t];
+        const auto& table = file.tables[t];
         out += "@table ";
         AppendDirectiveName(out, table.name);
         const NameField plain = ZeroFilled(table.name);
@@ -342,29 +468,39 @@ void WriteTableTextForm(const TableFile& file, const UnitCharMap& map, const Byt
             AppendHex(out, *table.dataPadding);
         }
         out += '\n';
-        const bool hashed = file.game == Game::SA;
-        for (const TableFileEntry& entry : table.entries) {
+        for (const auto& entry : table.entries) {
             handOn();
+            const EntryKey key = entries.key(table, entry);
             if (hashed) {
-                AppendHashedKey(out, entry);
-                out += '\t';
-                speller.append(out, entry.text);
-                out += '\n';
-                continue;
+                AppendKeyOfHash(out, key.name, key.hash);
+            } else {
+                if (const NameField field = FieldFor(key.name, key.field); field != ZeroFilled(key.name)) {
+                    out += "@key-field ";
+                    AppendHex(out, FieldBytes(field));
+                    out += '\n';
+                }
+                AppendKey(out, key.name);
             }
-            if (const NameField field = FieldFor(entry.key, entry.keyField); field != ZeroFilled(entry.key)) {
-                out += "@key-field ";
-                AppendHex(out, FieldBytes(field));
-                out += '\n';
-            }
-            AppendKey(out, entry.key);
             out += '\t';
-            speller.append(out, entry.text);
+            speller.append(out, entries.text(table, entry));
             out += '\n';
         }
-        AppendRecordOrders(out, table, file.game);
+        AppendRecordOrders(out, table, entries, file.game);
     }
     sink(out);
+}
+
+} // namespace
+
+void WriteTableTextForm(const TableFile& file, const UnitCharMap& map, const ByteSink& sink)
+{
+    WriteTables(file, DocumentEntries(file.game), map, sink);
+}
+
+void WriteTableTextForm(const TableFileView& file, const KeyNames* names, const UnitCharMap& map,
+                        const ByteSink& sink)
+{
+    WriteTables(file, StoredEntries(file, names), map, sink);
 }
 
 void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map)

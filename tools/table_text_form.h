@@ -22,7 +22,9 @@
 // \uHHHH. Names and keys are bytes, never mapped.
 
 #include "lang/byte_sink.h"
+#include "lang/key_names.h"
 #include "lang/table_file.h"
+#include "lang/table_file_view.h"
 #include "lang/unit_char_map.h"
 #include "tools/text_form.h"
 
@@ -47,17 +49,24 @@ std::string_view GameName(Game game);
 std::optional<Game> GameOfName(std::string_view name);
 
 // Spells texts as form 2 does: each unit the map names as its character, escaped as in form 1,
-// any other as \uHHHH. Which units are written as they are is resolved once, for the many texts
-// spelled through one map.
+// any other as \uHHHH. Each unit's spelling is resolved once, for the many texts spelled
+// through one map.
 class TableTextSpeller {
 public:
     explicit TableTextSpeller(const UnitCharMap& map);
     // Appends `text` spelled.
     void append(std::string& out, std::u16string_view text) const;
+    // The same for a text as the file stores it.
+    void append(std::string& out, StoredText text) const;
 
 private:
-    const UnitCharMap& map_;
-    std::array<char, 256> plain_{}; // by unit: its display where written as it is, else 0
+    void appendBytes(std::string& out, std::string_view units) const;
+    template <typename Units>
+    void appendEach(std::string& out, const Units& text) const;
+
+    std::array<std::string, 256> spellings_{}; // by unit; every unit above 255 is \uHHHH
+    std::array<bool, 256> asIs_{};             // by unit: spelled as the byte it is
+    mutable std::string narrowed_;             // a 16-bit text's units as bytes, reused
 };
 
 // A text in display characters, for the rules on markup: each unit the map names as its
@@ -85,6 +94,11 @@ bool HoldsUnreadBytes(const TableFile& file);
 
 // Hands the whole text form of `file` to `sink`, in pieces.
 void WriteTableTextForm(const TableFile& file, const UnitCharMap& map, const ByteSink& sink);
+// The same text straight from the file's bytes: what WriteTableTextForm writes of the document
+// read from them, San Andreas's hashes named from `names` (none: shown as hashes) as
+// NameHashedKeys names them.
+void WriteTableTextForm(const TableFileView& file, const KeyNames* names, const UnitCharMap& map,
+                        const ByteSink& sink);
 // The same appended to `out`.
 void AppendTableTextForm(std::string& out, const TableFile& file, const UnitCharMap& map);
 

@@ -27,6 +27,19 @@ std::string Reasons(const TextFormRefusals& refusals)
     return out;
 }
 
+// The text written straight from the file's bytes, hashes named from `names` when given.
+std::string ExportStraight(const std::string& bytes, const KeyNames* names = nullptr)
+{
+    const TableFileViewRead viewed = ViewTableFile(bytes);
+    EXPECT_TRUE(viewed.view) << (viewed.fault ? DescribeTableFault(*viewed.fault) : "");
+    if (!viewed.view)
+        return {};
+    std::string out;
+    WriteTableTextForm(*viewed.view, names, UnitCharMap::BuiltIn(Game::SA),
+                       [&out](std::string_view piece) { out += piece; });
+    return out;
+}
+
 TableFile ReadBytes(const std::string& bytes)
 {
     TableFileRead read = ReadTableFile(bytes);
@@ -72,9 +85,11 @@ TEST(SanAndreasTextForm, FilesOfTheShippedShapeComeBackByteForByteWithNamesOrBar
         TableFile file = ReadBytes(bytes);
         const std::string bare = Export(file);
         EXPECT_TRUE(Import(bare) == bytes) << bits;
+        EXPECT_EQ(ExportStraight(bytes), bare) << bits;
         EXPECT_EQ(NameHashedKeys(file, names), 3u);
         const std::string named = Export(file);
         EXPECT_TRUE(Import(named) == bytes) << bits;
+        EXPECT_EQ(ExportStraight(bytes, &names), named) << bits;
 
         const std::string header =
             bits == 8 ? "# lexivane-gxt text 2 game=sa" : "# lexivane-gxt text 2 game=sa bits=16";

@@ -21,6 +21,20 @@ std::string Export(const TableFile& file, const UnitCharMap* map = nullptr)
     return out;
 }
 
+// The text written straight from the file's bytes, for the game given (none: the one the file tells).
+std::string ExportStraight(const std::string& bytes, std::optional<Game> game = std::nullopt,
+                           const UnitCharMap* map = nullptr)
+{
+    const TableFileViewRead viewed = ViewTableFile(bytes, game);
+    EXPECT_TRUE(viewed.view) << (viewed.fault ? DescribeTableFault(*viewed.fault) : "");
+    if (!viewed.view)
+        return {};
+    std::string out;
+    WriteTableTextForm(*viewed.view, nullptr, map ? *map : UnitCharMap::BuiltIn(viewed.view->game),
+                       [&out](std::string_view piece) { out += piece; });
+    return out;
+}
+
 TableFile ReadBytes(const std::string& bytes)
 {
     TableFileRead read = ReadTableFile(bytes);
@@ -122,11 +136,14 @@ TEST(TableTextForm, FilesOfTheShippedShapesComeBackByteForByte)
         const TableFile file = ReadBytes(bytes);
         const std::string text = Export(file);
         EXPECT_TRUE(SameBytes(Import(text), bytes)) << c.what << "\n" << text.substr(0, 2000);
+        EXPECT_EQ(ExportStraight(bytes), text) << c.what;
         // Both games' maps bring the units back.
         TableFile other = file;
         other.game = file.game == Game::VC ? Game::LCS : Game::VC;
         if (file.tables.size() <= TableLimit(Game::VC)) {
-            EXPECT_TRUE(SameBytes(Import(Export(other)), bytes)) << c.what << " as the other game";
+            const std::string otherText = Export(other);
+            EXPECT_TRUE(SameBytes(Import(otherText), bytes)) << c.what << " as the other game";
+            EXPECT_EQ(ExportStraight(bytes, other.game), otherText) << c.what << " as the other game";
         }
     }
 }
@@ -183,6 +200,20 @@ TEST(TableTextForm, AUserMapReplacesTheGames)
     const TableFile file = ReadBytes(bytes);
     const std::string text = Export(file, &map);
     EXPECT_NE(text.find("A\t\u00C0\u00E0\u00A9\n"), std::string::npos) << text;
+    EXPECT_TRUE(SameBytes(Import(text, &map), bytes));
+    EXPECT_EQ(ExportStraight(bytes, std::nullopt, &map), text);
+}
+
+TEST(TableTextForm, AMapThatRenamesPlainUnitsSpellsThemAsItNamesThem)
+{
+    CharMapTable pairs{};
+    pairs[0] = {'B', 'A'};  // the unit of "A" drawn as "B": "B"'s own unit then has no character
+    pairs[1] = {'\\', 'Z'}; // a backslash drawn at the unit of "Z", escaped as the text form escapes it
+    const UnitCharMap map = UnitCharMap::FromPairs(pairs);
+    const std::string bytes = TableFileBytes({{"MAIN", {{"K", u"ABZ az\u00E9\t\u0410"}}}}).bytes;
+    const std::string text = Export(ReadBytes(bytes), &map);
+    EXPECT_NE(text.find("K\tB\\u0042\\\\ az\u00E9\\t\\u0410\n"), std::string::npos) << text;
+    EXPECT_EQ(ExportStraight(bytes, std::nullopt, &map), text);
     EXPECT_TRUE(SameBytes(Import(text, &map), bytes));
 }
 

@@ -110,15 +110,14 @@ void AppendHashedKey(std::string& out, const TableFileEntry& entry)
 
 std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntry& entry)
 {
-    const std::size_t space = spelled.find(' ');
-    // A bare hash, as most keys of a file without names are, spells itself: nothing to decode.
-    if (space == std::string_view::npos) {
-        if (const auto hash = HashOfSpelling(spelled)) {
-            entry.key.clear();
-            entry.hash = hash;
-            return std::nullopt;
-        }
+    // A bare hash, as most keys of a file without names are, spells itself: nothing to decode
+    // or to search.
+    if (const auto hash = HashOfSpelling(spelled)) {
+        entry.key.clear();
+        entry.hash = hash;
+        return std::nullopt;
     }
+    const std::size_t space = spelled.find(' ');
     std::string decoded;
     if (auto reason = DecodeTextFormField(spelled.substr(0, space), decoded))
         return "key: " + *reason;

@@ -198,16 +198,17 @@ struct MappedUnitOutput {
 // run as one that needs decoding does.
 std::size_t PassPlain(std::string_view field, std::size_t from, MappedUnitOutput& output)
 {
-    std::size_t at = from;
-    char16_t* out = output.out;
-    for (; at < field.size(); ++at) {
-        const char16_t unit = output.plain[static_cast<unsigned char>(field[at])];
+    // One count for the bytes read and the units written.
+    const std::string_view rest = field.substr(from);
+    std::size_t passed = 0;
+    for (; passed < rest.size(); ++passed) {
+        const char16_t unit = output.plain[static_cast<unsigned char>(rest[passed])];
         if (unit == 0)
             break;
-        *out++ = unit;
+        output.out[passed] = unit;
     }
-    output.out = out;
-    return at;
+    output.out += passed;
+    return from + passed;
 }
 
 // Where a decoded field goes: whole into a string, straight into a language file's units, or

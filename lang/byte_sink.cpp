@@ -4,18 +4,13 @@ namespace lexivane {
 
 PieceBuffer::PieceBuffer(const ByteSink& sink) : sink_(sink), piece_(new char[PieceSize]) {}
 
-char* PieceBuffer::room(std::size_t count)
+void PieceBuffer::makeRoom(std::size_t count)
 {
-    if (used_ + count > size_) {
-        flush();
-        if (count > size_) {
-            piece_.reset(new char[count]);
-            size_ = count;
-        }
+    flush();
+    if (count > size_) {
+        piece_.reset(new char[count]);
+        size_ = count;
     }
-    char* at = piece_.get() + used_;
-    used_ += count;
-    return at;
 }
 
 void PieceBuffer::flush()

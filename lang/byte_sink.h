@@ -23,12 +23,23 @@ public:
     explicit PieceBuffer(const ByteSink& sink);
 
     // `count` bytes at the end for the caller to write, every one of them; when the piece is
-    // full, it is handed on first. Valid until the next call.
-    char* room(std::size_t count);
+    // full, it is handed on first. Valid until the next call. Inline: a writer asks for room
+    // for every record and every text.
+    char* room(std::size_t count)
+    {
+        if (used_ + count > size_)
+            makeRoom(count);
+        char* at = piece_.get() + used_;
+        used_ += count;
+        return at;
+    }
     // Hands on what is gathered; call it once the last bytes are in.
     void flush();
 
 private:
+    // Hands the piece on, and takes a larger one for a room larger than a piece.
+    void makeRoom(std::size_t count);
+
     const ByteSink& sink_;
     // Not zero-filled: every byte handed on is written first, and a page is only touched once
     // it is used.

@@ -177,12 +177,12 @@ std::vector<std::uint32_t> KeptRecordOrder(const TableFileTable& table)
 {
     const std::size_t count = table.entries.size();
     if (table.keyRecordOrder.size() == count) {
-        std::vector<bool> seen(count, false);
+        std::vector<char> seen(count, 0);
         const bool permutation = std::all_of(table.keyRecordOrder.begin(), table.keyRecordOrder.end(),
                                              [&seen, count](std::uint32_t e) {
-                                                 if (e >= count || seen[e])
+                                                 if (e >= count || seen[e] != 0)
                                                      return false;
-                                                 seen[e] = true;
+                                                 seen[e] = 1;
                                                  return true;
                                              });
         if (permutation)
@@ -201,21 +201,25 @@ std::vector<std::uint32_t> WrittenRecordOrder(const TableFileTable& table)
 std::vector<std::uint32_t> WrittenRecordOrder(const TableFileTable& table, Game game)
 {
     std::vector<std::uint32_t> order = KeptRecordOrder(table);
-    // Stable, so that equal keys keep their order; a kept order, read or parsed, is mostly sorted already.
-    const auto sortStably = [&order](const auto& before) {
-        if (!std::is_sorted(order.begin(), order.end(), before))
-            std::stable_sort(order.begin(), order.end(), before);
+    // Each record's key beside its place in the kept order, sorted once: the place decides
+    // between equal keys, so that they keep their order as a stable sort would keep it.
+    const auto sortByKey = [&order](const auto& keyOf) {
+        std::vector<std::pair<decltype(keyOf(0u)), std::uint32_t>> keyed(order.size());
+        for (std::size_t r = 0; r < order.size(); ++r)
+            keyed[r] = {keyOf(order[r]), static_cast<std::uint32_t>(r)};
+        // A kept order, read or parsed, is mostly sorted already.
+        if (std::is_sorted(keyed.begin(), keyed.end()))
+            return;
+        std::sort(keyed.begin(), keyed.end());
+        std::vector<std::uint32_t> sorted(order.size());
+        for (std::size_t r = 0; r < keyed.size(); ++r)
+            sorted[r] = order[keyed[r].second];
+        order = std::move(sorted);
     };
-    if (game == Game::SA) {
-        std::vector<std::uint32_t> hashes(table.entries.size());
-        for (std::size_t e = 0; e < hashes.size(); ++e)
-            hashes[e] = EntryHash(table.entries[e]);
-        sortStably([&hashes](std::uint32_t a, std::uint32_t b) { return hashes[a] < hashes[b]; });
-        return order;
-    }
-    // Unsigned bytes, as the game's strcmp.
-    sortStably(
-        [&table](std::uint32_t a, std::uint32_t b) { return table.entries[a].key < table.entries[b].key; });
+    if (game == Game::SA)
+        sortByKey([&table](std::uint32_t e) { return EntryHash(table.entries[e]); });
+    else // unsigned bytes, as the game's strcmp
+        sortByKey([&table](std::uint32_t e) { return std::string_view(table.entries[e].key); });
     return order;
 }
 

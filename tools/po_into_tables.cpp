@@ -70,8 +70,9 @@ PoBase TablesBase(const TableFile& base, const UnitCharMap& map, TablesInBase& i
                 return "a key that cannot be added";
             return std::nullopt;
         },
-        .decode = [&map](std::string_view spelled, DecodedText& out) -> std::optional<std::string> {
-            if (auto reason = DecodeTableText(spelled, map, out.units))
+        .decode = [&map, decoder = MappedTextDecoder(map)](std::string_view spelled,
+                                                           DecodedText& out) -> std::optional<std::string> {
+            if (auto reason = decoder.decode(spelled, out.units))
                 return reason;
             TableDisplayText(out.units, map, out.display, out.wide);
             return std::nullopt;

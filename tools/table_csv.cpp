@@ -48,6 +48,7 @@ TableTextFormParse ReadTableCsv(std::string_view csv, Game game, const UnitCharM
     if (table.error)
         parse.refusals.add(table.error->line, table.error->reason);
     std::unordered_map<std::string, std::size_t> tableAt;
+    const MappedTextDecoder decoder(map);
     std::size_t entries = 0;
     for (std::size_t r = 1; r < table.records.size(); ++r) {
         const CsvRecord& record = table.records[r];
@@ -63,7 +64,7 @@ TableTextFormParse ReadTableCsv(std::string_view csv, Game game, const UnitCharM
             reason = game == Game::SA ? ReadHashedKey(record.fields[1], entry)
                                       : TableKeyOfField(record.fields[1], entry.key);
         if (!reason) {
-            reason = DecodeTableText(record.fields[2], map, entry.text);
+            reason = decoder.decode(record.fields[2], entry.text);
             if (reason)
                 reason = "text: " + *reason;
         }

@@ -113,15 +113,14 @@ void AppendHashedKey(std::string& out, const TableFileEntry& entry)
 
 std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntry& entry)
 {
-    const std::size_t space = spelled.find(' ');
-    // A bare hash, as most keys of a file without names are, spells itself: nothing to decode.
-    if (space == std::string_view::npos) {
-        if (const auto hash = HashOfSpelling(spelled)) {
-            entry.key.clear();
-            entry.hash = hash;
-            return std::nullopt;
-        }
+    // A bare hash, as most keys of a file without names are, spells itself: nothing to decode
+    // or to search.
+    if (const auto hash = HashOfSpelling(spelled)) {
+        entry.key.clear();
+        entry.hash = hash;
+        return std::nullopt;
     }
+    const std::size_t space = spelled.find(' ');
     std::string decoded;
     if (auto reason = DecodeTextFormField(spelled.substr(0, space), decoded))
         return "key: " + *reason;
@@ -242,21 +241,6 @@ void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::str
     }
     if (unnamed)
         wide = text;
-}
-
-std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map,
-                                           std::u16string& units)
-{
-    std::optional<char> unmapped;
-    if (auto reason = DecodeTextFormUnits(field, map, units, unmapped))
-        return reason;
-    if (!unmapped)
-        return std::nullopt;
-    // Appended piece by piece: GCC 12 misreads a chain of operator+ on strings in Release.
-    std::string reason = "\"";
-    reason += Windows1252ForMessage({&*unmapped, 1});
-    reason += "\" has no unit in the character map; write \\uHHHH for a unit as it is";
-    return reason;
 }
 
 namespace {
@@ -575,7 +559,7 @@ public:
         if (!game_)
             refuse(number, "the header names no game (game=vc, game=lcs or game=sa)");
         else
-            map_ = givenMap_ ? *givenMap_ : UnitCharMap::BuiltIn(*game_);
+            decoder_.emplace(map_.emplace(givenMap_ ? *givenMap_ : UnitCharMap::BuiltIn(*game_)));
         if (bitsLine_ != 0 && game_ != Game::SA)
             refuse(bitsLine_, "bits= is San Andreas's (game=sa)");
     }
@@ -636,49 +620,10 @@ public:
             refuse(number, "more than " + std::to_string(TableTextFormMaxEntries) + " entries");
             return;
         }
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) {
-            refuse(number, "no TAB between key and text");
-            return;
-        }
-        TableFileEntry entry;
-        if (hashed()) {
-            if (!hashedKey(line.substr(0, tab), number, entry))
-                return;
-        } else if (auto reason = DecodeTextFormField(line.substr(0, tab), entry.key)) {
-            refuse(number, "key: " + *reason);
-            return;
-        } else if (entry.key.size() > MaxNameLength) {
-            refuse(number, "key longer than " + std::to_string(MaxNameLength) + " bytes ("
-                               + std::to_string(entry.key.size()) + ")");
-            return;
-        }
-        if (keyField_) {
-            if (FieldName(*keyField_) != entry.key)
-                refuse(keyFieldLine_, "the key field does not read as the next entry's key");
-            entry.keyField = *keyField_;
-            keyField_.reset();
-        }
-        // Without a game there is no map: the text is only checked.
-        if (!map_) {
-            std::u32string decoded;
-            if (auto reason = DecodeTextFormUnits(line.substr(tab + 1), decoded))
-                refuse(number, "text: " + *reason);
-            return;
-        }
-        if (auto reason = DecodeTableText(line.substr(tab + 1), *map_, entry.text)) {
-            refuse(number, "text: " + *reason);
-            return;
-        }
-        if (hashed() && bits_ == 8 && Widest(entry.text) > 0xFF) {
-            const auto wide =
-                std::find_if(entry.text.begin(), entry.text.end(), [](char16_t u) { return u > 0xFF; });
-            std::string unit;
-            AppendUnitEscape(unit, *wide);
-            refuse(number, "text: unit " + unit + " does not fit the file's 8-bit units");
-            return;
-        }
-        result_.file.tables.back().entries.push_back(std::move(entry));
+        // Read in its place among the table's entries, taken out again when refused.
+        std::vector<TableFileEntry>& entries = result_.file.tables.back().entries;
+        if (!readEntry(line, number, entries.emplace_back()))
+            entries.pop_back();
     }
 
     void finish()
@@ -707,13 +652,54 @@ public:
     }
 
 private:
-    // The largest unit: one pass without an early end, which the compiler does many units at a time.
-    static char16_t Widest(std::u16string_view text)
+    // Whether the line's entry is read into `entry`, else refused.
+    bool readEntry(std::string_view line, std::size_t number, TableFileEntry& entry)
     {
-        char16_t widest = 0;
-        for (const char16_t unit : text)
-            widest = std::max(widest, unit);
-        return widest;
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) {
+            refuse(number, "no TAB between key and text");
+            return false;
+        }
+        if (hashed()) {
+            if (!hashedKey(line.substr(0, tab), number, entry))
+                return false;
+        } else if (auto reason = DecodeTextFormField(line.substr(0, tab), entry.key)) {
+            refuse(number, "key: " + *reason);
+            return false;
+        } else if (entry.key.size() > MaxNameLength) {
+            refuse(number, "key longer than " + std::to_string(MaxNameLength) + " bytes ("
+                               + std::to_string(entry.key.size()) + ")");
+            return false;
+        }
+        if (keyField_) {
+            if (FieldName(*keyField_) != entry.key)
+                refuse(keyFieldLine_, "the key field does not read as the next entry's key");
+            entry.keyField = *keyField_;
+            keyField_.reset();
+        }
+        // Without a game there is no map: the text is only checked.
+        if (!decoder_) {
+            std::u32string decoded;
+            if (auto reason = DecodeTextFormUnits(line.substr(tab + 1), decoded))
+                refuse(number, "text: " + *reason);
+            return false;
+        }
+        bool wide = false;
+        if (auto reason = decoder_->decode(line.substr(tab + 1), entry.text, wide)) {
+            refuse(number, "text: " + *reason);
+            return false;
+        }
+        if (wide && hashed() && bits_ == 8) {
+            const auto unit =
+                std::find_if(entry.text.begin(), entry.text.end(), [](char16_t u) { return u > 0xFF; });
+            if (unit != entry.text.end()) {
+                std::string spelled;
+                AppendUnitEscape(spelled, *unit);
+                refuse(number, "text: unit " + spelled + " does not fit the file's 8-bit units");
+                return false;
+            }
+        }
+        return true;
     }
 
     static std::vector<std::string_view> Split(std::string_view s, char by)
@@ -839,6 +825,7 @@ private:
     TableTextFormParse& result_;
     const UnitCharMap* givenMap_;
     std::optional<UnitCharMap> map_;
+    std::optional<MappedTextDecoder> decoder_; // through map_
     std::optional<Game> game_;
     std::vector<std::optional<std::string>> padding_;
     std::size_t paddingLine_ = 0;

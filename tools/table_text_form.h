@@ -75,11 +75,6 @@ private:
 void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::string& display,
                       std::u16string& wide);
 
-// A text spelled as TableTextSpeller spells it, in units through the map. Returns the reason
-// when it does not decode or names a character the map has no unit for.
-std::optional<std::string> DecodeTableText(std::string_view field, const UnitCharMap& map,
-                                           std::u16string& units);
-
 // San Andreas's key as form 2 writes it: its name, its hash alone (0xHASH), or NAME 0xHASH where
 // the name alone would not give the hash back. The one spelling PO contexts and CSV take too.
 void AppendHashedKey(std::string& out, const TableFileEntry& entry);

@@ -238,6 +238,11 @@ TEST(TableTextForm, WhatCannotBeReadIsRefusedByLine)
         {head + "A\t\\u0000\n", 3, "byte 0"},
         {head + "A\t^\n", 3, "\"^\" has no unit"},
         {head + "A\t\u00E3\n", 3, "\"\u00E3\" has no unit"},
+        // The first character without a unit is named, whether written as it is or decoded; a
+        // field that does not decode is named for that wherever it fails.
+        {head + "A\tx^y\u00E3\n", 3, "\"^\" has no unit"},
+        {head + "A\t\u00E3 ^\n", 3, "\"\u00E3\" has no unit"},
+        {head + "A\t^\\q\n", 3, "unknown escape \"\\q\""},
         {head + "A\ta\rb\n", 3, "raw carriage return"},
         {head + "A a\n", 3, "no TAB"},
         {head + "@key-field 41000000\nA\ta\n", 3, "16 hex digits"},

@@ -171,50 +171,44 @@ std::size_t PassPlain(std::string_view field, std::size_t from, Output& bytes)
     return at;
 }
 
-// Decoded bytes through a map of units, straight into a table file's text. A byte without a
-// unit is left 0 and looked for once a run of them is in.
+// Decoded bytes through a map of units, straight into a table file's text, through a pointer of
+// its own into room made once: a store through the string would read its size and data again
+// at every unit. A byte without a unit is left 0 and noted.
 struct MappedUnitOutput {
-    std::u16string& units;
+    const std::array<char16_t, 256>& plain;
     const UnitCharMap& map;
-    std::optional<char>& unmapped;
-    void append(const char* at, std::size_t count)
+    char16_t* out;
+    std::optional<char> unmapped{};
+    bool wide = false;
+    void push_back(char c)
     {
-        const std::size_t from = units.size();
-        units.resize(from + count);
-        // Filled through a pointer of its own, not through the string at every unit.
-        char16_t* const room = units.data() + from;
-        for (std::size_t i = 0; i < count; ++i)
-            room[i] = map.unit(static_cast<unsigned char>(at[i])).value_or(0);
-        noteUnmapped(at, room, count);
+        const std::optional<char16_t> mapped = map.unit(static_cast<unsigned char>(c));
+        if (!mapped && !unmapped)
+            unmapped = c;
+        *out++ = mapped.value_or(0);
     }
-    void push_back(char c) { append(&c, 1); }
-    void unit(char16_t u) { units.push_back(u); }
-    void noteUnmapped(const char* at, const char16_t* room, std::size_t count)
+    void unit(char16_t u)
     {
-        const char16_t* const none = std::find(room, room + count, u'\0');
-        if (none != room + count && !unmapped)
-            unmapped = at[none - room];
+        *out++ = u;
+        wide = wide || u > 0xFF;
     }
 };
 
-// The plain bytes mapped as they are passed: one pass over them instead of a search and a copy.
+// The plain bytes mapped as they are passed, one lookup a byte; a byte without a unit ends the
+// run as one that needs decoding does.
 std::size_t PassPlain(std::string_view field, std::size_t from, MappedUnitOutput& output)
 {
-    const std::size_t start = output.units.size();
-    output.units.resize(start + field.size() - from);
-    char16_t* const room = output.units.data() + start;
-    std::size_t at = from;
-    // A byte without a unit is noted in the same pass; only then is it looked for.
-    bool unnamed = false;
-    for (; at < field.size() && IsTakenAsIs(field[at]); ++at) {
-        const char16_t unit = output.map.unit(static_cast<unsigned char>(field[at])).value_or(0);
-        room[at - from] = unit;
-        unnamed = unnamed || unit == 0;
+    // One count for the bytes read and the units written.
+    const std::string_view rest = field.substr(from);
+    std::size_t passed = 0;
+    for (; passed < rest.size(); ++passed) {
+        const char16_t unit = output.plain[static_cast<unsigned char>(rest[passed])];
+        if (unit == 0)
+            break;
+        output.out[passed] = unit;
     }
-    output.units.resize(start + at - from);
-    if (unnamed)
-        output.noteUnmapped(field.data() + from, room, at - from);
-    return at;
+    output.out += passed;
+    return from + passed;
 }
 
 // Where a decoded field goes: whole into a string, straight into a language file's units, or
@@ -347,6 +341,12 @@ std::optional<std::string> DecodeField(std::string_view field, Output& bytes, Un
         if (i == field.size())
             break;
         const auto c = static_cast<unsigned char>(field[i]);
+        // Where the output's own pass ends a run at a byte written as it is.
+        if (IsTakenAsIs(field[i])) {
+            bytes.push_back(field[i]);
+            ++i;
+            continue;
+        }
         if (c == 0)
             return ByteZeroReason();
         if (c >= 0x80) {
@@ -470,14 +470,35 @@ std::optional<std::string> DecodeTextFormUnits(std::string_view field, std::u32s
     return DecodeField(field, output, Units::Any);
 }
 
-std::optional<std::string> DecodeTextFormUnits(std::string_view field, const UnitCharMap& map,
-                                               std::u16string& units, std::optional<char>& unmapped)
+MappedTextDecoder::MappedTextDecoder(const UnitCharMap& map) : map_(map)
 {
-    units.clear();
-    units.reserve(field.size());
-    unmapped.reset();
-    MappedUnitOutput output{units, map, unmapped};
-    return DecodeField(field, output, Units::Any);
+    for (std::size_t byte = 0; byte < plain_.size(); ++byte)
+        if (IsTakenAsIs(static_cast<char>(byte)))
+            plain_[byte] = map.unit(static_cast<unsigned char>(byte)).value_or(0);
+}
+
+std::optional<std::string> MappedTextDecoder::decode(std::string_view field, std::u16string& units,
+                                                     bool& wide) const
+{
+    // Every escape and every character of two or more bytes decodes to fewer units.
+    units.resize(field.size());
+    MappedUnitOutput output{plain_, map_, units.data()};
+    std::optional<std::string> reason = DecodeField(field, output, Units::Any);
+    units.resize(static_cast<std::size_t>(output.out - units.data()));
+    wide = output.wide;
+    if (reason || !output.unmapped)
+        return reason;
+    // Appended piece by piece: GCC 12 misreads a chain of operator+ on strings in Release.
+    std::string unnamed = "\"";
+    unnamed += Windows1252ForMessage({&*output.unmapped, 1});
+    unnamed += "\" has no unit in the character map; write \\uHHHH for a unit as it is";
+    return unnamed;
+}
+
+std::optional<std::string> MappedTextDecoder::decode(std::string_view field, std::u16string& units) const
+{
+    bool wide = false;
+    return decode(field, units, wide);
 }
 
 std::string_view SpanText(const TextFormSpan& span, std::string& buffer)

@@ -61,11 +61,23 @@ inline constexpr char32_t EscapedUnit = 0x10000;
 // byte, or EscapedUnit | the unit written \uHHHH. Returns the reason when it does not decode.
 std::optional<std::string> DecodeTextFormUnits(std::string_view field, std::u32string& out);
 
-// The same straight into a table file's units: each byte through `map` to its unit, \uHHHH the
-// unit it names. `unmapped` is the first byte the map has no unit for; `units` are then
-// meaningless, as they are when a reason is returned.
-std::optional<std::string> DecodeTextFormUnits(std::string_view field, const UnitCharMap& map,
-                                               std::u16string& units, std::optional<char>& unmapped);
+// Decodes text fields straight into a table file's units: each byte through a map to its unit,
+// \uHHHH the unit it names (any but 0). Which unit each byte written as it is stands for is
+// resolved once, for the many texts read through one map.
+class MappedTextDecoder {
+public:
+    explicit MappedTextDecoder(const UnitCharMap& map);
+    // `field` into `units`, decoded in one pass. Returns the reason when it does not decode or
+    // names a character the map has no unit for; `units` then hold no meaningful value. `wide`
+    // tells whether a unit above 255 is among them (only \uHHHH writes one).
+    std::optional<std::string> decode(std::string_view field, std::u16string& units, bool& wide) const;
+    std::optional<std::string> decode(std::string_view field, std::u16string& units) const;
+
+private:
+    const UnitCharMap& map_;
+    // By byte: its unit where the byte is written as it is and the map names one, else 0.
+    std::array<char16_t, 256> plain_{};
+};
 
 struct TextFormRefusal {
     std::size_t line;   // 1-based

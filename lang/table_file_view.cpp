@@ -1,7 +1,6 @@
 #include "lang/table_file_view.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace lexivane {
 
@@ -61,8 +60,10 @@ std::vector<std::uint32_t> WrittenRecordOrder(const TableFileView& file, const T
     // is seen from the records alone.
     std::vector<std::uint32_t> order = KeyRecordOrder(table);
     const auto sortStably = [&order, &table](const auto& keyOfRecord) {
-        const auto records = std::views::iota(std::uint32_t{0}, static_cast<std::uint32_t>(order.size()));
-        if (!std::ranges::is_sorted(records, {}, keyOfRecord))
+        bool sorted = true;
+        for (std::uint32_t record = 1; sorted && record < order.size(); ++record)
+            sorted = !(keyOfRecord(record) < keyOfRecord(record - 1));
+        if (!sorted)
             std::ranges::stable_sort(order, {}, [&](std::uint32_t e) { return keyOfRecord(table.entries[e].record); });
     };
     if (file.game == Game::SA)

@@ -16,35 +16,39 @@ namespace {
 
 class FactsCollector {
 public:
+    explicit FactsCollector(std::string_view markup) : markup_(markup) {}
+
     void plainText(std::string_view) {}
     void literal(std::string_view) {}
     void color(Color) {}
     void placeholder(char which) { facts.placeholders += which; }
     void keyNameOpen(std::size_t at)
     {
-        name_.clear();
         nameAt_ = at;
+        nameLength_ = 0;
     }
-    void keyChar(char c, char) { name_ += c; }
+    // A key name's characters follow one another in the markup: it is taken whole at its end.
+    void keyChar(char, char) { ++nameLength_; }
     void keyNameClose() { takeName(); }
 
     // A key name left open still names its key as far as it runs.
     void takeName()
     {
-        if (name_.empty())
+        if (nameLength_ == 0)
             facts.keyTagWithoutName = true;
         else {
-            facts.keyNames.push_back(std::move(name_));
+            facts.keyNames.emplace_back(markup_.substr(nameAt_, nameLength_));
             facts.keyNameStarts.push_back(nameAt_);
         }
-        name_.clear();
+        nameLength_ = 0;
     }
 
     MarkupFacts facts;
 
 private:
-    std::string name_;
+    std::string_view markup_;
     std::size_t nameAt_ = 0;
+    std::size_t nameLength_ = 0;
 };
 
 // The later games' loaders: a tag is its first character.
@@ -84,7 +88,7 @@ MarkupFacts AnalyseMarkup(std::string_view markup, Game game)
         ScanGameTags(markup, game, collector);
         return std::move(collector.facts);
     }
-    FactsCollector collector;
+    FactsCollector collector(markup);
     const detail::ScanEnd end = detail::ScanMarkup(markup, collector);
     if (end.keyNameOpen)
         collector.takeName();

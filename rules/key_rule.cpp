@@ -23,7 +23,8 @@ bool IsOther(char c)
     return !IsIdentifierCharacter(c) && !IsBlank(c) && !IsLowerCase(c);
 }
 
-std::size_t FirstOf(std::string_view key, bool (*which)(char))
+template <typename Which>
+std::size_t FirstOf(std::string_view key, Which which)
 {
     return static_cast<std::size_t>(std::find_if(key.begin(), key.end(), which) - key.begin());
 }
@@ -34,13 +35,15 @@ KeyVerdict JudgeKey(std::string_view key)
 {
     if (key.empty())
         return KeyVerdict::Empty;
+    // Nearly every key is fine: it is read once for that before its faults are looked for.
+    if (std::all_of(key.begin(), key.end(), IsIdentifierCharacter))
+        return KeyVerdict::Fine;
+    // Each character outside them is a blank, a lower-case letter or another character.
     if (FirstOf(key, IsBlank) < key.size())
         return KeyVerdict::Blank;
     if (FirstOf(key, IsOther) < key.size())
         return KeyVerdict::OtherCharacter;
-    if (FirstOf(key, IsLowerCase) < key.size())
-        return KeyVerdict::LowerCase;
-    return KeyVerdict::Fine;
+    return KeyVerdict::LowerCase;
 }
 
 bool KeyIsRefused(KeyVerdict verdict)
@@ -50,10 +53,13 @@ bool KeyIsRefused(KeyVerdict verdict)
 
 std::optional<GameFinding> FindKeyFinding(std::string_view key)
 {
+    const KeyVerdict verdict = JudgeKey(key);
+    if (verdict == KeyVerdict::Fine)
+        return std::nullopt;
     GameFinding finding{FindingKind::EmptyKey};
     finding.key = std::string(key);
-    switch (JudgeKey(key)) {
-    case KeyVerdict::Fine: return std::nullopt;
+    switch (verdict) {
+    case KeyVerdict::Fine:
     case KeyVerdict::Empty: break;
     case KeyVerdict::Blank:
         finding.kind = FindingKind::KeyBlank;

@@ -1,6 +1,6 @@
 #include "tools/commands.h"
 
-#include "lang/gxt_file.h"
+#include "lang/gxt_view.h"
 #include "rules/file_rules.h"
 #include "rules/markup_rules.h"
 #include "tools/each_file.h"
@@ -26,25 +26,28 @@ int CheckFile(const std::string& file, bool mapped, const Invocation& invocation
         return ExitFailure;
     if (input.tables)
         return CheckTableFileFindings(file, *input.tables, out, invocation);
-    // Copied here, not loaded into the entry table: the findings need no editor state.
-    const ParsedGxt parsed = ParseGxtView(input.view);
-
-    for (const GameFinding& finding : FindFileFindings(CheckedGame, input.image->size(), parsed)) {
+    for (const GameFinding& finding : FindFileFindings(CheckedGame, input.image->size(), input.view)) {
         Problem problem = ProblemOf(CheckedGame, finding);
         AppendFinding(out, file, {std::nullopt, problem.kind, std::move(problem.detail)}, format);
     }
-    std::vector<std::vector<GameFinding>> findings = FindEntryFindings(CheckedGame, parsed.entries);
+    // Each text is decoded into the same buffers in turn: the findings need no copy of the file.
+    EntryFindingsFinder finder(CheckedGame);
+    std::vector<GameFinding> found;
+    std::string text;
+    std::u16string units;
     std::string buffer;
     std::string id;
-    for (std::size_t k = 0; k < parsed.entries.size(); ++k) {
-        const ParsedEntry& entry = parsed.entries[k];
-        FindMarkupFindings(CheckedGame, entry.ID, ToDisplay(entry.Text, mapped, buffer), findings[k]);
-        if (findings[k].empty())
+    for (const GxtEntryView& entry : input.view.entries) {
+        const std::int32_t wideUnits = DecodeKeptText(entry, text, units);
+        found.clear();
+        finder.find({entry.id(), text, units, wideUnits, entry.idHasHiddenBytes}, found);
+        FindMarkupFindings(CheckedGame, entry.id(), ToDisplay(text, mapped, buffer), found);
+        if (found.empty())
             continue;
         id.clear();
-        AppendTextFormField(id, entry.ID);
-        for (const GameFinding& finding : findings[k]) {
-            Problem problem = ProblemOf(CheckedGame, finding, entry.units);
+        AppendTextFormField(id, entry.id());
+        for (const GameFinding& finding : found) {
+            Problem problem = ProblemOf(CheckedGame, finding, units);
             AppendFinding(out, file, {id, problem.kind, std::move(problem.detail)}, format);
         }
     }

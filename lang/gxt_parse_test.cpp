@@ -138,6 +138,36 @@ TEST(ParseGxt, TextWithoutItsWholeEndingUnitIsAReadPastTheEnd)
     }
 }
 
+TEST(ParseGxt, TextEndsAtItsOwnUnitZeroWhateverItsLengthAndPlace)
+{
+    // Units whose bytes put two 0 bytes side by side: only a whole unit 0 ends a text.
+    for (const std::size_t length : {0, 1, 63, 64, 65, 127, 128, 129, 300}) {
+        std::u16string units;
+        for (std::size_t i = 0; i < length; ++i)
+            units += i % 2 == 0 ? u'\u0100' : u'\u0001';
+        for (const std::size_t pad : {0, 1}) {
+            const std::string text = std::string(pad, 'p') + UnitBytes(units);
+            const std::string ended = text + std::string(2, '\0');
+            // The text last in the file, then followed by another.
+            const ParsedGxt last = ParseGxt(KeyedFile(12, Le32(pad) + IdField("T"), ended));
+            ASSERT_EQ(last.entries.size(), 1u) << length << ' ' << pad;
+            EXPECT_EQ(last.entries[0].Text.size(), length) << length << ' ' << pad;
+            EXPECT_EQ(last.entries[0].units, units) << length << ' ' << pad;
+            const std::string records = Le32(pad) + IdField("T") + Le32(ended.size()) + IdField("U");
+            const ParsedGxt followed = ParseGxt(KeyedFile(24, records, ended + Units("next")));
+            ASSERT_EQ(followed.entries.size(), 2u) << length << ' ' << pad;
+            EXPECT_EQ(followed.entries[0].units, units) << length << ' ' << pad;
+            EXPECT_EQ(followed.entries[1].Text, "next") << length << ' ' << pad;
+            try {
+                ParseGxt(KeyedFile(12, Le32(pad) + IdField("T"), text));
+                ADD_FAILURE() << length << ' ' << pad;
+            } catch (const InOutError& error) {
+                EXPECT_EQ(error.code(), ReadPastEndCode) << length << ' ' << pad;
+            }
+        }
+    }
+}
+
 TEST(ParseGxt, AcceptsSharedOverlappingAndUnorderedOffsets)
 {
     const std::string data = Units("hello"); // h e l l o at offsets 0, 2, 4, 6, 8

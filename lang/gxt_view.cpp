@@ -10,6 +10,30 @@ namespace lexivane {
 
 namespace {
 
+// A text's end is looked for in blocks of this many units, then unit by unit near the end of
+// the file.
+constexpr std::int16_t BlockUnits = 64;
+
+std::uint16_t UnitOf(const char* bytes)
+{
+    std::uint16_t unit;
+    std::memcpy(&unit, bytes, 2);
+    return unit;
+}
+
+// The index of the first unit 0 among the BlockUnits units at `units`, or BlockUnits: the
+// smallest index that holds one, found by a loop without a branch, which the compiler does
+// many units at a time.
+std::int64_t FirstZeroUnitOfBlock(const char* units)
+{
+    std::int16_t first = BlockUnits;
+    for (std::int16_t i = 0; i < BlockUnits; ++i) {
+        const std::int16_t zeroAt = UnitOf(units + 2 * i) == 0 ? i : BlockUnits;
+        first = std::min(first, zeroAt);
+    }
+    return first;
+}
+
 // Reads at explicit positions within a file image, failing as the run time's file reads do:
 // a position before the start cannot be moved to, a read past the end finds too few bytes.
 class ImageReader {
@@ -67,10 +91,13 @@ private:
     {
         const std::int64_t size = static_cast<std::int64_t>(bytes_.size());
         std::int64_t at = start;
+        for (; at + 2 * BlockUnits <= size; at += 2 * BlockUnits) {
+            const std::int64_t first = FirstZeroUnitOfBlock(bytes_.data() + at);
+            if (first < BlockUnits)
+                return at + 2 * first;
+        }
         for (; at + 2 <= size; at += 2) {
-            std::uint16_t unit;
-            std::memcpy(&unit, bytes_.data() + at, 2);
-            if (unit == 0)
+            if (UnitOf(bytes_.data() + at) == 0)
                 break;
         }
         return at;

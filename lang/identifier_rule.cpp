@@ -6,11 +6,6 @@
 
 namespace lexivane {
 
-bool IsIdentifierCharacter(char ch)
-{
-    return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
-}
-
 IdentifierFault CheckIdentifier(const EntryTable& table, std::string_view id, std::int32_t ownSlot)
 {
     if (id.empty())

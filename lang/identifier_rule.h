@@ -14,8 +14,11 @@ namespace lexivane {
 // The game's key field holds eight bytes: seven characters and the zero that ends them.
 inline constexpr std::size_t MaxIdentifierLength = 7;
 
-// Capitals A to Z, digits and '_'.
-bool IsIdentifierCharacter(char ch);
+// Capitals A to Z, digits and '_'. Inline: every key's characters are read through it.
+inline bool IsIdentifierCharacter(char ch)
+{
+    return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+}
 
 enum class IdentifierFault { None, Empty, TooLong, BadCharacter, Exists, HashShared };
 

@@ -80,7 +80,8 @@ EntryFindingsFinder::EntryFindingsFinder(Game game) : limits_(LimitsOf(game)) {}
 void EntryFindingsFinder::find(const EntryBytes& entry, std::vector<GameFinding>& found)
 {
     const std::size_t k = keys_.size();
-    if (rising_ && k > 0 && entry.id <= keys_.back()) {
+    const bool rises = k == 0 || entry.id > keys_.back();
+    if (rising_ && !rises) {
         rising_ = false;
         for (std::size_t j = 0; j < k; ++j)
             firstSeen_.emplace(keys_[j], j);
@@ -95,8 +96,9 @@ void EntryFindingsFinder::find(const EntryBytes& entry, std::vector<GameFinding>
         GameFinding finding = KeyFinding(FindingKind::DuplicateKey, entry);
         finding.entry = *firstOfKey + 1;
         found.push_back(std::move(finding));
-    } else if (k > 0 && entry.id < keys_.back()) {
-        // The game finds keys by binary search with a byte-wise compare.
+    } else if (!rises) {
+        // The game finds keys by binary search with a byte-wise compare. A key not above the one
+        // before it that is no repeat is below it.
         GameFinding finding = KeyFinding(FindingKind::KeyOrder, entry);
         finding.other = std::string(keys_.back());
         found.push_back(std::move(finding));

@@ -86,12 +86,39 @@ std::string ByteZeroReason()
 
 namespace {
 
+// Plain bytes are looked for in blocks of this many, then byte by byte near the end.
+constexpr std::uint8_t PlainBlock = 64;
+
+// The index of the first byte among the PlainBlock bytes at `bytes` that is not plain, or
+// PlainBlock: the smallest index of one, found by a loop without a branch, which the compiler
+// does many bytes at a time.
+std::size_t FirstNotPlainOfBlock(const char* bytes)
+{
+    std::uint8_t first = PlainBlock;
+    for (std::uint8_t i = 0; i < PlainBlock; ++i) {
+        const std::uint8_t notPlainAt = IsPlain(bytes[i]) ? PlainBlock : i;
+        first = std::min(first, notPlainAt);
+    }
+    return first;
+}
+
+std::string_view::const_iterator FirstNotPlain(std::string_view::const_iterator from,
+                                               std::string_view::const_iterator end)
+{
+    for (; end - from >= PlainBlock; from += PlainBlock) {
+        const std::size_t first = FirstNotPlainOfBlock(&*from);
+        if (first < PlainBlock)
+            return from + static_cast<std::ptrdiff_t>(first);
+    }
+    return std::find_if_not(from, end, IsPlain);
+}
+
 void AppendBytes(std::string& out, std::string_view bytes)
 {
     const auto& spellings = Spellings();
     auto plain = bytes.begin();
     while (plain != bytes.end()) {
-        const auto other = std::find_if_not(plain, bytes.end(), IsPlain);
+        const auto other = FirstNotPlain(plain, bytes.end());
         out.append(plain, other);
         if (other == bytes.end())
             break;

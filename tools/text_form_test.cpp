@@ -47,7 +47,10 @@ TEST(TextFormExport, EscapeTable)
 
 TEST(TextFormExport, EveryByteAnywhereInALongRunIsSpelledAsAlone)
 {
-    const std::string plain = "0123456789ABCDEFGHIJ";
+    // Longer than two of the blocks plain bytes are looked for in.
+    std::string plain;
+    while (plain.size() < 150)
+        plain += "0123456789ABCDEFGHIJ";
     for (int b = 0; b < 256; ++b) {
         const std::string one(1, static_cast<char>(b));
         for (std::size_t at = 0; at <= plain.size(); ++at) {

@@ -20,9 +20,17 @@ using ByteTable = std::array<std::uint8_t, 256>;
 struct DirectionTables {
     ByteTable toFile;
     ByteTable toDisplay;
+    // By file byte: whether it is the byte again when shown and stored (FirstNotComingBack).
+    std::array<bool, 256> comesBack;
     CharMapTable builtFrom;
     bool built = false;
 };
+
+bool Storable(const DirectionTables& tables, std::uint8_t display)
+{
+    const std::uint8_t file = tables.toFile[display];
+    return file != 0 && tables.toDisplay[file] == display;
+}
 
 DirectionTables& Tables()
 {
@@ -36,6 +44,10 @@ DirectionTables& Tables()
         for (const auto& pair : CharMap) {
             tables.toFile[pair[0]] = pair[1];
             tables.toDisplay[pair[1]] = pair[0];
+        }
+        for (std::size_t file = 0; file < 256; ++file) {
+            const std::uint8_t display = tables.toDisplay[file];
+            tables.comesBack[file] = Storable(tables, display) && tables.toFile[display] == file;
         }
         tables.builtFrom = CharMap;
         tables.built = true;
@@ -112,21 +124,21 @@ std::vector<CharMapWarning> LoadCharMap(const std::filesystem::path& path)
 
 std::string MapChars(std::string_view text, std::uint8_t direction)
 {
-    const DirectionTables& tables = Tables();
-    const ByteTable& table = direction == MapToDisplay ? tables.toDisplay : tables.toFile;
-    std::string result(text.size(), '\0');
-    std::transform(text.begin(), text.end(), result.begin(),
-                   [&table](char c) { return static_cast<char>(table[static_cast<std::uint8_t>(c)]); });
+    std::string result;
+    MapCharsInto(text, direction, result);
     return result;
 }
 
-namespace {
-
-bool Storable(const DirectionTables& tables, std::uint8_t display)
+void MapCharsInto(std::string_view text, std::uint8_t direction, std::string& out)
 {
-    const std::uint8_t file = tables.toFile[display];
-    return file != 0 && tables.toDisplay[file] == display;
+    const DirectionTables& tables = Tables();
+    const ByteTable& table = direction == MapToDisplay ? tables.toDisplay : tables.toFile;
+    out.resize(text.size());
+    std::transform(text.begin(), text.end(), out.begin(),
+                   [&table](char c) { return static_cast<char>(table[static_cast<std::uint8_t>(c)]); });
 }
+
+namespace {
 
 std::uint8_t Byte(char c)
 {
@@ -150,11 +162,9 @@ std::size_t FirstUnstorable(std::string_view text)
 
 std::size_t FirstNotComingBack(std::string_view text)
 {
-    const DirectionTables& tables = Tables();
-    const auto found = std::find_if(text.begin(), text.end(), [&tables](char c) {
-        const std::uint8_t display = tables.toDisplay[Byte(c)];
-        return !Storable(tables, display) || tables.toFile[display] != Byte(c);
-    });
+    const std::array<bool, 256>& comesBack = Tables().comesBack;
+    const auto found =
+        std::find_if(text.begin(), text.end(), [&comesBack](char c) { return !comesBack[Byte(c)]; });
     return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
 }
 

@@ -47,6 +47,9 @@ std::vector<CharMapWarning> LoadCharMap(const std::filesystem::path& path = "cha
 // Converts every byte through the map; the result has the length of `text`.
 std::string MapChars(std::string_view text, std::uint8_t direction);
 
+// As MapChars, into `out`: a caller mapping many texts in turn reuses its room.
+void MapCharsInto(std::string_view text, std::uint8_t direction, std::string& out);
+
 // Whether a display character can be stored: mapped to the file and back it gives itself, and
 // its file byte is not 0, which would end the text there.
 bool DisplayCharStorable(char display);

@@ -288,6 +288,19 @@ TEST_F(MapCharsTest, MatchesThePairScanForEveryByte)
     }
 }
 
+TEST_F(MapCharsTest, IntoAReusedStringGivesWhatMapCharsGives)
+{
+    ASSERT_EQ(load("252 172\r\n220 173"), std::nullopt);
+    // Shorter and longer texts in turn: nothing of an earlier text is left over.
+    std::string out = "left over";
+    for (const std::string_view text : {"a\xac", "", "b\xad b\xad b\xad", "\xac"}) {
+        for (const std::uint8_t direction : {MapToDisplay, MapToFile}) {
+            MapCharsInto(text, direction, out);
+            EXPECT_EQ(out, MapChars(text, direction)) << text << ' ' << int(direction);
+        }
+    }
+}
+
 TEST_F(MapCharsTest, NoticesAMapSetDirectly)
 {
     EXPECT_EQ(MapChars("A", MapToFile), "A");

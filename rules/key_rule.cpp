@@ -35,10 +35,10 @@ KeyVerdict JudgeKey(std::string_view key)
 {
     if (key.empty())
         return KeyVerdict::Empty;
-    // Nearly every key is fine: it is read once for that before its faults are looked for.
+    // Nearly every key is fine, which one reading tells; only the others are read for a fault.
     if (std::all_of(key.begin(), key.end(), IsIdentifierCharacter))
         return KeyVerdict::Fine;
-    // Each character outside them is a blank, a lower-case letter or another character.
+    // Each character that is not an identifier's is a blank, a lower-case letter or another one.
     if (FirstOf(key, IsBlank) < key.size())
         return KeyVerdict::Blank;
     if (FirstOf(key, IsOther) < key.size())

@@ -146,7 +146,7 @@ std::string_view ToDisplay(std::string_view fileText, bool mapped, std::string& 
 {
     if (!mapped)
         return fileText;
-    buffer = MapChars(fileText, MapToDisplay);
+    MapCharsInto(fileText, MapToDisplay, buffer);
     return buffer;
 }
 

@@ -145,15 +145,16 @@ TEST(ParseGxt, TextEndsAtItsOwnUnitZeroWhateverItsLengthAndPlace)
         std::u16string units;
         for (std::size_t i = 0; i < length; ++i)
             units += i % 2 == 0 ? u'\u0100' : u'\u0001';
-        for (const std::size_t pad : {0, 1}) {
-            const std::string text = std::string(pad, 'p') + UnitBytes(units);
+        for (const std::int64_t pad : {0, 1}) {
+            const std::string text = std::string(static_cast<std::size_t>(pad), 'p') + UnitBytes(units);
             const std::string ended = text + std::string(2, '\0');
             // The text last in the file, then followed by another.
             const ParsedGxt last = ParseGxt(KeyedFile(12, Le32(pad) + IdField("T"), ended));
             ASSERT_EQ(last.entries.size(), 1u) << length << ' ' << pad;
             EXPECT_EQ(last.entries[0].Text.size(), length) << length << ' ' << pad;
             EXPECT_EQ(last.entries[0].units, units) << length << ' ' << pad;
-            const std::string records = Le32(pad) + IdField("T") + Le32(ended.size()) + IdField("U");
+            const std::string records =
+                Le32(pad) + IdField("T") + Le32(static_cast<std::int64_t>(ended.size())) + IdField("U");
             const ParsedGxt followed = ParseGxt(KeyedFile(24, records, ended + Units("next")));
             ASSERT_EQ(followed.entries.size(), 2u) << length << ' ' << pad;
             EXPECT_EQ(followed.entries[0].units, units) << length << ' ' << pad;

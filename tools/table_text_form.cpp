@@ -847,7 +847,8 @@ std::size_t LinesBeforeNextTable(std::string_view rest)
 {
     std::size_t lines = 0;
     std::size_t at = 0;
-    while (at < rest.size() && !rest.substr(at).starts_with("@table")) {
+    // Most lines are entries: their first byte tells them from a directive, without a compare.
+    while (at < rest.size() && (rest[at] != '@' || !rest.substr(at).starts_with("@table"))) {
         ++lines;
         const std::size_t end = rest.find('\n', at);
         if (end == std::string_view::npos)

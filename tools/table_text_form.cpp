@@ -766,9 +766,11 @@ private:
     }
 
     // The key records: sorted by key, equal keys in their texts' order unless "@records" says.
+    // Without it that is the writer's own order of the entries: nothing is kept for it to sort again.
     void endTable()
     {
-        if (result_.file.tables.empty())
+        namedHashes_.clear();
+        if (orders_.empty())
             return;
         TableFileTable& table = result_.file.tables.back();
         const Game game = game_.value_or(Game::VC);
@@ -796,7 +798,6 @@ private:
         }
         table.keyRecordOrder = std::move(order);
         orders_.clear();
-        namedHashes_.clear();
     }
 
     bool hashed() const { return game_ == Game::SA; }

@@ -14,6 +14,7 @@
 #include "tools/tool_io.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace lexivane {
@@ -142,17 +143,20 @@ int FindInTableFile(const TableFile& file, const UnitCharMap& map, std::string_v
 {
     bool any = false;
     const TableTextSpeller speller(map);
+    // Each unit's folded display, resolved once for every text; units the map does not name
+    // (every one above 255) match nothing but themselves.
+    std::array<char, 256> foldedOfUnit{};
+    for (std::size_t unit = 0; unit < foldedOfUnit.size(); ++unit)
+        if (const auto d = map.display(static_cast<char16_t>(unit)))
+            foldedOfUnit[unit] = Folded(static_cast<char>(*d));
+    const std::boyer_moore_horspool_searcher search(folded.begin(), folded.end());
     std::string display;
     for (const TableFileTable& table : file.tables) {
         for (const TableFileEntry& entry : table.entries) {
-            // The units the map does not name match nothing but themselves.
-            display.clear();
-            for (const char16_t unit : entry.text) {
-                const auto d = map.display(unit);
-                display.push_back(d ? Folded(static_cast<char>(*d)) : '\0');
-            }
-            if (!folded.empty()
-                && std::search(display.begin(), display.end(), folded.begin(), folded.end()) == display.end())
+            display.resize(entry.text.size());
+            for (std::size_t i = 0; i < entry.text.size(); ++i)
+                display[i] = entry.text[i] < 256 ? foldedOfUnit[entry.text[i]] : '\0';
+            if (!folded.empty() && std::search(display.begin(), display.end(), search) == display.end())
                 continue;
             any = true;
             AppendName(out, table.name);

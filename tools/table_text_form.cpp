@@ -84,8 +84,8 @@ void AppendKey(std::string& out, std::string_view key)
 // An entry's key as the writer takes it, from a document or from a file's bytes; the key a
 // record is found by (recordKey below) holds only the name or, in San Andreas, the hash.
 struct EntryKey {
-    std::string_view name; // as the game reads it; San Andreas: empty while only the hash is known
-    NameField field{};     // Vice City, LCS: the field as read
+    std::string_view name;  // as the game reads it; San Andreas: empty while only the hash is known
+    NameField field{};      // Vice City, LCS: the field as read
     std::uint32_t hash = 0; // San Andreas: the hash it is stored by
 };
 
@@ -248,7 +248,8 @@ namespace {
 // The key records of each duplicate key whose order is not that of their texts: `order` as the
 // writer stores them, `keyOf` each entry's key by its index.
 template <typename KeyOf>
-void AppendRecordOrders(std::string& out, const std::vector<std::uint32_t>& order, const KeyOf& keyOf, Game game)
+void AppendRecordOrders(std::string& out, const std::vector<std::uint32_t>& order, const KeyOf& keyOf,
+                        Game game)
 {
     const bool hashed = game == Game::SA;
     const auto same = [hashed](const EntryKey& a, const EntryKey& b) {

@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(viewed.view.has_value());
     const UnitCharMap map = UnitCharMap::BuiltIn(file.game);
     std::string fromBytes;
-    WriteTableTextForm(*viewed.view, nullptr, map, [&fromBytes](std::string_view piece) { fromBytes += piece; });
+    WriteTableTextForm(*viewed.view, nullptr, map,
+                       [&fromBytes](std::string_view piece) { fromBytes += piece; });
     std::string fromDocument;
     AppendTableTextForm(fromDocument, file, map);
     FUZZ_CHECK(fromBytes == fromDocument);

@@ -287,15 +287,13 @@ TableFileViewRead ViewTableFile(std::string_view bytes, std::optional<Game> game
         if (t == 0) {
             // The loader reads MAIN's chunks straight after the table list.
             if (start != listStart + listSize)
-                return Refused(Fault(TableFaultKind::MainNotAfterList, name, recordAt, start,
-                                     listStart + listSize));
+                return Refused(
+                    Fault(TableFaultKind::MainNotAfterList, name, recordAt, start, listStart + listSize));
         } else {
             if (start >= image.size())
-                return Refused(
-                    Fault(TableFaultKind::OffsetOutsideFile, name, recordAt, start, image.size()));
+                return Refused(Fault(TableFaultKind::OffsetOutsideFile, name, recordAt, start, image.size()));
             if (!image.holds(start, 8))
-                return Refused(
-                    Fault(TableFaultKind::ChunkCutShort, name, start, 8, image.size() - start));
+                return Refused(Fault(TableFaultKind::ChunkCutShort, name, start, 8, image.size() - start));
             table.repeatedField = FieldAt(bytes, start);
             if (FieldName(table.repeatedField) != name) {
                 TableFault fault = Fault(TableFaultKind::NameNotRepeated, name, start);

@@ -64,7 +64,8 @@ std::vector<std::uint32_t> WrittenRecordOrder(const TableFileView& file, const T
         for (std::uint32_t record = 1; sorted && record < order.size(); ++record)
             sorted = !(keyOfRecord(record) < keyOfRecord(record - 1));
         if (!sorted)
-            std::ranges::stable_sort(order, {}, [&](std::uint32_t e) { return keyOfRecord(table.entries[e].record); });
+            std::ranges::stable_sort(order, {},
+                                     [&](std::uint32_t e) { return keyOfRecord(table.entries[e].record); });
     };
     if (file.game == Game::SA)
         sortStably([&](std::uint32_t record) { return file.hash(table, record); });

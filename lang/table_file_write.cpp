@@ -113,14 +113,12 @@ std::optional<TableFault> HashedKeyFault(const TableFileTable& table)
 // A text's first 0 unit, which would end it there, else its first unit wider than `widest`.
 std::optional<TableFault> TextFault(const TableFileTable& table, const TableFileEntry& entry, char16_t widest)
 {
-    // One pass over the units for both; only a text that holds either is searched again.
-    char16_t lowest = 0xFFFF;
-    char16_t highest = 0;
-    for (const char16_t unit : entry.text) {
-        lowest = std::min(lowest, unit);
-        highest = std::max(highest, unit);
-    }
-    if (lowest > 0 && highest <= widest)
+    // One pass over the units for both, without an early end and with a mark as wide as a unit,
+    // which the compiler tests many units at a time; only a text that holds either is searched again.
+    char16_t outside = 0;
+    for (const char16_t unit : entry.text)
+        outside |= unit == 0 || unit > widest;
+    if (outside == 0)
         return std::nullopt;
     if (const std::size_t zero = entry.text.find(u'\0'); zero != std::u16string::npos)
         return TableFault{TableFaultKind::TextHoldsZero, table.name, KeyShown(entry), 0, zero, 0};

@@ -84,8 +84,8 @@ void AppendKey(std::string& out, std::string_view key)
 // An entry's key as the writer takes it, from a document or from a file's bytes; the key a
 // record is found by (recordKey below) holds only the name or, in San Andreas, the hash.
 struct EntryKey {
-    std::string_view name; // as the game reads it; San Andreas: empty while only the hash is known
-    NameField field{};     // Vice City, LCS: the field as read
+    std::string_view name;  // as the game reads it; San Andreas: empty while only the hash is known
+    NameField field{};      // Vice City, LCS: the field as read
     std::uint32_t hash = 0; // San Andreas: the hash it is stored by
 };
 
@@ -248,7 +248,8 @@ namespace {
 // The key records of each duplicate key whose order is not that of their texts: `order` as the
 // writer stores them, `keyOf` each entry's key by its index.
 template <typename KeyOf>
-void AppendRecordOrders(std::string& out, const std::vector<std::uint32_t>& order, const KeyOf& keyOf, Game game)
+void AppendRecordOrders(std::string& out, const std::vector<std::uint32_t>& order, const KeyOf& keyOf,
+                        Game game)
 {
     const bool hashed = game == Game::SA;
     const auto same = [hashed](const EntryKey& a, const EntryKey& b) {
@@ -766,9 +767,11 @@ private:
     }
 
     // The key records: sorted by key, equal keys in their texts' order unless "@records" says.
+    // Without it that is the writer's own order of the entries: nothing is kept for it to sort again.
     void endTable()
     {
-        if (result_.file.tables.empty())
+        namedHashes_.clear();
+        if (orders_.empty())
             return;
         TableFileTable& table = result_.file.tables.back();
         const Game game = game_.value_or(Game::VC);
@@ -796,7 +799,6 @@ private:
         }
         table.keyRecordOrder = std::move(order);
         orders_.clear();
-        namedHashes_.clear();
     }
 
     bool hashed() const { return game_ == Game::SA; }
@@ -847,7 +849,8 @@ std::size_t LinesBeforeNextTable(std::string_view rest)
 {
     std::size_t lines = 0;
     std::size_t at = 0;
-    while (at < rest.size() && !rest.substr(at).starts_with("@table")) {
+    // Most lines are entries: their first byte tells them from a directive, without a compare.
+    while (at < rest.size() && (rest[at] != '@' || !rest.substr(at).starts_with("@table"))) {
         ++lines;
         const std::size_t end = rest.find('\n', at);
         if (end == std::string_view::npos)

@@ -114,6 +114,11 @@ TEST(TableTextForm, FilesOfTheShippedShapesComeBackByteForByte)
     TableBytesSpec duplicates{"MAIN",
                               {{"DUP", u"first"}, {"AAA", u"x"}, {"DUP", u"second"}, {"DUP", u"third"}}};
     duplicates.records = {1, 3, 0, 2};
+    // Keys sorted by the writer alone, between tables whose record orders the text gives.
+    TableBytesSpec textsUnsorted{"M1", {{"ZZZ", u"z"}, {"AAA", u"a"}, {"MMM", u"m"}}};
+    textsUnsorted.records = {1, 2, 0};
+    TableBytesSpec duplicatesAgain = duplicates;
+    duplicatesAgain.name = "M2";
     TableBytesSpec hidden{std::string("MM\0Zq", 5), {{std::string("KEY\0junk", 8), u"k"}, {"KEZ", u"z"}}};
     hidden.repeated = std::string("MM\0other", 8);
     TableBytesSpec spaced{"A B", {{"K K", u"\u00B0 \u0410\xFFFF \u0001 \u007F"}}};
@@ -128,6 +133,8 @@ TEST(TableTextForm, FilesOfTheShippedShapesComeBackByteForByte)
         {"unsorted table names", unsortedNames},
         {"120 tables", many},
         {"duplicate keys in another record order", {duplicates, NumberedTable("M1", 1)}},
+        {"texts out of their keys' order beside given record orders",
+         {duplicates, textsUnsorted, duplicatesAgain}},
         {"hidden bytes after the names' zero", {NumberedTable("MAIN", 2), hidden}},
         {"spaces in names, units outside the map", {NumberedTable("MAIN", 1), spaced}},
     };

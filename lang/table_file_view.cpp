@@ -1,5 +1,7 @@
 #include "lang/table_file_view.h"
 
+#include "lang/key_sorted_order.h"
+
 #include <algorithm>
 
 namespace lexivane {
@@ -42,7 +44,7 @@ TableFile TableFileOfView(const TableFileView& view)
                 std::copy(units, units + text.size(), entry.text.begin());
             else
                 for (std::size_t u = 0; u < text.size(); ++u)
-                    entry.text[u] = static_cast<char16_t>(units[2 * u] | (units[2 * u + 1] << 8));
+                    entry.text[u] = text[u];
         }
         table.keyRecordOrder = KeyRecordOrder(seen);
         if (seen.padding)
@@ -55,22 +57,12 @@ TableFile TableFileOfView(const TableFileView& view)
 
 std::vector<std::uint32_t> WrittenRecordOrder(const TableFileView& file, const TableView& table)
 {
-    // The records as read are a permutation of the entries: the kept order itself, sorted by key
-    // stably, so that equal keys keep their order. A read order is mostly sorted already: that
-    // is seen from the records alone.
     std::vector<std::uint32_t> order = KeyRecordOrder(table);
-    const auto sortStably = [&order, &table](const auto& keyOfRecord) {
-        bool sorted = true;
-        for (std::uint32_t record = 1; sorted && record < order.size(); ++record)
-            sorted = !(keyOfRecord(record) < keyOfRecord(record - 1));
-        if (!sorted)
-            std::ranges::stable_sort(order, {},
-                                     [&](std::uint32_t e) { return keyOfRecord(table.entries[e].record); });
-    };
+    const auto recordOf = [&table](std::uint32_t e) { return table.entries[e].record; };
     if (file.game == Game::SA)
-        sortStably([&](std::uint32_t record) { return file.hash(table, record); });
-    else // Unsigned bytes, as the game's strcmp.
-        sortStably([&](std::uint32_t record) { return file.key(table, record); });
+        SortByKeyStably(order, [&](std::uint32_t e) { return file.hash(table, recordOf(e)); });
+    else // unsigned bytes, as the game's strcmp
+        SortByKeyStably(order, [&](std::uint32_t e) { return file.key(table, recordOf(e)); });
     return order;
 }
 

@@ -1,6 +1,7 @@
 #include "lang/table_file.h"
 
 #include "lang/key_hash.h"
+#include "lang/key_sorted_order.h"
 #include "lang/table_shape.h"
 #include "lang/whole_file.h"
 
@@ -199,25 +200,10 @@ std::vector<std::uint32_t> WrittenRecordOrder(const TableFileTable& table)
 std::vector<std::uint32_t> WrittenRecordOrder(const TableFileTable& table, Game game)
 {
     std::vector<std::uint32_t> order = KeptRecordOrder(table);
-    // Each record's key beside its place in the kept order, sorted once: the place decides
-    // between equal keys, so that they keep their order as a stable sort would keep it.
-    const auto sortByKey = [&order](const auto& keyOf) {
-        std::vector<std::pair<decltype(keyOf(0u)), std::uint32_t>> keyed(order.size());
-        for (std::size_t r = 0; r < order.size(); ++r)
-            keyed[r] = {keyOf(order[r]), static_cast<std::uint32_t>(r)};
-        // A kept order, read or parsed, is mostly sorted already.
-        if (std::is_sorted(keyed.begin(), keyed.end()))
-            return;
-        std::sort(keyed.begin(), keyed.end());
-        std::vector<std::uint32_t> sorted(order.size());
-        for (std::size_t r = 0; r < keyed.size(); ++r)
-            sorted[r] = order[keyed[r].second];
-        order = std::move(sorted);
-    };
     if (game == Game::SA)
-        sortByKey([&table](std::uint32_t e) { return EntryHash(table.entries[e]); });
+        SortByKeyStably(order, [&table](std::uint32_t e) { return EntryHash(table.entries[e]); });
     else // unsigned bytes, as the game's strcmp
-        sortByKey([&table](std::uint32_t e) { return std::string_view(table.entries[e].key); });
+        SortByKeyStably(order, [&table](std::uint32_t e) { return std::string_view(table.entries[e].key); });
     return order;
 }
 

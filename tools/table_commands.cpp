@@ -205,26 +205,37 @@ int ExportTableFile(const std::string& path, const InputFile& input, const Invoc
 
 namespace {
 
-int WriteParsedTables(const std::string& source, const TableTextFormParse& parsed,
+// Until the view has a write check and a writer of its own: through its document.
+std::optional<TableFault> FindWriteFault(const TableFileView& file)
+{
+    return FindWriteFault(TableFileOfView(file));
+}
+
+void WriteCheckedTableFileTo(const TableFileView& file, const ByteSink& sink)
+{
+    WriteCheckedTableFileTo(TableFileOfView(file), sink);
+}
+
+// A document or the view of the bytes a file stores, read from a text whose lines `refusals`
+// tells the bad ones of.
+template <typename File>
+int WriteParsedTables(const std::string& source, const File& file, const TextFormRefusals& refusals,
                       const Invocation& invocation)
 {
     // Bad lines are named as GNU tools name them.
-    if (!parsed.refusals.empty()) {
-        for (const TextFormRefusal& refusal : parsed.refusals.kept())
+    if (!refusals.empty()) {
+        for (const TextFormRefusal& refusal : refusals.kept())
             ReportError(source + ":" + std::to_string(refusal.line), refusal.reason);
-        if (parsed.refusals.count() > parsed.refusals.kept().size())
-            ReportError(source, "and "
-                                    + std::to_string(parsed.refusals.count() - parsed.refusals.kept().size())
-                                    + " more");
+        if (refusals.count() > refusals.kept().size())
+            ReportError(source, "and " + std::to_string(refusals.count() - refusals.kept().size()) + " more");
         return ExitFailure;
     }
-    if (const auto fault = FindWriteFault(parsed.file)) {
+    if (const auto fault = FindWriteFault(file)) {
         ReportError(source, DescribeTableFault(*fault));
         return ExitFailure;
     }
-    const bool written = WriteOutput(invocation.operands[1], source, [&parsed](const ByteSink& sink) {
-        WriteCheckedTableFileTo(parsed.file, sink);
-    });
+    const bool written = WriteOutput(invocation.operands[1], source,
+                                     [&file](const ByteSink& sink) { WriteCheckedTableFileTo(file, sink); });
     return written ? ExitSuccess : ExitFailure;
 }
 
@@ -238,7 +249,8 @@ int ImportTableText(const std::string& source, std::string_view text, const Invo
         if (!userMap)
             return ExitFailure;
     }
-    return WriteParsedTables(source, ParseTableTextForm(text, userMap ? &*userMap : nullptr), invocation);
+    const StoredTableTextParse parsed = ParseStoredTableText(text, userMap ? &*userMap : nullptr);
+    return WriteParsedTables(source, parsed.view, parsed.refusals, invocation);
 }
 
 int ImportTableCsv(const std::string& source, std::string_view csv, const Invocation& invocation)
@@ -251,7 +263,8 @@ int ImportTableCsv(const std::string& source, std::string_view csv, const Invoca
     const std::optional<UnitCharMap> map = SelectUnitCharMap(invocation, game);
     if (!map)
         return ExitFailure;
-    return WriteParsedTables(source, ReadTableCsv(csv, game, *map), invocation);
+    const TableTextFormParse parsed = ReadTableCsv(csv, game, *map);
+    return WriteParsedTables(source, parsed.file, parsed.refusals, invocation);
 }
 
 int CheckTableFileFindings(const std::string& path, const TableFile& file, std::string& out,

@@ -51,29 +51,22 @@ struct RecordOrder {
     std::vector<std::size_t> ranks; // from 1
 };
 
-// What the lines up to the next "@table" line can hold: an entry a line at most, and no more
-// units of text than the bytes that spell them, with an ending unit for each.
+// What the lines up to the next "@table" line can hold: no more units of text than the bytes
+// that spell them, with an ending unit for each, and an entry in every two bytes at most (its
+// TAB and its line feed).
 struct TableRoom {
-    std::size_t lines = 0;
     std::size_t bytes = 0;
+    std::size_t entries() const { return std::min(bytes / 2 + 1, TableTextFormMaxEntries); }
 };
 
 TableRoom RoomBeforeNextTable(std::string_view rest)
 {
-    TableRoom room;
-    std::size_t at = 0;
-    // Most lines are entries: their first byte tells them from a directive, without a compare.
-    while (at < rest.size() && (rest[at] != '@' || !rest.substr(at).starts_with("@table"))) {
-        ++room.lines;
-        const std::size_t end = rest.find('\n', at);
-        if (end == std::string_view::npos) {
-            at = rest.size();
-            break;
-        }
-        at = end + 1;
-    }
-    room.bytes = at;
-    return room;
+    // '@' is rare within texts: searched for, it passes most bytes many at a time.
+    std::size_t at = rest.find('@');
+    while (at != std::string_view::npos
+           && !((at == 0 || rest[at - 1] == '\n') && rest.substr(at).starts_with("@table")))
+        at = rest.find('@', at + 1);
+    return {std::min(at, rest.size())};
 }
 
 // Builds the document ParseTableTextForm gives.
@@ -91,7 +84,7 @@ public:
     {
         file_.tables.push_back(std::move(table));
         // Room for the entries, so that they are not moved as the table grows.
-        file_.tables.back().entries.reserve(std::min(room.lines, TableTextFormMaxEntries));
+        file_.tables.back().entries.reserve(room.entries());
     }
     // The text decoded after `key`, the entry kept unless the reason is returned.
     std::optional<std::string> addEntry(const TableFileEntry& key, std::string_view text,
@@ -146,7 +139,7 @@ public:
         bytes.name = std::move(table.name);
         bytes.dataPadding = std::move(table.dataPadding);
         // Made once, uninitialised: room never written is never touched.
-        recordRoom_ = std::min(room.lines, TableTextFormMaxEntries);
+        recordRoom_ = room.entries();
         dataRoom_ = shape_.unitSize * room.bytes;
         bytes.keys = std::make_unique_for_overwrite<char[]>(shape_.recordSize * recordRoom_);
         bytes.data = std::make_unique_for_overwrite<char[]>(dataRoom_);

@@ -254,16 +254,22 @@ struct MappedUnitOutput {
 template <typename Slots>
 std::size_t PassPlain(std::string_view field, std::size_t from, MappedUnitOutput<Slots>& output)
 {
+    // Through copies of their own: a store of a byte may alias anything, and would have the
+    // field, the map and the output's place read again at every unit.
+    const char* const bytes = field.data() + from;
+    const std::size_t size = field.size() - from;
+    const char16_t* const plain = output.plain.data();
+    Slots out = output.out;
     // One count for the bytes read and the units written.
-    const std::string_view rest = field.substr(from);
     std::size_t passed = 0;
-    for (; passed < rest.size(); ++passed) {
-        const char16_t unit = output.plain[static_cast<unsigned char>(rest[passed])];
+    for (; passed < size; ++passed) {
+        const char16_t unit = plain[static_cast<unsigned char>(bytes[passed])];
         if (unit == 0)
             break;
-        output.out.put(passed, unit);
+        out.put(passed, unit);
     }
-    output.out.skip(passed);
+    out.skip(passed);
+    output.out = out;
     output.count += passed;
     return from + passed;
 }

@@ -98,4 +98,11 @@ std::vector<std::uint32_t> KeyRecordOrder(const TableView& table);
 // document read from the same bytes.
 std::vector<std::uint32_t> WrittenRecordOrder(const TableFileView& file, const TableView& table);
 
+// The first reason the game could not load the file the view stands for, as FindWriteFault finds
+// it in the document TableFileOfView makes of it; none when it can.
+std::optional<TableFault> FindWriteFault(const TableFileView& file);
+// The bytes WriteCheckedTableFileTo writes of TableFileOfView(file), for a view FindWriteFault
+// found no fault in, each text's stored bytes copied whole.
+void WriteCheckedTableFileTo(const TableFileView& file, const ByteSink& sink);
+
 } // namespace lexivane

@@ -1,7 +1,7 @@
 // The table-file reader on arbitrary bytes (Vice City, LCS and San Andreas layouts): a file or a
-// fault, never a crash; a file it reads gives the same text form from its bytes as from its
-// document, and one the writer takes comes back from its bytes, and from its text form, as the
-// same file.
+// fault, never a crash; a file it reads gives the same text form, the same write fault and the
+// same written bytes from its view as from its document, and one the writer takes comes back
+// from its bytes, and from its text form, as the same file.
 
 #include "fuzz/fuzz_check.h"
 #include "lang/table_file.h"
@@ -67,6 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::optional<TableFault> fault;
     const std::string written = WriteTableFile(file, fault);
+    FUZZ_CHECK(FindWriteFault(*viewed.view) == fault);
+    if (!fault) {
+        std::string writtenFromBytes;
+        WriteCheckedTableFileTo(*viewed.view,
+                                [&writtenFromBytes](std::string_view piece) { writtenFromBytes += piece; });
+        FUZZ_CHECK(writtenFromBytes == written);
+    }
     if (fault) {
         FUZZ_CHECK(written.empty());
         FUZZ_CHECK(FindWriteFault(file) == fault);

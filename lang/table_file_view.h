@@ -7,6 +7,7 @@
 #include "lang/table_file.h"
 #include "lang/table_shape.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -14,7 +15,23 @@
 
 namespace lexivane {
 
-// A text as the file stores it, without its ending 0: units of one byte, or of two (low byte first).
+// A text's units as the file stores them: `UnitSize` bytes each, the low byte first.
+template <std::size_t UnitSize>
+struct StoredUnits {
+    std::string_view bytes;
+
+    std::size_t size() const { return bytes.size() / UnitSize; }
+    char16_t operator[](std::size_t i) const
+    {
+        const auto low = static_cast<unsigned char>(bytes[UnitSize * i]);
+        if constexpr (UnitSize == 1)
+            return low;
+        const auto high = static_cast<unsigned char>(bytes[UnitSize * i + 1]);
+        return static_cast<char16_t>(low | (high << 8));
+    }
+};
+
+// A text as the file stores it, without its ending 0: units of one byte, or of two.
 struct StoredText {
     std::string_view bytes;
     std::uint64_t unitSize = 1;
@@ -22,11 +39,7 @@ struct StoredText {
     std::size_t size() const { return bytes.size() / unitSize; }
     char16_t operator[](std::size_t i) const
     {
-        const auto low = static_cast<unsigned char>(bytes[unitSize * i]);
-        if (unitSize == 1)
-            return low;
-        const auto high = static_cast<unsigned char>(bytes[unitSize * i + 1]);
-        return static_cast<char16_t>(low | (high << 8));
+        return unitSize == 1 ? StoredUnits<1>{bytes}[i] : StoredUnits<2>{bytes}[i];
     }
 };
 

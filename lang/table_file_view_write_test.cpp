@@ -70,8 +70,8 @@ TEST(WriteTableFileView, AViewOfAFilesBytesIsWrittenAsItsDocument)
         std::optional<Game> game;
         bool asRead; // written back as the bytes stand
     } cases[] = {
-        {"Vice City: duplicates, hidden field bytes, padding to 4", TableFileBytes({duplicates, hidden}).bytes,
-         std::nullopt, true},
+        {"Vice City: duplicates, hidden field bytes, padding to 4",
+         TableFileBytes({duplicates, hidden}).bytes, std::nullopt, true},
         {"Vice City: no padding, trailing bytes, 16-bit units", TableFileBytes({wide, trailing}).bytes,
          std::nullopt, true},
         {"LCS: duplicate keys", TableFileBytes({duplicates, NumberedTable("M1", 1)}).bytes, Game::LCS, true},
@@ -151,7 +151,8 @@ TEST(WriteTableFileView, AViewACallerBuiltIsCheckedAsItsDocument)
 {
     const auto key = [](std::string_view name) { return Field8(std::string(name)); };
     const auto units = [](std::u16string_view text) { return UnitBytes(std::u16string(text)); };
-    const std::vector<BuiltTable> two{{"MAIN", {{key("A"), units(u"a")}}}, {"BIKE", {{key("B"), units(u"b")}}}};
+    const std::vector<BuiltTable> two{{"MAIN", {{key("A"), units(u"a")}}},
+                                      {"BIKE", {{key("B"), units(u"b")}}}};
     const auto many = [&](std::size_t count) {
         std::vector<BuiltTable> tables;
         for (std::size_t t = 0; t < count; ++t)
@@ -183,9 +184,14 @@ TEST(WriteTableFileView, AViewACallerBuiltIsCheckedAsItsDocument)
          {{"MAIN", {{Le32(7), units(u"\uFFFF\u0100")}, {Le32(8), units(std::u16string(u"\u0100\0", 2))}}}},
          TableFault{TableFaultKind::TextHoldsZero, "MAIN", "0x00000008", 0, 1, 0}},
         {"8-bit San Andreas units past 0x7F", Game::SA, 8, {{"MAIN", {{Le32(1), "\x80\xFF"}}}}, std::nullopt},
-        {"an empty table", Game::VC, 8, {two[0], {"EMPTY", {}}}, TableFault{TableFaultKind::EmptyTable, "EMPTY"}},
+        {"an empty table",
+         Game::VC,
+         8,
+         {two[0], {"EMPTY", {}}},
+         TableFault{TableFaultKind::EmptyTable, "EMPTY"}},
         {"no tables", Game::LCS, 8, {}, TableFault{TableFaultKind::NoTables}},
-        {"91 Vice City tables", Game::VC, 8, many(91), TableFault{TableFaultKind::TooManyTables, "", "", 0, 91, 90}},
+        {"91 Vice City tables", Game::VC, 8, many(91),
+         TableFault{TableFaultKind::TooManyTables, "", "", 0, 91, 90}},
         {"201 San Andreas tables", Game::SA, 16, many(201),
          TableFault{TableFaultKind::TooManyTables, "", "", 0, 201, 200}},
         {"a key field of 8 bytes without a 0",
@@ -193,11 +199,20 @@ TEST(WriteTableFileView, AViewACallerBuiltIsCheckedAsItsDocument)
          8,
          {{"MAIN", {{"ABCDEFGH", units(u"x")}}}},
          TableFault{TableFaultKind::KeyTooLong, "MAIN", "ABCDEFGH", 0, 8, 7}},
-        {"a key field with bytes after its 0", Game::LCS, 8, {{"MAIN", {{std::string("K\0junk!!", 8), units(u"k")}}}},
+        {"a key field with bytes after its 0",
+         Game::LCS,
+         8,
+         {{"MAIN", {{std::string("K\0junk!!", 8), units(u"k")}}}},
          std::nullopt},
-        {"a table name of 8 characters", Game::VC, 8, {two[0], {"BIKE1234", {{key("B"), units(u"b")}}}},
+        {"a table name of 8 characters",
+         Game::VC,
+         8,
+         {two[0], {"BIKE1234", {{key("B"), units(u"b")}}}},
          TableFault{TableFaultKind::NameTooLong, "BIKE1234", "", 0, 8, 7}},
-        {"a table name holding a 0", Game::SA, 8, {{std::string("MA\0N", 4), {{Le32(1), "x"}}}},
+        {"a table name holding a 0",
+         Game::SA,
+         8,
+         {{std::string("MA\0N", 4), {{Le32(1), "x"}}}},
          TableFault{TableFaultKind::NameHoldsZero, std::string("MA\0N", 4), "", 0, 2, 0}},
         {"a GTA III view", Game::III, 8, two,
          TableFault{TableFaultKind::NotTableGame, "", "", 0, static_cast<std::uint64_t>(Game::III), 0}},
@@ -212,26 +227,64 @@ TEST(WriteTableFileView, AViewACallerBuiltIsCheckedAsItsDocument)
 
 TEST(WriteTableFileView, StoredTextsAreCopiedWhereverTheViewHoldsThem)
 {
-    // TDAT as a caller may hold it: bytes no text uses, then the texts in another order than
-    // their entries'.
-    const std::string data = std::string("junkb\0a\0", 8);
-    const std::string keys = Le32(0) + Le32(0x20) + Le32(0) + Le32(0x10);
-    TableFileView view;
-    view.game = Game::SA;
-    view.unitBits = 8;
-    TableView table;
-    table.name = "MAIN";
-    table.keys = keys;
-    table.data = data;
-    table.entries = {{6, 1, 1}, {4, 1, 0}}; // "a" of hash 0x10, "b" of hash 0x20
-    view.tables.push_back(table);
+    using Entries = std::vector<TableEntryView>;
+    const struct {
+        std::string what;
+        std::uint16_t unitBits;
+        std::string data; // TDAT as the view holds it
+        Entries entries;  // the first of record 0 (hash 0x10), the second of record 1 (hash 0x20)
+        std::string texts;
+    } cases[] = {
+        {"texts as written", 8, std::string("a\0b\0", 4), {{0, 1, 0}, {2, 1, 1}}, std::string("a\0b\0", 4)},
+        {"after bytes no text uses, in another order",
+         8,
+         std::string("junkb\0a\0", 8),
+         {{6, 1, 0}, {4, 1, 1}},
+         std::string("a\0b\0", 4)},
+        {"a text ending before its 0",
+         8,
+         std::string("abc\0", 4),
+         {{0, 1, 0}, {2, 1, 1}},
+         std::string("a\0c\0", 4)},
+        {"the last 0 past TDAT's end",
+         8,
+         std::string("a\0b", 3),
+         {{0, 1, 0}, {2, 1, 1}},
+         std::string("a\0b\0", 4)},
+        {"16 bits: a unit of one 0 byte after a text",
+         16,
+         std::string("a\0\0\x01"
+                     "b\0\0\0",
+                     8),
+         {{0, 1, 0}, {4, 1, 1}},
+         std::string("a\0\0\0b\0\0\0", 8)},
+        {"16 bits: texts as written",
+         16,
+         std::string("a\0\0\0b\0\0\0", 8),
+         {{0, 1, 0}, {4, 1, 1}},
+         std::string("a\0\0\0b\0\0\0", 8)},
+    };
+    const std::string keys = Le32(0) + Le32(0x10) + Le32(0) + Le32(0x20);
+    for (const auto& c : cases) {
+        TableFileView view;
+        view.game = Game::SA;
+        view.unitBits = c.unitBits;
+        TableView table;
+        table.name = "MAIN";
+        table.keys = keys;
+        table.data = c.data;
+        table.entries = c.entries;
+        view.tables.push_back(table);
 
-    const std::string expected = std::string("\x04\x00\x08\x00", 4) + "TABL" + Le32(12) + Field8("MAIN") + Le32(24)
-                                 + "TKEY" + Le32(16) + Le32(0) + Le32(0x10) + Le32(2) + Le32(0x20) + "TDAT" + Le32(4)
-                                 + std::string("a\0b\0", 4);
-    ASSERT_FALSE(FindWriteFault(view));
-    EXPECT_EQ(Written(view), expected);
-    ExpectAsItsDocument(view, "texts out of place");
+        const auto second = static_cast<std::int64_t>(c.texts.size() / 2);
+        const std::string expected = std::string("\x04\x00", 2) + static_cast<char>(c.unitBits)
+                                     + std::string(1, '\0') + "TABL" + Le32(12) + Field8("MAIN") + Le32(24)
+                                     + "TKEY" + Le32(16) + Le32(0) + Le32(0x10) + Le32(second) + Le32(0x20)
+                                     + "TDAT" + Le32(static_cast<std::int64_t>(c.texts.size())) + c.texts;
+        ASSERT_FALSE(FindWriteFault(view)) << c.what;
+        EXPECT_EQ(Written(view), expected) << c.what;
+        ExpectAsItsDocument(view, c.what);
+    }
 }
 
 TEST(WriteTableFileView, AViewOfMoreBytesThanTheGameLoadsIsRefusedAsItsDocumentIs)
@@ -256,7 +309,8 @@ TEST(WriteTableFileView, AViewOfMoreBytesThanTheGameLoadsIsRefusedAsItsDocumentI
     // TABL and its record, TKEY, TDAT, then zeros to a multiple of 4.
     const std::uint64_t end = 8 + 12 + 8 + 9 * 12 + 8 + 9 * text.size();
     const std::uint64_t size = end + (4 - end % 4) % 4;
-    EXPECT_EQ(FindWriteFault(view), (TableFault{TableFaultKind::TooLarge, "MAIN", "", 0, size, MaxInputSize}));
+    EXPECT_EQ(FindWriteFault(view),
+              (TableFault{TableFaultKind::TooLarge, "MAIN", "", 0, size, MaxInputSize}));
     ExpectAsItsDocument(view, "over the size the game loads");
 }
 

@@ -78,22 +78,6 @@ std::optional<TableFault> HashedKeyFault(const TableFileTable& table)
     return std::nullopt;
 }
 
-// A text's units as the file stores them: one byte each, or two, the low byte first.
-template <std::size_t UnitSize>
-struct StoredUnits {
-    std::string_view bytes;
-
-    std::size_t size() const { return bytes.size() / UnitSize; }
-    char16_t operator[](std::size_t i) const
-    {
-        const auto low = static_cast<unsigned char>(bytes[UnitSize * i]);
-        if constexpr (UnitSize == 1)
-            return low;
-        const auto high = static_cast<unsigned char>(bytes[UnitSize * i + 1]);
-        return static_cast<char16_t>(low | (high << 8));
-    }
-};
-
 // Where a text cannot be written as it stands: its first 0 unit, which would end it there, else
 // its first unit wider than `widest`.
 struct UnitFault {
@@ -132,38 +116,50 @@ public:
     {
         return entry.text.size();
     }
-    std::string_view key(const TableFileTable& /*table*/, const TableFileEntry& entry) const { return entry.key; }
+    std::string_view key(const TableFileTable& /*table*/, const TableFileEntry& entry) const
+    {
+        return entry.key;
+    }
     std::string keyShown(const TableFileTable& /*table*/, const TableFileEntry& entry) const
     {
         return KeyShown(entry);
     }
-    std::optional<TableFault> hashedKeyFault(const TableFileTable& table) const { return HashedKeyFault(table); }
+    std::optional<TableFault> hashedKeyFault(const TableFileTable& table) const
+    {
+        return HashedKeyFault(table);
+    }
     std::optional<UnitFault> unitFault(const TableFileTable& /*table*/, const TableFileEntry& entry,
                                        char16_t widest) const
     {
         return FindUnitFault(std::u16string_view(entry.text), widest);
     }
-    std::uint32_t hash(const TableFileTable& /*table*/, const TableFileEntry& entry) const { return EntryHash(entry); }
+    std::uint32_t hash(const TableFileTable& /*table*/, const TableFileEntry& entry) const
+    {
+        return EntryHash(entry);
+    }
     NameField keyField(const TableFileTable& /*table*/, const TableFileEntry& entry) const
     {
         return FieldFor(entry.key, entry.keyField);
     }
-    // The text and its ending 0 unit at `out`, each unit of `unitSize` bytes, the low byte first.
-    void putText(char* out, const TableFileTable& /*table*/, const TableFileEntry& entry,
-                 std::uint64_t unitSize) const
+    // The table's texts one after another, each with its ending 0 unit, each unit of `unitSize`
+    // bytes, the low byte first.
+    void putTexts(PieceBuffer& out, const TableFileTable& table, std::uint64_t unitSize) const
     {
-        if (unitSize == 1) {
-            for (const char16_t unit : entry.text)
-                *out++ = static_cast<char>(unit);
-            out[0] = 0;
-            return;
+        for (const TableFileEntry& entry : table.entries) {
+            char* units = out.room(unitSize * (entry.text.size() + 1));
+            if (unitSize == 1) {
+                for (const char16_t unit : entry.text)
+                    *units++ = static_cast<char>(unit);
+                units[0] = 0;
+                continue;
+            }
+            for (const char16_t unit : entry.text) {
+                *units++ = static_cast<char>(unit & 0xFF);
+                *units++ = static_cast<char>(unit >> 8);
+            }
+            units[0] = 0;
+            units[1] = 0;
         }
-        for (const char16_t unit : entry.text) {
-            *out++ = static_cast<char>(unit & 0xFF);
-            *out++ = static_cast<char>(unit >> 8);
-        }
-        out[0] = 0;
-        out[1] = 0;
     }
     std::vector<std::uint32_t> writtenRecordOrder(const TableFileTable& table) const
     {
@@ -195,7 +191,8 @@ public:
         return std::string(key(table, entry));
     }
     std::optional<TableFault> hashedKeyFault(const TableView& /*table*/) const { return std::nullopt; }
-    std::optional<UnitFault> unitFault(const TableView& table, const TableEntryView& entry, char16_t widest) const
+    std::optional<UnitFault> unitFault(const TableView& table, const TableEntryView& entry,
+                                       char16_t widest) const
     {
         const StoredText text = file_.text(table, entry);
         if (text.unitSize == 1)
@@ -210,12 +207,20 @@ public:
     {
         return file_.keyField(table, entry.record);
     }
-    void putText(char* out, const TableView& table, const TableEntryView& entry, std::uint64_t unitSize) const
+    void putTexts(PieceBuffer& out, const TableView& table, std::uint64_t unitSize) const
     {
-        const StoredText text = file_.text(table, entry);
-        const std::size_t size = static_cast<std::size_t>(unitSize * text.size());
-        std::memcpy(out, text.bytes.data(), size);
-        std::memset(out + size, 0, static_cast<std::size_t>(unitSize));
+        if (const std::uint64_t size = writtenTextsSize(table, unitSize)) {
+            std::memcpy(out.room(static_cast<std::size_t>(size)), table.data.data(),
+                        static_cast<std::size_t>(size));
+            return;
+        }
+        for (const TableEntryView& entry : table.entries) {
+            const StoredText text = file_.text(table, entry);
+            const std::size_t size = static_cast<std::size_t>(unitSize * text.size());
+            char* units = out.room(size + static_cast<std::size_t>(unitSize));
+            std::memcpy(units, text.bytes.data(), size);
+            std::memset(units + size, 0, static_cast<std::size_t>(unitSize));
+        }
     }
     std::vector<std::uint32_t> writtenRecordOrder(const TableView& table) const
     {
@@ -223,6 +228,23 @@ public:
     }
 
 private:
+    // The bytes TDAT starts with when they are the texts as written, one after another in the
+    // entries' order, each with its ending 0 units, as the text form's parser lays them out;
+    // else 0.
+    static std::uint64_t writtenTextsSize(const TableView& table, std::uint64_t unitSize)
+    {
+        const std::string_view endUnit("\0\0", static_cast<std::size_t>(unitSize));
+        std::uint64_t at = 0;
+        for (const TableEntryView& entry : table.entries) {
+            const std::uint64_t end = at + unitSize * entry.units;
+            if (entry.offset != at || end + unitSize > table.data.size()
+                || table.data.substr(static_cast<std::size_t>(end), endUnit.size()) != endUnit)
+                return 0;
+            at = end + unitSize;
+        }
+        return at;
+    }
+
     const TableFileView& file_;
 };
 
@@ -289,7 +311,8 @@ std::optional<TableFault> TableWriteFault(const Table& table, const Entries& ent
             }
         }
         if (const auto unit = entries.unitFault(table, entry, widest))
-            return TableFault{unit->kind, std::string(name), entries.keyShown(table, entry), 0, unit->at, unit->unit};
+            return TableFault{unit->kind, std::string(name), entries.keyShown(table, entry),
+                              0,          unit->at,          unit->unit};
     }
     return std::nullopt;
 }
@@ -376,10 +399,7 @@ void WriteTables(const File& file, const Entries& entries, const ByteSink& sink)
         header = out.room(8);
         std::memcpy(header, "TDAT", 4);
         PutU32(header + 4, offset + dataPadding.size());
-        for (const auto& entry : table.entries) {
-            const std::uint64_t units = entries.units(table, entry);
-            entries.putText(out.room(shape.unitSize * (units + 1)), table, entry, shape.unitSize);
-        }
+        entries.putTexts(out, table, shape.unitSize);
         for (const std::string_view pad : {std::string_view(dataPadding), std::string_view(paddings[t])})
             if (!pad.empty())
                 std::memcpy(out.room(pad.size()), pad.data(), pad.size());

@@ -2,7 +2,8 @@
 
 // A file of tables seen in place: what ReadTableFile checks and reads, with each text left where
 // the file's bytes hold it. ReadTableFile makes its document from this view; a command that only
-// writes the texts out (export) takes them straight from the bytes, copying none.
+// writes the texts out (export) takes them straight from the bytes, copying none, and one that
+// lays texts out in buffers of its own (import) has the writer store them from there.
 
 #include "lang/table_file.h"
 #include "lang/table_shape.h"

@@ -1,9 +1,11 @@
 // Reading and writing files of tables: Vice City's shape and size (MAIN and 78 mission tables,
-// about 0.5 MB) and San Andreas's (127 tables, 16,588 hashed keys, about 0.7 MB of 8-bit texts).
+// about 0.5 MB) and San Andreas's (127 tables, 16,588 hashed keys, about 0.7 MB of 8-bit texts),
+// San Andreas's written from its document and from a view of its bytes.
 
 #include "bench/generated_table_file.h"
 
 #include "lang/table_file.h"
+#include "lang/table_file_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +39,22 @@ void Write(benchmark::State& state, Game game)
     for (auto _ : state) {
         std::optional<TableFault> fault;
         const std::string bytes = WriteTableFile(file, fault);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
+}
+
+// The same check and bytes from a view of the file's texts where they stand, as import writes
+// what its parser laid out: nothing converted to a document and back.
+void WriteFromView(benchmark::State& state, Game game)
+{
+    const TableFileView view = *ViewTableFile(Bytes(game), game).view;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        std::string bytes;
+        if (!FindWriteFault(view))
+            WriteCheckedTableFileTo(view, [&bytes](std::string_view piece) { bytes += piece; });
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
     }
@@ -86,6 +104,12 @@ void BM_WriteSanAndreasFile(benchmark::State& state)
     Write(state, Game::SA);
 }
 BENCHMARK(BM_WriteSanAndreasFile)->Unit(benchmark::kMillisecond);
+
+void BM_WriteSanAndreasFileFromView(benchmark::State& state)
+{
+    WriteFromView(state, Game::SA);
+}
+BENCHMARK(BM_WriteSanAndreasFileFromView)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSaveSanAndreasFile(benchmark::State& state)
 {

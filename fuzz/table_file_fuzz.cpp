@@ -1,7 +1,8 @@
 // The table-file reader on arbitrary bytes (Vice City, LCS and San Andreas layouts): a file or a
-// fault, never a crash; a file it reads gives the same text form from its bytes as from its
-// document, and one the writer takes comes back from its bytes, and from its text form, as the
-// same file.
+// fault, never a crash; a file it reads gives the same text form, the same write fault and the
+// same written bytes from its view as from its document (also with its texts cut short or run
+// on), and one the writer takes comes back from its bytes, and from its text form, as the same
+// file.
 
 #include "fuzz/fuzz_check.h"
 #include "lang/table_file.h"
@@ -10,6 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 using namespace lexivane;
@@ -42,6 +45,24 @@ bool SameContent(const TableFile& a, const TableFile& b)
     return true;
 }
 
+template <typename File>
+std::string Written(const File& file)
+{
+    std::string bytes;
+    WriteCheckedTableFileTo(file, [&bytes](std::string_view piece) { bytes += piece; });
+    return bytes;
+}
+
+// A view is checked, and written, as the document made of it.
+void CheckAsItsDocument(const TableFileView& view)
+{
+    const std::optional<TableFault> fault = FindWriteFault(view);
+    const TableFile document = TableFileOfView(view);
+    FUZZ_CHECK(fault == FindWriteFault(document));
+    if (!fault)
+        FUZZ_CHECK(Written(view) == Written(document));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -67,6 +88,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::optional<TableFault> fault;
     const std::string written = WriteTableFile(file, fault);
+    FUZZ_CHECK(FindWriteFault(*viewed.view) == fault);
+    if (!fault)
+        FUZZ_CHECK(Written(*viewed.view) == written);
+    // Views a caller could build over the same bytes: each text cut to its first half, so that
+    // TDAT no longer holds the texts as written, or taking its ending 0 unit in.
+    using UnitsChange = std::uint32_t (*)(std::uint32_t);
+    const UnitsChange changes[] = {[](std::uint32_t units) { return units / 2; },
+                                   [](std::uint32_t units) { return units + 1; }};
+    for (const UnitsChange change : changes) {
+        TableFileView changed = *viewed.view;
+        for (TableView& table : changed.tables)
+            for (TableEntryView& entry : table.entries)
+                entry.units = change(entry.units);
+        CheckAsItsDocument(changed);
+    }
     if (fault) {
         FUZZ_CHECK(written.empty());
         FUZZ_CHECK(FindWriteFault(file) == fault);

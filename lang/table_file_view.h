@@ -2,11 +2,13 @@
 
 // A file of tables seen in place: what ReadTableFile checks and reads, with each text left where
 // the file's bytes hold it. ReadTableFile makes its document from this view; a command that only
-// writes the texts out (export) takes them straight from the bytes, copying none.
+// writes the texts out (export) takes them straight from the bytes, copying none, and one that
+// lays texts out in buffers of its own (import) has the writer store them from there.
 
 #include "lang/table_file.h"
 #include "lang/table_shape.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -14,7 +16,23 @@
 
 namespace lexivane {
 
-// A text as the file stores it, without its ending 0: units of one byte, or of two (low byte first).
+// A text's units as the file stores them: `UnitSize` bytes each, the low byte first.
+template <std::size_t UnitSize>
+struct StoredUnits {
+    std::string_view bytes;
+
+    std::size_t size() const { return bytes.size() / UnitSize; }
+    char16_t operator[](std::size_t i) const
+    {
+        const auto low = static_cast<unsigned char>(bytes[UnitSize * i]);
+        if constexpr (UnitSize == 1)
+            return low;
+        const auto high = static_cast<unsigned char>(bytes[UnitSize * i + 1]);
+        return static_cast<char16_t>(low | (high << 8));
+    }
+};
+
+// A text as the file stores it, without its ending 0: units of one byte, or of two.
 struct StoredText {
     std::string_view bytes;
     std::uint64_t unitSize = 1;
@@ -22,11 +40,7 @@ struct StoredText {
     std::size_t size() const { return bytes.size() / unitSize; }
     char16_t operator[](std::size_t i) const
     {
-        const auto low = static_cast<unsigned char>(bytes[unitSize * i]);
-        if (unitSize == 1)
-            return low;
-        const auto high = static_cast<unsigned char>(bytes[unitSize * i + 1]);
-        return static_cast<char16_t>(low | (high << 8));
+        return unitSize == 1 ? StoredUnits<1>{bytes}[i] : StoredUnits<2>{bytes}[i];
     }
 };
 
@@ -97,5 +111,12 @@ std::vector<std::uint32_t> KeyRecordOrder(const TableView& table);
 // The order the writer stores the table's key records in, as WrittenRecordOrder gives it for the
 // document read from the same bytes.
 std::vector<std::uint32_t> WrittenRecordOrder(const TableFileView& file, const TableView& table);
+
+// The first reason the game could not load the file the view stands for, as FindWriteFault finds
+// it in the document TableFileOfView makes of it; none when it can.
+std::optional<TableFault> FindWriteFault(const TableFileView& file);
+// The bytes WriteCheckedTableFileTo writes of TableFileOfView(file), for a view FindWriteFault
+// found no fault in, each text's stored bytes copied whole.
+void WriteCheckedTableFileTo(const TableFileView& file, const ByteSink& sink);
 
 } // namespace lexivane

@@ -1,4 +1,5 @@
 #include "lang/table_file.h"
+#include "lang/table_file_view.h"
 
 #include "lang/key_hash.h"
 #include "lang/key_sorted_order.h"
@@ -27,40 +28,6 @@ char* PutField(char* out, const NameField& field)
 {
     std::memcpy(out, field.data(), field.size());
     return out + field.size();
-}
-
-std::uint64_t TextsSize(const TableFileTable& table, const TableShape& shape)
-{
-    std::uint64_t size = 0;
-    for (const TableFileEntry& entry : table.entries)
-        size += shape.unitSize * (static_cast<std::uint64_t>(entry.text.size()) + 1);
-    return size;
-}
-
-// San Andreas pads TDAT itself to a multiple of 4; the others end it with the last text.
-std::string DataPadding(const TableFileTable& table, const TableShape& shape, std::uint64_t textsSize)
-{
-    if (!shape.hashed)
-        return {};
-    // Part of a unit would leave TDAT unreadable.
-    if (table.dataPadding && table.dataPadding->size() % shape.unitSize == 0)
-        return *table.dataPadding;
-    return std::string(static_cast<std::size_t>((4 - textsSize % 4) % 4), '\0');
-}
-
-// From the table's start to the end of its TDAT; every table but the first repeats its name.
-std::uint64_t TableSize(const TableFileTable& table, const TableShape& shape, bool first)
-{
-    const std::uint64_t texts = TextsSize(table, shape);
-    return (first ? 0 : 8) + 8 + shape.recordSize * table.entries.size() + 8 + texts
-           + DataPadding(table, shape, texts).size();
-}
-
-std::string PaddingAfter(const TableFileTable& table, std::uint64_t end)
-{
-    if (table.padding)
-        return *table.padding;
-    return std::string(static_cast<std::size_t>((4 - end % 4) % 4), '\0');
 }
 
 std::optional<TableFault> NameFault(TableFaultKind tooLong, TableFaultKind holdsZero, std::string_view name,
@@ -111,53 +78,333 @@ std::optional<TableFault> HashedKeyFault(const TableFileTable& table)
     return std::nullopt;
 }
 
-// A text's first 0 unit, which would end it there, else its first unit wider than `widest`.
-std::optional<TableFault> TextFault(const TableFileTable& table, const TableFileEntry& entry, char16_t widest)
+// Where a text cannot be written as it stands: its first 0 unit, which would end it there, else
+// its first unit wider than `widest`.
+struct UnitFault {
+    TableFaultKind kind;
+    std::uint64_t at;
+    std::uint64_t unit;
+};
+
+template <typename Units>
+std::optional<UnitFault> FindUnitFault(const Units& units, char16_t widest)
 {
     // One pass over the units for both, without an early end and with a mark as wide as a unit,
     // which the compiler tests many units at a time; only a text that holds either is searched again.
     char16_t outside = 0;
-    for (const char16_t unit : entry.text)
-        outside |= unit == 0 || unit > widest;
+    for (std::size_t u = 0; u < units.size(); ++u)
+        outside |= units[u] == 0 || units[u] > widest;
     if (outside == 0)
         return std::nullopt;
-    if (const std::size_t zero = entry.text.find(u'\0'); zero != std::u16string::npos)
-        return TableFault{TableFaultKind::TextHoldsZero, table.name, KeyShown(entry), 0, zero, 0};
-    const auto wide =
-        std::find_if(entry.text.begin(), entry.text.end(), [widest](char16_t u) { return u > widest; });
-    return TableFault{TableFaultKind::UnitTooWide,
-                      table.name,
-                      KeyShown(entry),
-                      0,
-                      static_cast<std::uint64_t>(wide - entry.text.begin()),
-                      *wide};
+    std::size_t zero = 0;
+    while (zero < units.size() && units[zero] != 0)
+        ++zero;
+    if (zero < units.size())
+        return UnitFault{TableFaultKind::TextHoldsZero, zero, 0};
+    std::size_t wide = 0;
+    while (units[wide] <= widest)
+        ++wide;
+    return UnitFault{TableFaultKind::UnitTooWide, wide, units[wide]};
 }
 
-std::optional<TableFault> TableWriteFault(const TableFileTable& table, const TableShape& shape)
+// Where the checks and the writer take a table's entries from: a document...
+class DocumentEntries {
+public:
+    explicit DocumentEntries(Game game) : game_(game) {}
+
+    std::uint64_t units(const TableFileTable& /*table*/, const TableFileEntry& entry) const
+    {
+        return entry.text.size();
+    }
+    std::string_view key(const TableFileTable& /*table*/, const TableFileEntry& entry) const
+    {
+        return entry.key;
+    }
+    std::string keyShown(const TableFileTable& /*table*/, const TableFileEntry& entry) const
+    {
+        return KeyShown(entry);
+    }
+    std::optional<TableFault> hashedKeyFault(const TableFileTable& table) const
+    {
+        return HashedKeyFault(table);
+    }
+    std::optional<UnitFault> unitFault(const TableFileTable& /*table*/, const TableFileEntry& entry,
+                                       char16_t widest) const
+    {
+        return FindUnitFault(std::u16string_view(entry.text), widest);
+    }
+    std::uint32_t hash(const TableFileTable& /*table*/, const TableFileEntry& entry) const
+    {
+        return EntryHash(entry);
+    }
+    NameField keyField(const TableFileTable& /*table*/, const TableFileEntry& entry) const
+    {
+        return FieldFor(entry.key, entry.keyField);
+    }
+    // The table's texts one after another, each with its ending 0 unit, each unit of `unitSize`
+    // bytes, the low byte first.
+    void putTexts(PieceBuffer& out, const TableFileTable& table, std::uint64_t unitSize) const
+    {
+        for (const TableFileEntry& entry : table.entries) {
+            char* units = out.room(unitSize * (entry.text.size() + 1));
+            if (unitSize == 1) {
+                for (const char16_t unit : entry.text)
+                    *units++ = static_cast<char>(unit);
+                units[0] = 0;
+                continue;
+            }
+            for (const char16_t unit : entry.text) {
+                *units++ = static_cast<char>(unit & 0xFF);
+                *units++ = static_cast<char>(unit >> 8);
+            }
+            units[0] = 0;
+            units[1] = 0;
+        }
+    }
+    std::vector<std::uint32_t> writtenRecordOrder(const TableFileTable& table) const
+    {
+        return WrittenRecordOrder(table, game_);
+    }
+
+private:
+    Game game_;
+};
+
+// ...or a view of the texts' bytes, each copied as it stands. San Andreas's records hold hashes
+// alone: its key names are checked where they are spelled, before a view is made of them.
+class ViewEntries {
+public:
+    explicit ViewEntries(const TableFileView& file) : file_(file) {}
+
+    std::uint64_t units(const TableView& table, const TableEntryView& entry) const
+    {
+        return file_.text(table, entry).size();
+    }
+    std::string_view key(const TableView& table, const TableEntryView& entry) const
+    {
+        return file_.key(table, entry.record);
+    }
+    std::string keyShown(const TableView& table, const TableEntryView& entry) const
+    {
+        if (file_.game == Game::SA)
+            return HashSpelling(file_.hash(table, entry.record));
+        return std::string(key(table, entry));
+    }
+    std::optional<TableFault> hashedKeyFault(const TableView& /*table*/) const { return std::nullopt; }
+    std::optional<UnitFault> unitFault(const TableView& table, const TableEntryView& entry,
+                                       char16_t widest) const
+    {
+        const StoredText text = file_.text(table, entry);
+        if (text.unitSize == 1)
+            return FindUnitFault(StoredUnits<1>{text.bytes}, widest);
+        return FindUnitFault(StoredUnits<2>{text.bytes}, widest);
+    }
+    std::uint32_t hash(const TableView& table, const TableEntryView& entry) const
+    {
+        return file_.hash(table, entry.record);
+    }
+    NameField keyField(const TableView& table, const TableEntryView& entry) const
+    {
+        return file_.keyField(table, entry.record);
+    }
+    void putTexts(PieceBuffer& out, const TableView& table, std::uint64_t unitSize) const
+    {
+        if (const std::uint64_t size = writtenTextsSize(table, unitSize)) {
+            std::memcpy(out.room(static_cast<std::size_t>(size)), table.data.data(),
+                        static_cast<std::size_t>(size));
+            return;
+        }
+        for (const TableEntryView& entry : table.entries) {
+            const StoredText text = file_.text(table, entry);
+            const std::size_t size = static_cast<std::size_t>(unitSize * text.size());
+            char* units = out.room(size + static_cast<std::size_t>(unitSize));
+            std::memcpy(units, text.bytes.data(), size);
+            std::memset(units + size, 0, static_cast<std::size_t>(unitSize));
+        }
+    }
+    std::vector<std::uint32_t> writtenRecordOrder(const TableView& table) const
+    {
+        return WrittenRecordOrder(file_, table);
+    }
+
+private:
+    // The bytes TDAT starts with when they are the texts as written, one after another in the
+    // entries' order, each with its ending 0 units, as the text form's parser lays them out;
+    // else 0.
+    static std::uint64_t writtenTextsSize(const TableView& table, std::uint64_t unitSize)
+    {
+        const std::string_view endUnit("\0\0", static_cast<std::size_t>(unitSize));
+        std::uint64_t at = 0;
+        for (const TableEntryView& entry : table.entries) {
+            const std::uint64_t end = at + unitSize * entry.units;
+            if (entry.offset != at || end + unitSize > table.data.size()
+                || table.data.substr(static_cast<std::size_t>(end), endUnit.size()) != endUnit)
+                return 0;
+            at = end + unitSize;
+        }
+        return at;
+    }
+
+    const TableFileView& file_;
+};
+
+template <typename Table, typename Entries>
+std::uint64_t TextsSize(const Table& table, const Entries& entries, const TableShape& shape)
 {
-    if (auto fault = NameFault(TableFaultKind::NameTooLong, TableFaultKind::NameHoldsZero, table.name)) {
-        fault->table = table.name;
+    std::uint64_t size = 0;
+    for (const auto& entry : table.entries)
+        size += shape.unitSize * (entries.units(table, entry) + 1);
+    return size;
+}
+
+// San Andreas pads TDAT itself to a multiple of 4; the others end it with the last text.
+template <typename Table>
+std::string DataPadding(const Table& table, const TableShape& shape, std::uint64_t textsSize)
+{
+    if (!shape.hashed)
+        return {};
+    // Part of a unit would leave TDAT unreadable.
+    if (table.dataPadding && table.dataPadding->size() % shape.unitSize == 0)
+        return std::string(*table.dataPadding);
+    return std::string(static_cast<std::size_t>((4 - textsSize % 4) % 4), '\0');
+}
+
+// From the table's start to the end of its TDAT; every table but the first repeats its name.
+template <typename Table, typename Entries>
+std::uint64_t TableSize(const Table& table, const Entries& entries, const TableShape& shape, bool first)
+{
+    const std::uint64_t texts = TextsSize(table, entries, shape);
+    return (first ? 0 : 8) + 8 + shape.recordSize * table.entries.size() + 8 + texts
+           + DataPadding(table, shape, texts).size();
+}
+
+template <typename Table>
+std::string PaddingAfter(const Table& table, std::uint64_t end)
+{
+    if (table.padding)
+        return std::string(*table.padding);
+    return std::string(static_cast<std::size_t>((4 - end % 4) % 4), '\0');
+}
+
+template <typename Table, typename Entries>
+std::optional<TableFault> TableWriteFault(const Table& table, const Entries& entries, const TableShape& shape)
+{
+    const std::string_view name = table.name;
+    if (auto fault = NameFault(TableFaultKind::NameTooLong, TableFaultKind::NameHoldsZero, name)) {
+        fault->table = name;
         return fault;
     }
     if (table.entries.empty())
-        return TableFault{TableFaultKind::EmptyTable, table.name, {}, 0, 0, 0};
+        return TableFault{TableFaultKind::EmptyTable, std::string(name), {}, 0, 0, 0};
     if (shape.hashed) {
-        if (auto fault = HashedKeyFault(table))
+        if (auto fault = entries.hashedKeyFault(table))
             return fault;
     }
     const char16_t widest = shape.unitSize == 1 ? 0xFF : 0xFFFF;
-    for (const TableFileEntry& entry : table.entries) {
+    for (const auto& entry : table.entries) {
         if (!shape.hashed) {
-            if (auto fault = NameFault(TableFaultKind::KeyTooLong, TableFaultKind::KeyHoldsZero, entry.key)) {
-                fault->table = table.name;
-                fault->key = entry.key;
+            const std::string_view key = entries.key(table, entry);
+            if (auto fault = NameFault(TableFaultKind::KeyTooLong, TableFaultKind::KeyHoldsZero, key)) {
+                fault->table = name;
+                fault->key = key;
                 return fault;
             }
         }
-        if (auto fault = TextFault(table, entry, widest))
-            return fault;
+        if (const auto unit = entries.unitFault(table, entry, widest))
+            return TableFault{unit->kind, std::string(name), entries.keyShown(table, entry),
+                              0,          unit->at,          unit->unit};
     }
     return std::nullopt;
+}
+
+template <typename File, typename Entries>
+std::optional<TableFault> FileWriteFault(const File& file, const Entries& entries)
+{
+    if (file.game == Game::III)
+        return TableFault{TableFaultKind::NotTableGame, {}, {}, 0, static_cast<std::uint64_t>(file.game), 0};
+    if (file.game == Game::SA && file.unitBits != 8 && file.unitBits != 16)
+        return TableFault{TableFaultKind::UnitBits, {}, {}, 0, file.unitBits, 0};
+    if (file.tables.empty())
+        return TableFault{TableFaultKind::NoTables, {}, {}, 0, 0, 0};
+    if (file.tables.size() > TableLimit(file.game))
+        return TableFault{TableFaultKind::TooManyTables, {}, {}, 0, file.tables.size(),
+                          TableLimit(file.game)};
+    const TableShape shape = TableShapeOf(file.game, file.unitBits);
+    std::uint64_t size = shape.listAt + 8 + TableRecordSize * file.tables.size();
+    for (std::size_t t = 0; t < file.tables.size(); ++t) {
+        const auto& table = file.tables[t];
+        if (auto fault = TableWriteFault(table, entries, shape))
+            return fault;
+        size += TableSize(table, entries, shape, t == 0);
+        size += PaddingAfter(table, size).size();
+        if (size > MaxInputSize)
+            return TableFault{TableFaultKind::TooLarge, std::string(table.name), {}, 0, size, MaxInputSize};
+    }
+    return std::nullopt;
+}
+
+template <typename File, typename Entries>
+void WriteTables(const File& file, const Entries& entries, const ByteSink& sink)
+{
+    const TableShape shape = TableShapeOf(file.game, file.unitBits);
+    const std::size_t count = file.tables.size();
+    // Each table's start, and the padding after it, before anything is written.
+    std::vector<std::uint64_t> starts(count);
+    std::vector<std::string> paddings(count);
+    std::uint64_t at = shape.listAt + 8 + TableRecordSize * count;
+    for (std::size_t t = 0; t < count; ++t) {
+        starts[t] = at;
+        at += TableSize(file.tables[t], entries, shape, t == 0);
+        paddings[t] = PaddingAfter(file.tables[t], at);
+        at += paddings[t].size();
+    }
+
+    PieceBuffer out(sink);
+    if (shape.hashed) {
+        char* version = out.room(4);
+        version[0] = 4;
+        version[1] = 0;
+        version[2] = static_cast<char>(file.unitBits);
+        version[3] = 0;
+    }
+    char* header = out.room(8);
+    std::memcpy(header, "TABL", 4);
+    PutU32(header + 4, TableRecordSize * count);
+    for (std::size_t t = 0; t < count; ++t) {
+        const auto& table = file.tables[t];
+        PutU32(PutField(out.room(TableRecordSize), FieldFor(table.name, table.nameField)), starts[t]);
+    }
+    for (std::size_t t = 0; t < count; ++t) {
+        const auto& table = file.tables[t];
+        if (t > 0)
+            PutField(out.room(8), FieldFor(table.name, table.repeatedField));
+        header = out.room(8);
+        std::memcpy(header, "TKEY", 4);
+        PutU32(header + 4, shape.recordSize * table.entries.size());
+        std::vector<std::uint64_t> offsets(table.entries.size());
+        std::uint64_t offset = 0;
+        for (std::size_t e = 0; e < table.entries.size(); ++e) {
+            offsets[e] = offset;
+            offset += shape.unitSize * (entries.units(table, table.entries[e]) + 1);
+        }
+        for (const std::uint32_t e : entries.writtenRecordOrder(table)) {
+            const auto& entry = table.entries[e];
+            char* record = PutU32(out.room(shape.recordSize), offsets[e]);
+            if (shape.hashed)
+                PutU32(record, entries.hash(table, entry));
+            else
+                PutField(record, entries.keyField(table, entry));
+        }
+        const std::string dataPadding = DataPadding(table, shape, offset);
+        header = out.room(8);
+        std::memcpy(header, "TDAT", 4);
+        PutU32(header + 4, offset + dataPadding.size());
+        entries.putTexts(out, table, shape.unitSize);
+        for (const std::string_view pad : {std::string_view(dataPadding), std::string_view(paddings[t])})
+            if (!pad.empty())
+                std::memcpy(out.room(pad.size()), pad.data(), pad.size());
+    }
+    out.flush();
 }
 
 } // namespace
@@ -223,35 +470,21 @@ NameField FieldFor(std::string_view name, const NameField& kept)
 
 std::optional<TableFault> FindWriteFault(const TableFile& file)
 {
-    if (file.game == Game::III)
-        return TableFault{TableFaultKind::NotTableGame, {}, {}, 0, static_cast<std::uint64_t>(file.game), 0};
-    if (file.game == Game::SA && file.unitBits != 8 && file.unitBits != 16)
-        return TableFault{TableFaultKind::UnitBits, {}, {}, 0, file.unitBits, 0};
-    if (file.tables.empty())
-        return TableFault{TableFaultKind::NoTables, {}, {}, 0, 0, 0};
-    if (file.tables.size() > TableLimit(file.game))
-        return TableFault{TableFaultKind::TooManyTables, {}, {}, 0, file.tables.size(),
-                          TableLimit(file.game)};
-    const TableShape shape = TableShapeOf(file.game, file.unitBits);
-    std::uint64_t size = shape.listAt + 8 + TableRecordSize * file.tables.size();
-    for (std::size_t t = 0; t < file.tables.size(); ++t) {
-        const TableFileTable& table = file.tables[t];
-        if (auto fault = TableWriteFault(table, shape))
-            return fault;
-        size += TableSize(table, shape, t == 0);
-        size += PaddingAfter(table, size).size();
-        if (size > MaxInputSize)
-            return TableFault{TableFaultKind::TooLarge, table.name, {}, 0, size, MaxInputSize};
-    }
-    return std::nullopt;
+    return FileWriteFault(file, DocumentEntries(file.game));
+}
+
+std::optional<TableFault> FindWriteFault(const TableFileView& file)
+{
+    return FileWriteFault(file, ViewEntries(file));
 }
 
 std::uint64_t WrittenTableFileSize(const TableFile& file)
 {
     const TableShape shape = TableShapeOf(file.game, file.unitBits);
+    const DocumentEntries entries(file.game);
     std::uint64_t size = shape.listAt + 8 + TableRecordSize * file.tables.size();
     for (std::size_t t = 0; t < file.tables.size(); ++t) {
-        size += TableSize(file.tables[t], shape, t == 0);
+        size += TableSize(file.tables[t], entries, shape, t == 0);
         size += PaddingAfter(file.tables[t], size).size();
     }
     return size;
@@ -267,79 +500,12 @@ std::optional<TableFault> WriteTableFileTo(const TableFile& file, const ByteSink
 
 void WriteCheckedTableFileTo(const TableFile& file, const ByteSink& sink)
 {
-    const TableShape shape = TableShapeOf(file.game, file.unitBits);
-    const std::size_t count = file.tables.size();
-    // Each table's start, and the padding after it, before anything is written.
-    std::vector<std::uint64_t> starts(count);
-    std::vector<std::string> paddings(count);
-    std::uint64_t at = shape.listAt + 8 + TableRecordSize * count;
-    for (std::size_t t = 0; t < count; ++t) {
-        starts[t] = at;
-        at += TableSize(file.tables[t], shape, t == 0);
-        paddings[t] = PaddingAfter(file.tables[t], at);
-        at += paddings[t].size();
-    }
+    WriteTables(file, DocumentEntries(file.game), sink);
+}
 
-    PieceBuffer out(sink);
-    if (shape.hashed) {
-        char* version = out.room(4);
-        version[0] = 4;
-        version[1] = 0;
-        version[2] = static_cast<char>(file.unitBits);
-        version[3] = 0;
-    }
-    char* header = out.room(8);
-    std::memcpy(header, "TABL", 4);
-    PutU32(header + 4, TableRecordSize * count);
-    for (std::size_t t = 0; t < count; ++t) {
-        const TableFileTable& table = file.tables[t];
-        PutU32(PutField(out.room(TableRecordSize), FieldFor(table.name, table.nameField)), starts[t]);
-    }
-    for (std::size_t t = 0; t < count; ++t) {
-        const TableFileTable& table = file.tables[t];
-        if (t > 0)
-            PutField(out.room(8), FieldFor(table.name, table.repeatedField));
-        header = out.room(8);
-        std::memcpy(header, "TKEY", 4);
-        PutU32(header + 4, shape.recordSize * table.entries.size());
-        std::vector<std::uint64_t> offsets(table.entries.size());
-        std::uint64_t offset = 0;
-        for (std::size_t e = 0; e < table.entries.size(); ++e) {
-            offsets[e] = offset;
-            offset += shape.unitSize * (static_cast<std::uint64_t>(table.entries[e].text.size()) + 1);
-        }
-        for (const std::uint32_t e : WrittenRecordOrder(table, file.game)) {
-            const TableFileEntry& entry = table.entries[e];
-            char* record = PutU32(out.room(shape.recordSize), offsets[e]);
-            if (shape.hashed)
-                PutU32(record, EntryHash(entry));
-            else
-                PutField(record, FieldFor(entry.key, entry.keyField));
-        }
-        const std::string dataPadding = DataPadding(table, shape, offset);
-        header = out.room(8);
-        std::memcpy(header, "TDAT", 4);
-        PutU32(header + 4, offset + dataPadding.size());
-        for (const TableFileEntry& entry : table.entries) {
-            char* units = out.room(shape.unitSize * (entry.text.size() + 1));
-            if (shape.unitSize == 1) {
-                for (const char16_t unit : entry.text)
-                    *units++ = static_cast<char>(unit);
-                units[0] = 0;
-                continue;
-            }
-            for (const char16_t unit : entry.text) {
-                *units++ = static_cast<char>(unit & 0xFF);
-                *units++ = static_cast<char>(unit >> 8);
-            }
-            units[0] = 0;
-            units[1] = 0;
-        }
-        for (const std::string_view pad : {std::string_view(dataPadding), std::string_view(paddings[t])})
-            if (!pad.empty())
-                std::memcpy(out.room(pad.size()), pad.data(), pad.size());
-    }
-    out.flush();
+void WriteCheckedTableFileTo(const TableFileView& file, const ByteSink& sink)
+{
+    WriteTables(file, ViewEntries(file), sink);
 }
 
 std::string WriteTableFile(const TableFile& file, std::optional<TableFault>& fault)

@@ -205,17 +205,6 @@ int ExportTableFile(const std::string& path, const InputFile& input, const Invoc
 
 namespace {
 
-// Until the view has a write check and a writer of its own: through its document.
-std::optional<TableFault> FindWriteFault(const TableFileView& file)
-{
-    return FindWriteFault(TableFileOfView(file));
-}
-
-void WriteCheckedTableFileTo(const TableFileView& file, const ByteSink& sink)
-{
-    WriteCheckedTableFileTo(TableFileOfView(file), sink);
-}
-
 // A document or the view of the bytes a file stores, read from a text whose lines `refusals`
 // tells the bad ones of.
 template <typename File>

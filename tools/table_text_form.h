@@ -107,16 +107,6 @@ struct TableTextFormParse {
 // Reads a whole form 2 text. `map` null: the built-in map of the game the header names.
 TableTextFormParse ParseTableTextForm(std::string_view input, const UnitCharMap* map = nullptr);
 
-// One table's bytes as a file stores them, which a view points into.
-struct StoredTableBytes {
-    std::string name;
-    std::unique_ptr<char[]> keys; // the key records: VC, LCS the text's offset and the key field,
-                                  // San Andreas the offset and the hash
-    std::unique_ptr<char[]> data; // the texts, each with its ending 0 unit
-    std::optional<std::string> padding;
-    std::optional<std::string> dataPadding;
-};
-
 // Form 2 read straight into the bytes the file stores, with a view of them as ViewTableFile
 // gives of a file: no document is made. San Andreas's names are kept as their hashes only.
 struct StoredTableTextParse {
@@ -127,10 +117,16 @@ struct StoredTableTextParse {
     StoredTableTextParse(const StoredTableTextParse&) = delete;
     StoredTableTextParse& operator=(const StoredTableTextParse&) = delete;
 
-    TableFileView view; // into `bytes`; meaningless when refused
+    TableFileView view; // into the bytes below; meaningless when refused
     TextFormRefusals refusals;
-    // Never moved, not even as the parse is: a deque's elements stay where they are made.
-    std::deque<StoredTableBytes> bytes;
+    // Every table's key records, one table after another: Vice City's and LCS's the text's offset
+    // and the key field, San Andreas's the offset and the hash.
+    std::unique_ptr<char[]> keys;
+    // Every table's texts likewise, each with its ending 0 unit.
+    std::unique_ptr<char[]> texts;
+    // The tables' names and padding: a deque's elements stay where they are made, even as the
+    // parse is moved.
+    std::deque<std::string> namesAndPadding;
 };
 
 // Reads as ParseTableTextForm does, with the same refusals; when there are none, the view

@@ -121,10 +121,12 @@ private:
     TableFile& file_;
 };
 
-// Builds the bytes a file stores and the view of them, as StoredTableTextParse holds them.
+// Builds the bytes a file stores and the view of them, as StoredTableTextParse holds them: the
+// tables one after another in buffers made once for the whole input, so that what is written is
+// packed and what is never written never touched.
 class StoredBuilder {
 public:
-    explicit StoredBuilder(StoredTableTextParse& result) : result_(result) {}
+    StoredBuilder(StoredTableTextParse& result, std::size_t inputSize) : result_(result), room_{inputSize} {}
 
     void start(Game game, std::uint16_t unitBits)
     {
@@ -133,65 +135,64 @@ public:
         shape_ = TableShapeOf(game, unitBits);
     }
     std::size_t tableCount() const { return result_.view.tables.size(); }
-    void addTable(TableFileTable&& table, TableRoom room)
+    void addTable(TableFileTable&& table, TableRoom /*room*/)
     {
-        StoredTableBytes& bytes = result_.bytes.emplace_back();
-        bytes.name = std::move(table.name);
-        bytes.dataPadding = std::move(table.dataPadding);
-        // Made once, uninitialised: room never written is never touched.
-        recordRoom_ = room.entries();
-        dataRoom_ = shape_.unitSize * room.bytes;
-        bytes.keys = std::make_unique_for_overwrite<char[]>(shape_.recordSize * recordRoom_);
-        bytes.data = std::make_unique_for_overwrite<char[]>(dataRoom_);
-        dataSize_ = 0;
+        if (!result_.keys) {
+            // Uninitialised: room never written is never touched.
+            result_.keys = std::make_unique_for_overwrite<char[]>(shape_.recordSize * room_.entries());
+            result_.texts = std::make_unique_for_overwrite<char[]>(shape_.unitSize * room_.bytes);
+            pending_.reserve(room_.entries());
+        }
+        firstRecord_ = records_;
+        firstText_ = textsSize_;
         TableView& view = result_.view.tables.emplace_back();
-        view.name = bytes.name;
+        view.name = result_.namesAndPadding.emplace_back(std::move(table.name));
         view.nameField = table.nameField;
         view.repeatedField = table.repeatedField;
-        if (bytes.dataPadding)
-            view.dataPadding = *bytes.dataPadding;
-        view.entries.reserve(recordRoom_);
+        if (table.dataPadding)
+            view.dataPadding = result_.namesAndPadding.emplace_back(std::move(*table.dataPadding));
     }
     std::optional<std::string> addEntry(const TableFileEntry& key, std::string_view text,
                                         const MappedTextDecoder& decoder, bool& wide)
     {
-        TableView& view = result_.view.tables.back();
-        makeRoom(text.size());
-        StoredTableBytes& bytes = result_.bytes.back();
-        const auto entry = static_cast<std::uint32_t>(view.entries.size());
-        char* const stored = bytes.data.get() + dataSize_;
+        char* const stored = result_.texts.get() + textsSize_;
         std::size_t units = 0;
         if (auto reason = decoder.decodeStored(text, shape_.unitSize, stored, units, wide))
             return reason;
         std::fill_n(stored + shape_.unitSize * units, shape_.unitSize, '\0');
-        // Key record `entry`: the text's offset, then the key's field or hash.
-        char* const record = bytes.keys.get() + shape_.recordSize * entry;
-        StoreU32(record, static_cast<std::uint32_t>(dataSize_));
+        // The key record: the text's offset, then the key's field or hash.
+        const auto record = static_cast<std::uint32_t>(records_ - firstRecord_);
+        const auto offset = static_cast<std::uint32_t>(textsSize_ - firstText_);
+        char* const stores = result_.keys.get() + shape_.recordSize * records_;
+        StoreU32(stores, offset);
         if (shape_.hashed) {
-            StoreU32(record + 4, EntryHash(key));
+            StoreU32(stores + 4, EntryHash(key));
         } else {
             const NameField field = FieldFor(key.key, key.keyField);
-            std::copy(field.begin(), field.end(), record + 4);
+            std::copy(field.begin(), field.end(), stores + 4);
         }
-        view.entries.push_back(
-            {static_cast<std::uint32_t>(dataSize_), static_cast<std::uint32_t>(units), entry});
-        dataSize_ += shape_.unitSize * (units + 1);
+        pending_.push_back({offset, static_cast<std::uint32_t>(units), record});
+        ++records_;
+        textsSize_ += shape_.unitSize * (units + 1);
         return std::nullopt;
     }
     void dropLastEntry()
     {
-        TableView& view = result_.view.tables.back();
-        dataSize_ = view.entries.back().offset;
-        view.entries.pop_back();
+        textsSize_ = firstText_ + pending_.back().offset;
+        --records_;
+        pending_.pop_back();
     }
+    // The entries read since handed to the table, in one piece of the size they take.
     void endTable()
     {
         if (result_.view.tables.empty())
             return;
         TableView& view = result_.view.tables.back();
-        const StoredTableBytes& bytes = result_.bytes.back();
-        view.keys = {bytes.keys.get(), shape_.recordSize * view.entries.size()};
-        view.data = {bytes.data.get(), dataSize_};
+        view.entries.insert(view.entries.end(), pending_.begin(), pending_.end());
+        pending_.clear();
+        view.keys = {result_.keys.get() + shape_.recordSize * firstRecord_,
+                     shape_.recordSize * view.entries.size()};
+        view.data = {result_.texts.get() + firstText_, textsSize_ - firstText_};
     }
     std::vector<std::uint32_t> writtenRecordOrder() const
     {
@@ -210,7 +211,7 @@ public:
     {
         TableView& view = result_.view.tables.back();
         const std::string records(view.keys);
-        char* const keys = result_.bytes.back().keys.get();
+        char* const keys = result_.keys.get() + shape_.recordSize * firstRecord_;
         std::vector<std::uint32_t> was(view.entries.size());
         for (std::size_t e = 0; e < was.size(); ++e)
             was[e] = view.entries[e].record;
@@ -222,12 +223,9 @@ public:
     }
     void keepPadding(std::vector<std::optional<std::string>>&& padding)
     {
-        for (std::size_t t = 0; t < padding.size(); ++t) {
-            std::optional<std::string>& kept = result_.bytes[t].padding;
-            kept = std::move(padding[t]);
-            if (kept)
-                result_.view.tables[t].padding = *kept;
-        }
+        for (std::size_t t = 0; t < padding.size(); ++t)
+            if (padding[t])
+                result_.view.tables[t].padding = result_.namesAndPadding.emplace_back(std::move(*padding[t]));
     }
 
 private:
@@ -237,33 +235,14 @@ private:
             at[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
     }
 
-    // Room for one more entry whose text is spelled in `spelled` bytes. Only the lines after a
-    // refused "@table" line pass the room made: they go on in the table before, as in the document.
-    void makeRoom(std::size_t spelled)
-    {
-        StoredTableBytes& bytes = result_.bytes.back();
-        const std::size_t entries = result_.view.tables.back().entries.size();
-        if (entries == recordRoom_) {
-            recordRoom_ = 2 * recordRoom_ + 1;
-            auto keys = std::make_unique_for_overwrite<char[]>(shape_.recordSize * recordRoom_);
-            std::copy_n(bytes.keys.get(), shape_.recordSize * entries, keys.get());
-            bytes.keys = std::move(keys);
-        }
-        const std::size_t needed = dataSize_ + shape_.unitSize * (spelled + 1);
-        if (needed > dataRoom_) {
-            dataRoom_ = std::max(2 * dataRoom_, needed);
-            auto data = std::make_unique_for_overwrite<char[]>(dataRoom_);
-            std::copy_n(bytes.data.get(), dataSize_, data.get());
-            bytes.data = std::move(data);
-        }
-    }
-
     StoredTableTextParse& result_;
+    TableRoom room_; // the whole input's
     TableShape shape_{};
-    // The current table's: the key records and the bytes of texts made room for, and written.
-    std::size_t recordRoom_ = 0;
-    std::size_t dataRoom_ = 0;
-    std::size_t dataSize_ = 0;
+    std::size_t records_ = 0;             // key records written, of every table
+    std::size_t textsSize_ = 0;           // bytes of texts written, of every table
+    std::size_t firstRecord_ = 0;         // the current table's first key record
+    std::size_t firstText_ = 0;           // and where its texts start
+    std::vector<TableEntryView> pending_; // the current table's entries not yet handed to it
 };
 
 template <typename Builder>
@@ -644,7 +623,7 @@ TableTextFormParse ParseTableTextForm(std::string_view input, const UnitCharMap*
 StoredTableTextParse ParseStoredTableText(std::string_view input, const UnitCharMap* map)
 {
     StoredTableTextParse result;
-    StoredBuilder builder(result);
+    StoredBuilder builder(result, input.size());
     Reader reader(builder, result.refusals, map);
     ReadLines(input, reader);
     return result;

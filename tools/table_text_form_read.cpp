@@ -51,14 +51,14 @@ struct RecordOrder {
     std::vector<std::size_t> ranks; // from 1
 };
 
-// What the lines up to the next "@table" line can hold: no more units of text than the bytes
-// that spell them, with an ending unit for each, and an entry in every two bytes at most (its
-// TAB and its line feed).
+// What lines of `bytes` can hold: no more units of text than the bytes that spell them, with an
+// ending unit for each, and an entry in every two bytes at most (its TAB and its line feed).
 struct TableRoom {
     std::size_t bytes = 0;
     std::size_t entries() const { return std::min(bytes / 2 + 1, TableTextFormMaxEntries); }
 };
 
+// The room of the lines up to the next "@table" line.
 TableRoom RoomBeforeNextTable(std::string_view rest)
 {
     // '@' is rare within texts: searched for, it passes most bytes many at a time.

@@ -108,14 +108,16 @@ TEST(StoredTableText, StillReadsWhenMoved)
 {
     // Many tables of short names, whose bytes stand within the strings holding them.
     const std::string hashed = Sa + "@table MAIN tdat-padding=01\nA\ta\n";
-    std::string padding = "# lexivane-gxt text 2 game=vc padding=";
+    std::string padded = "# lexivane-gxt text 2 game=vc padding=";
     std::string tables;
     for (int t = 0; t < 40; ++t) {
-        padding += (t > 0 ? ",0" : "0") + std::to_string(t % 10);
+        padded += (t > 0 ? ",0" : "0") + std::to_string(t % 10);
         tables +=
             "@table T" + std::to_string(t) + "\nK" + std::to_string(t) + "\ttext " + std::to_string(t) + "\n";
     }
-    for (const std::string& input : {hashed, padding + "\n" + tables}) {
+    padded += '\n';
+    padded += tables;
+    for (const std::string& input : {hashed, padded}) {
         std::vector<StoredTableTextParse> moved;
         moved.push_back(ParseStoredTableText(input));
         for (int i = 0; i < 8; ++i)

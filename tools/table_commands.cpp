@@ -205,8 +205,8 @@ int ExportTableFile(const std::string& path, const InputFile& input, const Invoc
 
 namespace {
 
-// A document or the view of the bytes a file stores, read from a text whose lines `refusals`
-// tells the bad ones of.
+// A document, or a view of the bytes a file stores, read from a text: written unless `refusals`
+// names bad lines of that text or the write check finds a fault.
 template <typename File>
 int WriteParsedTables(const std::string& source, const File& file, const TextFormRefusals& refusals,
                       const Invocation& invocation)

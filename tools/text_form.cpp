@@ -57,6 +57,26 @@ bool IsPlain(char c)
     return byte >= 32 && byte < 127 && byte != '\\';
 }
 
+// A byte a field holds as it is: all but 0, the backslash and those of UTF-8 sequences.
+constexpr bool IsTakenAsIs(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte != 0 && byte < 0x80 && byte != '\\';
+}
+
+// The same through a table, for a byte tested alone: one lookup.
+constexpr std::array<bool, 256> TakenAsIs = [] {
+    std::array<bool, 256> table{};
+    for (int byte = 0; byte < 256; ++byte)
+        table[byte] = IsTakenAsIs(static_cast<char>(byte));
+    return table;
+}();
+
+bool IsTakenAsIsAlone(char c)
+{
+    return TakenAsIs[static_cast<unsigned char>(c)];
+}
+
 // Length of the UTF-8 sequence that `lead` starts, for quoting it in a message.
 std::size_t SequenceLength(unsigned char lead)
 {
@@ -86,31 +106,36 @@ std::string ByteZeroReason()
 
 namespace {
 
-// Plain bytes are looked for in blocks of this many, then byte by byte near the end.
-constexpr std::uint8_t PlainBlock = 64;
+// Runs of bytes of one kind are looked for in blocks of this many, then byte by byte near the end.
+// The games' texts are short: a block of 32 fits in most of them, one of 64 in few.
+constexpr std::uint8_t RunBlock = 32;
 
-// The index of the first byte among the PlainBlock bytes at `bytes` that is not plain, or
-// PlainBlock: the smallest index of one, found by a loop without a branch, which the compiler
-// does many bytes at a time.
-std::size_t FirstNotPlainOfBlock(const char* bytes)
+// The index of the first byte among the RunBlock bytes at `bytes` that is not of the kind, or
+// RunBlock: the smallest index of one, found by a loop without a branch, which the compiler does
+// many bytes at a time.
+template <bool (*IsOfKind)(char)>
+std::size_t FirstNotOfBlock(const char* bytes)
 {
-    std::uint8_t first = PlainBlock;
-    for (std::uint8_t i = 0; i < PlainBlock; ++i) {
-        const std::uint8_t notPlainAt = IsPlain(bytes[i]) ? PlainBlock : i;
-        first = std::min(first, notPlainAt);
+    std::uint8_t first = RunBlock;
+    for (std::uint8_t i = 0; i < RunBlock; ++i) {
+        const std::uint8_t notOfKindAt = IsOfKind(bytes[i]) ? RunBlock : i;
+        first = std::min(first, notOfKindAt);
     }
     return first;
 }
 
-std::string_view::const_iterator FirstNotPlain(std::string_view::const_iterator from,
-                                               std::string_view::const_iterator end)
+// `IsOfKindAlone` is the same test for the bytes after the last block: a lookup where that is
+// cheaper one byte at a time.
+template <bool (*IsOfKind)(char), bool (*IsOfKindAlone)(char) = IsOfKind>
+std::string_view::const_iterator FirstNot(std::string_view::const_iterator from,
+                                          std::string_view::const_iterator end)
 {
-    for (; end - from >= PlainBlock; from += PlainBlock) {
-        const std::size_t first = FirstNotPlainOfBlock(&*from);
-        if (first < PlainBlock)
+    for (; end - from >= RunBlock; from += RunBlock) {
+        const std::size_t first = FirstNotOfBlock<IsOfKind>(&*from);
+        if (first < RunBlock)
             return from + static_cast<std::ptrdiff_t>(first);
     }
-    return std::find_if_not(from, end, IsPlain);
+    return std::find_if_not(from, end, IsOfKindAlone);
 }
 
 void AppendBytes(std::string& out, std::string_view bytes)
@@ -118,7 +143,7 @@ void AppendBytes(std::string& out, std::string_view bytes)
     const auto& spellings = Spellings();
     auto plain = bytes.begin();
     while (plain != bytes.end()) {
-        const auto other = FirstNotPlain(plain, bytes.end());
+        const auto other = FirstNot<IsPlain>(plain, bytes.end());
         out.append(plain, other);
         if (other == bytes.end())
             break;
@@ -174,25 +199,12 @@ void AppendTextFormLine(std::string& out, std::string_view id, std::string_view 
 
 namespace {
 
-// The bytes a field holds as they are: all but 0, the backslash and those of UTF-8 sequences.
-constexpr std::array<bool, 256> TakenAsIs = [] {
-    std::array<bool, 256> table{};
-    for (int byte = 1; byte < 0x80; ++byte)
-        table[byte] = byte != '\\';
-    return table;
-}();
-
-bool IsTakenAsIs(char c)
-{
-    return TakenAsIs[static_cast<unsigned char>(c)];
-}
-
 // Hands the plain bytes from `from` to `bytes`; returns where the next byte that needs decoding
 // stands, or the field's size.
 template <typename Output>
 std::size_t PassPlain(std::string_view field, std::size_t from, Output& bytes)
 {
-    const auto plainEnd = std::find_if_not(field.begin() + from, field.end(), IsTakenAsIs);
+    const auto plainEnd = std::find_if_not(field.begin() + from, field.end(), IsTakenAsIsAlone);
     const auto at = static_cast<std::size_t>(plainEnd - field.begin());
     bytes.append(field.data() + from, at - from);
     return at;
@@ -204,12 +216,19 @@ std::size_t PassPlain(std::string_view field, std::size_t from, Output& bytes)
 struct UnitSlots {
     char16_t* at;
     void put(std::size_t i, char16_t u) const { at[i] = u; }
+    // Each of `count` bytes as its own unit.
+    void putBytes(const char* bytes, std::size_t count) const
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            at[i] = static_cast<unsigned char>(bytes[i]);
+    }
     void skip(std::size_t count) { at += count; }
 };
 
 struct ByteSlots {
     char* at;
     void put(std::size_t i, char16_t u) const { at[i] = static_cast<char>(u); }
+    void putBytes(const char* bytes, std::size_t count) const { std::memcpy(at, bytes, count); }
     void skip(std::size_t count) { at += count; }
 };
 
@@ -220,6 +239,7 @@ struct BytePairSlots {
         at[2 * i] = static_cast<char>(u & 0xFF);
         at[2 * i + 1] = static_cast<char>(u >> 8);
     }
+    void putBytes(const char* bytes, std::size_t count) const { WriteUnits({bytes, count}, at); }
     void skip(std::size_t count) { at += 2 * count; }
 };
 
@@ -228,6 +248,7 @@ struct BytePairSlots {
 template <typename Slots>
 struct MappedUnitOutput {
     const std::array<char16_t, 256>& plain;
+    bool plainIsItself;
     const UnitCharMap& map;
     Slots out;
     std::size_t count = 0; // units written
@@ -249,8 +270,8 @@ struct MappedUnitOutput {
     }
 };
 
-// The plain bytes mapped as they are passed, one lookup a byte; a byte without a unit ends the
-// run as one that needs decoding does.
+// The plain bytes mapped as they are passed: copied whole where each is its own unit, else one
+// lookup a byte; a byte without a unit ends the run as one that needs decoding does.
 template <typename Slots>
 std::size_t PassPlain(std::string_view field, std::size_t from, MappedUnitOutput<Slots>& output)
 {
@@ -262,11 +283,18 @@ std::size_t PassPlain(std::string_view field, std::size_t from, MappedUnitOutput
     Slots out = output.out;
     // One count for the bytes read and the units written.
     std::size_t passed = 0;
-    for (; passed < size; ++passed) {
-        const char16_t unit = plain[static_cast<unsigned char>(bytes[passed])];
-        if (unit == 0)
-            break;
-        out.put(passed, unit);
+    if (output.plainIsItself) {
+        passed = static_cast<std::size_t>(
+            FirstNot<IsTakenAsIs, IsTakenAsIsAlone>(field.begin() + from, field.end())
+            - (field.begin() + from));
+        out.putBytes(bytes, passed);
+    } else {
+        for (; passed < size; ++passed) {
+            const char16_t unit = plain[static_cast<unsigned char>(bytes[passed])];
+            if (unit == 0)
+                break;
+            out.put(passed, unit);
+        }
     }
     out.skip(passed);
     output.out = out;
@@ -405,7 +433,7 @@ std::optional<std::string> DecodeField(std::string_view field, Output& bytes, Un
             break;
         const auto c = static_cast<unsigned char>(field[i]);
         // Where the output's own pass ends a run at a byte written as it is.
-        if (IsTakenAsIs(field[i])) {
+        if (IsTakenAsIsAlone(field[i])) {
             bytes.push_back(field[i]);
             ++i;
             continue;
@@ -535,9 +563,12 @@ std::optional<std::string> DecodeTextFormUnits(std::string_view field, std::u32s
 
 MappedTextDecoder::MappedTextDecoder(const UnitCharMap& map) : map_(map)
 {
-    for (std::size_t byte = 0; byte < plain_.size(); ++byte)
-        if (IsTakenAsIs(static_cast<char>(byte)))
-            plain_[byte] = map.unit(static_cast<unsigned char>(byte)).value_or(0);
+    for (std::size_t byte = 0; byte < plain_.size(); ++byte) {
+        if (!IsTakenAsIs(static_cast<char>(byte)))
+            continue;
+        plain_[byte] = map.unit(static_cast<unsigned char>(byte)).value_or(0);
+        plainIsItself_ = plainIsItself_ && plain_[byte] == byte;
+    }
 }
 
 namespace {
@@ -564,7 +595,7 @@ std::optional<std::string> MappedTextDecoder::decode(std::string_view field, std
 {
     // Every escape and every character of two or more bytes decodes to fewer units.
     units.resize(field.size());
-    MappedUnitOutput<UnitSlots> output{plain_, map_, {units.data()}};
+    MappedUnitOutput<UnitSlots> output{plain_, plainIsItself_, map_, {units.data()}};
     std::optional<std::string> reason = DecodeMapped(field, output);
     units.resize(output.count);
     wide = output.wide;
@@ -575,7 +606,7 @@ std::optional<std::string> MappedTextDecoder::decodeStored(std::string_view fiel
                                                            char* stored, std::size_t& units, bool& wide) const
 {
     const auto decodeInto = [&](auto slots) {
-        MappedUnitOutput<decltype(slots)> output{plain_, map_, slots};
+        MappedUnitOutput<decltype(slots)> output{plain_, plainIsItself_, map_, slots};
         std::optional<std::string> reason = DecodeMapped(field, output);
         units = output.count;
         wide = output.wide;

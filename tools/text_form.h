@@ -82,6 +82,9 @@ private:
     const UnitCharMap& map_;
     // By byte: its unit where the byte is written as it is and the map names one, else 0.
     std::array<char16_t, 256> plain_{};
+    // Whether each byte written as it is is its own unit, as in a raw map and GTA III's and LCS's
+    // own: a run of them is then copied whole.
+    bool plainIsItself_ = true;
 };
 
 struct TextFormRefusal {

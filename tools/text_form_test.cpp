@@ -1,5 +1,7 @@
 #include "tools/text_form.h"
 
+#include "lang/unit_char_map.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -296,6 +298,94 @@ std::string RandomBytes(std::mt19937& rng, std::size_t maxLength)
     for (char& c : s)
         c = static_cast<char>(byte(rng));
     return s;
+}
+
+// What a mapped decoder must give: the field decoded, then each byte through the map and each
+// \uHHHH as it is; nothing where a byte has no unit or the field does not decode.
+std::optional<std::u16string> MappedOneByOne(std::string_view field, const UnitCharMap& map)
+{
+    std::u32string decoded;
+    if (DecodeTextFormUnits(field, decoded))
+        return std::nullopt;
+    std::u16string units;
+    for (const char32_t element : decoded) {
+        if (element & EscapedUnit) {
+            units.push_back(static_cast<char16_t>(element & 0xFFFF));
+            continue;
+        }
+        const std::optional<char16_t> unit = map.unit(static_cast<unsigned char>(element));
+        if (!unit)
+            return std::nullopt;
+        units.push_back(*unit);
+    }
+    return units;
+}
+
+// `length` bytes taken as they are; 'A' and '^' only from the 34th on.
+std::string PlainRun(std::size_t length)
+{
+    constexpr std::string_view cycle = "the quick brown fox jumps 0123 ~n~A^";
+    std::string run;
+    for (std::size_t i = 0; i < length; ++i)
+        run.push_back(cycle[i % cycle.size()]);
+    return run;
+}
+
+TEST(TextFormMappedDecode, EveryMapDecodesAsByteByByte)
+{
+    CharMapTable elsewhere{};
+    elsewhere[0] = {'A', 0x80}; // "A" drawn at unit 0x80
+    CharMapTable renamed{};
+    renamed[0] = {'B', 'A'}; // the unit of "A" drawn as "B": "A" then has no unit
+    const UnitCharMap maps[] = {UnitCharMap::FromPairs({}), UnitCharMap::BuiltIn(Game::III),
+                                UnitCharMap::BuiltIn(Game::SA), UnitCharMap::FromPairs(elsewhere),
+                                UnitCharMap::FromPairs(renamed)};
+    const std::string_view between[] = {"", "\\n", "\\\\", "\\x41", "\\u0410", "\u00E9", "\u20AC", "\\q"};
+    std::size_t decoded = 0;
+    std::size_t refused = 0;
+    for (std::size_t m = 0; m < std::size(maps); ++m) {
+        const MappedTextDecoder decoder(maps[m]);
+        for (const std::size_t length : {0, 1, 5, 31, 32, 33, 34, 63, 64, 65, 97}) {
+            for (const std::string_view piece : between) {
+                const std::string field = PlainRun(length) + std::string(piece) + PlainRun(length / 2 + 1)
+                                          + std::string(piece) + PlainRun(32);
+                const std::string where = "map " + std::to_string(m) + ", field " + field;
+                const std::optional<std::u16string> expected = MappedOneByOne(field, maps[m]);
+
+                std::u16string units;
+                bool wide = false;
+                const std::optional<std::string> reason = decoder.decode(field, units, wide);
+                ASSERT_EQ(reason.has_value(), !expected.has_value()) << where;
+                for (const std::uint64_t unitSize : {1, 2}) {
+                    std::string stored(unitSize * field.size(), '\xFF');
+                    std::size_t count = 0;
+                    bool storedWide = false;
+                    EXPECT_EQ(decoder.decodeStored(field, unitSize, stored.data(), count, storedWide), reason)
+                        << where;
+                    if (!expected)
+                        continue;
+                    std::string bytes;
+                    for (const char16_t unit : *expected) {
+                        bytes.push_back(static_cast<char>(unit & 0xFF));
+                        if (unitSize == 2)
+                            bytes.push_back(static_cast<char>(unit >> 8));
+                    }
+                    EXPECT_EQ(stored.substr(0, unitSize * count), bytes) << where << ", " << unitSize;
+                    EXPECT_EQ(storedWide, wide) << where;
+                }
+                if (!expected) {
+                    ++refused;
+                    continue;
+                }
+                ++decoded;
+                EXPECT_EQ(units, *expected) << where;
+                EXPECT_EQ(wide, expected->find_first_of(u"\u0410") != std::u16string::npos) << where;
+            }
+        }
+    }
+    // Both sides of every map's pass were met.
+    EXPECT_GT(decoded, 0u);
+    EXPECT_GT(refused, 0u);
 }
 
 TEST(TextFormRoundTrip, RandomBytesComeBackUnchanged)

@@ -83,22 +83,9 @@ void AppendKeyOfHash(std::string& out, std::string_view name, std::uint32_t hash
     }
 }
 
-} // namespace
-
-void AppendHashedKey(std::string& out, const TableFileEntry& entry)
+// ReadHashedKey's key that is not a bare hash.
+std::optional<std::string> ReadNamedKey(std::string_view spelled, TableFileEntry& entry)
 {
-    AppendKeyOfHash(out, entry.key, EntryHash(entry));
-}
-
-std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntry& entry)
-{
-    // A bare hash, as most keys of a file without names are, spells itself: nothing to decode
-    // or to search.
-    if (const auto hash = HashOfSpelling(spelled)) {
-        entry.key.clear();
-        entry.hash = hash;
-        return std::nullopt;
-    }
     const std::size_t space = spelled.find(' ');
     std::string decoded;
     if (auto reason = DecodeTextFormField(spelled.substr(0, space), decoded))
@@ -126,6 +113,25 @@ std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntr
     entry.key = std::move(decoded);
     entry.hash = hash;
     return std::nullopt;
+}
+
+} // namespace
+
+void AppendHashedKey(std::string& out, const TableFileEntry& entry)
+{
+    AppendKeyOfHash(out, entry.key, EntryHash(entry));
+}
+
+std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntry& entry)
+{
+    // A bare hash, as most keys of a file without names are, spells itself: nothing to decode
+    // or to search. Apart from the rest, so that its call is that of a small function.
+    if (const auto hash = HashOfSpelling(spelled)) {
+        entry.key.clear();
+        entry.hash = hash;
+        return std::nullopt;
+    }
+    return ReadNamedKey(spelled, entry);
 }
 
 TableTextSpeller::TableTextSpeller(const UnitCharMap& map)

@@ -159,7 +159,10 @@ public:
         std::size_t units = 0;
         if (auto reason = decoder.decodeStored(text, shape_.unitSize, stored, units, wide))
             return reason;
-        std::fill_n(stored + shape_.unitSize * units, shape_.unitSize, '\0');
+        // The ending unit, one byte or two: stored, not filled, as a fill of its size is a call.
+        char* const end = stored + shape_.unitSize * units;
+        end[0] = '\0';
+        end[shape_.unitSize - 1] = '\0';
         // The key record: the text's offset, then the key's field or hash.
         const auto record = static_cast<std::uint32_t>(records_ - firstRecord_);
         const auto offset = static_cast<std::uint32_t>(textsSize_ - firstText_);

@@ -83,6 +83,7 @@ const std::vector<std::string>& Inputs()
         "# lexivane-gxt text 2 game=vc padding=-\n@table MAIN\nA\ta\n@table B\nB\tb\n",
         Vc + "@table MAIN\nA\t1\n@table\nA\t2\nA\t3\n@records A 2 1 3\nB\tb\n",
         Vc + "@table MAIN\nA\tbare\rreturn\n",
+        Vc + "@table MAIN\nA\tlast line, its return without a line feed\r",
         "# lexivane-gxt text 2\n@table MAIN\nA\t\\q\n",
         // taken, and refused by the writer
         Vc + "@table MAIN\n@table B\nB\tb\n",
@@ -142,6 +143,23 @@ TEST(StoredTableText, StoresTheFileBytes)
     const std::vector<std::uint32_t> written = WrittenRecordOrder(parsed.view, table);
     EXPECT_EQ(written, (std::vector<std::uint32_t>{2, 1, 0}));
     EXPECT_EQ(parsed.view.key(table, table.entries[2].record), "A");
+}
+
+TEST(StoredTableText, EndsEachTextWithOneUnitOfItsSize)
+{
+    struct Case {
+        std::string text;
+        std::string_view data;
+    };
+    const std::vector<Case> cases = {
+        {Sa + "@table MAIN\nA\tab\nB\t\nC\tc\n", std::string_view("ab\0\0c\0", 6)},
+        {Sa16 + "@table MAIN\nA\tab\nB\t\n", std::string_view("a\0b\0\0\0\0\0", 8)},
+    };
+    for (const Case& c : cases) {
+        const StoredTableTextParse parsed = ParseStoredTableText(c.text);
+        ASSERT_TRUE(parsed.refusals.empty()) << Reasons(parsed.refusals);
+        EXPECT_EQ(parsed.view.tables.at(0).data, c.data) << c.text;
+    }
 }
 
 } // namespace

@@ -663,21 +663,6 @@ void TextFormRefusals::add(std::size_t line, std::string reason)
         kept_.pop_back();
 }
 
-std::string_view TakeTextFormLine(std::string_view input, std::size_t& pos)
-{
-    const std::size_t end = input.find('\n', pos);
-    std::string_view line =
-        input.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
-    if (end == std::string_view::npos) {
-        pos = input.size();
-        return line;
-    }
-    pos = end + 1;
-    if (line.ends_with('\r'))
-        line.remove_suffix(1);
-    return line;
-}
-
 TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries)
 {
     TextFormScan result;

@@ -140,8 +140,22 @@ struct TextFormScan {
 TextFormScan ScanTextForm(std::string_view input, std::size_t maxEntries);
 
 // The line of `input` that starts at `pos`, without its line feed and a CR before that, and
-// `pos` moved past it. A last line without a line feed keeps a CR at its end.
-std::string_view TakeTextFormLine(std::string_view input, std::size_t& pos);
+// `pos` moved past it. A last line without a line feed keeps a CR at its end. Inline: it is
+// taken once for every line of a text.
+inline std::string_view TakeTextFormLine(std::string_view input, std::size_t& pos)
+{
+    std::string_view line = input.substr(pos);
+    const std::size_t end = line.find('\n');
+    if (end == std::string_view::npos) {
+        pos = input.size();
+        return line;
+    }
+    pos += end + 1;
+    line = line.substr(0, end);
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    return line;
+}
 
 // The span's text decoded: its spelling itself when that needs no decoding, else decoded into
 // `buffer`. A \uHHHH unit is WideUnitStandIn there.

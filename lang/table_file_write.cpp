@@ -114,6 +114,19 @@ struct TableTexts {
     bool asWritten = false;
 };
 
+// Each text's first byte within TDAT, the texts stored one after another in the entries' order.
+template <typename Table, typename Entries>
+std::vector<std::uint64_t> RunningTextOffsets(const Table& table, const Entries& entries, std::uint64_t unitSize)
+{
+    std::vector<std::uint64_t> offsets(table.entries.size());
+    std::uint64_t offset = 0;
+    for (std::size_t e = 0; e < table.entries.size(); ++e) {
+        offsets[e] = offset;
+        offset += unitSize * (entries.units(table, table.entries[e]) + 1);
+    }
+    return offsets;
+}
+
 // Where the checks and the writer take a table's entries from: a document...
 class DocumentEntries {
 public:
@@ -151,6 +164,11 @@ public:
                                        char16_t widest) const
     {
         return FindUnitFault(std::u16string_view(entry.text), widest);
+    }
+    std::vector<std::uint64_t> textOffsets(const TableFileTable& table, const TableTexts& /*texts*/,
+                                           std::uint64_t unitSize) const
+    {
+        return RunningTextOffsets(table, *this, unitSize);
     }
     std::uint32_t hash(const TableFileTable& /*table*/, const TableFileEntry& entry) const
     {
@@ -241,6 +259,16 @@ public:
         if (text.unitSize == 1)
             return FindUnitFault(StoredUnits<1>{text.bytes}, widest);
         return FindUnitFault(StoredUnits<2>{text.bytes}, widest);
+    }
+    std::vector<std::uint64_t> textOffsets(const TableView& table, const TableTexts& texts,
+                                           std::uint64_t unitSize) const
+    {
+        if (!texts.asWritten)
+            return RunningTextOffsets(table, *this, unitSize);
+        std::vector<std::uint64_t> offsets(table.entries.size());
+        for (std::size_t e = 0; e < table.entries.size(); ++e)
+            offsets[e] = table.entries[e].offset;
+        return offsets;
     }
     std::uint32_t hash(const TableView& table, const TableEntryView& entry) const
     {
@@ -452,12 +480,7 @@ void WriteTables(const File& file, const Entries& entries, const ByteSink& sink)
         header = out.room(8);
         std::memcpy(header, "TKEY", 4);
         PutU32(header + 4, shape.recordSize * table.entries.size());
-        std::vector<std::uint64_t> offsets(table.entries.size());
-        std::uint64_t offset = 0;
-        for (std::size_t e = 0; e < table.entries.size(); ++e) {
-            offsets[e] = offset;
-            offset += shape.unitSize * (entries.units(table, table.entries[e]) + 1);
-        }
+        const std::vector<std::uint64_t> offsets = entries.textOffsets(table, texts[t], shape.unitSize);
         for (const std::uint32_t e : entries.writtenRecordOrder(table)) {
             const auto& entry = table.entries[e];
             char* record = PutU32(out.room(shape.recordSize), offsets[e]);
@@ -466,10 +489,10 @@ void WriteTables(const File& file, const Entries& entries, const ByteSink& sink)
             else
                 PutField(record, entries.keyField(table, entry));
         }
-        const std::string_view dataPadding = DataPadding(table, shape, offset);
+        const std::string_view dataPadding = DataPadding(table, shape, texts[t].size);
         header = out.room(8);
         std::memcpy(header, "TDAT", 4);
-        PutU32(header + 4, offset + dataPadding.size());
+        PutU32(header + 4, texts[t].size + dataPadding.size());
         entries.putTexts(out, table, texts[t], shape.unitSize);
         for (const std::string_view pad : {dataPadding, paddings[t]})
             if (!pad.empty())

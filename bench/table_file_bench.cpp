@@ -79,8 +79,8 @@ const ParsedView& SanAndreasParsedView()
                 for (const char16_t unit : entry.text)
                     made.texts[t] += static_cast<char>(unit);
                 made.texts[t] += '\0';
-                view.entries.push_back({offset, static_cast<std::uint32_t>(entry.text.size()),
-                                        static_cast<std::uint32_t>(e)});
+                view.entries.push_back(
+                    {offset, static_cast<std::uint32_t>(entry.text.size()), static_cast<std::uint32_t>(e)});
             }
             view.keys = made.keys[t];
             view.data = made.texts[t];

@@ -116,7 +116,8 @@ struct TableTexts {
 
 // Each text's first byte within TDAT, the texts stored one after another in the entries' order.
 template <typename Table, typename Entries>
-std::vector<std::uint64_t> RunningTextOffsets(const Table& table, const Entries& entries, std::uint64_t unitSize)
+std::vector<std::uint64_t> RunningTextOffsets(const Table& table, const Entries& entries,
+                                              std::uint64_t unitSize)
 {
     std::vector<std::uint64_t> offsets(table.entries.size());
     std::uint64_t offset = 0;
@@ -214,8 +215,7 @@ class ViewEntries {
 public:
     explicit ViewEntries(const TableFileView& file)
         : file_(file), unitSize_(TableShapeOf(file.game, file.unitBits).unitSize)
-    {
-    }
+    {}
 
     std::uint64_t units(const TableView& table, const TableEntryView& entry) const
     {

@@ -205,26 +205,26 @@ int ExportTableFile(const std::string& path, const InputFile& input, const Invoc
 
 namespace {
 
-int WriteParsedTables(const std::string& source, const TableTextFormParse& parsed,
+// A document, or a view of the bytes a file stores, read from a text: written unless `refusals`
+// names bad lines of that text or the write check finds a fault.
+template <typename File>
+int WriteParsedTables(const std::string& source, const File& file, const TextFormRefusals& refusals,
                       const Invocation& invocation)
 {
     // Bad lines are named as GNU tools name them.
-    if (!parsed.refusals.empty()) {
-        for (const TextFormRefusal& refusal : parsed.refusals.kept())
+    if (!refusals.empty()) {
+        for (const TextFormRefusal& refusal : refusals.kept())
             ReportError(source + ":" + std::to_string(refusal.line), refusal.reason);
-        if (parsed.refusals.count() > parsed.refusals.kept().size())
-            ReportError(source, "and "
-                                    + std::to_string(parsed.refusals.count() - parsed.refusals.kept().size())
-                                    + " more");
+        if (refusals.count() > refusals.kept().size())
+            ReportError(source, "and " + std::to_string(refusals.count() - refusals.kept().size()) + " more");
         return ExitFailure;
     }
-    if (const auto fault = FindWriteFault(parsed.file)) {
+    if (const auto fault = FindWriteFault(file)) {
         ReportError(source, DescribeTableFault(*fault));
         return ExitFailure;
     }
-    const bool written = WriteOutput(invocation.operands[1], source, [&parsed](const ByteSink& sink) {
-        WriteCheckedTableFileTo(parsed.file, sink);
-    });
+    const bool written = WriteOutput(invocation.operands[1], source,
+                                     [&file](const ByteSink& sink) { WriteCheckedTableFileTo(file, sink); });
     return written ? ExitSuccess : ExitFailure;
 }
 
@@ -238,7 +238,8 @@ int ImportTableText(const std::string& source, std::string_view text, const Invo
         if (!userMap)
             return ExitFailure;
     }
-    return WriteParsedTables(source, ParseTableTextForm(text, userMap ? &*userMap : nullptr), invocation);
+    const StoredTableTextParse parsed = ParseStoredTableText(text, userMap ? &*userMap : nullptr);
+    return WriteParsedTables(source, parsed.view, parsed.refusals, invocation);
 }
 
 int ImportTableCsv(const std::string& source, std::string_view csv, const Invocation& invocation)
@@ -251,7 +252,8 @@ int ImportTableCsv(const std::string& source, std::string_view csv, const Invoca
     const std::optional<UnitCharMap> map = SelectUnitCharMap(invocation, game);
     if (!map)
         return ExitFailure;
-    return WriteParsedTables(source, ReadTableCsv(csv, game, *map), invocation);
+    const TableTextFormParse parsed = ReadTableCsv(csv, game, *map);
+    return WriteParsedTables(source, parsed.file, parsed.refusals, invocation);
 }
 
 int CheckTableFileFindings(const std::string& path, const TableFile& file, std::string& out,

@@ -29,6 +29,8 @@
 #include "tools/text_form.h"
 
 #include <array>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,5 +106,32 @@ struct TableTextFormParse {
 
 // Reads a whole form 2 text. `map` null: the built-in map of the game the header names.
 TableTextFormParse ParseTableTextForm(std::string_view input, const UnitCharMap* map = nullptr);
+
+// Form 2 read straight into the bytes the file stores, with a view of them as ViewTableFile
+// gives of a file: no document is made. San Andreas's names are kept as their hashes only.
+struct StoredTableTextParse {
+    // Moved, never copied: a copy's view would point into the bytes it was copied from.
+    StoredTableTextParse() = default;
+    StoredTableTextParse(StoredTableTextParse&&) = default;
+    StoredTableTextParse& operator=(StoredTableTextParse&&) = default;
+    StoredTableTextParse(const StoredTableTextParse&) = delete;
+    StoredTableTextParse& operator=(const StoredTableTextParse&) = delete;
+
+    TableFileView view; // into the bytes below; meaningless when refused
+    TextFormRefusals refusals;
+    // Every table's key records, one table after another: Vice City's and LCS's the text's offset
+    // and the key field, San Andreas's the offset and the hash.
+    std::unique_ptr<char[]> keys;
+    // Every table's texts likewise, each with its ending 0 unit.
+    std::unique_ptr<char[]> texts;
+    // The tables' names and padding: a deque's elements stay where they are made, even as the
+    // parse is moved.
+    std::deque<std::string> namesAndPadding;
+};
+
+// Reads as ParseTableTextForm does, with the same refusals; when there are none, the view
+// stands for the file its document stands for: TableFileOfView(view) writes the same bytes with
+// the same faults.
+StoredTableTextParse ParseStoredTableText(std::string_view input, const UnitCharMap* map = nullptr);
 
 } // namespace lexivane

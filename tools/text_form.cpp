@@ -198,13 +198,39 @@ std::size_t PassPlain(std::string_view field, std::size_t from, Output& bytes)
     return at;
 }
 
-// Decoded bytes through a map of units, straight into a table file's text, through a pointer of
-// its own into room made once: a store through the string would read its size and data again
-// at every unit. A byte without a unit is left 0 and noted.
+// Where mapped units go: a string of units, or the bytes a file stores them as, one or two a
+// unit (low byte first). Each through a pointer of its own into room made once: a store through
+// the string would read its size and data again at every unit.
+struct UnitSlots {
+    char16_t* at;
+    void put(std::size_t i, char16_t u) const { at[i] = u; }
+    void skip(std::size_t count) { at += count; }
+};
+
+struct ByteSlots {
+    char* at;
+    void put(std::size_t i, char16_t u) const { at[i] = static_cast<char>(u); }
+    void skip(std::size_t count) { at += count; }
+};
+
+struct BytePairSlots {
+    char* at;
+    void put(std::size_t i, char16_t u) const
+    {
+        at[2 * i] = static_cast<char>(u & 0xFF);
+        at[2 * i + 1] = static_cast<char>(u >> 8);
+    }
+    void skip(std::size_t count) { at += 2 * count; }
+};
+
+// Decoded bytes through a map of units, straight into a table file's text. A byte without a
+// unit is left 0 and noted.
+template <typename Slots>
 struct MappedUnitOutput {
     const std::array<char16_t, 256>& plain;
     const UnitCharMap& map;
-    char16_t* out;
+    Slots out;
+    std::size_t count = 0; // units written
     std::optional<char> unmapped{};
     bool wide = false;
     void push_back(char c)
@@ -212,29 +238,39 @@ struct MappedUnitOutput {
         const std::optional<char16_t> mapped = map.unit(static_cast<unsigned char>(c));
         if (!mapped && !unmapped)
             unmapped = c;
-        *out++ = mapped.value_or(0);
+        unit(mapped.value_or(0));
     }
     void unit(char16_t u)
     {
-        *out++ = u;
+        out.put(0, u);
+        out.skip(1);
+        ++count;
         wide = wide || u > 0xFF;
     }
 };
 
 // The plain bytes mapped as they are passed, one lookup a byte; a byte without a unit ends the
 // run as one that needs decoding does.
-std::size_t PassPlain(std::string_view field, std::size_t from, MappedUnitOutput& output)
+template <typename Slots>
+std::size_t PassPlain(std::string_view field, std::size_t from, MappedUnitOutput<Slots>& output)
 {
+    // Through copies of their own: a store of a byte may alias anything, and would have the
+    // field, the map and the output's place read again at every unit.
+    const char* const bytes = field.data() + from;
+    const std::size_t size = field.size() - from;
+    const char16_t* const plain = output.plain.data();
+    Slots out = output.out;
     // One count for the bytes read and the units written.
-    const std::string_view rest = field.substr(from);
     std::size_t passed = 0;
-    for (; passed < rest.size(); ++passed) {
-        const char16_t unit = output.plain[static_cast<unsigned char>(rest[passed])];
+    for (; passed < size; ++passed) {
+        const char16_t unit = plain[static_cast<unsigned char>(bytes[passed])];
         if (unit == 0)
             break;
-        output.out[passed] = unit;
+        out.put(passed, unit);
     }
-    output.out += passed;
+    out.skip(passed);
+    output.out = out;
+    output.count += passed;
     return from + passed;
 }
 
@@ -504,15 +540,14 @@ MappedTextDecoder::MappedTextDecoder(const UnitCharMap& map) : map_(map)
             plain_[byte] = map.unit(static_cast<unsigned char>(byte)).value_or(0);
 }
 
-std::optional<std::string> MappedTextDecoder::decode(std::string_view field, std::u16string& units,
-                                                     bool& wide) const
+namespace {
+
+// The field decoded through `output`: the reason when it does not decode or names a character
+// the map has no unit for.
+template <typename Slots>
+std::optional<std::string> DecodeMapped(std::string_view field, MappedUnitOutput<Slots>& output)
 {
-    // Every escape and every character of two or more bytes decodes to fewer units.
-    units.resize(field.size());
-    MappedUnitOutput output{plain_, map_, units.data()};
     std::optional<std::string> reason = DecodeField(field, output, Units::Any);
-    units.resize(static_cast<std::size_t>(output.out - units.data()));
-    wide = output.wide;
     if (reason || !output.unmapped)
         return reason;
     // Appended piece by piece: GCC 12 misreads a chain of operator+ on strings in Release.
@@ -520,6 +555,33 @@ std::optional<std::string> MappedTextDecoder::decode(std::string_view field, std
     unnamed += Windows1252ForMessage({&*output.unmapped, 1});
     unnamed += "\" has no unit in the character map; write \\uHHHH for a unit as it is";
     return unnamed;
+}
+
+} // namespace
+
+std::optional<std::string> MappedTextDecoder::decode(std::string_view field, std::u16string& units,
+                                                     bool& wide) const
+{
+    // Every escape and every character of two or more bytes decodes to fewer units.
+    units.resize(field.size());
+    MappedUnitOutput<UnitSlots> output{plain_, map_, {units.data()}};
+    std::optional<std::string> reason = DecodeMapped(field, output);
+    units.resize(output.count);
+    wide = output.wide;
+    return reason;
+}
+
+std::optional<std::string> MappedTextDecoder::decodeStored(std::string_view field, std::uint64_t unitSize,
+                                                           char* stored, std::size_t& units, bool& wide) const
+{
+    const auto decodeInto = [&](auto slots) {
+        MappedUnitOutput<decltype(slots)> output{plain_, map_, slots};
+        std::optional<std::string> reason = DecodeMapped(field, output);
+        units = output.count;
+        wide = output.wide;
+        return reason;
+    };
+    return unitSize == 1 ? decodeInto(ByteSlots{stored}) : decodeInto(BytePairSlots{stored});
 }
 
 std::optional<std::string> MappedTextDecoder::decode(std::string_view field, std::u16string& units) const

@@ -72,6 +72,11 @@ public:
     // tells whether a unit above 255 is among them (only \uHHHH writes one).
     std::optional<std::string> decode(std::string_view field, std::u16string& units, bool& wide) const;
     std::optional<std::string> decode(std::string_view field, std::u16string& units) const;
+    // The same written as a file stores the units, `unitSize` (1 or 2) bytes each, the low byte
+    // first, at `stored`, which has room for `unitSize` bytes for each byte of `field`; `units`
+    // gets how many were written. A unit above 255 keeps only its low byte in units of one byte.
+    std::optional<std::string> decodeStored(std::string_view field, std::uint64_t unitSize, char* stored,
+                                            std::size_t& units, bool& wide) const;
 
 private:
     const UnitCharMap& map_;

@@ -107,6 +107,27 @@ std::optional<UnitFault> FindUnitFault(const Units& units, char16_t widest)
     return UnitFault{TableFaultKind::UnitTooWide, wide, units[wide]};
 }
 
+// A table's texts as the writer stores them, each with its ending 0 unit: their bytes, and
+// whether TDAT holds them so already, first to last from its start.
+struct TableTexts {
+    std::uint64_t size = 0;
+    bool asWritten = false;
+};
+
+// Each text's first byte within TDAT, the texts stored one after another in the entries' order.
+template <typename Table, typename Entries>
+std::vector<std::uint64_t> RunningTextOffsets(const Table& table, const Entries& entries,
+                                              std::uint64_t unitSize)
+{
+    std::vector<std::uint64_t> offsets(table.entries.size());
+    std::uint64_t offset = 0;
+    for (std::size_t e = 0; e < table.entries.size(); ++e) {
+        offsets[e] = offset;
+        offset += unitSize * (entries.units(table, table.entries[e]) + 1);
+    }
+    return offsets;
+}
+
 // Where the checks and the writer take a table's entries from: a document...
 class DocumentEntries {
 public:
@@ -128,10 +149,27 @@ public:
     {
         return HashedKeyFault(table);
     }
+    TableTexts texts(const TableFileTable& table, const TableShape& shape) const
+    {
+        std::uint64_t size = 0;
+        for (const TableFileEntry& entry : table.entries)
+            size += shape.unitSize * (entry.text.size() + 1);
+        return {size, false};
+    }
+    // A document's texts are looked at one by one.
+    bool unitsKnownWritable(const TableFileTable& /*table*/, const TableTexts& /*texts*/) const
+    {
+        return false;
+    }
     std::optional<UnitFault> unitFault(const TableFileTable& /*table*/, const TableFileEntry& entry,
                                        char16_t widest) const
     {
         return FindUnitFault(std::u16string_view(entry.text), widest);
+    }
+    std::vector<std::uint64_t> textOffsets(const TableFileTable& table, const TableTexts& /*texts*/,
+                                           std::uint64_t unitSize) const
+    {
+        return RunningTextOffsets(table, *this, unitSize);
     }
     std::uint32_t hash(const TableFileTable& /*table*/, const TableFileEntry& entry) const
     {
@@ -143,7 +181,8 @@ public:
     }
     // The table's texts one after another, each with its ending 0 unit, each unit of `unitSize`
     // bytes, the low byte first.
-    void putTexts(PieceBuffer& out, const TableFileTable& table, std::uint64_t unitSize) const
+    void putTexts(PieceBuffer& out, const TableFileTable& table, const TableTexts& /*texts*/,
+                  std::uint64_t unitSize) const
     {
         for (const TableFileEntry& entry : table.entries) {
             char* units = out.room(unitSize * (entry.text.size() + 1));
@@ -174,11 +213,33 @@ private:
 // alone: its key names are checked where they are spelled, before a view is made of them.
 class ViewEntries {
 public:
-    explicit ViewEntries(const TableFileView& file) : file_(file) {}
+    explicit ViewEntries(const TableFileView& file)
+        : file_(file), unitSize_(TableShapeOf(file.game, file.unitBits).unitSize)
+    {}
 
     std::uint64_t units(const TableView& table, const TableEntryView& entry) const
     {
         return file_.text(table, entry).size();
+    }
+    TableTexts texts(const TableView& table, const TableShape& shape) const
+    {
+        if (const std::uint64_t size = writtenTextsSize(table))
+            return {size, true};
+        std::uint64_t size = 0;
+        for (const TableEntryView& entry : table.entries)
+            size += shape.unitSize * (units(table, entry) + 1);
+        return {size, false};
+    }
+    // A stored unit is never wider than the units the file holds, so only a 0 unit can fault.
+    // Where TDAT holds the texts as written, each ends in one: any more lie within a text.
+    bool unitsKnownWritable(const TableView& table, const TableTexts& texts) const
+    {
+        if (!texts.asWritten || texts.size > MaxInputSize)
+            return false;
+        const std::string_view stored = table.data.substr(0, static_cast<std::size_t>(texts.size));
+        if (unitSize_ == 1)
+            return ZeroBytes(stored) == table.entries.size();
+        return ZeroUnits(StoredUnits<2>{stored}) == table.entries.size();
     }
     std::string_view key(const TableView& table, const TableEntryView& entry) const
     {
@@ -199,6 +260,16 @@ public:
             return FindUnitFault(StoredUnits<1>{text.bytes}, widest);
         return FindUnitFault(StoredUnits<2>{text.bytes}, widest);
     }
+    std::vector<std::uint64_t> textOffsets(const TableView& table, const TableTexts& texts,
+                                           std::uint64_t unitSize) const
+    {
+        if (!texts.asWritten)
+            return RunningTextOffsets(table, *this, unitSize);
+        std::vector<std::uint64_t> offsets(table.entries.size());
+        for (std::size_t e = 0; e < table.entries.size(); ++e)
+            offsets[e] = table.entries[e].offset;
+        return offsets;
+    }
     std::uint32_t hash(const TableView& table, const TableEntryView& entry) const
     {
         return file_.hash(table, entry.record);
@@ -207,11 +278,12 @@ public:
     {
         return file_.keyField(table, entry.record);
     }
-    void putTexts(PieceBuffer& out, const TableView& table, std::uint64_t unitSize) const
+    void putTexts(PieceBuffer& out, const TableView& table, const TableTexts& texts,
+                  std::uint64_t unitSize) const
     {
-        if (const std::uint64_t size = writtenTextsSize(table, unitSize)) {
-            std::memcpy(out.room(static_cast<std::size_t>(size)), table.data.data(),
-                        static_cast<std::size_t>(size));
+        if (texts.asWritten) {
+            std::memcpy(out.room(static_cast<std::size_t>(texts.size)), table.data.data(),
+                        static_cast<std::size_t>(texts.size));
             return;
         }
         for (const TableEntryView& entry : table.entries) {
@@ -231,63 +303,82 @@ private:
     // The bytes TDAT starts with when they are the texts as written, one after another in the
     // entries' order, each with its ending 0 units, as the text form's parser lays them out;
     // else 0.
-    static std::uint64_t writtenTextsSize(const TableView& table, std::uint64_t unitSize)
+    std::uint64_t writtenTextsSize(const TableView& table) const
     {
-        const std::string_view endUnit("\0\0", static_cast<std::size_t>(unitSize));
+        const std::uint64_t unitSize = unitSize_;
         std::uint64_t at = 0;
         for (const TableEntryView& entry : table.entries) {
             const std::uint64_t end = at + unitSize * entry.units;
-            if (entry.offset != at || end + unitSize > table.data.size()
-                || table.data.substr(static_cast<std::size_t>(end), endUnit.size()) != endUnit)
+            if (entry.offset != at || end + unitSize > table.data.size())
                 return 0;
+            for (std::uint64_t b = end; b < end + unitSize; ++b)
+                if (table.data[static_cast<std::size_t>(b)] != 0)
+                    return 0;
             at = end + unitSize;
         }
         return at;
     }
+    // Found by memchr, which looks at many bytes at a time.
+    static std::size_t ZeroBytes(std::string_view bytes)
+    {
+        std::size_t zeros = 0;
+        const char* const end = bytes.data() + bytes.size();
+        for (const char* at = bytes.data(); at != end; ++at) {
+            at = static_cast<const char*>(std::memchr(at, 0, static_cast<std::size_t>(end - at)));
+            if (at == nullptr)
+                break;
+            ++zeros;
+        }
+        return zeros;
+    }
+    // Counted in 32 bits, which the compiler tests many units at a time with: the texts of a
+    // file the game can load number fewer.
+    template <typename Units>
+    static std::uint32_t ZeroUnits(const Units& units)
+    {
+        std::uint32_t zeros = 0;
+        for (std::size_t u = 0; u < units.size(); ++u)
+            zeros += units[u] == 0;
+        return zeros;
+    }
 
     const TableFileView& file_;
+    std::uint64_t unitSize_;
 };
 
-template <typename Table, typename Entries>
-std::uint64_t TextsSize(const Table& table, const Entries& entries, const TableShape& shape)
-{
-    std::uint64_t size = 0;
-    for (const auto& entry : table.entries)
-        size += shape.unitSize * (entries.units(table, entry) + 1);
-    return size;
-}
+constexpr std::string_view Zeros("\0\0\0\0", 4);
 
 // San Andreas pads TDAT itself to a multiple of 4; the others end it with the last text.
 template <typename Table>
-std::string DataPadding(const Table& table, const TableShape& shape, std::uint64_t textsSize)
+std::string_view DataPadding(const Table& table, const TableShape& shape, std::uint64_t textsSize)
 {
     if (!shape.hashed)
         return {};
     // Part of a unit would leave TDAT unreadable.
     if (table.dataPadding && table.dataPadding->size() % shape.unitSize == 0)
-        return std::string(*table.dataPadding);
-    return std::string(static_cast<std::size_t>((4 - textsSize % 4) % 4), '\0');
+        return *table.dataPadding;
+    return Zeros.substr(0, static_cast<std::size_t>((4 - textsSize % 4) % 4));
 }
 
 // From the table's start to the end of its TDAT; every table but the first repeats its name.
-template <typename Table, typename Entries>
-std::uint64_t TableSize(const Table& table, const Entries& entries, const TableShape& shape, bool first)
+template <typename Table>
+std::uint64_t TableSize(const Table& table, const TableShape& shape, std::uint64_t textsSize, bool first)
 {
-    const std::uint64_t texts = TextsSize(table, entries, shape);
-    return (first ? 0 : 8) + 8 + shape.recordSize * table.entries.size() + 8 + texts
-           + DataPadding(table, shape, texts).size();
+    return (first ? 0 : 8) + 8 + shape.recordSize * table.entries.size() + 8 + textsSize
+           + DataPadding(table, shape, textsSize).size();
 }
 
 template <typename Table>
-std::string PaddingAfter(const Table& table, std::uint64_t end)
+std::string_view PaddingAfter(const Table& table, std::uint64_t end)
 {
     if (table.padding)
-        return std::string(*table.padding);
-    return std::string(static_cast<std::size_t>((4 - end % 4) % 4), '\0');
+        return *table.padding;
+    return Zeros.substr(0, static_cast<std::size_t>((4 - end % 4) % 4));
 }
 
 template <typename Table, typename Entries>
-std::optional<TableFault> TableWriteFault(const Table& table, const Entries& entries, const TableShape& shape)
+std::optional<TableFault> TableWriteFault(const Table& table, const Entries& entries, const TableShape& shape,
+                                          const TableTexts& texts)
 {
     const std::string_view name = table.name;
     if (auto fault = NameFault(TableFaultKind::NameTooLong, TableFaultKind::NameHoldsZero, name)) {
@@ -301,6 +392,9 @@ std::optional<TableFault> TableWriteFault(const Table& table, const Entries& ent
             return fault;
     }
     const char16_t widest = shape.unitSize == 1 ? 0xFF : 0xFFFF;
+    const bool unitsWritable = entries.unitsKnownWritable(table, texts);
+    if (shape.hashed && unitsWritable)
+        return std::nullopt;
     for (const auto& entry : table.entries) {
         if (!shape.hashed) {
             const std::string_view key = entries.key(table, entry);
@@ -310,6 +404,8 @@ std::optional<TableFault> TableWriteFault(const Table& table, const Entries& ent
                 return fault;
             }
         }
+        if (unitsWritable)
+            continue;
         if (const auto unit = entries.unitFault(table, entry, widest))
             return TableFault{unit->kind, std::string(name), entries.keyShown(table, entry),
                               0,          unit->at,          unit->unit};
@@ -333,9 +429,10 @@ std::optional<TableFault> FileWriteFault(const File& file, const Entries& entrie
     std::uint64_t size = shape.listAt + 8 + TableRecordSize * file.tables.size();
     for (std::size_t t = 0; t < file.tables.size(); ++t) {
         const auto& table = file.tables[t];
-        if (auto fault = TableWriteFault(table, entries, shape))
+        const TableTexts texts = entries.texts(table, shape);
+        if (auto fault = TableWriteFault(table, entries, shape, texts))
             return fault;
-        size += TableSize(table, entries, shape, t == 0);
+        size += TableSize(table, shape, texts.size, t == 0);
         size += PaddingAfter(table, size).size();
         if (size > MaxInputSize)
             return TableFault{TableFaultKind::TooLarge, std::string(table.name), {}, 0, size, MaxInputSize};
@@ -350,11 +447,13 @@ void WriteTables(const File& file, const Entries& entries, const ByteSink& sink)
     const std::size_t count = file.tables.size();
     // Each table's start, and the padding after it, before anything is written.
     std::vector<std::uint64_t> starts(count);
-    std::vector<std::string> paddings(count);
+    std::vector<TableTexts> texts(count);
+    std::vector<std::string_view> paddings(count);
     std::uint64_t at = shape.listAt + 8 + TableRecordSize * count;
     for (std::size_t t = 0; t < count; ++t) {
         starts[t] = at;
-        at += TableSize(file.tables[t], entries, shape, t == 0);
+        texts[t] = entries.texts(file.tables[t], shape);
+        at += TableSize(file.tables[t], shape, texts[t].size, t == 0);
         paddings[t] = PaddingAfter(file.tables[t], at);
         at += paddings[t].size();
     }
@@ -381,12 +480,7 @@ void WriteTables(const File& file, const Entries& entries, const ByteSink& sink)
         header = out.room(8);
         std::memcpy(header, "TKEY", 4);
         PutU32(header + 4, shape.recordSize * table.entries.size());
-        std::vector<std::uint64_t> offsets(table.entries.size());
-        std::uint64_t offset = 0;
-        for (std::size_t e = 0; e < table.entries.size(); ++e) {
-            offsets[e] = offset;
-            offset += shape.unitSize * (entries.units(table, table.entries[e]) + 1);
-        }
+        const std::vector<std::uint64_t> offsets = entries.textOffsets(table, texts[t], shape.unitSize);
         for (const std::uint32_t e : entries.writtenRecordOrder(table)) {
             const auto& entry = table.entries[e];
             char* record = PutU32(out.room(shape.recordSize), offsets[e]);
@@ -395,12 +489,12 @@ void WriteTables(const File& file, const Entries& entries, const ByteSink& sink)
             else
                 PutField(record, entries.keyField(table, entry));
         }
-        const std::string dataPadding = DataPadding(table, shape, offset);
+        const std::string_view dataPadding = DataPadding(table, shape, texts[t].size);
         header = out.room(8);
         std::memcpy(header, "TDAT", 4);
-        PutU32(header + 4, offset + dataPadding.size());
-        entries.putTexts(out, table, shape.unitSize);
-        for (const std::string_view pad : {std::string_view(dataPadding), std::string_view(paddings[t])})
+        PutU32(header + 4, texts[t].size + dataPadding.size());
+        entries.putTexts(out, table, texts[t], shape.unitSize);
+        for (const std::string_view pad : {dataPadding, paddings[t]})
             if (!pad.empty())
                 std::memcpy(out.room(pad.size()), pad.data(), pad.size());
     }
@@ -484,7 +578,7 @@ std::uint64_t WrittenTableFileSize(const TableFile& file)
     const DocumentEntries entries(file.game);
     std::uint64_t size = shape.listAt + 8 + TableRecordSize * file.tables.size();
     for (std::size_t t = 0; t < file.tables.size(); ++t) {
-        size += TableSize(file.tables[t], entries, shape, t == 0);
+        size += TableSize(file.tables[t], shape, entries.texts(file.tables[t], shape).size, t == 0);
         size += PaddingAfter(file.tables[t], size).size();
     }
     return size;

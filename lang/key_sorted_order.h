@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -42,6 +43,16 @@ void SortByKeyStably(std::vector<std::uint32_t>& order, const KeyOf& keyOf)
             sorted[r] = order[keyed[r].second];
     }
     order = std::move(sorted);
+}
+
+// A key of at most 8 bytes and no 0 as one number, its bytes from the first and zero-filled to
+// 8: numbers order as the keys do by unsigned bytes (the game's strcmp), and sort faster.
+inline std::uint64_t KeyOrderNumber(std::string_view key)
+{
+    std::uint64_t number = 0;
+    for (std::size_t b = 0; b < 8; ++b)
+        number = (number << 8) | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
+    return number;
 }
 
 } // namespace lexivane

@@ -61,8 +61,8 @@ std::vector<std::uint32_t> WrittenRecordOrder(const TableFileView& file, const T
     const auto recordOf = [&table](std::uint32_t e) { return table.entries[e].record; };
     if (file.game == Game::SA)
         SortByKeyStably(order, [&](std::uint32_t e) { return file.hash(table, recordOf(e)); });
-    else // unsigned bytes, as the game's strcmp
-        SortByKeyStably(order, [&](std::uint32_t e) { return file.key(table, recordOf(e)); });
+    else // a key read from its field is at most 8 bytes and holds no 0
+        SortByKeyStably(order, [&](std::uint32_t e) { return KeyOrderNumber(file.key(table, recordOf(e))); });
     return order;
 }
 

@@ -145,6 +145,13 @@ public:
     {
         return KeyShown(entry);
     }
+    std::optional<TableFault> keyFault(const TableFileTable& /*table*/, const TableFileEntry& entry) const
+    {
+        auto fault = NameFault(TableFaultKind::KeyTooLong, TableFaultKind::KeyHoldsZero, entry.key);
+        if (fault)
+            fault->key = entry.key;
+        return fault;
+    }
     std::optional<TableFault> hashedKeyFault(const TableFileTable& table) const
     {
         return HashedKeyFault(table);
@@ -250,6 +257,16 @@ public:
         if (file_.game == Game::SA)
             return HashSpelling(file_.hash(table, entry.record));
         return std::string(key(table, entry));
+    }
+    // A key read from its field ends at the field's first 0, so holds none, and is too long
+    // only where the field has no 0.
+    std::optional<TableFault> keyFault(const TableView& table, const TableEntryView& entry) const
+    {
+        const NameField field = file_.keyField(table, entry.record);
+        if (std::find(field.begin(), field.end(), '\0') != field.end())
+            return std::nullopt;
+        return TableFault{TableFaultKind::KeyTooLong, {}, std::string(field.data(), field.size()), 0,
+                          field.size(), MaxNameLength};
     }
     std::optional<TableFault> hashedKeyFault(const TableView& /*table*/) const { return std::nullopt; }
     std::optional<UnitFault> unitFault(const TableView& table, const TableEntryView& entry,
@@ -397,10 +414,8 @@ std::optional<TableFault> TableWriteFault(const Table& table, const Entries& ent
         return std::nullopt;
     for (const auto& entry : table.entries) {
         if (!shape.hashed) {
-            const std::string_view key = entries.key(table, entry);
-            if (auto fault = NameFault(TableFaultKind::KeyTooLong, TableFaultKind::KeyHoldsZero, key)) {
+            if (auto fault = entries.keyFault(table, entry)) {
                 fault->table = name;
-                fault->key = key;
                 return fault;
             }
         }

@@ -52,6 +52,15 @@ TEST(WriteTableFileView, AViewOfAFilesBytesIsWrittenAsItsDocument)
     trailing.padding = "trailing bytes";
     TableBytesSpec unsorted{"MAIN", {{"C", u"c"}, {"B", u"b"}, {"A", u"a"}}};
     unsorted.records = {0, 2, 1};
+    // Sorted by unsigned bytes: past 0x7F after the rest, a key after its prefixes.
+    TableBytesSpec highBytes{"MAIN",
+                             {{"\xFF", u"f"},
+                              {"AB", u"b"},
+                              {"A\x80", u"8"},
+                              {"A", u"a"},
+                              {"\x80", u"x"},
+                              {"A\x7F\xFF\xFF\xFF\xFF\xFF", u"7"},
+                              {"A\x80\x01", u"1"}}};
 
     SaBytesSpec saMain{"MAIN", {{0x30, u"three"}, {0x10, u"one\u00FF"}, {0x20, u""}, {0x10, u"one again"}}};
     SaBytesSpec saPadded{"M1", {{0x05, u"ab"}}, {}, std::string("xyz", 3)};
@@ -76,6 +85,8 @@ TEST(WriteTableFileView, AViewOfAFilesBytesIsWrittenAsItsDocument)
          std::nullopt, true},
         {"LCS: duplicate keys", TableFileBytes({duplicates, NumberedTable("M1", 1)}).bytes, Game::LCS, true},
         {"unsorted key records", TableFileBytes({unsorted}).bytes, std::nullopt, false},
+        {"keys of bytes past 0x7F and prefixes of others", TableFileBytes({highBytes}).bytes, std::nullopt,
+         false},
         {"a text shared from its third unit", shared, std::nullopt, false},
         {"San Andreas: one hash twice, data padding of its own", SaFileBytes({saMain, saPadded}).bytes,
          std::nullopt, true},

@@ -265,8 +265,12 @@ public:
         const NameField field = file_.keyField(table, entry.record);
         if (std::find(field.begin(), field.end(), '\0') != field.end())
             return std::nullopt;
-        return TableFault{TableFaultKind::KeyTooLong, {}, std::string(field.data(), field.size()), 0,
-                          field.size(), MaxNameLength};
+        return TableFault{TableFaultKind::KeyTooLong,
+                          {},
+                          std::string(field.data(), field.size()),
+                          0,
+                          field.size(),
+                          MaxNameLength};
     }
     std::optional<TableFault> hashedKeyFault(const TableView& /*table*/) const { return std::nullopt; }
     std::optional<UnitFault> unitFault(const TableView& table, const TableEntryView& entry,

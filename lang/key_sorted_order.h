@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -49,9 +50,11 @@ void SortByKeyStably(std::vector<std::uint32_t>& order, const KeyOf& keyOf)
 // 8: numbers order as the keys do by unsigned bytes (the game's strcmp), and sort faster.
 inline std::uint64_t KeyOrderNumber(std::string_view key)
 {
+    unsigned char bytes[8] = {};
+    std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), 8));
     std::uint64_t number = 0;
-    for (std::size_t b = 0; b < 8; ++b)
-        number = (number << 8) | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
+    for (const unsigned char byte : bytes)
+        number = (number << 8) | byte;
     return number;
 }
 

@@ -17,13 +17,6 @@ namespace {
 
 constexpr std::uint64_t TableRecordSize = 12;
 
-char* PutU32(char* out, std::uint64_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        out[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    return out + 4;
-}
-
 char* PutField(char* out, const NameField& field)
 {
     std::memcpy(out, field.data(), field.size());

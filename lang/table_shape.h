@@ -30,6 +30,14 @@ inline std::uint32_t U32At(std::string_view bytes, std::uint64_t at)
            | (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
 }
 
+// The same stored at `out`, the lowest byte first; returns the place after it.
+inline char* PutU32(char* out, std::uint64_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return out + 4;
+}
+
 // The name or key field at `at`, whose eight bytes must be there.
 inline NameField FieldAt(std::string_view bytes, std::uint64_t at)
 {

@@ -167,9 +167,9 @@ public:
         const auto record = static_cast<std::uint32_t>(records_ - firstRecord_);
         const auto offset = static_cast<std::uint32_t>(textsSize_ - firstText_);
         char* const stores = result_.keys.get() + shape_.recordSize * records_;
-        StoreU32(stores, offset);
+        PutU32(stores, offset);
         if (shape_.hashed) {
-            StoreU32(stores + 4, EntryHash(key));
+            PutU32(stores + 4, EntryHash(key));
         } else {
             const NameField field = FieldFor(key.key, key.keyField);
             std::copy(field.begin(), field.end(), stores + 4);
@@ -232,12 +232,6 @@ public:
     }
 
 private:
-    static void StoreU32(char* at, std::uint32_t value)
-    {
-        for (int i = 0; i < 4; ++i)
-            at[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    }
-
     StoredTableTextParse& result_;
     TableRoom room_; // the whole input's
     TableShape shape_{};

@@ -51,11 +51,10 @@ inline const std::array<Spelling, 256>& Spellings()
 }
 
 // A byte export writes as it is.
-bool IsPlain(char c)
-{
+constexpr auto IsPlainByte = [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 32 && byte < 127 && byte != '\\';
-}
+};
 
 // A byte a field holds as it is: all but 0, the backslash and those of UTF-8 sequences.
 constexpr bool IsTakenAsIs(char c)
@@ -113,29 +112,30 @@ constexpr std::uint8_t RunBlock = 32;
 // The index of the first byte among the RunBlock bytes at `bytes` that is not of the kind, or
 // RunBlock: the smallest index of one, found by a loop without a branch, which the compiler does
 // many bytes at a time.
-template <bool (*IsOfKind)(char)>
-std::size_t FirstNotOfBlock(const char* bytes)
+template <typename IsOfKind>
+std::size_t FirstNotOfBlock(const char* bytes, IsOfKind isOfKind)
 {
     std::uint8_t first = RunBlock;
     for (std::uint8_t i = 0; i < RunBlock; ++i) {
-        const std::uint8_t notOfKindAt = IsOfKind(bytes[i]) ? RunBlock : i;
+        const std::uint8_t notOfKindAt = isOfKind(bytes[i]) ? RunBlock : i;
         first = std::min(first, notOfKindAt);
     }
     return first;
 }
 
-// `IsOfKindAlone` is the same test for the bytes after the last block: a lookup where that is
-// cheaper one byte at a time.
-template <bool (*IsOfKind)(char), bool (*IsOfKindAlone)(char) = IsOfKind>
+// `isOfKindAlone` is the same test for the bytes after the last block: a lookup where that is
+// cheaper one byte at a time. Lambdas, so that each test is inlined.
+template <typename IsOfKind, typename IsOfKindAlone>
 std::string_view::const_iterator FirstNot(std::string_view::const_iterator from,
-                                          std::string_view::const_iterator end)
+                                          std::string_view::const_iterator end, IsOfKind isOfKind,
+                                          IsOfKindAlone isOfKindAlone)
 {
     for (; end - from >= RunBlock; from += RunBlock) {
-        const std::size_t first = FirstNotOfBlock<IsOfKind>(&*from);
+        const std::size_t first = FirstNotOfBlock(&*from, isOfKind);
         if (first < RunBlock)
             return from + static_cast<std::ptrdiff_t>(first);
     }
-    return std::find_if_not(from, end, IsOfKindAlone);
+    return std::find_if_not(from, end, isOfKindAlone);
 }
 
 void AppendBytes(std::string& out, std::string_view bytes)
@@ -143,7 +143,7 @@ void AppendBytes(std::string& out, std::string_view bytes)
     const auto& spellings = Spellings();
     auto plain = bytes.begin();
     while (plain != bytes.end()) {
-        const auto other = FirstNot<IsPlain>(plain, bytes.end());
+        const auto other = FirstNot(plain, bytes.end(), IsPlainByte, IsPlainByte);
         out.append(plain, other);
         if (other == bytes.end())
             break;
@@ -249,6 +249,8 @@ template <typename Slots>
 struct MappedUnitOutput {
     const std::array<char16_t, 256>& plain;
     bool plainIsItself;
+    char notItself;
+    const std::array<bool, 256>& isItself;
     const UnitCharMap& map;
     Slots out;
     std::size_t count = 0; // units written
@@ -284,8 +286,13 @@ std::size_t PassPlain(std::string_view field, std::size_t from, MappedUnitOutput
     // One count for the bytes read and the units written.
     std::size_t passed = 0;
     if (output.plainIsItself) {
+        // The byte that is not its own unit ends the run, as one that needs decoding does.
+        const char notItself = output.notItself;
+        const auto isItself = [notItself](char c) { return IsTakenAsIs(c) && c != notItself; };
+        const bool* const isItselfAlone = output.isItself.data();
         passed = static_cast<std::size_t>(
-            FirstNot<IsTakenAsIs, IsTakenAsIsAlone>(field.begin() + from, field.end())
+            FirstNot(field.begin() + from, field.end(), isItself,
+                     [isItselfAlone](char c) { return isItselfAlone[static_cast<unsigned char>(c)]; })
             - (field.begin() + from));
         out.putBytes(bytes, passed);
     } else {
@@ -567,7 +574,13 @@ MappedTextDecoder::MappedTextDecoder(const UnitCharMap& map) : map_(map)
         if (!IsTakenAsIs(static_cast<char>(byte)))
             continue;
         plain_[byte] = map.unit(static_cast<unsigned char>(byte)).value_or(0);
-        plainIsItself_ = plainIsItself_ && plain_[byte] == byte;
+        isItself_[byte] = plain_[byte] == byte;
+        if (isItself_[byte])
+            continue;
+        if (notItself_ == '\0')
+            notItself_ = static_cast<char>(byte);
+        else
+            plainIsItself_ = false;
     }
 }
 
@@ -595,7 +608,7 @@ std::optional<std::string> MappedTextDecoder::decode(std::string_view field, std
 {
     // Every escape and every character of two or more bytes decodes to fewer units.
     units.resize(field.size());
-    MappedUnitOutput<UnitSlots> output{plain_, plainIsItself_, map_, {units.data()}};
+    MappedUnitOutput<UnitSlots> output{plain_, plainIsItself_, notItself_, isItself_, map_, {units.data()}};
     std::optional<std::string> reason = DecodeMapped(field, output);
     units.resize(output.count);
     wide = output.wide;
@@ -606,7 +619,7 @@ std::optional<std::string> MappedTextDecoder::decodeStored(std::string_view fiel
                                                            char* stored, std::size_t& units, bool& wide) const
 {
     const auto decodeInto = [&](auto slots) {
-        MappedUnitOutput<decltype(slots)> output{plain_, plainIsItself_, map_, slots};
+        MappedUnitOutput<decltype(slots)> output{plain_, plainIsItself_, notItself_, isItself_, map_, slots};
         std::optional<std::string> reason = DecodeMapped(field, output);
         units = output.count;
         wide = output.wide;

@@ -82,9 +82,13 @@ private:
     const UnitCharMap& map_;
     // By byte: its unit where the byte is written as it is and the map names one, else 0.
     std::array<char16_t, 256> plain_{};
-    // Whether each byte written as it is is its own unit, as in a raw map and GTA III's and LCS's
-    // own: a run of them is then copied whole.
+    // Whether each byte written as it is is its own unit but `notItself_` (0: none), as in a raw
+    // map and every game's own (Vice City's and San Andreas's draw no '^'): a run of the others is
+    // then copied whole.
     bool plainIsItself_ = true;
+    char notItself_ = '\0';
+    // By byte: whether it is written as it is and is its own unit.
+    std::array<bool, 256> isItself_{};
 };
 
 struct TextFormRefusal {

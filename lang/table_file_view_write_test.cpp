@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace lexivane {
 namespace {
@@ -311,6 +313,43 @@ TEST(WriteTableFileView, StoredTextsAreCopiedWhereverTheViewHoldsThem)
         EXPECT_EQ(Written(view), expected) << c.what;
         ExpectAsItsDocument(view, c.what);
     }
+}
+
+TEST(WriteTableFileView, TextsOfAPieceOrMoreAsWrittenAreHandedOnWhereTheyStand)
+{
+    // Tables whose TDAT fills more than a piece: the first as written, the second the same
+    // texts with the entries in the reverse of their bytes' order, the third small.
+    std::vector<BuiltEntry> entries;
+    for (std::size_t e = 0; 82 * e <= PieceSize; ++e)
+        entries.push_back({Field8("K" + std::to_string(e)), UnitBytes(std::u16string(40, u'a' + e % 26))});
+    const BuiltView built(
+        Game::VC, 8, {{"MAIN", entries}, {"BACK", entries}, {"SMALL", {{Field8("S"), UnitBytes(u"s")}}}});
+    TableFileView view = built.view();
+    std::reverse(view.tables[1].entries.begin(), view.tables[1].entries.end());
+    const std::string_view asWritten = view.tables[0].data;
+    const std::string_view reversed = view.tables[1].data;
+    ASSERT_GT(asWritten.size(), PieceSize);
+
+    std::vector<std::string_view> pieces;
+    std::string bytes;
+    WriteCheckedTableFileTo(view, [&pieces, &bytes](std::string_view piece) {
+        pieces.push_back(piece);
+        bytes += piece;
+    });
+    const std::optional<TableFault> fault = FindWriteFault(view);
+    ASSERT_FALSE(fault) << DescribeTableFault(*fault);
+    EXPECT_TRUE(bytes == Written(TableFileOfView(view)));
+    const auto within = [](std::string_view piece, std::string_view bytes) {
+        const std::less<const char*> before;
+        return !before(piece.data(), bytes.data()) && before(piece.data(), bytes.data() + bytes.size());
+    };
+    EXPECT_EQ(std::count_if(pieces.begin(), pieces.end(),
+                            [&](std::string_view piece) {
+                                return piece.data() == asWritten.data() && piece.size() == asWritten.size();
+                            }),
+              1);
+    EXPECT_TRUE(std::none_of(pieces.begin(), pieces.end(),
+                             [&](std::string_view piece) { return within(piece, reversed); }));
 }
 
 TEST(WriteTableFileView, AViewOfMoreBytesThanTheGameLoadsIsRefusedAsItsDocumentIs)

@@ -108,17 +108,17 @@ struct TableTexts {
 };
 
 // Each text's first byte within TDAT, the texts stored one after another in the entries' order.
+// TDAT of a file that passed the check is shorter than MaxInputSize, so 32 bits hold each.
 template <typename Table, typename Entries>
-std::vector<std::uint64_t> RunningTextOffsets(const Table& table, const Entries& entries,
-                                              std::uint64_t unitSize)
+void PutRunningTextOffsets(const Table& table, const Entries& entries, std::uint64_t unitSize,
+                           std::vector<std::uint32_t>& offsets)
 {
-    std::vector<std::uint64_t> offsets(table.entries.size());
+    offsets.resize(table.entries.size());
     std::uint64_t offset = 0;
     for (std::size_t e = 0; e < table.entries.size(); ++e) {
-        offsets[e] = offset;
+        offsets[e] = static_cast<std::uint32_t>(offset);
         offset += unitSize * (entries.units(table, table.entries[e]) + 1);
     }
-    return offsets;
 }
 
 // Where the checks and the writer take a table's entries from: a document...
@@ -166,10 +166,10 @@ public:
     {
         return FindUnitFault(std::u16string_view(entry.text), widest);
     }
-    std::vector<std::uint64_t> textOffsets(const TableFileTable& table, const TableTexts& /*texts*/,
-                                           std::uint64_t unitSize) const
+    void putTextOffsets(const TableFileTable& table, const TableTexts& /*texts*/, std::uint64_t unitSize,
+                        std::vector<std::uint32_t>& offsets) const
     {
-        return RunningTextOffsets(table, *this, unitSize);
+        PutRunningTextOffsets(table, *this, unitSize, offsets);
     }
     std::uint32_t hash(const TableFileTable& /*table*/, const TableFileEntry& entry) const
     {
@@ -274,15 +274,16 @@ public:
             return FindUnitFault(StoredUnits<1>{text.bytes}, widest);
         return FindUnitFault(StoredUnits<2>{text.bytes}, widest);
     }
-    std::vector<std::uint64_t> textOffsets(const TableView& table, const TableTexts& texts,
-                                           std::uint64_t unitSize) const
+    void putTextOffsets(const TableView& table, const TableTexts& texts, std::uint64_t unitSize,
+                        std::vector<std::uint32_t>& offsets) const
     {
-        if (!texts.asWritten)
-            return RunningTextOffsets(table, *this, unitSize);
-        std::vector<std::uint64_t> offsets(table.entries.size());
+        if (!texts.asWritten) {
+            PutRunningTextOffsets(table, *this, unitSize, offsets);
+            return;
+        }
+        offsets.resize(table.entries.size());
         for (std::size_t e = 0; e < table.entries.size(); ++e)
             offsets[e] = table.entries[e].offset;
-        return offsets;
     }
     std::uint32_t hash(const TableView& table, const TableEntryView& entry) const
     {
@@ -296,8 +297,7 @@ public:
                   std::uint64_t unitSize) const
     {
         if (texts.asWritten) {
-            std::memcpy(out.room(static_cast<std::size_t>(texts.size)), table.data.data(),
-                        static_cast<std::size_t>(texts.size));
+            out.append(table.data.substr(0, static_cast<std::size_t>(texts.size)));
             return;
         }
         for (const TableEntryView& entry : table.entries) {
@@ -325,9 +325,9 @@ private:
             const std::uint64_t end = at + unitSize * entry.units;
             if (entry.offset != at || end + unitSize > table.data.size())
                 return 0;
-            for (std::uint64_t b = end; b < end + unitSize; ++b)
-                if (table.data[static_cast<std::size_t>(b)] != 0)
-                    return 0;
+            const auto ending = static_cast<std::size_t>(end);
+            if (table.data[ending] != 0 || (unitSize == 2 && table.data[ending + 1] != 0))
+                return 0;
             at = end + unitSize;
         }
         return at;
@@ -471,6 +471,8 @@ void WriteTables(const File& file, const Entries& entries, const ByteSink& sink)
     }
 
     PieceBuffer out(sink);
+    // One for every table, so that its pages are touched once.
+    std::vector<std::uint32_t> offsets;
     if (shape.hashed) {
         char* version = out.room(4);
         version[0] = 4;
@@ -492,7 +494,7 @@ void WriteTables(const File& file, const Entries& entries, const ByteSink& sink)
         header = out.room(8);
         std::memcpy(header, "TKEY", 4);
         PutU32(header + 4, shape.recordSize * table.entries.size());
-        const std::vector<std::uint64_t> offsets = entries.textOffsets(table, texts[t], shape.unitSize);
+        entries.putTextOffsets(table, texts[t], shape.unitSize, offsets);
         for (const std::uint32_t e : entries.writtenRecordOrder(table)) {
             const auto& entry = table.entries[e];
             char* record = PutU32(out.room(shape.recordSize), offsets[e]);
@@ -506,9 +508,8 @@ void WriteTables(const File& file, const Entries& entries, const ByteSink& sink)
         std::memcpy(header, "TDAT", 4);
         PutU32(header + 4, texts[t].size + dataPadding.size());
         entries.putTexts(out, table, texts[t], shape.unitSize);
-        for (const std::string_view pad : {dataPadding, paddings[t]})
-            if (!pad.empty())
-                std::memcpy(out.room(pad.size()), pad.data(), pad.size());
+        out.append(dataPadding);
+        out.append(paddings[t]);
     }
     out.flush();
 }

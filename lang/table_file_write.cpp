@@ -238,8 +238,8 @@ public:
             return false;
         const std::string_view stored = table.data.substr(0, static_cast<std::size_t>(texts.size));
         if (unitSize_ == 1)
-            return ZeroBytes(stored) == table.entries.size();
-        return ZeroUnits(StoredUnits<2>{stored}) == table.entries.size();
+            return ZeroUnits<std::uint8_t>(stored) == table.entries.size();
+        return ZeroUnits<std::uint16_t>(stored) == table.entries.size();
     }
     std::string_view key(const TableView& table, const TableEntryView& entry) const
     {
@@ -332,27 +332,26 @@ private:
         }
         return at;
     }
-    // Found by memchr, which looks at many bytes at a time.
-    static std::size_t ZeroBytes(std::string_view bytes)
+    // A unit is 0 in whichever order its bytes are read, so each is read as a number of its size.
+    // Counted in a number of that size too, which the compiler tests 16 bytes at a time with,
+    // over runs of fewer than 256 units that fill a whole number of 16 bytes: a text is a few
+    // dozen units, so a search from each 0 would cost more.
+    template <typename Unit>
+    static std::size_t ZeroUnits(std::string_view bytes)
     {
+        constexpr std::size_t Run = 240;
+        const std::size_t count = bytes.size() / sizeof(Unit);
         std::size_t zeros = 0;
-        const char* const end = bytes.data() + bytes.size();
-        for (const char* at = bytes.data(); at != end; ++at) {
-            at = static_cast<const char*>(std::memchr(at, 0, static_cast<std::size_t>(end - at)));
-            if (at == nullptr)
-                break;
-            ++zeros;
+        for (std::size_t start = 0; start < count; start += Run) {
+            const std::size_t end = std::min(count, start + Run);
+            Unit inRun = 0;
+            for (std::size_t u = start; u < end; ++u) {
+                Unit unit;
+                std::memcpy(&unit, bytes.data() + sizeof(Unit) * u, sizeof(Unit));
+                inRun += unit == 0;
+            }
+            zeros += inRun;
         }
-        return zeros;
-    }
-    // Counted in 32 bits, which the compiler tests many units at a time with: the texts of a
-    // file the game can load number fewer.
-    template <typename Units>
-    static std::uint32_t ZeroUnits(const Units& units)
-    {
-        std::uint32_t zeros = 0;
-        for (std::size_t u = 0; u < units.size(); ++u)
-            zeros += units[u] == 0;
         return zeros;
     }
 

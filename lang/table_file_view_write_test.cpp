@@ -173,6 +173,14 @@ TEST(WriteTableFileView, AViewACallerBuiltIsCheckedAsItsDocument)
         return tables;
     };
     const std::string zeroInside = units(std::u16string(u"ab\0c", 4));
+    // Texts of 1 to 4 units whose ending 0s number more than 255, then one holding a 0.
+    const auto manyThenZero = [](std::size_t unitSize) {
+        std::vector<BuiltEntry> entries;
+        for (std::uint32_t e = 0; e < 300; ++e)
+            entries.push_back({Le32(e + 1), std::string(unitSize * (1 + e % 4), 'a')});
+        entries.push_back({Le32(0x999), std::string(unitSize, 'b') + std::string(unitSize, '\0') + "cc"});
+        return std::vector<BuiltTable>{{"MAIN", entries}};
+    };
     const struct {
         std::string what;
         Game game;
@@ -197,6 +205,10 @@ TEST(WriteTableFileView, AViewACallerBuiltIsCheckedAsItsDocument)
          {{"MAIN", {{Le32(7), units(u"\uFFFF\u0100")}, {Le32(8), units(std::u16string(u"\u0100\0", 2))}}}},
          TableFault{TableFaultKind::TextHoldsZero, "MAIN", "0x00000008", 0, 1, 0}},
         {"8-bit San Andreas units past 0x7F", Game::SA, 8, {{"MAIN", {{Le32(1), "\x80\xFF"}}}}, std::nullopt},
+        {"a 0 unit in an 8-bit San Andreas text after 300 others", Game::SA, 8, manyThenZero(1),
+         TableFault{TableFaultKind::TextHoldsZero, "MAIN", "0x00000999", 0, 1, 0}},
+        {"a 0 unit in a 16-bit San Andreas text after 300 others", Game::SA, 16, manyThenZero(2),
+         TableFault{TableFaultKind::TextHoldsZero, "MAIN", "0x00000999", 0, 1, 0}},
         {"a 0 unit inside the last of three 8-bit San Andreas texts",
          Game::SA,
          8,

@@ -352,7 +352,7 @@ TEST(WriteTableFileView, TextsOfAPieceOrMoreAsWrittenAreHandedOnWhereTheyStand)
     ASSERT_FALSE(fault) << DescribeTableFault(*fault);
     EXPECT_TRUE(bytes == Written(TableFileOfView(view)));
     const auto within = [](std::string_view piece, std::string_view bytes) {
-        const std::less<const char*> before;
+        const std::less<> before;
         return !before(piece.data(), bytes.data()) && before(piece.data(), bytes.data() + bytes.size());
     };
     EXPECT_EQ(std::count_if(pieces.begin(), pieces.end(),

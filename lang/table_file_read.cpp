@@ -2,6 +2,7 @@
 #include "lang/table_file_view.h"
 
 #include "lang/key_hash.h"
+#include "lang/key_sorted_order.h"
 #include "lang/table_shape.h"
 #include "lang/whole_file.h"
 
@@ -97,7 +98,7 @@ public:
         }
         // The texts in the order they are stored, records of one text in their own order; a text
         // two keys share stands for each.
-        std::sort(byOffset_.begin(), byOffset_.end());
+        RadixSortStably(byOffset_, spare_);
         table.entries.resize(count);
         for (std::size_t e = 0; e < count; ++e) {
             const auto [offset, record] = byOffset_[e];
@@ -144,8 +145,10 @@ private:
 
     const Image& image_;
     const TableShape& shape_;
-    // Kept from table to table: by record, its text's offset and the record, and its units.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> byOffset_;
+    // Kept from table to table: by record, its text's offset and the record, room to sort them,
+    // and its units.
+    std::vector<KeyedEntry<std::uint32_t>> byOffset_;
+    std::vector<KeyedEntry<std::uint32_t>> spare_;
     std::vector<std::uint32_t> units_;
     std::uint64_t copied_ = 0;
 };

@@ -27,10 +27,10 @@ private:
     std::string_view bytes_;
 };
 
-TableFault Fault(TableFaultKind kind, std::string table, std::uint64_t offset, std::uint64_t value = 0,
+TableFault Fault(TableFaultKind kind, std::string_view table, std::uint64_t offset, std::uint64_t value = 0,
                  std::uint64_t limit = 0)
 {
-    return TableFault{kind, std::move(table), {}, offset, value, limit};
+    return TableFault{kind, std::string(table), {}, offset, value, limit};
 }
 
 // Where a table's parts stand, once its chunks are found whole.
@@ -47,7 +47,7 @@ public:
     std::optional<TableFault> read(TableView& table, std::uint64_t keysAt, TableSpan& span)
     {
         const std::string_view bytes = image_.bytes();
-        const std::string name(table.name);
+        const std::string_view name = table.name;
         if (auto fault = chunkHeader(name, keysAt, "TKEY"))
             return fault;
         const std::uint64_t keySize = U32At(bytes, keysAt + 4);
@@ -115,7 +115,7 @@ public:
     }
 
 private:
-    std::optional<TableFault> chunkHeader(const std::string& table, std::uint64_t at,
+    std::optional<TableFault> chunkHeader(std::string_view table, std::uint64_t at,
                                           std::string_view magic) const
     {
         if (at >= image_.size())
@@ -283,7 +283,7 @@ TableFileViewRead ViewTableFile(std::string_view bytes, std::optional<Game> game
         const std::uint64_t recordAt = listStart + 12 * static_cast<std::uint64_t>(t);
         table.nameField = FieldAt(bytes, recordAt);
         table.name = bytes.substr(static_cast<std::size_t>(recordAt), FieldName(table.nameField).size());
-        const std::string name(table.name);
+        const std::string_view name = table.name;
         const std::uint64_t start = U32At(bytes, recordAt + 8);
         spans[t].start = start;
         std::uint64_t keysAt = start;

@@ -2,7 +2,8 @@
 
 // The order a table's key records are written in: sorted by key as the game's search needs
 // them, equal keys keeping their order. The writer of a document and the export from a file's
-// bytes both take it from here, and the reader sorts a table's texts by offset with it.
+// bytes both take it from here, and the reader sorts a table's texts by offset with its radix
+// sort.
 
 #include <algorithm>
 #include <array>
@@ -79,10 +80,28 @@ std::vector<std::uint32_t> EntriesOf(const std::vector<KeyedEntry<Key>>& keyed)
     return entries;
 }
 
-// Sorts `order` (entries by index) by `keyOf(entry)`, as a stable sort would. An unsigned
-// integer key (San Andreas's hash, a key's order number) goes through RadixSortStably; any other
-// (a key's spelling) beside its place in `order`, sorted once, the place deciding between equal
-// keys.
+// Sorts `keyed` by its unsigned key as std::stable_sort does. A key of up to 32 bits (San
+// Andreas's hash, a text's offset) takes RadixSortStably; a longer one (a key's order number)
+// std::stable_sort itself: its bytes differ less than a hash's, and the eight passes a radix
+// sort would make of them cost more than the comparisons.
+template <typename Key>
+void SortKeyedStably(std::vector<KeyedEntry<Key>>& keyed)
+{
+    static_assert(std::is_unsigned_v<Key>);
+    if constexpr (sizeof(Key) <= sizeof(std::uint32_t)) {
+        std::vector<KeyedEntry<Key>> spare;
+        RadixSortStably(keyed, spare);
+    } else {
+        const auto byKey = [](const KeyedEntry<Key>& a, const KeyedEntry<Key>& b) { return a.key < b.key; };
+        // A kept order, read or parsed, is mostly sorted already.
+        if (!std::is_sorted(keyed.begin(), keyed.end(), byKey))
+            std::stable_sort(keyed.begin(), keyed.end(), byKey);
+    }
+}
+
+// Sorts `order` (entries by index) by `keyOf(entry)`, as a stable sort would: an unsigned key
+// through SortKeyedStably, any other (a key's spelling) beside its place in `order`, sorted
+// once, the place deciding between equal keys.
 template <typename KeyOf>
 void SortByKeyStably(std::vector<std::uint32_t>& order, const KeyOf& keyOf)
 {
@@ -91,8 +110,7 @@ void SortByKeyStably(std::vector<std::uint32_t>& order, const KeyOf& keyOf)
         std::vector<KeyedEntry<Key>> keyed(order.size());
         for (std::size_t r = 0; r < order.size(); ++r)
             keyed[r] = {keyOf(order[r]), order[r]};
-        std::vector<KeyedEntry<Key>> spare;
-        RadixSortStably(keyed, spare);
+        SortKeyedStably(keyed);
         order = EntriesOf(keyed);
     } else {
         std::vector<std::pair<Key, std::uint32_t>> keyed(order.size());

@@ -65,8 +65,7 @@ std::vector<std::uint32_t> WrittenRecordOrder(const TableFileView& file, const T
             const std::uint32_t record = table.entries[e].record;
             keyed[record] = {keyOfRecord(record), e};
         }
-        std::vector<KeyedEntry<Key>> spare;
-        RadixSortStably(keyed, spare);
+        SortKeyedStably(keyed);
         return EntriesOf(keyed);
     };
     if (file.game == Game::SA)

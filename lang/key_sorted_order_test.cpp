@@ -109,8 +109,10 @@ template <typename Key>
 void ExpectSortedAsStableSortSortsThem()
 {
     std::vector<KeyedEntry<Key>> spare;
-    for (const auto& [what, keys] : KeyCases<Key>())
+    for (const auto& keyCase : KeyCases<Key>())
         for (const std::size_t step : {1, 7919}) {
+            const std::string& what = keyCase.first;
+            const std::vector<Key>& keys = keyCase.second;
             std::vector<std::uint32_t> order(keys.size());
             for (std::size_t r = 0; r < order.size(); ++r)
                 order[r] = static_cast<std::uint32_t>((r * step) % order.size());

@@ -1,5 +1,7 @@
 #include "lang/byte_sink.h"
 
+#include <cstring>
+
 namespace lexivane {
 
 PieceBuffer::PieceBuffer(const ByteSink& sink) : sink_(sink), piece_(new char[PieceSize]) {}
@@ -10,6 +12,16 @@ void PieceBuffer::makeRoom(std::size_t count)
     if (count > size_) {
         piece_.reset(new char[count]);
         size_ = count;
+    }
+}
+
+void PieceBuffer::append(std::string_view bytes)
+{
+    if (bytes.size() >= PieceSize) {
+        flush();
+        sink_(bytes);
+    } else if (!bytes.empty()) {
+        std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
     }
 }
 

@@ -14,8 +14,9 @@ namespace lexivane {
 // Takes the next piece of a file's bytes.
 using ByteSink = std::function<void(std::string_view)>;
 
-// The size of the pieces a PieceBuffer hands on: larger pieces cost fewer system calls.
-inline constexpr std::size_t PieceSize = 256 * 1024;
+// The size of the pieces a PieceBuffer hands on: larger pieces cost fewer system calls, but
+// each page of a piece costs a fault when first touched, as much as a write call or more.
+inline constexpr std::size_t PieceSize = 64 * 1024;
 
 // Gathers small writes into pieces of PieceSize for a sink.
 class PieceBuffer {
@@ -33,6 +34,10 @@ public:
         used_ += count;
         return at;
     }
+    // Bytes that stand elsewhere, in their place after what is written before them: copied in,
+    // or when they fill a piece, handed on where they stand after what is gathered, which saves
+    // copying them.
+    void append(std::string_view bytes);
     // Hands on what is gathered; call it once the last bytes are in.
     void flush();
 

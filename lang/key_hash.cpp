@@ -19,7 +19,14 @@ constexpr std::array<std::uint32_t, 256> CrcTable = [] {
     return table;
 }();
 
-constexpr std::string_view Digits = "0123456789ABCDEF";
+// Each byte's two hex digits, upper-case: a hash is spelled a byte at a time.
+constexpr std::array<std::array<char, 2>, 256> ByteDigits = [] {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::array<std::array<char, 2>, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b)
+        table[b] = {digits[b >> 4], digits[b & 15]};
+    return table;
+}();
 
 } // namespace
 
@@ -44,8 +51,11 @@ std::string HashSpelling(std::uint32_t hash)
 void AppendHashSpelling(std::string& out, std::uint32_t hash)
 {
     char spelled[10] = {'0', 'x'};
-    for (std::size_t d = 0; d < 8; ++d)
-        spelled[2 + d] = Digits[(hash >> (28 - 4 * d)) & 15];
+    for (std::size_t b = 0; b < 4; ++b) {
+        const std::array<char, 2>& digits = ByteDigits[(hash >> (24 - 8 * b)) & 0xFF];
+        spelled[2 + 2 * b] = digits[0];
+        spelled[3 + 2 * b] = digits[1];
+    }
     out.append(spelled, sizeof spelled);
 }
 

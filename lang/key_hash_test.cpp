@@ -34,6 +34,57 @@ TEST(KeyHash, OnlyTenCharactersOfHexSpellAHash)
         EXPECT_FALSE(HashOfSpelling(spelled)) << spelled;
 }
 
+TEST(KeyHash, EveryDigitOfAHashIsSpelledInItsPlace)
+{
+    const struct {
+        std::uint32_t hash;
+        std::string_view spelled;
+    } cases[] = {
+        {0x00000000, "0x00000000"}, {0xFFFFFFFF, "0xFFFFFFFF"}, {0x01234567, "0x01234567"},
+        {0x89ABCDEF, "0x89ABCDEF"}, {0x80000001, "0x80000001"}, {0x0F0F00F0, "0x0F0F00F0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HashSpelling(c.hash), c.spelled);
+        std::string appended = "\t";
+        AppendHashSpelling(appended, c.hash);
+        EXPECT_EQ(appended, "\t" + std::string(c.spelled));
+        EXPECT_EQ(HashOfSpelling(c.spelled), c.hash) << c.spelled;
+    }
+}
+
+TEST(KeyHash, OnlyHexDigitsOfEitherCaseAfterALowerCaseXSpellAHash)
+{
+    const struct {
+        std::string_view spelled;
+        std::optional<std::uint32_t> hash;
+    } cases[] = {
+        {"0xffffffff", 0xFFFFFFFF},
+        {"0xAbCdEf09", 0xABCDEF09},
+        {"0x00000000", 0},
+        {"0x1234567 ", std::nullopt},
+        {" 0x1234567", std::nullopt},
+        {"0x-1234567", std::nullopt},
+        {"0x+1234567", std::nullopt},
+        {"0x1234567g", std::nullopt},
+        {"0x1234567:", std::nullopt},
+        {"0x1234567/", std::nullopt},
+        {"0x1234567@", std::nullopt},
+        {"0x1234567`", std::nullopt},
+        {std::string_view("0x1234\0"
+                          "678",
+                          10),
+         std::nullopt},
+        {"0x\xC1"
+         "1234567",
+         std::nullopt},
+        {"1x12345678", std::nullopt},
+        {"x012345678", std::nullopt},
+        {"0x", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HashOfSpelling(c.spelled), c.hash) << c.spelled;
+}
+
 TEST(KeyNames, NameTheHashesTheyMatchAndLeaveTheOthers)
 {
     const KeyNames names = ParseKeyNames("# menu\r\nFEM_OK\r\n\n  CRED212  \n#CRED999\nfem_ok\n");

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace lexivane {
 namespace {
@@ -171,6 +173,14 @@ TEST(WriteTableFileView, AViewACallerBuiltIsCheckedAsItsDocument)
         return tables;
     };
     const std::string zeroInside = units(std::u16string(u"ab\0c", 4));
+    // Texts of 1 to 4 units whose ending 0s number more than 255, then one holding a 0.
+    const auto manyThenZero = [](std::size_t unitSize) {
+        std::vector<BuiltEntry> entries;
+        for (std::uint32_t e = 0; e < 300; ++e)
+            entries.push_back({Le32(e + 1), std::string(unitSize * (1 + e % 4), 'a')});
+        entries.push_back({Le32(0x999), std::string(unitSize, 'b') + std::string(unitSize, '\0') + "cc"});
+        return std::vector<BuiltTable>{{"MAIN", entries}};
+    };
     const struct {
         std::string what;
         Game game;
@@ -195,6 +205,10 @@ TEST(WriteTableFileView, AViewACallerBuiltIsCheckedAsItsDocument)
          {{"MAIN", {{Le32(7), units(u"\uFFFF\u0100")}, {Le32(8), units(std::u16string(u"\u0100\0", 2))}}}},
          TableFault{TableFaultKind::TextHoldsZero, "MAIN", "0x00000008", 0, 1, 0}},
         {"8-bit San Andreas units past 0x7F", Game::SA, 8, {{"MAIN", {{Le32(1), "\x80\xFF"}}}}, std::nullopt},
+        {"a 0 unit in an 8-bit San Andreas text after 300 others", Game::SA, 8, manyThenZero(1),
+         TableFault{TableFaultKind::TextHoldsZero, "MAIN", "0x00000999", 0, 1, 0}},
+        {"a 0 unit in a 16-bit San Andreas text after 300 others", Game::SA, 16, manyThenZero(2),
+         TableFault{TableFaultKind::TextHoldsZero, "MAIN", "0x00000999", 0, 1, 0}},
         {"a 0 unit inside the last of three 8-bit San Andreas texts",
          Game::SA,
          8,
@@ -311,6 +325,43 @@ TEST(WriteTableFileView, StoredTextsAreCopiedWhereverTheViewHoldsThem)
         EXPECT_EQ(Written(view), expected) << c.what;
         ExpectAsItsDocument(view, c.what);
     }
+}
+
+TEST(WriteTableFileView, TextsOfAPieceOrMoreAsWrittenAreHandedOnWhereTheyStand)
+{
+    // Tables whose TDAT fills more than a piece: the first as written, the second the same
+    // texts with the entries in the reverse of their bytes' order, the third small.
+    std::vector<BuiltEntry> entries;
+    for (std::size_t e = 0; 82 * e <= PieceSize; ++e)
+        entries.push_back({Field8("K" + std::to_string(e)), UnitBytes(std::u16string(40, u'a' + e % 26))});
+    const BuiltView built(
+        Game::VC, 8, {{"MAIN", entries}, {"BACK", entries}, {"SMALL", {{Field8("S"), UnitBytes(u"s")}}}});
+    TableFileView view = built.view();
+    std::reverse(view.tables[1].entries.begin(), view.tables[1].entries.end());
+    const std::string_view asWritten = view.tables[0].data;
+    const std::string_view reversed = view.tables[1].data;
+    ASSERT_GT(asWritten.size(), PieceSize);
+
+    std::vector<std::string_view> pieces;
+    std::string bytes;
+    WriteCheckedTableFileTo(view, [&pieces, &bytes](std::string_view piece) {
+        pieces.push_back(piece);
+        bytes += piece;
+    });
+    const std::optional<TableFault> fault = FindWriteFault(view);
+    ASSERT_FALSE(fault) << DescribeTableFault(*fault);
+    EXPECT_TRUE(bytes == Written(TableFileOfView(view)));
+    const auto within = [](std::string_view piece, std::string_view bytes) {
+        const std::less<> before;
+        return !before(piece.data(), bytes.data()) && before(piece.data(), bytes.data() + bytes.size());
+    };
+    EXPECT_EQ(std::count_if(pieces.begin(), pieces.end(),
+                            [&](std::string_view piece) {
+                                return piece.data() == asWritten.data() && piece.size() == asWritten.size();
+                            }),
+              1);
+    EXPECT_TRUE(std::none_of(pieces.begin(), pieces.end(),
+                             [&](std::string_view piece) { return within(piece, reversed); }));
 }
 
 TEST(WriteTableFileView, AViewOfMoreBytesThanTheGameLoadsIsRefusedAsItsDocumentIs)

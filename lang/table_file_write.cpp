@@ -108,17 +108,17 @@ struct TableTexts {
 };
 
 // Each text's first byte within TDAT, the texts stored one after another in the entries' order.
+// TDAT of a file that passed the check is shorter than MaxInputSize, so 32 bits hold each.
 template <typename Table, typename Entries>
-std::vector<std::uint64_t> RunningTextOffsets(const Table& table, const Entries& entries,
-                                              std::uint64_t unitSize)
+void PutRunningTextOffsets(const Table& table, const Entries& entries, std::uint64_t unitSize,
+                           std::vector<std::uint32_t>& offsets)
 {
-    std::vector<std::uint64_t> offsets(table.entries.size());
+    offsets.resize(table.entries.size());
     std::uint64_t offset = 0;
     for (std::size_t e = 0; e < table.entries.size(); ++e) {
-        offsets[e] = offset;
+        offsets[e] = static_cast<std::uint32_t>(offset);
         offset += unitSize * (entries.units(table, table.entries[e]) + 1);
     }
-    return offsets;
 }
 
 // Where the checks and the writer take a table's entries from: a document...
@@ -166,10 +166,10 @@ public:
     {
         return FindUnitFault(std::u16string_view(entry.text), widest);
     }
-    std::vector<std::uint64_t> textOffsets(const TableFileTable& table, const TableTexts& /*texts*/,
-                                           std::uint64_t unitSize) const
+    void putTextOffsets(const TableFileTable& table, const TableTexts& /*texts*/, std::uint64_t unitSize,
+                        std::vector<std::uint32_t>& offsets) const
     {
-        return RunningTextOffsets(table, *this, unitSize);
+        PutRunningTextOffsets(table, *this, unitSize, offsets);
     }
     std::uint32_t hash(const TableFileTable& /*table*/, const TableFileEntry& entry) const
     {
@@ -238,8 +238,8 @@ public:
             return false;
         const std::string_view stored = table.data.substr(0, static_cast<std::size_t>(texts.size));
         if (unitSize_ == 1)
-            return ZeroBytes(stored) == table.entries.size();
-        return ZeroUnits(StoredUnits<2>{stored}) == table.entries.size();
+            return ZeroUnits<std::uint8_t>(stored) == table.entries.size();
+        return ZeroUnits<std::uint16_t>(stored) == table.entries.size();
     }
     std::string_view key(const TableView& table, const TableEntryView& entry) const
     {
@@ -274,15 +274,16 @@ public:
             return FindUnitFault(StoredUnits<1>{text.bytes}, widest);
         return FindUnitFault(StoredUnits<2>{text.bytes}, widest);
     }
-    std::vector<std::uint64_t> textOffsets(const TableView& table, const TableTexts& texts,
-                                           std::uint64_t unitSize) const
+    void putTextOffsets(const TableView& table, const TableTexts& texts, std::uint64_t unitSize,
+                        std::vector<std::uint32_t>& offsets) const
     {
-        if (!texts.asWritten)
-            return RunningTextOffsets(table, *this, unitSize);
-        std::vector<std::uint64_t> offsets(table.entries.size());
+        if (!texts.asWritten) {
+            PutRunningTextOffsets(table, *this, unitSize, offsets);
+            return;
+        }
+        offsets.resize(table.entries.size());
         for (std::size_t e = 0; e < table.entries.size(); ++e)
             offsets[e] = table.entries[e].offset;
-        return offsets;
     }
     std::uint32_t hash(const TableView& table, const TableEntryView& entry) const
     {
@@ -296,8 +297,7 @@ public:
                   std::uint64_t unitSize) const
     {
         if (texts.asWritten) {
-            std::memcpy(out.room(static_cast<std::size_t>(texts.size)), table.data.data(),
-                        static_cast<std::size_t>(texts.size));
+            out.append(table.data.substr(0, static_cast<std::size_t>(texts.size)));
             return;
         }
         for (const TableEntryView& entry : table.entries) {
@@ -325,34 +325,33 @@ private:
             const std::uint64_t end = at + unitSize * entry.units;
             if (entry.offset != at || end + unitSize > table.data.size())
                 return 0;
-            for (std::uint64_t b = end; b < end + unitSize; ++b)
-                if (table.data[static_cast<std::size_t>(b)] != 0)
-                    return 0;
+            const auto ending = static_cast<std::size_t>(end);
+            if (table.data[ending] != 0 || (unitSize == 2 && table.data[ending + 1] != 0))
+                return 0;
             at = end + unitSize;
         }
         return at;
     }
-    // Found by memchr, which looks at many bytes at a time.
-    static std::size_t ZeroBytes(std::string_view bytes)
+    // A unit is 0 in whichever order its bytes are read, so each is read as a number of its size.
+    // Counted in a number of that size too, which the compiler tests 16 bytes at a time with,
+    // over runs of fewer than 256 units that fill a whole number of 16 bytes: a text is a few
+    // dozen units, so a search from each 0 would cost more.
+    template <typename Unit>
+    static std::size_t ZeroUnits(std::string_view bytes)
     {
+        constexpr std::size_t Run = 240;
+        const std::size_t count = bytes.size() / sizeof(Unit);
         std::size_t zeros = 0;
-        const char* const end = bytes.data() + bytes.size();
-        for (const char* at = bytes.data(); at != end; ++at) {
-            at = static_cast<const char*>(std::memchr(at, 0, static_cast<std::size_t>(end - at)));
-            if (at == nullptr)
-                break;
-            ++zeros;
+        for (std::size_t start = 0; start < count; start += Run) {
+            const std::size_t end = std::min(count, start + Run);
+            Unit inRun = 0;
+            for (std::size_t u = start; u < end; ++u) {
+                Unit unit;
+                std::memcpy(&unit, bytes.data() + sizeof(Unit) * u, sizeof(Unit));
+                inRun += unit == 0;
+            }
+            zeros += inRun;
         }
-        return zeros;
-    }
-    // Counted in 32 bits, which the compiler tests many units at a time with: the texts of a
-    // file the game can load number fewer.
-    template <typename Units>
-    static std::uint32_t ZeroUnits(const Units& units)
-    {
-        std::uint32_t zeros = 0;
-        for (std::size_t u = 0; u < units.size(); ++u)
-            zeros += units[u] == 0;
         return zeros;
     }
 
@@ -471,6 +470,8 @@ void WriteTables(const File& file, const Entries& entries, const ByteSink& sink)
     }
 
     PieceBuffer out(sink);
+    // One for every table, so that its pages are touched once.
+    std::vector<std::uint32_t> offsets;
     if (shape.hashed) {
         char* version = out.room(4);
         version[0] = 4;
@@ -492,7 +493,7 @@ void WriteTables(const File& file, const Entries& entries, const ByteSink& sink)
         header = out.room(8);
         std::memcpy(header, "TKEY", 4);
         PutU32(header + 4, shape.recordSize * table.entries.size());
-        const std::vector<std::uint64_t> offsets = entries.textOffsets(table, texts[t], shape.unitSize);
+        entries.putTextOffsets(table, texts[t], shape.unitSize, offsets);
         for (const std::uint32_t e : entries.writtenRecordOrder(table)) {
             const auto& entry = table.entries[e];
             char* record = PutU32(out.room(shape.recordSize), offsets[e]);
@@ -506,9 +507,8 @@ void WriteTables(const File& file, const Entries& entries, const ByteSink& sink)
         std::memcpy(header, "TDAT", 4);
         PutU32(header + 4, texts[t].size + dataPadding.size());
         entries.putTexts(out, table, texts[t], shape.unitSize);
-        for (const std::string_view pad : {dataPadding, paddings[t]})
-            if (!pad.empty())
-                std::memcpy(out.room(pad.size()), pad.data(), pad.size());
+        out.append(dataPadding);
+        out.append(paddings[t]);
     }
     out.flush();
 }

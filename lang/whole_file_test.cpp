@@ -227,5 +227,33 @@ TEST(PieceBufferTest, GathersWritesIntoPiecesAndHandsOnALargeRoomWhole)
     EXPECT_EQ(pieces[3], "end");
 }
 
+TEST(PieceBufferTest, AppendCopiesFewerBytesThanAPieceAndHandsOnMoreWhereTheyStand)
+{
+    std::vector<std::string_view> pieces;
+    std::string gathered;
+    const ByteSink sink = [&pieces, &gathered](std::string_view piece) {
+        pieces.push_back(piece);
+        gathered += piece;
+    };
+    const std::string head = Pattern(100);
+    const std::string whole = Pattern(PieceSize);
+    const std::string below = Pattern(PieceSize - 1);
+    PieceBuffer buffer(sink);
+    Append(buffer, head);
+    buffer.append("");    // nothing to add
+    buffer.append(whole); // what is gathered goes first
+    buffer.append(below); // copied in
+    buffer.append("end");
+    buffer.flush();
+    EXPECT_EQ(gathered, head + whole + below + "end");
+    ASSERT_EQ(pieces.size(), 4u);
+    EXPECT_EQ(pieces[0].size(), head.size());
+    EXPECT_EQ(pieces[1].data(), whole.data());
+    EXPECT_EQ(pieces[1].size(), whole.size());
+    EXPECT_NE(pieces[2].data(), below.data());
+    EXPECT_EQ(pieces[2].size(), below.size());
+    EXPECT_EQ(pieces[3].size(), 3u);
+}
+
 } // namespace
 } // namespace lexivane

@@ -68,12 +68,9 @@ struct EntryKey {
     std::uint32_t hash = 0; // San Andreas: the hash it is stored by
 };
 
-void AppendKeyOfHash(std::string& out, std::string_view name, std::uint32_t hash)
+// AppendKeyOfHash's key with a name.
+void AppendNamedKey(std::string& out, std::string_view name, std::uint32_t hash)
 {
-    if (name.empty()) {
-        AppendHashSpelling(out, hash);
-        return;
-    }
     std::string spelled;
     AppendKey(spelled, name);
     AppendWithoutSpaces(out, spelled);
@@ -81,6 +78,16 @@ void AppendKeyOfHash(std::string& out, std::string_view name, std::uint32_t hash
         out += ' ';
         AppendHashSpelling(out, hash);
     }
+}
+
+void AppendKeyOfHash(std::string& out, std::string_view name, std::uint32_t hash)
+{
+    // A bare hash, as most keys of a file without names are, apart from the rest, so that its
+    // call is that of a small function.
+    if (name.empty())
+        AppendHashSpelling(out, hash);
+    else
+        AppendNamedKey(out, name, hash);
 }
 
 // ReadHashedKey's key that is not a bare hash.
@@ -137,11 +144,14 @@ std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntr
 TableTextSpeller::TableTextSpeller(const UnitCharMap& map)
 {
     for (std::size_t unit = 0; unit < spellings_.size(); ++unit) {
-        std::string& spelled = spellings_[unit];
+        std::string spelled;
         if (const auto display = map.display(static_cast<char16_t>(unit)))
             AppendTextFormByte(spelled, static_cast<char>(*display));
         else
             AppendUnitEscape(spelled, static_cast<char16_t>(unit));
+        Spelling& kept = spellings_[unit];
+        std::copy(spelled.begin(), spelled.end(), kept.chars.begin());
+        kept.length = static_cast<std::uint8_t>(spelled.size());
         asIs_[unit] = spelled.size() == 1 && static_cast<unsigned char>(spelled[0]) == unit;
     }
 }
@@ -196,7 +206,8 @@ void TableTextSpeller::appendBytes(std::string& out, std::string_view units) con
         out.append(from, static_cast<std::size_t>(other - from));
         if (other == end)
             return;
-        out += spellings_[static_cast<unsigned char>(*other)];
+        const Spelling& spelled = spellings_[static_cast<unsigned char>(*other)];
+        out.append(spelled.chars.data(), spelled.length);
         from = other + 1;
     }
 }
@@ -207,7 +218,7 @@ void TableTextSpeller::appendEach(std::string& out, const Units& text) const
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (unit < spellings_.size())
-            out += spellings_[unit];
+            out.append(spellings_[unit].chars.data(), spellings_[unit].length);
         else
             AppendUnitEscape(out, unit);
     }
@@ -265,6 +276,22 @@ void AppendRecordOrders(std::string& out, const std::vector<std::uint32_t>& orde
     }
 }
 
+// Whether keyOf(0), keyOf(1)... up to `count` strictly ascend, each key read once.
+template <typename KeyOf>
+bool Ascending(std::uint32_t count, const KeyOf& keyOf)
+{
+    if (count == 0)
+        return true;
+    auto previous = keyOf(0);
+    for (std::uint32_t r = 1; r < count; ++r) {
+        const auto key = keyOf(r);
+        if (!(previous < key))
+            return false;
+        previous = key;
+    }
+    return true;
+}
+
 // Where the writer takes the entries' keys and texts from: a document read whole...
 class DocumentEntries {
 public:
@@ -285,6 +312,18 @@ public:
     std::vector<std::uint32_t> writtenRecordOrder(const TableFileTable& table) const
     {
         return WrittenRecordOrder(table, game_);
+    }
+    // Whether the key records, in the order kept for them, hold strictly ascending keys.
+    bool recordKeysAscending(const TableFileTable& table) const
+    {
+        const std::vector<std::uint32_t> order = KeptRecordOrder(table);
+        const auto count = static_cast<std::uint32_t>(order.size());
+        const auto entryOf = [&table, &order](std::uint32_t r) -> const TableFileEntry& {
+            return table.entries[order[r]];
+        };
+        if (game_ == Game::SA)
+            return Ascending(count, [&entryOf](std::uint32_t r) { return EntryHash(entryOf(r)); });
+        return Ascending(count, [&entryOf](std::uint32_t r) { return std::string_view(entryOf(r).key); });
     }
 
 private:
@@ -320,6 +359,14 @@ public:
     {
         return WrittenRecordOrder(file_, table);
     }
+    // Whether the key records, in the order the file stores them, hold strictly ascending keys.
+    bool recordKeysAscending(const TableView& table) const
+    {
+        const auto count = static_cast<std::uint32_t>(table.entries.size());
+        if (file_.game == Game::SA)
+            return Ascending(count, [this, &table](std::uint32_t r) { return file_.hash(table, r); });
+        return Ascending(count, [this, &table](std::uint32_t r) { return file_.key(table, r); });
+    }
 
 private:
     const TableFileView& file_;
@@ -329,6 +376,10 @@ private:
 template <typename Table, typename Entries>
 void AppendRecordOrders(std::string& out, const Table& table, const Entries& entries, Game game)
 {
+    // Records of strictly ascending keys, as the games' files are stored, share no key: there is
+    // nothing to write, and no order to work out.
+    if (entries.recordKeysAscending(table))
+        return;
     AppendRecordOrders(
         out, entries.writtenRecordOrder(table),
         [&table, &entries](std::uint32_t e) { return entries.recordKey(table, table.entries[e]); }, game);

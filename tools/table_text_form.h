@@ -29,6 +29,7 @@
 #include "tools/text_form.h"
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -66,9 +67,14 @@ private:
     template <typename Units>
     void appendEach(std::string& out, const Units& text) const;
 
-    std::array<std::string, 256> spellings_{}; // by unit; every unit above 255 is \uHHHH
-    std::array<bool, 256> asIs_{};             // by unit: spelled as the byte it is
-    mutable std::string narrowed_;             // a 16-bit text's units as bytes, reused
+    // A unit's spelling, at most \uHHHH: kept in place rather than in a string of its own.
+    struct Spelling {
+        std::array<char, 7> chars;
+        std::uint8_t length;
+    };
+    std::array<Spelling, 256> spellings_{}; // by unit; every unit above 255 is \uHHHH
+    std::array<bool, 256> asIs_{};          // by unit: spelled as the byte it is
+    mutable std::string narrowed_;          // a 16-bit text's units as bytes, reused
 };
 
 // A text in display characters, for the rules on markup: each unit the map names as its

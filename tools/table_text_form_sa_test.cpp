@@ -9,6 +9,7 @@
 namespace lexivane {
 namespace {
 
+using testing::SaBytesEntry;
 using testing::SaBytesSpec;
 using testing::SaFileBytes;
 
@@ -100,6 +101,58 @@ TEST(SanAndreasTextForm, FilesOfTheShippedShapeComeBackByteForByteWithNamesOrBar
         EXPECT_NE(named.find("\n@table M107 tdat-padding=000000000100\n"), std::string::npos);
         EXPECT_NE(named.find("\nM107_1\t"), std::string::npos);
         EXPECT_NE(named.find("\n0xFFFFFFFF\tthe empty"), std::string::npos);
+    }
+}
+
+// Key records of one hash stand for the game's one key: their order is kept by an @records line
+// where it is not that of their texts, whether the file's records ascend or not.
+TEST(SanAndreasTextForm, RecordsOfOneHashOutOfTheirTextsOrderAreKept)
+{
+    const std::uint32_t low = 0x7FFFFFFF;
+    const std::uint32_t high = 0x80000000; // above `low` unsigned, below it signed
+    const struct {
+        std::string what;
+        std::vector<SaBytesEntry> entries;
+        std::vector<std::size_t> records;
+        std::string recordsLine; // empty: none written
+    } cases[] = {
+        {"distinct hashes ascending", {{high, u"h"}, {0, u"z"}, {low, u"l"}, {0xFFFFFFFF, u"f"}}, {}, ""},
+        {"distinct hashes out of order", {{1, u"a"}, {2, u"b"}, {3, u"c"}}, {2, 0, 1}, ""},
+        {"one hash in its texts' order", {{low, u"1"}, {low, u"2"}}, {0, 1}, ""},
+        {"one hash reversed", {{low, u"1"}, {low, u"2"}}, {1, 0}, "@records 0x7FFFFFFF 2 1\n"},
+        {"one hash reversed among ascending others",
+         {{high, u"1"}, {0, u"z"}, {high, u"2"}, {0xFFFFFFFF, u"f"}},
+         {1, 2, 0, 3},
+         "@records 0x80000000 2 1\n"},
+        {"one hash reversed among others out of order",
+         {{high, u"1"}, {0, u"z"}, {high, u"2"}, {0xFFFFFFFF, u"f"}},
+         {3, 2, 0, 1},
+         "@records 0x80000000 2 1\n"},
+        {"one hash at both ends of the records",
+         {{0, u"1"}, {0, u"2"}, {0, u"3"}},
+         {2, 0, 1},
+         "@records 0x00000000 3 1 2\n"},
+        {"two hashes, each reversed",
+         {{0xFFFFFFFF, u"f1"}, {0, u"z1"}, {0xFFFFFFFF, u"f2"}, {0, u"z2"}},
+         {3, 1, 2, 0},
+         "@records 0x00000000 2 1\n@records 0xFFFFFFFF 2 1\n"},
+    };
+    for (const auto& c : cases) {
+        SaBytesSpec main{"MAIN", c.entries, c.records};
+        const std::string bytes = SaFileBytes({main, SaBytesSpec{"NEXT", {{5, u"n"}}}}).bytes;
+        const std::string text = Export(ReadBytes(bytes));
+        EXPECT_EQ(ExportStraight(bytes), text) << c.what;
+        // Records out of key order are sorted by the writer; the order within a hash is kept.
+        EXPECT_EQ(Export(ReadBytes(Import(text))), text) << c.what;
+        const std::size_t next = text.find("@table NEXT\n");
+        ASSERT_NE(next, std::string::npos) << c.what;
+        const std::size_t at = text.find("@records");
+        if (c.recordsLine.empty()) {
+            EXPECT_EQ(at, std::string::npos) << c.what << "\n" << text;
+        } else {
+            ASSERT_NE(at, std::string::npos) << c.what << "\n" << text;
+            EXPECT_EQ(text.substr(at, next - at), c.recordsLine) << c.what;
+        }
     }
 }
 

@@ -155,6 +155,49 @@ TEST(TableTextForm, FilesOfTheShippedShapesComeBackByteForByte)
     }
 }
 
+// A duplicate key's records are kept by an @records line where their order is not that of their
+// texts, whether the file's records ascend by key (as unsigned bytes) or not.
+TEST(TableTextForm, RecordsOfOneKeyOutOfTheirTextsOrderAreKept)
+{
+    const std::string accented = "\xC9X"; // above "DUP" as unsigned bytes, below it as signed
+    const struct {
+        std::string what;
+        std::vector<testing::TableBytesEntry> entries;
+        std::vector<std::size_t> records;
+        std::string recordsLine; // empty: none written
+    } cases[] = {
+        {"distinct keys ascending", {{"AAA", u"a"}, {"DUP", u"d"}, {accented, u"e"}}, {}, ""},
+        {"distinct keys out of order", {{"AAA", u"a"}, {"DUP", u"d"}, {accented, u"e"}}, {2, 0, 1}, ""},
+        {"one key in its texts' order", {{"DUP", u"1"}, {"DUP", u"2"}}, {}, ""},
+        {"one key reversed", {{"DUP", u"1"}, {"DUP", u"2"}}, {1, 0}, "@records DUP 2 1\n"},
+        {"one key reversed among ascending others",
+         {{accented, u"1"}, {"AAA", u"a"}, {accented, u"2"}},
+         {1, 2, 0},
+         "@records \xC3\x89X 2 1\n"}, // É in UTF-8
+        {"one key reversed among others out of order",
+         {{"DUP", u"1"}, {"ZZZ", u"z"}, {"DUP", u"2"}},
+         {1, 2, 0},
+         "@records DUP 2 1\n"},
+    };
+    for (const auto& c : cases) {
+        TableBytesSpec main{"MAIN", c.entries, c.records};
+        const std::string bytes = TableFileBytes({main, NumberedTable("NEXT", 1)}).bytes;
+        const std::string text = Export(ReadBytes(bytes));
+        EXPECT_EQ(ExportStraight(bytes), text) << c.what;
+        // Records out of key order are sorted by the writer; the order within a key is kept.
+        EXPECT_EQ(Export(ReadBytes(Import(text))), text) << c.what;
+        const std::size_t next = text.find("@table NEXT\n");
+        ASSERT_NE(next, std::string::npos) << c.what;
+        const std::size_t at = text.find("@records");
+        if (c.recordsLine.empty()) {
+            EXPECT_EQ(at, std::string::npos) << c.what << "\n" << text;
+        } else {
+            ASSERT_NE(at, std::string::npos) << c.what << "\n" << text;
+            EXPECT_EQ(text.substr(at, next - at), c.recordsLine) << c.what;
+        }
+    }
+}
+
 TEST(TableTextForm, TheGameAndWhatTheFileHidesAreInTheText)
 {
     TableBytesSpec duplicates{"MAIN", {{"DUP", u"first"}, {"DUP", u"second"}}};

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,6 +65,76 @@ TEST(KeySortedOrder, ManyKeysSortAsAStableSortSortsThem)
     std::vector<std::uint32_t> byName = order;
     SortByKeyStably(byName, [&names](std::uint32_t e) { return names[e]; });
     EXPECT_EQ(byName, StablySorted(order, names));
+}
+
+// Keys by entry in the shapes a sort by number meets: none, few, random, equal in some or all
+// bytes, the extremes. Each beside what it is.
+template <typename Key>
+std::vector<std::pair<std::string, std::vector<Key>>> KeyCases()
+{
+    constexpr Key top = std::numeric_limits<Key>::max();
+    constexpr int highShift = 8 * (sizeof(Key) - 1);
+    const std::size_t many = 3000;
+    std::mt19937_64 draw(12345);
+    const auto keys = [&](auto keyOfEntry) {
+        std::vector<Key> made(many);
+        for (std::size_t e = 0; e < many; ++e)
+            made[e] = static_cast<Key>(keyOfEntry(e));
+        return made;
+    };
+    const Key extremes[] = {0, 1, top, top - 1, Key{1} << highShift, static_cast<Key>(top >> 1)};
+    return {
+        {"none", {}},
+        {"one", {top}},
+        {"two out of order", {top, 0}},
+        {"two equal", {top, top}},
+        {"random", keys([&](std::size_t) { return draw(); })},
+        {"all equal", keys([](std::size_t) { return static_cast<Key>(0x5A5A5A5A5A5A5A5Aull); })},
+        {"only the high byte differs",
+         keys([&](std::size_t) { return (static_cast<Key>(draw() % 256) << highShift) | 0x1234; })},
+        {"only the low byte differs", keys([&](std::size_t) { return (top & ~Key{0xFF}) | (draw() % 256); })},
+        {"0 and the largest", keys([&](std::size_t) { return draw() % 2 == 0 ? Key{0} : top; })},
+        {"few values, many of each",
+         keys([&](std::size_t) { return extremes[draw() % std::size(extremes)]; })},
+        {"sorted, in runs of equal keys", keys([](std::size_t e) { return e / 3; })},
+        {"reversed", keys([](std::size_t e) { return top - e; })},
+    };
+}
+
+// Every case sorted through SortByKeyStably and through RadixSortStably, whose room is kept
+// from case to case as the reader keeps it, against std::stable_sort. Entries are given in
+// their own order and in one of their own, where equal keys must keep that order, not the
+// entries' numbers.
+template <typename Key>
+void ExpectSortedAsStableSortSortsThem()
+{
+    std::vector<KeyedEntry<Key>> spare;
+    for (const auto& keyCase : KeyCases<Key>())
+        for (const std::size_t step : {1, 7919}) {
+            const std::string& what = keyCase.first;
+            const std::vector<Key>& keys = keyCase.second;
+            std::vector<std::uint32_t> order(keys.size());
+            for (std::size_t r = 0; r < order.size(); ++r)
+                order[r] = static_cast<std::uint32_t>((r * step) % order.size());
+            const std::vector<std::uint32_t> expected = StablySorted(order, keys);
+
+            std::vector<std::uint32_t> sorted = order;
+            SortByKeyStably(sorted, [&keys](std::uint32_t e) { return keys[e]; });
+            EXPECT_EQ(sorted, expected) << what << ", " << 8 * sizeof(Key) << "-bit keys, step " << step;
+
+            std::vector<KeyedEntry<Key>> keyed(order.size());
+            for (std::size_t r = 0; r < order.size(); ++r)
+                keyed[r] = {keys[order[r]], order[r]};
+            RadixSortStably(keyed, spare);
+            EXPECT_EQ(EntriesOf(keyed), expected)
+                << what << ", " << 8 * sizeof(Key) << "-bit keys, step " << step << ", radix";
+        }
+}
+
+TEST(KeySortedOrder, NumbersSortAsAStableSortSortsThem)
+{
+    ExpectSortedAsStableSortSortsThem<std::uint32_t>();
+    ExpectSortedAsStableSortSortsThem<std::uint64_t>();
 }
 
 } // namespace

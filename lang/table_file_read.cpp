@@ -2,6 +2,7 @@
 #include "lang/table_file_view.h"
 
 #include "lang/key_hash.h"
+#include "lang/key_sorted_order.h"
 #include "lang/table_shape.h"
 #include "lang/whole_file.h"
 
@@ -26,10 +27,10 @@ private:
     std::string_view bytes_;
 };
 
-TableFault Fault(TableFaultKind kind, std::string table, std::uint64_t offset, std::uint64_t value = 0,
+TableFault Fault(TableFaultKind kind, std::string_view table, std::uint64_t offset, std::uint64_t value = 0,
                  std::uint64_t limit = 0)
 {
-    return TableFault{kind, std::move(table), {}, offset, value, limit};
+    return TableFault{kind, std::string(table), {}, offset, value, limit};
 }
 
 // Where a table's parts stand, once its chunks are found whole.
@@ -46,7 +47,7 @@ public:
     std::optional<TableFault> read(TableView& table, std::uint64_t keysAt, TableSpan& span)
     {
         const std::string_view bytes = image_.bytes();
-        const std::string name(table.name);
+        const std::string_view name = table.name;
         if (auto fault = chunkHeader(name, keysAt, "TKEY"))
             return fault;
         const std::uint64_t keySize = U32At(bytes, keysAt + 4);
@@ -97,7 +98,7 @@ public:
         }
         // The texts in the order they are stored, records of one text in their own order; a text
         // two keys share stands for each.
-        std::sort(byOffset_.begin(), byOffset_.end());
+        RadixSortStably(byOffset_, spare_);
         table.entries.resize(count);
         for (std::size_t e = 0; e < count; ++e) {
             const auto [offset, record] = byOffset_[e];
@@ -114,7 +115,7 @@ public:
     }
 
 private:
-    std::optional<TableFault> chunkHeader(const std::string& table, std::uint64_t at,
+    std::optional<TableFault> chunkHeader(std::string_view table, std::uint64_t at,
                                           std::string_view magic) const
     {
         if (at >= image_.size())
@@ -144,8 +145,10 @@ private:
 
     const Image& image_;
     const TableShape& shape_;
-    // Kept from table to table: by record, its text's offset and the record, and its units.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> byOffset_;
+    // Kept from table to table: by record, its text's offset and the record, room to sort them,
+    // and its units.
+    std::vector<KeyedEntry<std::uint32_t>> byOffset_;
+    std::vector<KeyedEntry<std::uint32_t>> spare_;
     std::vector<std::uint32_t> units_;
     std::uint64_t copied_ = 0;
 };
@@ -280,7 +283,7 @@ TableFileViewRead ViewTableFile(std::string_view bytes, std::optional<Game> game
         const std::uint64_t recordAt = listStart + 12 * static_cast<std::uint64_t>(t);
         table.nameField = FieldAt(bytes, recordAt);
         table.name = bytes.substr(static_cast<std::size_t>(recordAt), FieldName(table.nameField).size());
-        const std::string name(table.name);
+        const std::string_view name = table.name;
         const std::uint64_t start = U32At(bytes, recordAt + 8);
         spans[t].start = start;
         std::uint64_t keysAt = start;

@@ -57,13 +57,21 @@ TableFile TableFileOfView(const TableFileView& view)
 
 std::vector<std::uint32_t> WrittenRecordOrder(const TableFileView& file, const TableView& table)
 {
-    std::vector<std::uint32_t> order = KeyRecordOrder(table);
-    const auto recordOf = [&table](std::uint32_t e) { return table.entries[e].record; };
+    // Each record's key beside the entry it holds, in the records' order, then sorted by key.
+    const auto sortedBy = [&table](const auto& keyOfRecord) {
+        using Key = decltype(keyOfRecord(0u));
+        std::vector<KeyedEntry<Key>> keyed(table.entries.size());
+        for (std::uint32_t e = 0; e < table.entries.size(); ++e) {
+            const std::uint32_t record = table.entries[e].record;
+            keyed[record] = {keyOfRecord(record), e};
+        }
+        SortKeyedStably(keyed);
+        return EntriesOf(keyed);
+    };
     if (file.game == Game::SA)
-        SortByKeyStably(order, [&](std::uint32_t e) { return file.hash(table, recordOf(e)); });
-    else // a key read from its field is at most 8 bytes and holds no 0
-        SortByKeyStably(order, [&](std::uint32_t e) { return KeyOrderNumber(file.key(table, recordOf(e))); });
-    return order;
+        return sortedBy([&](std::uint32_t record) { return file.hash(table, record); });
+    // A key read from its field is at most 8 bytes and holds no 0.
+    return sortedBy([&](std::uint32_t record) { return KeyOrderNumber(file.key(table, record)); });
 }
 
 } // namespace lexivane

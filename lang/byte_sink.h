@@ -34,6 +34,17 @@ public:
         used_ += count;
         return at;
     }
+    // Room for at most `most` bytes at the end, for a writer that knows only a bound on what it
+    // writes: it writes from the pointer and tells `usedUpTo` where it stopped. When the piece
+    // cannot hold `most` more, it is handed on first. Valid until the next call.
+    char* spareRoom(std::size_t most)
+    {
+        if (used_ + most > size_)
+            makeRoom(most);
+        return piece_.get() + used_;
+    }
+    // The end of what was written into spareRoom's room: the bytes before it are kept.
+    void usedUpTo(const char* end) { used_ = static_cast<std::size_t>(end - piece_.get()); }
     // Bytes that stand elsewhere, in their place after what is written before them: copied in,
     // or when they fill a piece, handed on where they stand after what is gathered, which saves
     // copying them.

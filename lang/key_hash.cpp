@@ -3,6 +3,7 @@
 #include "lang/hex_digit.h"
 
 #include <array>
+#include <cstring>
 
 namespace lexivane {
 
@@ -50,13 +51,19 @@ std::string HashSpelling(std::uint32_t hash)
 
 void AppendHashSpelling(std::string& out, std::uint32_t hash)
 {
-    char spelled[10] = {'0', 'x'};
-    for (std::size_t b = 0; b < 4; ++b) {
-        const std::array<char, 2>& digits = ByteDigits[(hash >> (24 - 8 * b)) & 0xFF];
-        spelled[2 + 2 * b] = digits[0];
-        spelled[3 + 2 * b] = digits[1];
+    char spelled[HashSpellingSize];
+    out.append(spelled, PutHashSpelling(spelled, hash));
+}
+
+char* PutHashSpelling(char* at, std::uint32_t hash)
+{
+    *at++ = '0';
+    *at++ = 'x';
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        std::memcpy(at, ByteDigits[(hash >> shift) & 0xFF].data(), 2);
+        at += 2;
     }
-    out.append(spelled, sizeof spelled);
+    return at;
 }
 
 std::optional<std::uint32_t> HashOfSpelling(std::string_view spelled)

@@ -5,6 +5,7 @@
 #include "lang/message_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace lexivane {
 
@@ -143,85 +144,75 @@ std::optional<std::string> ReadHashedKey(std::string_view spelled, TableFileEntr
 
 TableTextSpeller::TableTextSpeller(const UnitCharMap& map)
 {
+    std::string spelled;
     for (std::size_t unit = 0; unit < spellings_.size(); ++unit) {
-        std::string spelled;
+        spelled.clear();
         if (const auto display = map.display(static_cast<char16_t>(unit)))
             AppendTextFormByte(spelled, static_cast<char>(*display));
         else
             AppendUnitEscape(spelled, static_cast<char16_t>(unit));
-        Spelling& kept = spellings_[unit];
-        std::copy(spelled.begin(), spelled.end(), kept.chars.begin());
-        kept.length = static_cast<std::uint8_t>(spelled.size());
-        asIs_[unit] = spelled.size() == 1 && static_cast<unsigned char>(spelled[0]) == unit;
+        std::copy(spelled.begin(), spelled.end(), spellings_[unit].begin());
+        lengths_[unit] = static_cast<std::uint8_t>(spelled.size());
+        mostPerUnit_ = std::max(mostPerUnit_, spelled.size());
     }
+    // Every unit above 255 is an escape of the same length.
+    spelled.clear();
+    AppendUnitEscape(spelled, 0xFFFF);
+    mostPerUnit_ = std::max(mostPerUnit_, spelled.size());
+}
+
+template <typename Units>
+char* TableTextSpeller::putUnits(char* at, Units text) const
+{
+    // `text` and its size are copies, which the bytes written cannot change.
+    const std::size_t count = text.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const char16_t unit = text[i];
+        if (unit < spellings_.size()) {
+            at = putByte(at, static_cast<unsigned char>(unit));
+        } else {
+            std::string escape;
+            AppendUnitEscape(escape, unit);
+            at = std::copy(escape.begin(), escape.end(), at);
+        }
+    }
+    return at;
+}
+
+char* TableTextSpeller::put(char* at, std::u16string_view text) const
+{
+    return putUnits(at, text);
+}
+
+char* TableTextSpeller::putPairs(char* at, std::string_view bytes) const
+{
+    // Where no unit is above 255, as in nearly every text, each is spelled by its low byte alone.
+    // The high bytes are joined without an early end, which the compiler does many at a time.
+    unsigned char high = 0;
+    for (std::size_t i = 1; i < bytes.size(); i += 2)
+        high |= static_cast<unsigned char>(bytes[i]);
+    if (high == 0)
+        return putBytes(at, bytes, 2);
+    return putUnits(at, StoredUnits<2>{bytes});
+}
+
+template <typename Text>
+void TableTextSpeller::appendText(std::string& out, const Text& text) const
+{
+    const std::size_t most = mostSpelled(text);
+    if (room_.size() < most)
+        room_.resize(most);
+    out.append(room_.data(), put(room_.data(), text));
 }
 
 void TableTextSpeller::append(std::string& out, std::u16string_view text) const
 {
-    // Narrowed to bytes in one pass without an early end, which the compiler does many units at a
-    // time; the rare text with a unit above 255 is spelled unit by unit instead.
-    narrowed_.resize(text.size());
-    char* const bytes = narrowed_.data();
-    std::size_t wide = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        bytes[i] = static_cast<char>(text[i]);
-        wide += text[i] > 0xFF;
-    }
-    if (wide == 0)
-        appendBytes(out, narrowed_);
-    else
-        appendEach(out, text);
+    appendText(out, text);
 }
 
 void TableTextSpeller::append(std::string& out, StoredText text) const
 {
-    if (text.unitSize == 1) {
-        appendBytes(out, text.bytes);
-        return;
-    }
-    // Units of two bytes, the low one first: narrowed as above.
-    const std::size_t count = text.size();
-    narrowed_.resize(count);
-    char* const bytes = narrowed_.data();
-    const char* const units = text.bytes.data();
-    std::size_t wide = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        bytes[i] = units[2 * i];
-        wide += units[2 * i + 1] != 0;
-    }
-    if (wide == 0)
-        appendBytes(out, narrowed_);
-    else
-        appendEach(out, text);
-}
-
-void TableTextSpeller::appendBytes(std::string& out, std::string_view units) const
-{
-    // Runs of units spelled as the bytes they are go in whole; each other unit by its spelling.
-    const auto isAsIs = [this](char unit) { return asIs_[static_cast<unsigned char>(unit)]; };
-    const char* from = units.data();
-    const char* const end = from + units.size();
-    while (true) {
-        const char* const other = std::find_if_not(from, end, isAsIs);
-        out.append(from, static_cast<std::size_t>(other - from));
-        if (other == end)
-            return;
-        const Spelling& spelled = spellings_[static_cast<unsigned char>(*other)];
-        out.append(spelled.chars.data(), spelled.length);
-        from = other + 1;
-    }
-}
-
-template <typename Units>
-void TableTextSpeller::appendEach(std::string& out, const Units& text) const
-{
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        if (unit < spellings_.size())
-            out.append(spellings_[unit].chars.data(), spellings_[unit].length);
-        else
-            AppendUnitEscape(out, unit);
-    }
+    appendText(out, text);
 }
 
 void TableDisplayText(std::u16string_view text, const UnitCharMap& map, std::string& display,
@@ -442,73 +433,86 @@ namespace {
 template <typename File, typename Entries>
 void WriteTables(const File& file, const Entries& entries, const UnitCharMap& map, const ByteSink& sink)
 {
-    // Handed on in pieces of about PieceSize, so that the whole text never stands in memory.
+    // Handed on in pieces of about PieceSize, so that the whole text never stands in memory. Each
+    // entry is written straight into the piece, in room for the most it can take; the rest is
+    // spelled into `line` first.
     const TableTextSpeller speller(map);
-    std::string out;
-    out.reserve(PieceSize + PieceSize / 2);
-    const auto handOn = [&out, &sink] {
-        if (out.size() >= PieceSize) {
-            sink(out);
-            out.clear();
-        }
+    PieceBuffer out(sink);
+    std::string line;
+    const auto putLine = [&out, &line] {
+        out.append(line);
+        line.clear();
     };
-    out += TableTextFormHeader;
-    out += " game=";
-    out += GameName(file.game);
+    line += TableTextFormHeader;
+    line += " game=";
+    line += GameName(file.game);
     if (file.game == Game::SA && file.unitBits != 8)
-        out += " bits=" + std::to_string(file.unitBits);
+        line += " bits=" + std::to_string(file.unitBits);
     if (std::any_of(file.tables.begin(), file.tables.end(), [](const auto& t) { return t.padding; })) {
-        out += " padding=";
+        line += " padding=";
         for (std::size_t t = 0; t < file.tables.size(); ++t) {
             if (t > 0)
-                out += ',';
+                line += ',';
             if (file.tables[t].padding)
-                AppendHex(out, *file.tables[t].padding);
+                AppendHex(line, *file.tables[t].padding);
             else
-                out += '-';
+                line += '-';
         }
     }
-    out += '\n';
+    line += '\n';
     const bool hashed = file.game == Game::SA;
     for (std::size_t t = 0; t < file.tables.size(); ++t) {
         const auto& table = file.tables[t];
-        out += "@table ";
-        AppendDirectiveName(out, table.name);
+        line += "@table ";
+        AppendDirectiveName(line, table.name);
         const NameField plain = ZeroFilled(table.name);
         if (const NameField record = FieldFor(table.name, table.nameField); record != plain) {
-            out += " record=";
-            AppendHex(out, FieldBytes(record));
+            line += " record=";
+            AppendHex(line, FieldBytes(record));
         }
         if (const NameField repeated = FieldFor(table.name, table.repeatedField);
             t > 0 && repeated != plain) {
-            out += " repeat=";
-            AppendHex(out, FieldBytes(repeated));
+            line += " repeat=";
+            AppendHex(line, FieldBytes(repeated));
         }
         if (table.dataPadding) {
-            out += " tdat-padding=";
-            AppendHex(out, *table.dataPadding);
+            line += " tdat-padding=";
+            AppendHex(line, *table.dataPadding);
         }
-        out += '\n';
+        line += '\n';
+        putLine();
         for (const auto& entry : table.entries) {
-            handOn();
             const EntryKey key = entries.key(table, entry);
-            if (hashed) {
-                AppendKeyOfHash(out, key.name, key.hash);
-            } else {
+            // A bare hash, as most keys of a file without names are, is written in place; any
+            // other key, and a key field's line before it, is spelled first.
+            const bool bareHash = hashed && key.name.empty();
+            if (!hashed) {
                 if (const NameField field = FieldFor(key.name, key.field); field != ZeroFilled(key.name)) {
-                    out += "@key-field ";
-                    AppendHex(out, FieldBytes(field));
-                    out += '\n';
+                    line += "@key-field ";
+                    AppendHex(line, FieldBytes(field));
+                    line += '\n';
                 }
-                AppendKey(out, key.name);
+                AppendKey(line, key.name);
+            } else if (!bareHash) {
+                AppendNamedKey(line, key.name, key.hash);
             }
-            out += '\t';
-            speller.append(out, entries.text(table, entry));
-            out += '\n';
+            const auto text = entries.text(table, entry);
+            const std::size_t most = (bareHash ? HashSpellingSize : line.size()) + speller.mostSpelled(text) + 2;
+            char* at = out.spareRoom(most);
+            if (bareHash)
+                at = PutHashSpelling(at, key.hash);
+            else
+                at = std::copy(line.begin(), line.end(), at);
+            line.clear();
+            *at++ = '\t';
+            at = speller.put(at, text);
+            *at++ = '\n';
+            out.usedUpTo(at);
         }
-        AppendRecordOrders(out, table, entries, file.game);
+        AppendRecordOrders(line, table, entries, file.game);
+        putLine();
     }
-    sink(out);
+    out.flush();
 }
 
 } // namespace

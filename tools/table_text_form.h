@@ -30,6 +30,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -62,19 +63,50 @@ public:
     // The same for a text as the file stores it.
     void append(std::string& out, StoredText text) const;
 
-private:
-    void appendBytes(std::string& out, std::string_view units) const;
-    template <typename Units>
-    void appendEach(std::string& out, const Units& text) const;
+    // The room `put` takes for a text: its units' longest spellings, and the slack each unit's
+    // spelling is copied with.
+    std::size_t mostSpelled(std::u16string_view text) const { return mostSpelled(text.size()); }
+    // A text as the file stores it has at most one unit a byte.
+    std::size_t mostSpelled(StoredText text) const { return mostSpelled(text.bytes.size()); }
+    // Writes `text` spelled at `at`, into room for mostSpelled(text) bytes; returns the end of
+    // the spelling.
+    char* put(char* at, std::u16string_view text) const;
+    // Inline, as is the loop over bytes, of which most texts are: spelled in the writer's loop.
+    char* put(char* at, StoredText text) const
+    {
+        return text.unitSize == 1 ? putBytes(at, text.bytes, 1) : putPairs(at, text.bytes);
+    }
 
-    // A unit's spelling, at most \uHHHH: kept in place rather than in a string of its own.
-    struct Spelling {
-        std::array<char, 7> chars;
-        std::uint8_t length;
-    };
-    std::array<Spelling, 256> spellings_{}; // by unit; every unit above 255 is \uHHHH
-    std::array<bool, 256> asIs_{};          // by unit: spelled as the byte it is
-    mutable std::string narrowed_;          // a 16-bit text's units as bytes, reused
+private:
+    std::size_t mostSpelled(std::size_t units) const { return mostPerUnit_ * units + SpellingSlot; }
+    // A unit below 256 spelled at `at`: its whole slot copied, its spelling's length kept.
+    char* putByte(char* at, unsigned char unit) const
+    {
+        std::memcpy(at, spellings_[unit].data(), SpellingSlot);
+        return at + lengths_[unit];
+    }
+    // Every `step`-th byte from the first, each a unit: no branch on whether a unit is spelled
+    // as the byte it is, which the games' texts change every ten bytes or so.
+    char* putBytes(char* at, std::string_view bytes, std::size_t step) const
+    {
+        for (std::size_t i = 0; i < bytes.size(); i += step)
+            at = putByte(at, static_cast<unsigned char>(bytes[i]));
+        return at;
+    }
+    // Units of two bytes, the low one first.
+    char* putPairs(char* at, std::string_view bytes) const;
+    template <typename Units>
+    char* putUnits(char* at, Units text) const;
+    template <typename Text>
+    void appendText(std::string& out, const Text& text) const;
+
+    // By unit, every unit above 255 being \uHHHH: its spelling, at most \uHHHH, in a slot of a
+    // fixed size, of which the whole is copied and the length kept.
+    static constexpr std::size_t SpellingSlot = 8;
+    std::array<std::array<char, SpellingSlot>, 256> spellings_{};
+    std::array<std::uint8_t, 256> lengths_{};
+    std::size_t mostPerUnit_ = 0;           // the longest spelling of any unit
+    mutable std::string room_;              // append's room, reused: zero-filled only as it grows
 };
 
 // A text in display characters, for the rules on markup: each unit the map names as its

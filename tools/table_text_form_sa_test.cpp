@@ -104,6 +104,55 @@ TEST(SanAndreasTextForm, FilesOfTheShippedShapeComeBackByteForByteWithNamesOrBar
     }
 }
 
+// Entries that fill many pieces, among them named keys, bare hashes and one text whose spelling
+// alone is larger than a piece, each text spelled to several times its size.
+TEST(SanAndreasTextForm, NamedAndBareKeysAndLongTextsAreWholeAcrossPieces)
+{
+    for (const int bits : {8, 16}) {
+        SaBytesSpec main{"MAIN"};
+        std::string names;
+        std::string expected = bits == 8 ? "# lexivane-gxt text 2 game=sa\n@table MAIN\n"
+                                         : "# lexivane-gxt text 2 game=sa bits=16\n@table MAIN\n";
+        for (std::size_t k = 0; k < 2000; ++k) {
+            const std::string name = "KEY_" + std::to_string(k) + (k % 3 == 0 ? std::string(60, 'X') : "");
+            const std::size_t tabs = k == 1000 ? PieceSize : k % 40;
+            std::u16string text(tabs, u'\t');
+            std::string spelled;
+            for (std::size_t i = 0; i < tabs; ++i)
+                spelled += "\\t";
+            text += u"z\u0080";
+            spelled += "z\u00C0";
+            if (bits == 16) {
+                text += u"\u4100";
+                spelled += "\\u4100";
+            }
+            main.entries.push_back({KeyHash(name), text});
+            if (k % 3 == 0)
+                names += name + "\n";
+            expected += (k % 3 == 0 ? name : HashSpelling(KeyHash(name))) + "\t" + spelled + "\n";
+        }
+        const std::string bytes = SaFileBytes({main}, bits).bytes;
+        const KeyNames known = ParseKeyNames(names);
+
+        const TableFileViewRead viewed = ViewTableFile(bytes);
+        ASSERT_TRUE(viewed.view);
+        std::vector<std::string> pieces;
+        WriteTableTextForm(*viewed.view, &known, UnitCharMap::BuiltIn(Game::SA),
+                           [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+        std::string joined;
+        for (const std::string& piece : pieces) {
+            EXPECT_FALSE(piece.empty()) << bits;
+            joined += piece;
+        }
+        EXPECT_GT(pieces.size(), 2u) << bits;
+        EXPECT_TRUE(joined == expected) << bits;
+        TableFile file = ReadBytes(bytes);
+        EXPECT_EQ(NameHashedKeys(file, known), 667u) << bits;
+        EXPECT_TRUE(Export(file) == expected) << bits;
+        EXPECT_TRUE(Import(expected) == bytes) << bits;
+    }
+}
+
 // Key records of one hash stand for the game's one key: their order is kept by an @records line
 // where it is not that of their texts, whether the file's records ascend or not.
 TEST(SanAndreasTextForm, RecordsOfOneHashOutOfTheirTextsOrderAreKept)

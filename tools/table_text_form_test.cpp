@@ -267,6 +267,73 @@ TEST(TableTextForm, AMapThatRenamesPlainUnitsSpellsThemAsItNamesThem)
     EXPECT_TRUE(SameBytes(Import(text, &map), bytes));
 }
 
+// Units of two bytes are spelled by their whole value: a unit whose low byte alone would be a
+// plain character, or whose high byte is the only one set, is an escape.
+TEST(TableTextForm, EachUnitIsSpelledByItsWholeValue)
+{
+    const struct {
+        std::u16string text;
+        std::string spelled;
+    } cases[] = {
+        {u"A\u4141", "A\\u4141"},
+        {u"\u0100", "\\u0100"},
+        {u"\u4100z", "\\u4100z"},
+        {u"plain text, then \u0141", "plain text, then \\u0141"},
+        {u"\uFFFF\u0080\uFF80", "\\uffff\u00C0\\uff80"},
+        {u"\t\\\u007F", "\\t\\\\\\x7f"},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = TableFileBytes({{"MAIN", {{"K", c.text}}}}).bytes;
+        const std::string expected = "# lexivane-gxt text 2 game=vc\n@table MAIN\nK\t" + c.spelled + "\n";
+        EXPECT_EQ(Export(ReadBytes(bytes)), expected);
+        EXPECT_EQ(ExportStraight(bytes), expected);
+        EXPECT_TRUE(SameBytes(Import(expected), bytes)) << c.spelled;
+    }
+}
+
+// The text is handed on in pieces: entries that fill many, one text whose spelling alone is
+// larger than a piece among them, each spelled to several times its size.
+TEST(TableTextForm, TextsSpelledToManyTimesTheirSizeAreWholeAcrossPieces)
+{
+    TableBytesSpec table{"MAIN"};
+    std::string expected = "# lexivane-gxt text 2 game=vc\n@table MAIN\n";
+    for (std::size_t k = 0; k < 3000; ++k) {
+        const std::string key = "K" + std::to_string(1000 + k);
+        std::u16string text;
+        std::string spelled;
+        if (k == 1500) {
+            text.assign(PieceSize / 4, u'\u0410');
+            for (std::size_t i = 0; i < text.size(); ++i)
+                spelled += "\\u0410";
+        } else {
+            text.assign(k % 50, u'\t');
+            spelled.reserve(2 * text.size());
+            for (std::size_t i = 0; i < text.size(); ++i)
+                spelled += "\\t";
+            text += u"\u0410x\u0080";
+            spelled += "\\u0410x\u00C0";
+        }
+        table.entries.push_back({key, text});
+        expected += key + "\t" + spelled + "\n";
+    }
+    const std::string bytes = TableFileBytes({table}).bytes;
+
+    const TableFileViewRead viewed = ViewTableFile(bytes);
+    ASSERT_TRUE(viewed.view);
+    std::vector<std::string> pieces;
+    WriteTableTextForm(*viewed.view, nullptr, UnitCharMap::BuiltIn(Game::VC),
+                       [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+    std::string joined;
+    for (const std::string& piece : pieces) {
+        EXPECT_FALSE(piece.empty());
+        joined += piece;
+    }
+    EXPECT_GT(pieces.size(), 2u);
+    EXPECT_TRUE(SameBytes(joined, expected));
+    EXPECT_TRUE(SameBytes(Export(ReadBytes(bytes)), expected));
+    EXPECT_TRUE(SameBytes(Import(expected), bytes));
+}
+
 TEST(TableTextForm, WhatCannotBeReadIsRefusedByLine)
 {
     const std::string head = "# lexivane-gxt text 2 game=vc\n@table MAIN\n";

@@ -497,7 +497,8 @@ void WriteTables(const File& file, const Entries& entries, const UnitCharMap& ma
                 AppendNamedKey(line, key.name, key.hash);
             }
             const auto text = entries.text(table, entry);
-            const std::size_t most = (bareHash ? HashSpellingSize : line.size()) + speller.mostSpelled(text) + 2;
+            const std::size_t most =
+                (bareHash ? HashSpellingSize : line.size()) + speller.mostSpelled(text) + 2;
             char* at = out.spareRoom(most);
             if (bareHash)
                 at = PutHashSpelling(at, key.hash);

@@ -105,8 +105,8 @@ private:
     static constexpr std::size_t SpellingSlot = 8;
     std::array<std::array<char, SpellingSlot>, 256> spellings_{};
     std::array<std::uint8_t, 256> lengths_{};
-    std::size_t mostPerUnit_ = 0;           // the longest spelling of any unit
-    mutable std::string room_;              // append's room, reused: zero-filled only as it grows
+    std::size_t mostPerUnit_ = 0; // the longest spelling of any unit
+    mutable std::string room_;    // append's room, reused: zero-filled only as it grows
 };
 
 // A text in display characters, for the rules on markup: each unit the map names as its

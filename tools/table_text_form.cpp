@@ -5,7 +5,6 @@
 #include "lang/message_text.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace lexivane {
 

@@ -129,7 +129,10 @@ TEST(SanAndreasTextForm, NamedAndBareKeysAndLongTextsAreWholeAcrossPieces)
             main.entries.push_back({KeyHash(name), text});
             if (k % 3 == 0)
                 names += name + "\n";
-            expected += (k % 3 == 0 ? name : HashSpelling(KeyHash(name))) + "\t" + spelled + "\n";
+            expected += k % 3 == 0 ? name : HashSpelling(KeyHash(name));
+            expected += '\t';
+            expected += spelled;
+            expected += '\n';
         }
         const std::string bytes = SaFileBytes({main}, bits).bytes;
         const KeyNames known = ParseKeyNames(names);

@@ -314,7 +314,10 @@ TEST(TableTextForm, TextsSpelledToManyTimesTheirSizeAreWholeAcrossPieces)
             spelled += "\\u0410x\u00C0";
         }
         table.entries.push_back({key, text});
-        expected += key + "\t" + spelled + "\n";
+        expected += key;
+        expected += '\t';
+        expected += spelled;
+        expected += '\n';
     }
     const std::string bytes = TableFileBytes({table}).bytes;
 

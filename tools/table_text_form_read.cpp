@@ -215,8 +215,8 @@ public:
         TableEntryView* const entries = view.entries.data();
         std::uint32_t offset = e < count ? U32At(records, recordSize * e) : 0;
         for (; e < count; ++e) {
-            const auto end = static_cast<std::uint32_t>(e + 1 < count ? U32At(records, recordSize * (e + 1))
-                                                                      : tableTexts);
+            const auto end =
+                static_cast<std::uint32_t>(e + 1 < count ? U32At(records, recordSize * (e + 1)) : tableTexts);
             // A unit is one byte or two: halved rather than divided, which takes far longer.
             const std::uint32_t bytes = end - offset;
             entries[e] = {offset, (byteUnits ? bytes : bytes / 2) - 1, static_cast<std::uint32_t>(e)};
@@ -269,10 +269,10 @@ private:
     StoredTableTextParse& result_;
     TableRoom room_; // the whole input's
     TableShape shape_{};
-    std::size_t records_ = 0;             // key records written, of every table
-    std::size_t textsSize_ = 0;           // bytes of texts written, of every table
-    std::size_t firstRecord_ = 0;         // the current table's first key record
-    std::size_t firstText_ = 0;           // and where its texts start
+    std::size_t records_ = 0;     // key records written, of every table
+    std::size_t textsSize_ = 0;   // bytes of texts written, of every table
+    std::size_t firstRecord_ = 0; // the current table's first key record
+    std::size_t firstText_ = 0;   // and where its texts start
 };
 
 template <typename Builder>

@@ -70,7 +70,9 @@ const std::vector<std::string>& Inputs()
         Sa16 + "@table MAIN\nA\t\\u0100\\u00FF\nB\tb\n",
         Sa + "@table MAIN\nA\t1\n" + HashOf("A") + "\t2\nB\tb\n@records " + HashOf("A") + " 2 1\n",
         Sa + "@table MAIN\nA\t1\nA\t2\n@records A 2 1\n@table B\nC\tc\n",
-        Sa16 + "@table MAIN\n0x00000002\t\\u0100\\u00FF\n0xabcdef12\t\n0x00000001\tb\n@table B\n0x00000003\tc\n",
+        Sa16
+            + "@table MAIN\n0x00000002\t\\u0100\\u00FF\n0xabcdef12\t\n0x00000001\tb\n@table "
+              "B\n0x00000003\tc\n",
         Sa + "@table MAIN\n0x00000002\tb\n0x00000001\ta\n@records 0x00000001 2 1\n0x00000001\tc\n",
         // refused
         "",

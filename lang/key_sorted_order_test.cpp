@@ -76,11 +76,15 @@ std::vector<std::pair<std::string, std::vector<Key>>> KeyCases()
     constexpr int highShift = 8 * (sizeof(Key) - 1);
     const std::size_t many = 3000;
     std::mt19937_64 draw(12345);
-    const auto keys = [&](auto keyOfEntry) {
-        std::vector<Key> made(many);
-        for (std::size_t e = 0; e < many; ++e)
+    const auto someKeys = [&](std::size_t count, auto keyOfEntry) {
+        std::vector<Key> made(count);
+        for (std::size_t e = 0; e < count; ++e)
             made[e] = static_cast<Key>(keyOfEntry(e));
         return made;
+    };
+    const auto keys = [&](auto keyOfEntry) { return someKeys(many, keyOfEntry); };
+    const auto randomKeys = [&](std::size_t count) {
+        return someKeys(count, [&](std::size_t) { return draw(); });
     };
     const Key extremes[] = {0, 1, top, top - 1, Key{1} << highShift, static_cast<Key>(top >> 1)};
     return {
@@ -89,6 +93,11 @@ std::vector<std::pair<std::string, std::vector<Key>>> KeyCases()
         {"two out of order", {top, 0}},
         {"two equal", {top, top}},
         {"random", keys([&](std::size_t) { return draw(); })},
+        // Either side of where the radix sort takes over from insertion.
+        {"random, one fewer than the radix sort takes", randomKeys(RadixSortLeast - 1)},
+        {"random, as many as the radix sort takes", randomKeys(RadixSortLeast)},
+        {"few values, one fewer than the radix sort takes",
+         someKeys(RadixSortLeast - 1, [&](std::size_t) { return draw() % 3; })},
         {"all equal", keys([](std::size_t) { return static_cast<Key>(0x5A5A5A5A5A5A5A5Aull); })},
         {"only the high byte differs",
          keys([&](std::size_t) { return (static_cast<Key>(draw() % 256) << highShift) | 0x1234; })},
@@ -101,14 +110,14 @@ std::vector<std::pair<std::string, std::vector<Key>>> KeyCases()
     };
 }
 
-// Every case sorted through SortByKeyStably and through RadixSortStably, whose room is kept
+// Every case sorted through SortByKeyStably, SortByKeysStably and RadixSortStably, whose room is kept
 // from case to case as the reader keeps it, against std::stable_sort. Entries are given in
 // their own order and in one of their own, where equal keys must keep that order, not the
 // entries' numbers.
 template <typename Key>
 void ExpectSortedAsStableSortSortsThem()
 {
-    std::vector<KeyedEntry<Key>> spare;
+    std::vector<std::uint32_t> spare;
     for (const auto& keyCase : KeyCases<Key>())
         for (const std::size_t step : {1, 7919}) {
             const std::string& what = keyCase.first;
@@ -122,11 +131,14 @@ void ExpectSortedAsStableSortSortsThem()
             SortByKeyStably(sorted, [&keys](std::uint32_t e) { return keys[e]; });
             EXPECT_EQ(sorted, expected) << what << ", " << 8 * sizeof(Key) << "-bit keys, step " << step;
 
-            std::vector<KeyedEntry<Key>> keyed(order.size());
-            for (std::size_t r = 0; r < order.size(); ++r)
-                keyed[r] = {keys[order[r]], order[r]};
-            RadixSortStably(keyed, spare);
-            EXPECT_EQ(EntriesOf(keyed), expected)
+            std::vector<std::uint32_t> byKeys = order;
+            SortByKeysStably(byKeys, keys);
+            EXPECT_EQ(byKeys, expected)
+                << what << ", " << 8 * sizeof(Key) << "-bit keys, step " << step << ", by keys";
+
+            std::vector<std::uint32_t> radixSorted = order;
+            RadixSortStably(radixSorted, spare, [&keys](std::uint32_t e) { return keys[e]; });
+            EXPECT_EQ(radixSorted, expected)
                 << what << ", " << 8 * sizeof(Key) << "-bit keys, step " << step << ", radix";
         }
 }

@@ -14,6 +14,12 @@ namespace lexivane {
 
 namespace {
 
+// A key record's text offset beside the record, sorted by the offset.
+struct OffsetOfRecord {
+    std::uint32_t offset;
+    std::uint32_t record;
+};
+
 // The file's bytes with every read checked against its end.
 class Image {
 public:
@@ -98,7 +104,7 @@ public:
         }
         // The texts in the order they are stored, records of one text in their own order; a text
         // two keys share stands for each.
-        RadixSortStably(byOffset_, spare_);
+        RadixSortStably(byOffset_, spare_, [](const OffsetOfRecord& item) { return item.offset; });
         table.entries.resize(count);
         for (std::size_t e = 0; e < count; ++e) {
             const auto [offset, record] = byOffset_[e];
@@ -147,8 +153,8 @@ private:
     const TableShape& shape_;
     // Kept from table to table: by record, its text's offset and the record, room to sort them,
     // and its units.
-    std::vector<KeyedEntry<std::uint32_t>> byOffset_;
-    std::vector<KeyedEntry<std::uint32_t>> spare_;
+    std::vector<OffsetOfRecord> byOffset_;
+    std::vector<OffsetOfRecord> spare_;
     std::vector<std::uint32_t> units_;
     std::uint64_t copied_ = 0;
 };

@@ -57,16 +57,18 @@ TableFile TableFileOfView(const TableFileView& view)
 
 std::vector<std::uint32_t> WrittenRecordOrder(const TableFileView& file, const TableView& table)
 {
-    // Each record's key beside the entry it holds, in the records' order, then sorted by key.
+    // Each entry's key, and the entries in their records' order, then sorted by key.
     const auto sortedBy = [&table](const auto& keyOfRecord) {
         using Key = decltype(keyOfRecord(0u));
-        std::vector<KeyedEntry<Key>> keyed(table.entries.size());
+        std::vector<Key> keys(table.entries.size());
+        std::vector<std::uint32_t> order(table.entries.size());
         for (std::uint32_t e = 0; e < table.entries.size(); ++e) {
             const std::uint32_t record = table.entries[e].record;
-            keyed[record] = {keyOfRecord(record), e};
+            keys[e] = keyOfRecord(record);
+            order[record] = e;
         }
-        SortKeyedStably(keyed);
-        return EntriesOf(keyed);
+        SortByKeysStably(order, keys);
+        return order;
     };
     if (file.game == Game::SA)
         return sortedBy([&](std::uint32_t record) { return file.hash(table, record); });

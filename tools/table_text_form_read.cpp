@@ -45,6 +45,16 @@ std::vector<std::string_view> Words(std::string_view line)
     }
 }
 
+// An entry line's key as the builders take it.
+struct LineKey {
+    std::string_view name{}; // San Andreas: empty for a bare 0xHASH
+    NameField field{};       // Vice City, LCS: the @key-field given, else zeros
+    std::uint32_t hash = 0;  // San Andreas
+};
+
+// "0x" and 8 hex digits: San Andreas's key as most lines of a file without names spell it.
+constexpr std::size_t BareHashSize = 10;
+
 struct RecordOrder {
     std::size_t line;
     std::string key;
@@ -87,11 +97,15 @@ public:
         file_.tables.back().entries.reserve(room.entries());
     }
     // The text decoded after `key`, the entry kept unless the reason is returned.
-    std::optional<std::string> addEntry(const TableFileEntry& key, std::string_view text,
+    std::optional<std::string> addEntry(const LineKey& key, std::string_view text,
                                         const MappedTextDecoder& decoder, bool& wide)
     {
         std::vector<TableFileEntry>& entries = file_.tables.back().entries;
-        TableFileEntry& entry = entries.emplace_back(key);
+        TableFileEntry& entry = entries.emplace_back();
+        entry.key = key.name;
+        entry.keyField = key.field;
+        if (file_.game == Game::SA)
+            entry.hash = key.hash;
         auto reason = decoder.decode(text, entry.text, wide);
         if (reason)
             entries.pop_back();
@@ -141,7 +155,6 @@ public:
             // Uninitialised: room never written is never touched.
             result_.keys = std::make_unique_for_overwrite<char[]>(shape_.recordSize * room_.entries());
             result_.texts = std::make_unique_for_overwrite<char[]>(shape_.unitSize * room_.bytes);
-            pending_.reserve(room_.entries());
         }
         firstRecord_ = records_;
         firstText_ = textsSize_;
@@ -152,7 +165,7 @@ public:
         if (table.dataPadding)
             view.dataPadding = result_.namesAndPadding.emplace_back(std::move(*table.dataPadding));
     }
-    std::optional<std::string> addEntry(const TableFileEntry& key, std::string_view text,
+    std::optional<std::string> addEntry(const LineKey& key, std::string_view text,
                                         const MappedTextDecoder& decoder, bool& wide)
     {
         char* const stored = result_.texts.get() + textsSize_;
@@ -163,39 +176,54 @@ public:
         char* const end = stored + shape_.unitSize * units;
         end[0] = '\0';
         end[shape_.unitSize - 1] = '\0';
-        // The key record: the text's offset, then the key's field or hash.
-        const auto record = static_cast<std::uint32_t>(records_ - firstRecord_);
-        const auto offset = static_cast<std::uint32_t>(textsSize_ - firstText_);
+        // The key record: the text's offset, then the key's field or hash. The entry itself is
+        // made from it when the table ends.
         char* const stores = result_.keys.get() + shape_.recordSize * records_;
-        PutU32(stores, offset);
+        PutU32(stores, textsSize_ - firstText_);
         if (shape_.hashed) {
-            PutU32(stores + 4, EntryHash(key));
+            PutU32(stores + 4, key.hash);
         } else {
-            const NameField field = FieldFor(key.key, key.keyField);
+            const NameField field = FieldFor(key.name, key.field);
             std::copy(field.begin(), field.end(), stores + 4);
         }
-        pending_.push_back({offset, static_cast<std::uint32_t>(units), record});
         ++records_;
         textsSize_ += shape_.unitSize * (units + 1);
         return std::nullopt;
     }
     void dropLastEntry()
     {
-        textsSize_ = firstText_ + pending_.back().offset;
         --records_;
-        pending_.pop_back();
+        textsSize_ = firstText_ + recordOffset(records_ - firstRecord_);
     }
-    // The entries read since handed to the table, in one piece of the size they take.
+    // The entries read since handed to the table, in one piece of the size they take, made from
+    // their key records: each text ends with its ending unit where the next one starts. Records
+    // of entries handed before may since have been moved; those after them have not.
     void endTable()
     {
         if (result_.view.tables.empty())
             return;
         TableView& view = result_.view.tables.back();
-        view.entries.insert(view.entries.end(), pending_.begin(), pending_.end());
-        pending_.clear();
-        view.keys = {result_.keys.get() + shape_.recordSize * firstRecord_,
-                     shape_.recordSize * view.entries.size()};
-        view.data = {result_.texts.get() + firstText_, textsSize_ - firstText_};
+        const std::size_t count = records_ - firstRecord_;
+        const std::size_t tableTexts = textsSize_ - firstText_;
+        // Read into locals, which the entries written could otherwise alias.
+        const std::string_view records(result_.keys.get() + shape_.recordSize * firstRecord_,
+                                       shape_.recordSize * count);
+        const std::uint64_t recordSize = shape_.recordSize;
+        const bool byteUnits = shape_.unitSize == 1;
+        std::size_t e = view.entries.size();
+        view.entries.resize(count);
+        TableEntryView* const entries = view.entries.data();
+        std::uint32_t offset = e < count ? U32At(records, recordSize * e) : 0;
+        for (; e < count; ++e) {
+            const auto end =
+                static_cast<std::uint32_t>(e + 1 < count ? U32At(records, recordSize * (e + 1)) : tableTexts);
+            // A unit is one byte or two: halved rather than divided, which takes far longer.
+            const std::uint32_t bytes = end - offset;
+            entries[e] = {offset, (byteUnits ? bytes : bytes / 2) - 1, static_cast<std::uint32_t>(e)};
+            offset = end;
+        }
+        view.keys = records;
+        view.data = {result_.texts.get() + firstText_, tableTexts};
     }
     std::vector<std::uint32_t> writtenRecordOrder() const
     {
@@ -232,14 +260,19 @@ public:
     }
 
 private:
+    // The text offset in the current table's key record `record`.
+    std::uint32_t recordOffset(std::size_t record) const
+    {
+        return U32At({result_.keys.get() + shape_.recordSize * (firstRecord_ + record), 4}, 0);
+    }
+
     StoredTableTextParse& result_;
     TableRoom room_; // the whole input's
     TableShape shape_{};
-    std::size_t records_ = 0;             // key records written, of every table
-    std::size_t textsSize_ = 0;           // bytes of texts written, of every table
-    std::size_t firstRecord_ = 0;         // the current table's first key record
-    std::size_t firstText_ = 0;           // and where its texts start
-    std::vector<TableEntryView> pending_; // the current table's entries not yet handed to it
+    std::size_t records_ = 0;     // key records written, of every table
+    std::size_t textsSize_ = 0;   // bytes of texts written, of every table
+    std::size_t firstRecord_ = 0; // the current table's first key record
+    std::size_t firstText_ = 0;   // and where its texts start
 };
 
 template <typename Builder>
@@ -375,31 +408,18 @@ private:
     // The line's entry handed to the builder, else refused.
     void readEntry(std::string_view line, std::size_t number)
     {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) {
-            refuse(number, "no TAB between key and text");
+        LineKey key;
+        std::size_t tab = BareHashSize;
+        // A bare 0xHASH, which ReadHashedKey takes as it is, with its TAB right after it: the
+        // commonest line of a file without names, read without a search or a copy.
+        std::optional<std::uint32_t> bareHash;
+        if (hashed() && line.size() > BareHashSize && line[BareHashSize] == '\t')
+            bareHash = HashOfSpelling(std::string_view(line.data(), BareHashSize));
+        if (bareHash)
+            key.hash = *bareHash;
+        else if (!readKey(line, number, key, tab))
             return;
-        }
-        key_.hash.reset();
-        if (hashed()) {
-            if (!hashedKey(line.substr(0, tab), number, key_))
-                return;
-        } else if (auto reason = DecodeTextFormField(line.substr(0, tab), key_.key)) {
-            refuse(number, "key: " + *reason);
-            return;
-        } else if (key_.key.size() > MaxNameLength) {
-            refuse(number, "key longer than " + std::to_string(MaxNameLength) + " bytes ("
-                               + std::to_string(key_.key.size()) + ")");
-            return;
-        }
-        key_.keyField = {};
-        if (keyField_) {
-            if (FieldName(*keyField_) != key_.key)
-                refuse(keyFieldLine_, "the key field does not read as the next entry's key");
-            key_.keyField = *keyField_;
-            keyField_.reset();
-        }
-        const std::string_view text = line.substr(tab + 1);
+        const std::string_view text(line.data() + tab + 1, line.size() - tab - 1);
         // Without a game there is no map: the text is only checked.
         if (!decoder_) {
             std::u32string decoded;
@@ -408,7 +428,7 @@ private:
             return;
         }
         bool wide = false;
-        if (auto reason = builder_.addEntry(key_, text, *decoder_, wide)) {
+        if (auto reason = builder_.addEntry(key, text, *decoder_, wide)) {
             refuse(number, "text: " + *reason);
             return;
         }
@@ -422,6 +442,36 @@ private:
             AppendUnitEscape(spelled, *unit);
             refuse(number, "text: unit " + spelled + " does not fit the file's 8-bit units");
         }
+    }
+
+    // Any other key of the line into `key`, and where its TAB is; false when refused.
+    bool readKey(std::string_view line, std::size_t number, LineKey& key, std::size_t& tab)
+    {
+        tab = line.find('\t');
+        if (tab == std::string_view::npos) {
+            refuse(number, "no TAB between key and text");
+            return false;
+        }
+        if (hashed()) {
+            if (!hashedKey(line.substr(0, tab), number, key))
+                return false;
+        } else if (auto reason = DecodeTextFormField(line.substr(0, tab), keyName_)) {
+            refuse(number, "key: " + *reason);
+            return false;
+        } else if (keyName_.size() > MaxNameLength) {
+            refuse(number, "key longer than " + std::to_string(MaxNameLength) + " bytes ("
+                               + std::to_string(keyName_.size()) + ")");
+            return false;
+        } else {
+            key.name = keyName_;
+        }
+        if (keyField_) {
+            if (FieldName(*keyField_) != key.name)
+                refuse(keyFieldLine_, "the key field does not read as the next entry's key");
+            key.field = *keyField_;
+            keyField_.reset();
+        }
+        return true;
     }
 
     static std::vector<std::string_view> Split(std::string_view s, char by)
@@ -526,17 +576,18 @@ private:
 
     // NAME, 0xHASH or NAME 0xHASH: a name is hashed, a hash taken as it is, and both must agree.
     // Every name the parse keeps is one the writer takes: the file keeps only its hash.
-    bool hashedKey(std::string_view column, std::size_t number, TableFileEntry& entry)
+    bool hashedKey(std::string_view column, std::size_t number, LineKey& key)
     {
-        if (auto reason = ReadHashedKey(column, entry)) {
+        if (auto reason = ReadHashedKey(column, named_)) {
             refuse(number, std::move(*reason));
             return false;
         }
-        if (entry.key.empty())
+        const std::uint32_t hash = *named_.hash;
+        key = {named_.key, {}, hash};
+        if (named_.key.empty())
             return true;
-        const std::uint32_t hash = *entry.hash;
-        const auto [at, isNew] = namedHashes_.try_emplace(hash, NamedHash{number, entry.key});
-        if (!isNew && at->second.name != entry.key) {
+        const auto [at, isNew] = namedHashes_.try_emplace(hash, NamedHash{number, named_.key});
+        if (!isNew && at->second.name != named_.key) {
             std::string reason = "key: its hash " + HashSpelling(hash) + " is also that of \"";
             AppendTextFormField(reason, at->second.name);
             refuse(number,
@@ -565,7 +616,8 @@ private:
     std::uint16_t bits_ = 8;
     std::size_t bitsLine_ = 0;
     std::size_t entries_ = 0;
-    TableFileEntry key_; // the key of the entry being read, reused
+    std::string keyName_;  // Vice City's and LCS's key of the entry being read, reused
+    TableFileEntry named_; // San Andreas's likewise, where it is not a bare hash
 };
 
 template <typename Builder>

@@ -248,6 +248,48 @@ TEST(SanAndreasTextForm, ANameIsHashedAHashTakenAndAnEditedEntryLandsAtItsHash)
                                  + HashSpelling(KeyHash("0x12345678")) + "\ta name like a hash\n");
 }
 
+TEST(SanAndreasTextForm, EachLineReadsItsKeyAsReadHashedKeyReadsItAlone)
+{
+    // Bare hashes, the line's commonest key, and the spellings nearest to them.
+    const std::string spellings[] = {
+        "0x12345678",
+        "0xabcdef12",
+        "0xABCDEF1G",
+        "0X12345678",
+        "0x1234567",
+        "0x123456789",
+        "0x\\x312345678",
+        "0x12345678 0x12345678",
+        "0x12345678 " + HashSpelling(KeyHash("0x12345678")),
+    };
+    for (const std::string& spelled : spellings) {
+        for (const std::string_view text : {"", "a text"}) {
+            const std::string line = spelled + "\t" + std::string(text);
+            const std::string input = "# lexivane-gxt text 2 game=sa\n@table MAIN\n" + line + "\n";
+            TableFileEntry expected;
+            const std::optional<std::string> reason = ReadHashedKey(spelled, expected);
+            const TableTextFormParse parsed = ParseTableTextForm(input);
+            const StoredTableTextParse stored = ParseStoredTableText(input);
+            if (reason) {
+                ASSERT_EQ(parsed.refusals.count(), 1u) << line;
+                EXPECT_EQ(parsed.refusals.kept()[0], (TextFormRefusal{3, *reason})) << line;
+                EXPECT_EQ(stored.refusals.kept(), parsed.refusals.kept()) << line;
+                continue;
+            }
+            ASSERT_TRUE(parsed.refusals.empty()) << line << Reasons(parsed.refusals);
+            ASSERT_TRUE(stored.refusals.empty()) << line << Reasons(stored.refusals);
+            const TableFileEntry& entry = parsed.file.tables.at(0).entries.at(0);
+            EXPECT_EQ(entry.key, expected.key) << line;
+            EXPECT_EQ(entry.hash, expected.hash) << line;
+            EXPECT_EQ(entry.text, std::u16string(text.begin(), text.end())) << line;
+            const TableView& table = stored.view.tables.at(0);
+            ASSERT_EQ(table.entries.size(), 1u) << line;
+            EXPECT_EQ(stored.view.hash(table, table.entries[0].record), *expected.hash) << line;
+            EXPECT_EQ(table.entries[0].units, text.size()) << line;
+        }
+    }
+}
+
 TEST(SanAndreasTextForm, KeysTheGameCannotFindAreRefusedByLine)
 {
     const std::string head = "# lexivane-gxt text 2 game=sa\n@table MAIN\n";
@@ -262,6 +304,8 @@ TEST(SanAndreasTextForm, KeysTheGameCannotFindAreRefusedByLine)
         {head + "\\x20FOO\ta\n", 3, "starts with a space"},
         {head + "FOO 0x123\ta\n", 3, "is not NAME, 0xHASH or NAME 0xHASH"},
         {head + "A\t\\u0100\n", 3, "does not fit the file's 8-bit units"},
+        {head + "0x12345678\n", 3, "no TAB between key and text"},
+        {head + "0x12345678\t\\u0100\nB\tb\n", 3, "does not fit the file's 8-bit units"},
         {head + "@key-field 4100000000000000\nA\ta\n", 3, "no key fields"},
         {"# lexivane-gxt text 2 game=sa bits=12\n@table MAIN\nA\ta\n", 1, "8 or 16 bits"},
         {"# lexivane-gxt text 2 game=vc bits=16\n@table MAIN\nA\ta\n", 1, "San Andreas's"},

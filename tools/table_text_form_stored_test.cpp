@@ -70,6 +70,10 @@ const std::vector<std::string>& Inputs()
         Sa16 + "@table MAIN\nA\t\\u0100\\u00FF\nB\tb\n",
         Sa + "@table MAIN\nA\t1\n" + HashOf("A") + "\t2\nB\tb\n@records " + HashOf("A") + " 2 1\n",
         Sa + "@table MAIN\nA\t1\nA\t2\n@records A 2 1\n@table B\nC\tc\n",
+        Sa16
+            + "@table MAIN\n0x00000002\t\\u0100\\u00FF\n0xabcdef12\t\n0x00000001\tb\n@table "
+              "B\n0x00000003\tc\n",
+        Sa + "@table MAIN\n0x00000002\tb\n0x00000001\ta\n@records 0x00000001 2 1\n0x00000001\tc\n",
         // refused
         "",
         "not a header\n",
@@ -78,6 +82,7 @@ const std::vector<std::string>& Inputs()
         Vc + "@table MAIN\nA\t1\nA\t2\n@records A 1 1\n",
         Vc + "@table MAIN\n@key-field 4100000000000000\nB\tb\n",
         Sa + "@table MAIN\nA\t\\u0100\nB\tb\n",
+        Sa + "@table MAIN\n0x00000001\t\\u0100\n0x00000002\tb\n0x00000003\n",
         Sa + "@table MAIN\nK29685295\ta\nB\tb\nK32060020\tc\n",
         Sa + "@table MAIN\n\\x20FOO\ta\n\\x00A\tb\nA 0x00000000\tc\n 0x12345678\td\n",
         "# lexivane-gxt text 2 game=vc padding=-\n@table MAIN\nA\ta\n@table B\nB\tb\n",

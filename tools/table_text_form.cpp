@@ -60,14 +60,6 @@ void AppendKey(std::string& out, std::string_view key)
     }
 }
 
-// An entry's key as the writer takes it, from a document or from a file's bytes; the key a
-// record is found by (recordKey below) holds only the name or, in San Andreas, the hash.
-struct EntryKey {
-    std::string_view name;  // as the game reads it; San Andreas: empty while only the hash is known
-    NameField field{};      // Vice City, LCS: the field as read
-    std::uint32_t hash = 0; // San Andreas: the hash it is stored by
-};
-
 // AppendKeyOfHash's key with a name.
 void AppendNamedKey(std::string& out, std::string_view name, std::uint32_t hash)
 {
@@ -238,11 +230,11 @@ void AppendRecordOrders(std::string& out, const std::vector<std::uint32_t>& orde
                         Game game)
 {
     const bool hashed = game == Game::SA;
-    const auto same = [hashed](const EntryKey& a, const EntryKey& b) {
+    const auto same = [hashed](const TableTextKey& a, const TableTextKey& b) {
         return hashed ? a.hash == b.hash : a.name == b.name;
     };
     for (std::size_t from = 0; from < order.size();) {
-        const EntryKey key = keyOf(order[from]);
+        const TableTextKey key = keyOf(order[from]);
         std::size_t to = from + 1;
         while (to < order.size() && same(keyOf(order[to]), key))
             ++to;
@@ -282,16 +274,17 @@ bool Ascending(std::uint32_t count, const KeyOf& keyOf)
     return true;
 }
 
-// Where the writer takes the entries' keys and texts from: a document read whole...
+// Where the writer takes the entries' keys and texts from: a document read whole... The key a
+// record is found by (recordKey) holds only the name or, in San Andreas, the hash.
 class DocumentEntries {
 public:
     explicit DocumentEntries(Game game) : game_(game) {}
 
-    EntryKey key(const TableFileTable& /*table*/, const TableFileEntry& entry) const
+    TableTextKey key(const TableFileTable& /*table*/, const TableFileEntry& entry) const
     {
         return {entry.key, entry.keyField, game_ == Game::SA ? EntryHash(entry) : 0};
     }
-    EntryKey recordKey(const TableFileTable& table, const TableFileEntry& entry) const
+    TableTextKey recordKey(const TableFileTable& table, const TableFileEntry& entry) const
     {
         return key(table, entry);
     }
@@ -325,9 +318,9 @@ class StoredEntries {
 public:
     StoredEntries(const TableFileView& file, const KeyNames* names) : file_(file), names_(names) {}
 
-    EntryKey key(const TableView& table, const TableEntryView& entry) const
+    TableTextKey key(const TableView& table, const TableEntryView& entry) const
     {
-        EntryKey key = recordKey(table, entry);
+        TableTextKey key = recordKey(table, entry);
         if (file_.game != Game::SA)
             key.field = file_.keyField(table, entry.record);
         else if (names_)
@@ -335,7 +328,7 @@ public:
                 key.name = found->second;
         return key;
     }
-    EntryKey recordKey(const TableView& table, const TableEntryView& entry) const
+    TableTextKey recordKey(const TableView& table, const TableEntryView& entry) const
     {
         if (file_.game != Game::SA)
             return {file_.key(table, entry.record), {}, 0};
@@ -481,7 +474,7 @@ void WriteTables(const File& file, const Entries& entries, const UnitCharMap& ma
         line += '\n';
         putLine();
         for (const auto& entry : table.entries) {
-            const EntryKey key = entries.key(table, entry);
+            const TableTextKey key = entries.key(table, entry);
             // A bare hash, as most keys of a file without names are, is written in place; any
             // other key, and a key field's line before it, is spelled first.
             const bool bareHash = hashed && key.name.empty();

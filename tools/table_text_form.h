@@ -52,6 +52,13 @@ bool IsTableTextForm(std::string_view input);
 std::string_view GameName(Game game);
 std::optional<Game> GameOfName(std::string_view name);
 
+// An entry's key as form 2 reads and writes it.
+struct TableTextKey {
+    std::string_view name;  // as the game reads it; San Andreas: empty while only the hash is known
+    NameField field{};      // Vice City, LCS: the field as read or given by @key-field, else zeros
+    std::uint32_t hash = 0; // San Andreas: the hash it is stored by
+};
+
 // Spells texts as form 2 does: each unit the map names as its character, escaped as in form 1,
 // any other as \uHHHH. Each unit's spelling is resolved once, for the many texts spelled
 // through one map.

@@ -45,13 +45,6 @@ std::vector<std::string_view> Words(std::string_view line)
     }
 }
 
-// An entry line's key as the builders take it.
-struct LineKey {
-    std::string_view name{}; // San Andreas: empty for a bare 0xHASH
-    NameField field{};       // Vice City, LCS: the @key-field given, else zeros
-    std::uint32_t hash = 0;  // San Andreas
-};
-
 // "0x" and 8 hex digits: San Andreas's key as most lines of a file without names spell it.
 constexpr std::size_t BareHashSize = 10;
 
@@ -97,7 +90,7 @@ public:
         file_.tables.back().entries.reserve(room.entries());
     }
     // The text decoded after `key`, the entry kept unless the reason is returned.
-    std::optional<std::string> addEntry(const LineKey& key, std::string_view text,
+    std::optional<std::string> addEntry(const TableTextKey& key, std::string_view text,
                                         const MappedTextDecoder& decoder, bool& wide)
     {
         std::vector<TableFileEntry>& entries = file_.tables.back().entries;
@@ -165,7 +158,7 @@ public:
         if (table.dataPadding)
             view.dataPadding = result_.namesAndPadding.emplace_back(std::move(*table.dataPadding));
     }
-    std::optional<std::string> addEntry(const LineKey& key, std::string_view text,
+    std::optional<std::string> addEntry(const TableTextKey& key, std::string_view text,
                                         const MappedTextDecoder& decoder, bool& wide)
     {
         char* const stored = result_.texts.get() + textsSize_;
@@ -408,7 +401,7 @@ private:
     // The line's entry handed to the builder, else refused.
     void readEntry(std::string_view line, std::size_t number)
     {
-        LineKey key;
+        TableTextKey key;
         std::size_t tab = BareHashSize;
         // A bare 0xHASH, which ReadHashedKey takes as it is, with its TAB right after it: the
         // commonest line of a file without names, read without a search or a copy.
@@ -445,7 +438,7 @@ private:
     }
 
     // Any other key of the line into `key`, and where its TAB is; false when refused.
-    bool readKey(std::string_view line, std::size_t number, LineKey& key, std::size_t& tab)
+    bool readKey(std::string_view line, std::size_t number, TableTextKey& key, std::size_t& tab)
     {
         tab = line.find('\t');
         if (tab == std::string_view::npos) {
@@ -576,7 +569,7 @@ private:
 
     // NAME, 0xHASH or NAME 0xHASH: a name is hashed, a hash taken as it is, and both must agree.
     // Every name the parse keeps is one the writer takes: the file keeps only its hash.
-    bool hashedKey(std::string_view column, std::size_t number, LineKey& key)
+    bool hashedKey(std::string_view column, std::size_t number, TableTextKey& key)
     {
         if (auto reason = ReadHashedKey(column, named_)) {
             refuse(number, std::move(*reason));
